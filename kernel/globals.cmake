@@ -1,0 +1,3 @@
+target_sources(kernel_globals PRIVATE
+  kernel_globals.cpp
+)

@@ -1,0 +1,11 @@
+#include "launcher/introplay.h"
+
+namespace launcher {
+
+int RunIntroplay(OpenFunction open, SleepFunction sleep) {
+  open(kDemoVideo);
+  sleep(kPauseMilliseconds);
+  return kExitStatus;
+}
+
+}  // namespace launcher

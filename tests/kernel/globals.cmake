@@ -1,0 +1,2 @@
+qx_add_test(kernel_globals_tests globals_test.cpp)
+target_link_libraries(kernel_globals_tests PRIVATE kernel_globals platform)

@@ -1,0 +1,93 @@
+#include "platform/console.h"
+
+#include <gtest/gtest.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+// Swaps standard input for the read end of a pipe for the life of the object.
+class PipedStdin {
+ public:
+  explicit PipedStdin(const std::string& content) {
+    int fds[2];
+    EXPECT_EQ(pipe(fds), 0);
+    EXPECT_EQ(write(fds[1], content.data(), content.size()), static_cast<ssize_t>(content.size()));
+    close(fds[1]);
+    saved_ = dup(STDIN_FILENO);
+    dup2(fds[0], STDIN_FILENO);
+    close(fds[0]);
+  }
+  ~PipedStdin() {
+    dup2(saved_, STDIN_FILENO);
+    close(saved_);
+  }
+
+ private:
+  int saved_;
+};
+
+TEST(ReadKeyNoEcho, PipedInputIsNeitherWaitedForNorConsumed) {
+  PipedStdin input("yes\n");
+  EXPECT_EQ(platform::ReadKeyNoEcho(), -1);
+  char buffer[8] = {};
+  ASSERT_EQ(read(STDIN_FILENO, buffer, sizeof buffer), 4);
+  EXPECT_STREQ(buffer, "yes\n");
+}
+
+TEST(ReadKeyNoEcho, TerminalKeyIsReadWithoutEchoAndModeRestored) {
+  int master = -1;
+  pid_t pid = forkpty(&master, nullptr, nullptr, nullptr);
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    int key = platform::ReadKeyNoEcho();
+    termios after{};
+    tcgetattr(STDIN_FILENO, &after);
+    std::printf("key=%d echo=%d icanon=%d\n", key, (after.c_lflag & ECHO) ? 1 : 0,
+                (after.c_lflag & ICANON) ? 1 : 0);
+    std::fflush(stdout);
+    _exit(0);
+  }
+  // Type the key only once the child has switched echo off, so the line
+  // discipline cannot echo it early.
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  termios mode{};
+  do {
+    ASSERT_EQ(tcgetattr(master, &mode), 0);
+    ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "echo was never switched off";
+    usleep(1000);
+  } while (mode.c_lflag & ECHO);
+  ASSERT_EQ(write(master, "x", 1), 1);
+  std::string output;
+  char buffer[256];
+  ssize_t n;
+  while ((n = read(master, buffer, sizeof buffer)) > 0) output.append(buffer, static_cast<size_t>(n));
+  int status = 0;
+  waitpid(pid, &status, 0);
+  close(master);
+  // No echoed 'x' before the report, the key itself, and the canonical,
+  // echoing mode restored.
+  EXPECT_EQ(output.rfind("key=120 echo=1 icanon=1", 0), 0u) << output;
+}
+
+TEST(Sleep, PausesAtLeastTheGivenTime) {
+  auto start = std::chrono::steady_clock::now();
+  platform::Sleep(30);
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(30));
+}
+
+TEST(IsTerminal, PipeIsNotATerminal) {
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  EXPECT_FALSE(platform::IsTerminal(fds[0]));
+  close(fds[0]);
+  close(fds[1]);
+}
+
+}  // namespace

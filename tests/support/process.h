@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace qxtest {
+
+struct RunOptions {
+  std::vector<std::string> args;  // arguments after the program name
+  std::string input;              // piped to standard input
+  bool close_stdin = false;       // start with standard input closed instead
+  std::string cwd;                // working directory; empty keeps the current one
+  std::vector<std::pair<std::string, std::string>> env;  // set (or, with an empty value, unset)
+};
+
+struct RunResult {
+  int status = -1;  // exit status 0-255; -1 when killed or not started
+  std::string out;
+  std::string err;
+  double seconds = 0;  // wall time of the run
+};
+
+RunResult RunProgram(const std::string& program, const RunOptions& options);
+
+}  // namespace qxtest
