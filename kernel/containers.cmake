@@ -1,0 +1,3 @@
+target_sources(kernel_containers PRIVATE
+  queue.cpp
+)

@@ -1,0 +1,162 @@
+// The word record of the sentence under analysis and the functions that
+// make, copy, edit and free word records.
+//
+// Records are allocated with calloc and released with free (clrque frees
+// plain nodes with free too), never with new/delete. in_word is trivially
+// copyable: enque_word2 copies a whole record and then re-points the fields
+// the copy must not share.
+#pragma once
+
+#include <cstdint>
+#include <type_traits>
+
+#include "kernel/gram_record.h"
+#include "kernel/qx_export.h"
+#include "kernel/queue.h"
+
+class CKernelEngine;
+
+// One word model of a dictionary article: a context pattern and the text
+// applied when it matches.
+struct WORD_MODEL {
+  char pattern[80];
+  char replacement[255];
+};
+
+constexpr int kMaxWordModels = 30;
+
+// One variant of a word's translation, introduced by a grammar letter.
+struct TRANSLATION_VARIANT {
+  uint8_t used;         // 1 when text is set
+  uint8_t code;         // the variant's grammar letter ('#' or upper case)
+  uint8_t w_flag;       // 2 when the letter was preceded by 'W'
+  char* text;           // owned copy of the variant's text
+  uint32_t label_mask;  // OR of the masks of the variant's leading labels
+};
+
+constexpr int kMaxVariants = 10;       // variants used
+constexpr int kVariantSlots = 11;      // slots allocated (zeroed)
+
+// A model mark taken from a dictionary article: the node, the mark's
+// character and an owned copy of the whole entry text. Allocated with
+// calloc; clrwque frees the text and the node.
+struct WORD_MARK {
+  QUE que;
+  uint8_t code;
+  char* text;
+};
+
+constexpr int kMaxWords = 512;  // entries of a sentence word array (+ NULL)
+
+struct in_word {
+  QUE que;  // link into the sentence word queue; id = word number in lookup
+  uint8_t status;
+  uint8_t tag;       // part-of-speech letter; ' ' marks a deleted word
+  uint8_t spacing;   // output spacing mark
+  uint8_t head_tag;  // own tag while heading a segment group
+  uint8_t seg_type;  // segment letter of the group it heads, 0 when none
+  uint8_t kind;      // 'W' word, 'D' delimiter
+  uint8_t mark;      // origin mark
+  int16_t pos;       // offset of the token in the input line
+  QUE_HEAD members;  // words merged into this one while it heads a group
+  in_word* key_word;  // key word of the segment it heads (not owned)
+  char text[80];
+  uint8_t gen_flags;
+  uint8_t subcode;
+  uint8_t rule_mark;
+  uint8_t prev_tag;
+  uint8_t egram_code;
+  uint8_t rgram_code;
+  GRAM_RECORD egram;
+  GRAM_RECORD rgram;
+  uint32_t sem;
+  uint32_t sem2;
+  uint8_t number;
+  uint8_t tense;
+  uint8_t person;
+  uint8_t pron_flag;
+  uint8_t rule_flags[32];  // rule flag N is rule_flags[N - 1]
+  uint8_t tf;
+  uint8_t case_bits;
+  uint8_t gender;
+  uint8_t verb_flags;
+  uint8_t gov_case;
+  uint8_t voice;
+  uint8_t h_flag;
+  char label[2];
+  int16_t hash_num;
+  int16_t len;
+  uint8_t var_count;
+  uint8_t var_index;
+  uint8_t has_labels;
+  char* alt_text;  // owned
+  char* inf;       // owned
+  char syntax[9];
+  in_word* alts;     // owned chain of alternatives, linked through alts
+  QUE_HEAD marks;    // owned WORD_MARK nodes
+  uint8_t model_count;
+  WORD_MODEL* models;  // owned array of kMaxWordModels, NULL when none
+  char* tran;          // current translation; tran_buf at creation
+  char* text2;         // owned base form
+  char tran_buf[255];
+  uint32_t label_mask;
+  TRANSLATION_VARIANT* variants;  // owned array of kVariantSlots, or NULL
+  char prefix[40];
+  char prefix_tran[60];
+  char pre_out[4];
+  char post_out[4];
+};
+
+static_assert(std::is_trivially_copyable_v<in_word>);
+static_assert(std::is_standard_layout_v<in_word>);
+
+inline in_word* wrd_from_que(QUE* q) { return reinterpret_cast<in_word*>(q); }
+
+// Creation. A NULL queue leaves the record unlinked.
+QX_API in_word* enque_word(QUE_HEAD* q, int letter, const char* text);
+QX_API in_word* enque_dlm(QUE_HEAD* q, int ch, int spacing);
+
+// Copies of a word with a new translation text, unlinked; the leading
+// semantic labels of the text are stripped (Cyrillic labels for enque_word2,
+// Latin labels for enque_word2r). The copy shares inf, marks, members and
+// key_word with its source: it belongs in the source's alts chain, whose
+// release frees only the copy's alt_text and the copy.
+QX_API in_word* enque_word2(CKernelEngine* engine, in_word* src, const char* text, int index);
+QX_API in_word* enque_word2r(CKernelEngine* engine, in_word* src, const char* text, int index);
+
+// Freeing.
+QX_API void free_wrd(in_word* w);   // everything the record owns
+QX_API void free_mm(in_word* w);    // the alts chain and alt_text
+QX_API void clrwque(in_word* w);    // models, marks and text2
+QX_API void clrmque(QUE_HEAD* q);   // models of every record of a queue
+QX_API void clrque(QUE_HEAD* q);    // free() every node, then empty
+QX_API void clrtrans(QUE_HEAD* q);  // free_wrd + free every word, then empty
+
+// The sentence word array: words needs kMaxWords + 1 slots, tags as many
+// bytes. Entry 0 is the opening delimiter.
+QX_API short copysynw(QUE_HEAD* q, in_word** words, char* tags);
+// Swaps words i and j (0 < i < j < length); returns the length of the tag
+// string. The array has no header, so the queue's tail is repaired only when
+// q is given (and by the next copysynw in any case).
+QX_API short change_wrd(in_word** words, char* tags, short i, short j, QUE_HEAD* q = nullptr);
+// Swaps the runs of n words at i and at j; returns the number of words.
+QX_API short change_seg(QUE_HEAD* q, in_word** words, char* tags, short i, short j, short n);
+// Links an unlinked record in front of word i and rebuilds the array.
+// Returns 1 when linked, 0 when the position was refused: the caller still
+// owns (and must free) a refused record.
+QX_API short insert_wrd(QUE_HEAD* q, in_word** words, char* tags, in_word* word, short i);
+// Moves the run of n words at j in front of word i; returns the number of words.
+QX_API short move_seg(QUE_HEAD* q, in_word** words, char* tags, short i, short j, short n);
+QX_API void swab1(in_word* a_prev, in_word* a, in_word* b_prev, in_word* b);
+
+QX_API uint32_t wrdsemcmp(const in_word* a, const in_word* b);
+QX_API short in_wordlex(void);
+
+// New-word lists of the engine (stored only when the engine has lists).
+QX_API short save_entry(CKernelEngine* engine, const char* word, int letter);
+QX_API short save_new(CKernelEngine* engine, const char* word);
+QX_API short save_rus(CKernelEngine* engine, const char* word, int letter);
+
+QX_API short qx_wrds_set_max_words(short n);
+QX_API short qx_wrds_get_max_words(void);
+extern "C" QX_EXPORT short g_max_words;
