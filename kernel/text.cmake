@@ -1,0 +1,3 @@
+target_sources(kernel_text PRIVATE
+  codepage_tables.cpp
+)
