@@ -1,3 +1,6 @@
 target_sources(kernel_containers PRIVATE
   queue.cpp
+  strlex.cpp
+  utils.cpp
+  utils_files.cpp
 )

@@ -1,0 +1,59 @@
+#include "kernel/strlex.h"
+
+#include <cstring>
+
+const char CStrLex::kDefaultPicture[] = " \r\n\t\f\v";
+
+namespace {
+
+// strchr would also find the terminating NUL; the end of the text is never a
+// delimiter.
+bool IsDelimiter(const char* picture, char c) { return c != '\0' && std::strchr(picture, c) != nullptr; }
+
+}  // namespace
+
+CStrLex::CStrLex(const char* pic)
+    : last_begin(nullptr), last_end(nullptr), last_len(0), picture(pic ? pic : kDefaultPicture) {}
+
+CStrLex::~CStrLex() = default;
+
+void CStrLex::SetPic(const char* pic) { picture = pic ? pic : kDefaultPicture; }
+
+const char* CStrLex::Get(const char* text, char* token, size_t size) {
+  if (token != nullptr && size > 0) {
+    token[0] = '\0';
+  }
+  if (text == nullptr) {
+    text = last_end;
+    last_begin = nullptr;
+    if (text == nullptr) {
+      return nullptr;
+    }
+  }
+  while (IsDelimiter(picture, *text)) {
+    ++text;
+  }
+  if (*text == '\0') {
+    last_begin = nullptr;
+    last_end = nullptr;
+    return nullptr;
+  }
+  last_begin = text;
+  const char* p = text;
+  while (*p != '\0' && !IsDelimiter(picture, *p)) {
+    ++p;
+  }
+  last_end = *p == '\0' ? nullptr : p;
+  size_t len = static_cast<size_t>(p - text);
+  last_len = static_cast<int16_t>(len > INT16_MAX ? INT16_MAX : len);
+  if (token != nullptr && size > 0) {
+    size_t n = len < size - 1 ? len : size - 1;
+    std::memcpy(token, text, n);
+    token[n] = '\0';
+  }
+  return last_begin;
+}
+
+const char* CStrLex::First(const char* text, char* token, size_t size) { return Get(text, token, size); }
+
+const char* CStrLex::Next(char* token, size_t size) { return Get(nullptr, token, size); }
