@@ -97,4 +97,19 @@ const LatinPair kOemPairs[kLatinPairs + 1] = {
 const char kGermanNotationLetters[kGermanNotation + 1] = "aAoOuU";
 const uint8_t kGermanNotationUmlauts[kGermanNotation] = {0x84, 0x8E, 0x94, 0x99, 0x81, 0x9A};
 
+// Typographic characters of 1251 and 1252 input and their ASCII forms.
+const TypographicPair kTypographic[kTypographicCodes] = {
+    {130, ','}, {132, '"'}, {147, '"'}, {148, '"'}, {171, '"'},  {187, '"'},
+    {145, '`'}, {146, '\''}, {180, '\''}, {150, '-'}, {151, '-'}, {173, '-'},
+};
+
+// The box-drawing block 176-223 of CP866/CP850 drawn with ASCII on output:
+// vertical double and single lines ':', horizontal '-' and '=', the rest '+'.
+const char kBoxDrawing[kBoxDrawingCount] = {
+    '+', '+', '+', ':', '+', '+', '+', '+', '+', '+', ':', '+',  // 176-187
+    '+', '+', '+', '+', '+', '+', '+', '+', '-', '+', '+', '+',  // 188-199
+    '+', '+', '+', '+', '+', '=', '+', '+', '+', '+', '+', '+',  // 200-211
+    '+', '+', '+', '+', '+', '+', '+', '+', '+', '+', '+', '+',  // 212-223
+};
+
 }  // namespace qx::text

@@ -22,4 +22,16 @@ constexpr int kGermanNotation = 6;
 extern const char kGermanNotationLetters[kGermanNotation + 1];
 extern const uint8_t kGermanNotationUmlauts[kGermanNotation];
 
+struct TypographicPair {
+  uint8_t code;
+  char ascii;
+};
+constexpr int kTypographicCodes = 12;
+extern const TypographicPair kTypographic[kTypographicCodes];
+
+// Replacement of each code 176..223, indexed by code - kBoxDrawingFirst.
+constexpr int kBoxDrawingFirst = 176;
+constexpr int kBoxDrawingCount = 48;
+extern const char kBoxDrawing[kBoxDrawingCount];
+
 }  // namespace qx::text

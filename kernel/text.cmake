@@ -1,3 +1,9 @@
 target_sources(kernel_text PRIVATE
+  charclass.cpp
+  charclass_tables.cpp
+  codepage.cpp
   codepage_tables.cpp
+  compare.cpp
+  compare_tables.cpp
+  text_exports.cpp
 )
