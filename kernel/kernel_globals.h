@@ -4,8 +4,10 @@
 
 #include <cstdint>
 
+#include "kernel/queue.h"
 #include "kernel/qx_export.h"
 
+class CListFile;
 struct ENGINE_SETTINGS;
 struct DIC_SYSTEM;
 struct LABEL_ITEM;
@@ -18,14 +20,17 @@ struct NEW_WORD_ITEM {
 };
 #pragma pack(pop)
 
-// What the kernel reads of the program engine it serves. The program's
-// CEngine derives from it, so the kernel reaches the engine's settings,
-// dictionary system, label tables, topic lists and new-word lists without
-// depending on the engine library.
+// What the kernel and the translation classes read of the program engine
+// they serve. The program's CEngine derives from it, so the layers below the
+// engine reach its settings, dictionary system, sentence word queue, prefix
+// list, label tables, topic lists and new-word lists without depending on
+// the engine library.
 class QX_EXPORT CKernelEngine {
  public:
   ENGINE_SETTINGS* settings = nullptr;
   DIC_SYSTEM* dic_system = nullptr;
+  QUE_HEAD word_queue{};             // the sentence word queue; emptied with initque
+  CListFile* prefix_list = nullptr;  // the engine's prefix list ("prefdeen.pre")
   char* topic_list = nullptr;         // first topic-name list
   char* topic_list2 = nullptr;        // second topic-name list
   LABEL_ITEM* label_tables[2] = {};   // the two semantic label tables
