@@ -1,4 +1,7 @@
 target_sources(kernel_containers PRIVATE
+  containers_exports.cpp
+  findbuffer.cpp
+  listfile.cpp
   queue.cpp
   strlex.cpp
   utils.cpp

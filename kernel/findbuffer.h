@@ -1,0 +1,80 @@
+// A small word file held in memory: lines of "key" or "key=replacement".
+//
+// The text sits in one block with CR LF in front of the first line and after
+// the last, so every line, the first included, is found by a plain substring
+// search for LF + key + CR (or + '='). Files are read with any line ends and
+// held (and saved) with CR LF. Every write is bounded by the block's
+// capacity.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "kernel/qx_export.h"
+
+constexpr uint16_t kFindBufferDefaultSize = 16100;
+constexpr size_t kFindBufferFileLimit = 16000;  // files and texts stay below
+constexpr size_t kFindBufferMaxText = kFindBufferFileLimit - 1;
+
+class QX_EXPORT CFindBuffer {
+ public:
+  explicit CFindBuffer(short tag = 0);
+  virtual ~CFindBuffer();
+
+  // 0 = the default size. 1 done or a block exists; 0 no memory.
+  short Allocate(uint16_t size = 0);
+  short Free();
+  char* Clear();
+  char* GetBuffer();
+
+  // Status: 0 done, 195 cannot open/create/write, 196 bad argument or no
+  // buffer, 202 file too large or short read. Save gives 1 without a block.
+  short Load(const char* name);
+  short Save(const char* name);
+
+  short SetBuffer(const char* text);
+  short Concat(const char* text);
+  short Add(const char* word);
+  short Add(const char* word, const char* replacement);
+  // Mode 0: a line that is the word; 1: a line "word=..."; other: a line
+  // that begins with the word. Returns the line in the text, or NULL.
+  char* Find(const char* word, short mode);
+  short Find(const char* word);
+  // Outputs hold size bytes and are cut to fit. A NULL output is allowed
+  // where noted; GetWordFor, First and Next then return the key's position
+  // in the text instead of the output.
+  char* Replace(const char* word, char* output, size_t size);
+  char* GetWordFor(const char* line, char* output, size_t size);
+  char* GetWordTo(const char* line, char* output, size_t size);
+  char* First(char* output, size_t size);
+  char* Next(char* output, size_t size);
+
+  short GetModified() const { return modified; }
+  short SetModified(short value) { return modified = value; }
+  short GetCorrected() const { return corrected; }
+  short SetCorrected(short value) { return corrected = value; }
+
+ private:
+  int16_t tag;
+  int16_t modified;
+  int16_t corrected;
+  uint16_t capacity;
+  char* cursor;
+  char* text;
+  char* block;
+};
+
+// The two exported file functions carry reserved names; the kernel's own
+// code calls these implementations.
+namespace qx {
+// Reads a whole file (below 16000 bytes) into destination, which holds
+// size bytes, followed by two NULs.
+short LoadBuffer(const char* name, char* destination, size_t size);
+short SaveBuffer(const char* name, const char* text);
+}  // namespace qx
+
+QX_API char* qx_comm_find_word_in_buffer(const char* text, const char* word, short mode);
+// Copies text into output (size bytes, always terminated), replacing every
+// key of the buffer met in it by its replacement (or dropping it when the
+// line has none). Input and output must not overlap.
+QX_API char* ChangeWord(CFindBuffer* buffer, const char* text, char* output, size_t size);
