@@ -1,0 +1,4 @@
+target_sources(kernel_grammar PRIVATE
+  gram_tables.cpp
+  gram.cpp
+)
