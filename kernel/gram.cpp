@@ -11,7 +11,7 @@ using uchar = unsigned char;
 bool IsCodeEnd(uchar c) { return c == 0 || c == ']' || c == '\\'; }
 bool IsDigit(uchar c) { return c >= '0' && c <= '9'; }
 
-// The first and last byte of a verb's governed-case run (CP866 В .. Т).
+// The first and last byte of a verb's governed-case run (CP866 capital Ve .. Te).
 constexpr uchar kCaseRunFirst = 0x82;
 constexpr uchar kCaseRunLast = 0x92;
 bool InCaseRun(uchar c) { return c >= kCaseRunFirst && c <= kCaseRunLast; }

@@ -3,16 +3,11 @@
 #include <algorithm>
 
 const unsigned char gram_codes[kGramCodeCount] = {
-    'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H', 'I', 'J', 'K', 'L', 'M',
-    'N', 'O', 'P', 'Q', 'R', 'S', 'T', 'U', 'V', 'W', 'X', 'Y',
-    0xE9, 0xE8, 0xEA,
-    'Z',
-    'a', 'b', 'd', 'e', 'f', 'g', 'h', 'j', 'l', 'n', 'p', 'r', 's', 'v', 'w', 'x', 'y', 'z',
-    ' ', '&', 0x89, '*', '^',
-    0x80, 0x9F, 0x88, 0x8C, 0x8C, 0x97, 0x8F, 0xA4, 0x92, 0xA1, 0xA3, 0xA8, 0xA9, 0xA4, 0xAA, 0xAD, 0xAB, 0xA8, 0xA3,
-    '1', '2', '3',
-    0xA0, 0xA1, 0xA2, 0xA3, 0xA4, 0xA5, 0xA6, 0xA7, 0xA8,
-    0xE4,
+    'A',  'B',  'C',  'D',  'E',  'F',  'G',  'H',  'I',  'J',  'K',  'L',  'M',  'N',  'O',  'P',  'Q',
+    'R',  'S',  'T',  'U',  'V',  'W',  'X',  'Y',  0xE9, 0xE8, 0xEA, 'Z',  'a',  'b',  'd',  'e',  'f',
+    'g',  'h',  'j',  'l',  'n',  'p',  'r',  's',  'v',  'w',  'x',  'y',  'z',  ' ',  '&',  0x89, '*',
+    '^',  0x80, 0x9F, 0x88, 0x8C, 0x8C, 0x97, 0x8F, 0xA4, 0x92, 0xA1, 0xA3, 0xA8, 0xA9, 0xA4, 0xAA, 0xAD,
+    0xAB, 0xA8, 0xA3, '1',  '2',  '3',  0xA0, 0xA1, 0xA2, 0xA3, 0xA4, 0xA5, 0xA6, 0xA7, 0xA8, 0xE4,
 };
 
 namespace qx::gram {
@@ -200,7 +195,9 @@ const GramCodeChar* FindFixedCodeChar(unsigned char ch) {
 namespace {
 
 constexpr GroupEffect None() { return {GroupAction::kNone, {}, {}}; }
-constexpr GroupEffect Bits(uint8_t word, uint32_t bits) { return {GroupAction::kSetBits, {{{word, bits}}}, {}}; }
+constexpr GroupEffect Bits(uint8_t word, uint32_t bits) {
+  return {GroupAction::kSetBits, {{{word, bits}}}, {}};
+}
 constexpr GroupEffect Bits(uint8_t word, uint32_t bits, uint8_t word2, uint32_t bits2) {
   return {GroupAction::kSetBits, {{{word, bits}, {word2, bits2}}}, {}};
 }
@@ -237,15 +234,33 @@ const GroupCodeChar* FindGroupCodeChar(unsigned char ch) {
 }
 
 const std::array<CaseLetter, 6> kCaseLetters = {{
-    {0x88, 1}, {0x90, 2}, {0x84, 4}, {0x82, 8}, {0x92, 16}, {0x8F, 32},
+    {0x88, 1},
+    {0x90, 2},
+    {0x84, 4},
+    {0x82, 8},
+    {0x92, 16},
+    {0x8F, 32},
 }};
 
 const std::array<SemanticLetter, 7> kSemanticLetters = {{
-    {'H', 0x10}, {'T', 0x100}, {'V', 0x8}, {'X', 0x2}, {'p', 0x200000}, {0xA6, 0x4}, {0xEF, 0x400000},
+    {'H', 0x10},
+    {'T', 0x100},
+    {'V', 0x8},
+    {'X', 0x2},
+    {'p', 0x200000},
+    {0xA6, 0x4},
+    {0xEF, 0x400000},
 }};
 
 const std::array<SemanticLetter, 8> kSemanticWriteLetters = {{
-    {'S', 0x40}, {'O', 0x80}, {'T', 0x100}, {'H', 0x10}, {0xEF, 0x400000}, {'X', 0x2}, {'V', 0x8}, {'L', 0x80000000},
+    {'S', 0x40},
+    {'O', 0x80},
+    {'T', 0x100},
+    {'H', 0x10},
+    {0xEF, 0x400000},
+    {'X', 0x2},
+    {'V', 0x8},
+    {'L', 0x80000000},
 }};
 
 }  // namespace qx::gram

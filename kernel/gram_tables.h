@@ -60,12 +60,12 @@ const GramCodeChar* FindFixedCodeChar(unsigned char ch);
 // What a group-dependent code character does in one group.
 enum class GroupAction : uint8_t {
   kNone,
-  kSetBits,         // OR set[]
-  kDashed,          // dash flag on: OR dash_set[] and clear the flag; else OR set[]
-  kCaseAdd,         // OR the case bit (set[0].bits) into the case field of w6
-  kCaseSet,         // the case field of w6 becomes exactly that case bit
-  kHashNumber,      // w7 bits 8-14 = the number that follows (126 without digits)
-  kGovernedCases,   // a verb's governed cases (w7 bits 0-5 and 24-29)
+  kSetBits,        // OR set[]
+  kDashed,         // dash flag on: OR dash_set[] and clear the flag; else OR set[]
+  kCaseAdd,        // OR the case bit (set[0].bits) into the case field of w6
+  kCaseSet,        // the case field of w6 becomes exactly that case bit
+  kHashNumber,     // w7 bits 8-14 = the number that follows (126 without digits)
+  kGovernedCases,  // a verb's governed cases (w7 bits 0-5 and 24-29)
 };
 
 struct GramBitSet {

@@ -132,9 +132,7 @@ TEST(GramParse, OutLetterOnlyForGroupCharacters) {
   EXPECT_EQ(Parse("B]", 'W').out_letter, 'W') << "also for a letter in no group";
 }
 
-TEST(GramParse, CommonCharacters) {
-  EXPECT_TRUE(SameRecord(Parse("$.]", 'W').rec, Record({{0, 0x9}})));
-}
+TEST(GramParse, CommonCharacters) { EXPECT_TRUE(SameRecord(Parse("$.]", 'W').rec, Record({{0, 0x9}}))); }
 
 TEST(GramParse, VerbGovernedCases) {
   struct Case {
@@ -144,12 +142,12 @@ TEST(GramParse, VerbGovernedCases) {
     long consumed;
   } cases[] = {
       {"C\202]", 8, 0, 3},
-      {"C\202\220]", 2, 0, 4},                 // the last one wins
-      {"C\202\205\222]", 16, 0, 5},            // other bytes of the range are skipped
-      {"C\202:\220]", 8 | 0x2000000, 0, 5},    // second case after ':'
+      {"C\202\220]", 2, 0, 4},               // the last one wins
+      {"C\202\205\222]", 16, 0, 5},          // other bytes of the range are skipped
+      {"C\202:\220]", 8 | 0x2000000, 0, 5},  // second case after ':'
       {"C\220:\202\222]", 2 | 0x10000000, 0, 6},
-      {"C\202:t]", 8, 0x800, 5},               // ':' ends the run even when nothing follows
-      {"C:]", 0, 0x10000, 3},                  // 'C' alone does nothing; ':' is then a code character
+      {"C\202:t]", 8, 0x800, 5},  // ':' ends the run even when nothing follows
+      {"C:]", 0, 0x10000, 3},     // 'C' alone does nothing; ':' is then a code character
       {"Ct]", 0, 0x800, 3},
   };
   for (const Case& c : cases) {

@@ -1,9 +1,10 @@
+#include "kernel/gram_tables.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 
-#include "kernel/gram_tables.h"
 #include "tests/kernel/gram_test_support.h"
 
 using namespace qx::gram;
@@ -19,10 +20,10 @@ constexpr int kGroupLetter[kGroupCount] = {'N', 'A', 'V', 'O', 'I'};
 
 TEST(GramCodes, HoldThe84LettersInTagOrder) {
   // Written out independently of the table: CP866 bytes as octal escapes.
-  const std::string expected = std::string("ABCDEFGHIJKLMNOPQRSTUVWXY") + "\351\350\352" + "Z" +
-                               "abdefghjlnprsvwxyz" + " &\211*^" +
-                               "\200\237\210\214\214\227\217\244\222\241\243\250\251\244\252\255\253\250\243" +
-                               "123" + "\240\241\242\243\244\245\246\247\250" + "\344";
+  const std::string expected =
+      std::string("ABCDEFGHIJKLMNOPQRSTUVWXY") + "\351\350\352" + "Z" + "abdefghjlnprsvwxyz" + " &\211*^" +
+      "\200\237\210\214\214\227\217\244\222\241\243\250\251\244\252\255\253\250\243" + "123" +
+      "\240\241\242\243\244\245\246\247\250" + "\344";
   ASSERT_EQ(expected.size(), 84u);
   ASSERT_EQ(kGramCodeCount, 84);
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(gram_codes), kGramCodeCount), expected);
@@ -30,10 +31,8 @@ TEST(GramCodes, HoldThe84LettersInTagOrder) {
 
 TEST(GramLetterGroups, EachLetterFindsItsGroup) {
   const std::pair<GramGroup, std::string> groups[] = {
-      {kGroupN, "#NZnz\211\224"},
-      {kGroupA, "ADadi\255"},
-      {kGroupV, "EFGUVXYefghuvxy"},
-      {kGroupI, "I"},
+      {kGroupN, "#NZnz\211\224"},          {kGroupA, "ADadi\255"},
+      {kGroupV, "EFGUVXYefghuvxy"},        {kGroupI, "I"},
       {kGroupO, "JLMOPQRSTmpqrt\222\254"},
   };
   const size_t sizes[] = {7, 6, 15, 1, 16};
@@ -59,11 +58,14 @@ struct WordRow {
 
 const WordRow kWordRows[] = {
     {1, "MFXVHt\321\2506\276:il70\257;\203\374)\246_\336\236,", 24, 12, 16, 4, 0xFFDFFC17},
-    {2, "\322n\253\320J\375e\225g\241\351^+u\234\346\247\252\373\207\221O\2371\2452\350\200}{E\354", 31, 19, 25, 0,
-     0xFFFFFFFF},
-    {3, "\244\213\256a\224\361\232\227\267\345\344\341A\342\230\215\364\371\223\242\340\357Y@I~\226T\363\275", 30,
-     12, 16, 0, 0xF7DFFFFF},
-    {4, "\201ycodZ\210\214NBp\356R\240\307\324\265\306" "4hD(Ww", 24, 14, 11, 0, 0x6B7F7FAB},
+    {2, "\322n\253\320J\375e\225g\241\351^+u\234\346\247\252\373\207\221O\2371\2452\350\200}{E\354", 31, 19,
+     25, 0, 0xFFFFFFFF},
+    {3, "\244\213\256a\224\361\232\227\267\345\344\341A\342\230\215\364\371\223\242\340\357Y@I~\226T\363\275",
+     30, 12, 16, 0, 0xF7DFFFFF},
+    {4,
+     "\201ycodZ\210\214NBp\356R\240\307\324\265\306"
+     "4hD(Ww",
+     24, 14, 11, 0, 0x6B7F7FAB},
     {5, "\327\323\365\270\352\243\255\204\370GsL\335\212\211`\233r\217\235\326\353bvq8\343k", 28, 9, 16, 0,
      0xF6FFFBFE},
     {6, "\216j\317\205\231!>", 7, 1, 2, 0, 0x281F},
@@ -204,8 +206,8 @@ TEST(GramGroupCodeChars, EveryCellOfTheGroupTable) {
   for (const GroupCase& c : cases) {
     seen.insert(static_cast<unsigned char>(c.code[std::strlen(c.code) - 1]));
     auto r = Parse(c.code, c.letter);
-    EXPECT_TRUE(SameRecord(r.rec, c.want)) << "code '" << c.code << "' letter " << char(c.letter) << ": "
-                                           << Dump(r.rec);
+    EXPECT_TRUE(SameRecord(r.rec, c.want))
+        << "code '" << c.code << "' letter " << char(c.letter) << ": " << Dump(r.rec);
   }
   EXPECT_EQ(seen.size(), static_cast<size_t>(kGroupCodeCharCount));
   for (unsigned char c : seen) EXPECT_NE(FindGroupCodeChar(c), nullptr) << int(c);

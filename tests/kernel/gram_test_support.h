@@ -32,7 +32,9 @@ inline GRAM_RECORD Record(std::initializer_list<std::pair<int, uint32_t>> words)
   return r;
 }
 
-inline bool SameRecord(const GRAM_RECORD& a, const GRAM_RECORD& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+inline bool SameRecord(const GRAM_RECORD& a, const GRAM_RECORD& b) {
+  return std::memcmp(&a, &b, sizeof a) == 0;
+}
 
 inline std::string Dump(const GRAM_RECORD& r) {
   std::string s;
