@@ -5,5 +5,7 @@ target_sources(kernel_text PRIVATE
   codepage_tables.cpp
   compare.cpp
   compare_tables.cpp
+  translit.cpp
+  translit_tables.cpp
   text_exports.cpp
 )
