@@ -6,4 +6,7 @@ target_sources(kernel_containers PRIVATE
   strlex.cpp
   utils.cpp
   utils_files.cpp
+  word.cpp
+  word_copy.cpp
+  word_edit.cpp
 )

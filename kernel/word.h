@@ -130,7 +130,15 @@ QX_API void free_mm(in_word* w);    // the alts chain and alt_text
 QX_API void clrwque(in_word* w);    // models, marks and text2
 QX_API void clrmque(QUE_HEAD* q);   // models of every record of a queue
 QX_API void clrque(QUE_HEAD* q);    // free() every node, then empty
-QX_API void clrtrans(QUE_HEAD* q);  // free_wrd + free every word, then empty
+// free_wrd + free every word (with the members of a group head), then empty.
+QX_API void clrtrans(QUE_HEAD* q);
+
+namespace qx {
+// Releases a word record that is out of every queue: what it owns, the
+// members hanging on it while it heads a segment group (their only owner),
+// and the record itself.
+void free_word_record(in_word* w);
+}  // namespace qx
 
 // The sentence word array: words needs kMaxWords + 1 slots, tags as many
 // bytes. Entry 0 is the opening delimiter.

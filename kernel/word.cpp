@@ -1,0 +1,252 @@
+// Creation and release of word records, and the engine's new-word lists.
+#include "kernel/word.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "kernel/engine_settings.h"
+#include "kernel/kernel_globals.h"
+
+short g_max_words = kMaxWords;
+
+namespace {
+
+constexpr size_t kTextSize = sizeof(in_word::text);
+constexpr size_t kTranSize = sizeof(in_word::tran_buf);
+
+int16_t Len16(size_t n) { return static_cast<int16_t>(n > INT16_MAX ? INT16_MAX : n); }
+
+void CopyCut(char* out, size_t size, const char* src) {
+  size_t n = strnlen(src, size - 1);
+  std::memcpy(out, src, n);
+  out[n] = '\0';
+}
+
+void FreeVariants(in_word* w) {
+  if (w->variants == nullptr) return;
+  for (int k = 0; k < kMaxVariants; ++k) {
+    std::free(w->variants[k].text);
+    w->variants[k].text = nullptr;
+  }
+  std::free(w->variants);
+  w->variants = nullptr;
+}
+
+// An alternative shares inf, marks, members and key_word with the word it
+// was copied from; it owns only what was cleared when it was made.
+void FreeAlternatives(in_word* w) {
+  in_word* alt = w->alts;
+  while (alt != nullptr) {
+    in_word* next = alt->alts;
+    std::free(alt->alt_text);
+    std::free(alt->text2);
+    std::free(alt->models);
+    FreeVariants(alt);
+    std::free(alt);
+    alt = next;
+  }
+  w->alts = nullptr;
+}
+
+// A word and the words that hang on it while it heads a segment group: the
+// group's members are out of the sentence queue, so the head is their only
+// owner.
+void FreeWordAndMembers(in_word* w) {
+  free_wrd(w);
+  QUE* m = w->members.head;
+  while (m != nullptr) {
+    QUE* next = m->next;
+    FreeWordAndMembers(wrd_from_que(m));
+    m = next;
+  }
+  std::free(w);
+}
+
+bool AsciiEqualsIgnoringCase(const char* a, const char* b) {
+  for (; *a != '\0' && *b != '\0'; ++a, ++b) {
+    int ca = static_cast<unsigned char>(*a), cb = static_cast<unsigned char>(*b);
+    if (ca >= 'A' && ca <= 'Z') ca += 'a' - 'A';
+    if (cb >= 'A' && cb <= 'Z') cb += 'a' - 'A';
+    if (ca != cb) return false;
+  }
+  return *a == *b;
+}
+
+// Adds a word to new-word list n when the engine has that list, the word is
+// not empty, the list has room and the word is not in it yet.
+short AddNewWord(CKernelEngine* engine, int n, const char* word) {
+  if (engine == nullptr || word == nullptr || word[0] == '\0') return 0;
+  NEW_WORD_ITEM* list = engine->new_word_lists[n];
+  if (list == nullptr || engine->new_word_count[n] >= engine->new_word_capacity[n]) return 0;
+  for (int32_t k = 0; k < engine->new_word_count[n]; ++k) {
+    if (list[k].text != nullptr && std::strcmp(list[k].text, word) == 0) return 0;
+  }
+  char* copy = ::strdup(word);
+  if (copy == nullptr) return 0;
+  NEW_WORD_ITEM& item = list[engine->new_word_count[n]++];
+  item.flag = 1;
+  item.text = copy;
+  return 1;
+}
+
+bool KeepUnknown(const CKernelEngine* engine) {
+  return engine != nullptr && engine->settings != nullptr && engine->settings->keep_unknown != 0;
+}
+
+// The formatted texts are at most 87 characters.
+constexpr size_t kNewWordText = 88;
+
+}  // namespace
+
+in_word* enque_word(QUE_HEAD* q, int letter, const char* text) {
+  in_word* w = static_cast<in_word*>(std::calloc(1, sizeof(in_word)));
+  if (w == nullptr) return nullptr;
+  w->kind = 'W';
+  w->tag = static_cast<uint8_t>(letter);
+  w->syntax[0] = static_cast<char>(letter);
+  w->hash_num = -1;
+  w->tran = w->tran_buf;
+  if (text == nullptr) return w;
+  size_t n = std::strlen(text);
+  w->len = Len16(n);
+  bool own_text = w->tag == '#' || w->tag == '?' || w->tag == 'H';
+  if (own_text) {
+    CopyCut(w->text, kTextSize, text);
+    if (n >= kTextSize - 1) {
+      // Too long for a word: kept as an untranslated token of 79 characters.
+      w->tag = '#';
+      w->len = kTextSize - 1;
+    }
+  }
+  if (q != nullptr) enque(q, &w->que);
+  if (!own_text) CopyCut(w->tran_buf, kTranSize, text);
+  return w;
+}
+
+in_word* enque_dlm(QUE_HEAD* q, int ch, int spacing) {
+  in_word* w = static_cast<in_word*>(std::calloc(1, sizeof(in_word)));
+  if (w == nullptr) return nullptr;
+  w->kind = 'D';
+  w->tag = static_cast<uint8_t>(ch);
+  w->syntax[0] = static_cast<char>(ch);
+  w->text[0] = static_cast<char>(ch);
+  w->spacing = static_cast<uint8_t>(spacing);
+  w->len = 1;
+  w->tran = w->tran_buf;
+  if (q != nullptr) enque(q, &w->que);
+  return w;
+}
+
+void free_wrd(in_word* w) {
+  if (w == nullptr) return;
+  FreeAlternatives(w);
+  clrwque(w);
+  std::free(w->alt_text);
+  w->alt_text = nullptr;
+  std::free(w->inf);
+  w->inf = nullptr;
+  FreeVariants(w);
+}
+
+void free_mm(in_word* w) {
+  if (w == nullptr) return;
+  FreeAlternatives(w);
+  std::free(w->alt_text);
+  w->alt_text = nullptr;
+}
+
+void clrwque(in_word* w) {
+  if (w == nullptr) return;
+  std::free(w->models);
+  w->models = nullptr;
+  w->model_count = 0;
+  QUE* m = w->marks.head;
+  while (m != nullptr) {
+    QUE* next = m->next;
+    std::free(reinterpret_cast<WORD_MARK*>(m)->text);
+    std::free(m);
+    m = next;
+  }
+  initque(&w->marks);
+  std::free(w->text2);
+  w->text2 = nullptr;
+}
+
+void clrmque(QUE_HEAD* q) {
+  if (q == nullptr) return;
+  for (QUE* p = q->head; p != nullptr; p = p->next) {
+    in_word* w = wrd_from_que(p);
+    std::free(w->models);
+    w->models = nullptr;
+    w->model_count = 0;
+  }
+}
+
+void clrque(QUE_HEAD* q) {
+  if (q == nullptr) return;
+  QUE* p = q->head;
+  while (p != nullptr) {
+    QUE* next = p->next;
+    std::free(p);
+    p = next;
+  }
+  initque(q);
+}
+
+void clrtrans(QUE_HEAD* q) {
+  if (q == nullptr) return;
+  QUE* p = q->head;
+  while (p != nullptr) {
+    QUE* next = p->next;
+    FreeWordAndMembers(wrd_from_que(p));
+    p = next;
+  }
+  initque(q);
+}
+
+void qx::free_word_record(in_word* w) {
+  if (w != nullptr) FreeWordAndMembers(w);
+}
+
+uint32_t wrdsemcmp(const in_word* a, const in_word* b) {
+  if (a == nullptr || b == nullptr) return 0;
+  return a->sem & b->sem;
+}
+
+short in_wordlex(void) { return 0; }
+
+short save_entry(CKernelEngine* engine, const char* word, int letter) {
+  if (engine == nullptr) return 0;
+  unsigned char c = static_cast<unsigned char>(letter);
+  bool take = c == 0 || c == 'W' || c == 'w';
+  if (!take) {
+    // The filter field may fill its whole size without a terminator.
+    char filter[sizeof(ENGINE_SETTINGS::save_pos_filter) + 1] = {};
+    if (engine->settings != nullptr) {
+      std::memcpy(filter, engine->settings->save_pos_filter, sizeof(ENGINE_SETTINGS::save_pos_filter));
+    }
+    take = filter[0] == '\0' || AsciiEqualsIgnoringCase(filter, "all") ||
+           std::strchr(filter, static_cast<char>(c)) != nullptr;
+  }
+  return take ? AddNewWord(engine, 0, word) : 0;
+}
+
+short save_new(CKernelEngine* engine, const char* word) {
+  if (!KeepUnknown(engine) || word == nullptr) return 0;
+  char text[kNewWordText];
+  std::snprintf(text, sizeof text, "%s*", word);
+  return AddNewWord(engine, 1, text);
+}
+
+short save_rus(CKernelEngine* engine, const char* word, int letter) {
+  if (!KeepUnknown(engine) || word == nullptr) return 0;
+  if (engine->settings->source_language[0] == 'R') return 0;
+  char text[kNewWordText];
+  std::snprintf(text, sizeof text, "%s*%c", word, static_cast<char>(letter));
+  return AddNewWord(engine, 2, text);
+}
+
+short qx_wrds_set_max_words(short n) { return g_max_words = n; }
+
+short qx_wrds_get_max_words(void) { return g_max_words; }
