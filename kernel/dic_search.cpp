@@ -1,0 +1,428 @@
+#include "kernel/dic_search.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <bit>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+#include "kernel/charclass.h"
+
+// The header and the index are read straight into little-endian records.
+static_assert(std::endian::native == std::endian::little);
+
+short g_dic_errno = 0;
+short g_dic_buf_size = 2048;
+
+namespace {
+
+using qx::dic::CheckHeader;
+using qx::dic::IndexEntries;
+
+// Reads up to count bytes, retrying short reads; -1 on a read error.
+ssize_t ReadUpTo(int fd, void* buffer, size_t count) {
+  size_t done = 0;
+  auto* p = static_cast<char*>(buffer);
+  while (done < count) {
+    const ssize_t got = ::read(fd, p + done, count - done);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return -1;
+    }
+    if (got == 0) break;
+    done += static_cast<size_t>(got);
+  }
+  return static_cast<ssize_t>(done);
+}
+
+void FreeHandle(DIC_HANDLE* dic) {
+  if (dic->fd >= 0) ::close(dic->fd);
+  std::free(dic->index);
+  std::free(dic->letters);
+  std::free(dic->path);
+  if (dic->owns_buffer) std::free(dic->buffer);
+  std::free(dic);
+}
+
+DIC_HANDLE* Fail(DIC_HANDLE* dic, short status) {
+  g_dic_errno = status;
+  if (dic) FreeHandle(dic);
+  return nullptr;
+}
+
+// Cuts the line that starts at scan in a memory-mode area.
+void CutMemoryLine(DIC_HANDLE* dic) {
+  char* lf = std::strchr(dic->current, '\n');
+  if (lf) {
+    *lf = '\0';
+    dic->cut = lf;
+    dic->scan = lf + 1;
+  } else {
+    dic->scan = dic->current + std::strlen(dic->current);
+  }
+}
+
+}  // namespace
+
+DIC_HANDLE* dicopen(const char* path, short mode) {
+  errno = 0;
+  g_dic_errno = kDicOk;
+  if (!path) return Fail(nullptr, kDicErrMemory);
+  auto* dic = static_cast<DIC_HANDLE*>(std::calloc(1, sizeof(DIC_HANDLE)));
+  if (!dic) return Fail(nullptr, kDicErrMemory);
+  // Reading needs no write access: a read-only dictionary file opens.
+  dic->fd = ::open(path, O_RDONLY | O_CLOEXEC);
+  if (dic->fd < 0) return Fail(dic, kDicErrIo);
+  const off_t size = ::lseek(dic->fd, 0, SEEK_END);
+  if (size < 0 || ::lseek(dic->fd, 0, SEEK_SET) != 0) return Fail(dic, kDicErrIo);
+  DIC_HEADER header;
+  if (ReadUpTo(dic->fd, &header, sizeof header) != static_cast<ssize_t>(sizeof header))
+    return Fail(dic, kDicErrBadFile);
+  if (CheckHeader(header, size) != kDicOk) return Fail(dic, kDicErrBadFile);
+
+  struct stat st;
+  if (::fstat(dic->fd, &st) == 0) {
+    dic->create_time = static_cast<int32_t>(st.st_ctime);
+    dic->mod_time = static_cast<int32_t>(st.st_mtime);
+  }
+  if (mode == 6)
+    mode = static_cast<uint32_t>(header.index_offset - kDicHeaderSize) < static_cast<uint32_t>(kDicMemoryLimit)
+               ? 1
+               : 2;
+  dic->path = strdup(path);
+  if (!dic->path) return Fail(dic, kDicErrMemory);
+  dic->property = header.property;
+  dic->version = header.version;
+  std::memcpy(dic->language, header.language, 4);
+  dic->language[4] = '\0';
+  dic->kind[0] = header.kind[0];
+  dic->kind[1] = '\0';
+  dic->index_depth = header.index_depth;
+  dic->alphabet_size = header.alphabet_size;
+  dic->index_offset = header.index_offset;
+  dic->article_offset = header.article_offset;
+  dic->article_count = header.article_count;
+  std::memcpy(dic->spare, header.spare, sizeof dic->spare);
+
+  const size_t index_bytes = static_cast<size_t>(IndexEntries(header.alphabet_size, header.index_depth)) * 4;
+  dic->index = static_cast<int32_t*>(std::malloc(index_bytes + 4));
+  if (!dic->index) return Fail(dic, kDicErrMemory);
+  if (::lseek(dic->fd, header.index_offset, SEEK_SET) != header.index_offset ||
+      ReadUpTo(dic->fd, dic->index, index_bytes) != static_cast<ssize_t>(index_bytes))
+    return Fail(dic, kDicErrBadFile);
+  if (header.version > kDicVersion) {
+    const size_t letter_bytes = static_cast<size_t>(header.alphabet_size) * sizeof(DIC_LETTER_ENTRY);
+    dic->letters = static_cast<DIC_LETTER_ENTRY*>(std::malloc(letter_bytes));
+    if (dic->letters && ReadUpTo(dic->fd, dic->letters, letter_bytes) != static_cast<ssize_t>(letter_bytes)) {
+      std::free(dic->letters);  // the table is simply absent
+      dic->letters = nullptr;
+    }
+  }
+  dic->buffer_size = g_dic_buf_size;
+
+  if (mode == 1) {
+    const int32_t area = header.index_offset - header.article_offset;
+    char* buffer = area < kDicMemoryLimit ? static_cast<char*>(std::malloc(area + 2)) : nullptr;
+    if (buffer) {
+      dic->buffer = buffer;
+      dic->owns_buffer = 1;
+      if (::lseek(dic->fd, header.article_offset, SEEK_SET) != header.article_offset ||
+          ReadUpTo(dic->fd, buffer, area) != area)
+        return Fail(dic, kDicErrBadFile);
+      buffer[area] = buffer[area + 1] = '\0';
+      ::close(dic->fd);
+      dic->fd = -1;
+      dic->in_memory = 1;
+      std::free(dic->index);  // searches in memory do not use it
+      dic->index = nullptr;
+    } else {
+      mode = 0;
+    }
+  }
+  if (mode != 1 && ::lseek(dic->fd, header.article_offset, SEEK_SET) != header.article_offset)
+    return Fail(dic, kDicErrIo);
+  dic->mode = static_cast<uint8_t>(mode);
+  return dic;
+}
+
+DIC_HANDLE* dicopensys(DIC_SYSTEM* system, const char* path, short mode) {
+  if (!system) {
+    g_dic_errno = kDicErrMemory;
+    return nullptr;
+  }
+  // Every dictionary reads through a window of its own: a shared window
+  // would let a search in one dictionary overwrite the lines another one
+  // has just returned.
+  return dicopen(path, mode);
+}
+
+char* dicfind(DIC_HANDLE* dic, const char* word, short mode) {
+  g_dic_errno = kDicOk;
+  if (!dic) {
+    g_dic_errno = kDicErrMemory;
+    return nullptr;
+  }
+  unsigned char letters[3] = {0, 0, 0};
+  short i = 0, j = 0, k = 0;
+  int32_t offset = dic->article_offset;
+  const bool three = dic->index_depth == 3;
+  size_t word_len = 0;
+  if (word) {
+    if (!qx::dic::KeyLetters(word, dic->language, dic->index_depth, letters)) return nullptr;
+    word_len = std::strlen(word);
+    if (word_len > static_cast<size_t>(kDicMaxWord)) return nullptr;  // does not fit the key
+    if (!dic->in_memory) {
+      const char prepared[3] = {static_cast<char>(letters[0]), static_cast<char>(letters[1]),
+                                static_cast<char>(letters[2])};
+      offset = OffsetX(dic, prepared, &i, &j, &k);
+      // A two-letter key that spans its whole row starts at the row's first
+      // non-empty group, even when no word consists of the two letters alone.
+      if (offset == -1 && three && mode == 2 && letters[2] == 0 && i >= 0 && i < dic->alphabet_size) {
+        for (short kk = 0; kk <= dic->alphabet_size && offset == -1; ++kk) {
+          const short col = kk == 0 ? dic->alphabet_size : static_cast<short>(kk - 1);
+          offset = GetDataX3(dic, i, j, col);
+        }
+      }
+      if (offset == -1) return nullptr;
+    }
+  }
+  // A bad index entry outside the article area counts as an empty group.
+  if (!dic->in_memory && (offset < dic->article_offset || offset >= dic->index_offset)) return nullptr;
+
+  if (dic->cut) {
+    *dic->cut = '\n';
+    dic->cut = nullptr;
+  }
+  if (!dic->in_memory) {
+    int32_t length;
+    if (word && mode != -1)
+      length = ArtLenX(dic, i, j, (three && mode == 2 && letters[2] == 0) ? -1 : k, offset);
+    else
+      length = dic->index_offset - offset;
+    dic->remaining = length > 0 ? length : dic->buffer_size;
+    // Never read past the article area into the index.
+    if (dic->remaining > dic->index_offset - offset) dic->remaining = dic->index_offset - offset;
+    if (!dic->buffer) {
+      dic->buffer = static_cast<char*>(std::malloc(dic->buffer_size + 2));
+      if (!dic->buffer) {
+        g_dic_errno = kDicErrMemory;
+        dic->current = dic->scan = nullptr;
+        return nullptr;
+      }
+      dic->owns_buffer = 1;
+      dic->in_memory = 0;
+    }
+    dic->buffer[0] = dic->buffer[1] = '\0';
+  }
+
+  dic->current = dic->scan = dic->buffer + 1;
+  char key[kDicMaxWord + 4];
+  size_t key_len = 0;
+  if (word) {
+    key[key_len++] = '\n';
+    std::memcpy(key + key_len, word, word_len);
+    key_len += word_len;
+    if (mode == 0) key[key_len++] = '*';
+    key[key_len] = '\0';
+  }
+
+  if (dic->in_memory) {
+    if (word) {
+      char* p = std::strstr(dic->buffer, key);
+      if (!p) {
+        dic->current = dic->scan = nullptr;
+        return nullptr;
+      }
+      dic->current = dic->scan = p + 1;
+    }
+    CutMemoryLine(dic);
+    return dic->current;
+  }
+
+  if (::lseek(dic->fd, offset, SEEK_SET) != offset) {
+    dic->current = dic->scan = nullptr;
+    return nullptr;
+  }
+  const int32_t window = dic->buffer_size;
+  int32_t carry = 0;
+  while (dic->remaining > 0) {
+    const int32_t want = dic->remaining < window - carry ? dic->remaining : window - carry;
+    const ssize_t got = ReadUpTo(dic->fd, dic->buffer + carry, static_cast<size_t>(want));
+    if (got != want) {
+      g_dic_errno = kDicErrIo;
+      dic->current = dic->scan = nullptr;
+      return nullptr;
+    }
+    dic->remaining -= want;
+    const int32_t total = carry + want;
+    dic->buffer[total] = dic->buffer[total + 1] = '\0';
+    char* p = dic->buffer;
+    if (word) {
+      p = static_cast<char*>(memmem(dic->buffer, static_cast<size_t>(total), key, key_len));
+      if (!p) {
+        if (dic->remaining <= 0) break;
+        // Carry the unfinished last line into the next window, so a line that
+        // crosses the window end is still found. A window that holds a
+        // single unfinished line is dropped: its start was searched already,
+        // and carrying it whole would make no progress.
+        carry = 0;
+        if (total == window) {
+          auto* lf = static_cast<char*>(memrchr(dic->buffer, '\n', static_cast<size_t>(total)));
+          if (lf && lf > dic->buffer) {
+            carry = static_cast<int32_t>(dic->buffer + total - lf);
+            std::memmove(dic->buffer, lf, static_cast<size_t>(carry));
+          }
+        }
+        continue;
+      }
+    }
+    dic->current = p;
+    dic->scan = p + 1;
+    return dic->current = dicnext(dic);
+  }
+  dic->current = dic->scan = nullptr;
+  return nullptr;
+}
+
+char* dicnext(DIC_HANDLE* dic) {
+  g_dic_errno = kDicOk;
+  if (!dic || !dic->current || !dic->buffer) return nullptr;
+  if (dic->scan && *dic->scan == '\n') return nullptr;  // an empty line ends the list
+  if (dic->scan) {
+    char* lf = std::strchr(dic->scan, '\n');
+    if (lf) {
+      if (dic->in_memory) {
+        if (dic->cut) *dic->cut = '\n';
+        dic->cut = lf;
+      }
+      *lf = '\0';
+      dic->current = dic->scan;
+      dic->scan = lf + 1;
+      return dic->current;
+    }
+  }
+  if (!dic->in_memory && dic->remaining > 0 && dic->fd >= 0) {
+    const char* from = dic->scan ? dic->scan : dic->current;
+    const size_t len = std::strlen(from);
+    if (len < static_cast<size_t>(dic->buffer_size)) {
+      std::memmove(dic->buffer, from, len);
+      size_t want = static_cast<size_t>(dic->buffer_size) - len;
+      if (want > static_cast<size_t>(dic->remaining)) want = static_cast<size_t>(dic->remaining);
+      const ssize_t got = ReadUpTo(dic->fd, dic->buffer + len, want);
+      if (got < 0) {
+        if (dic->owns_buffer) std::free(dic->buffer);
+        dic->buffer = dic->current = dic->scan = dic->cut = nullptr;
+        dic->owns_buffer = 0;
+        g_dic_errno = kDicErrIo;
+        return nullptr;
+      }
+      dic->remaining = static_cast<size_t>(got) < want ? 0 : dic->remaining - static_cast<int32_t>(got);
+      dic->buffer[len + got] = dic->buffer[len + got + 1] = '\0';
+      dic->current = dic->buffer;
+      auto* lf = static_cast<char*>(std::memchr(dic->buffer + len, '\n', static_cast<size_t>(got)));
+      if (lf) {
+        *lf = '\0';
+        dic->scan = lf + 1;
+      } else {
+        // The group ends inside this line, or the line is longer than the
+        // window: either way it is the last line of the walk.
+        dic->scan = nullptr;
+        dic->remaining = 0;
+      }
+      return dic->current;
+    }
+    dic->remaining = 0;  // a line that fills the whole window ends the walk
+  }
+  if (!dic->scan) return nullptr;
+  if (dic->in_memory && dic->cut) {
+    *dic->cut = '\n';
+    dic->cut = nullptr;
+  }
+  dic->current = dic->scan;
+  dic->scan = nullptr;
+  return dic->current;
+}
+
+short dicclose(DIC_HANDLE* dic) {
+  g_dic_errno = kDicOk;
+  if (!dic) return 0;
+  FreeHandle(dic);
+  return 0;
+}
+
+short dic_open_file_header(const char* path, DIC_HEADER* header, int32_t* time) {
+  errno = 0;
+  g_dic_errno = kDicOk;
+  if (!path) return g_dic_errno = kDicErrMemory;
+  const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return g_dic_errno = kDicErrIo;
+  if (header) {
+    const off_t size = ::lseek(fd, 0, SEEK_END);
+    if (size < 0 || ::lseek(fd, 0, SEEK_SET) != 0 ||
+        ReadUpTo(fd, header, sizeof *header) != static_cast<ssize_t>(sizeof *header) ||
+        CheckHeader(*header, size) != kDicOk || header->signature[kDicSignatureLength] != '\0') {
+      g_dic_errno = kDicErrBadFile;
+    } else if (time) {
+      struct stat st;
+      *time = ::fstat(fd, &st) == 0 ? static_cast<int32_t>(st.st_mtime) : static_cast<int32_t>(header->file_time);
+    }
+  }
+  ::close(fd);
+  return g_dic_errno;
+}
+
+short qx_word_set_dic_properties(const char* path, const char* title, const char* short_name, short property,
+                                 short extra) {
+  DIC_HEADER header;
+  const short status = dic_open_file_header(path, &header, nullptr);
+  if (status != kDicOk) return status;
+  const int fd = ::open(path, O_RDWR | O_CLOEXEC);
+  if (fd < 0) return g_dic_errno = kDicErrIo;
+  if (property) header.property = static_cast<uint8_t>(property & 0xFF);
+  if (title) {
+    std::memset(header.title, 0, sizeof header.title);
+    std::strncpy(header.title, title, sizeof header.title);
+  }
+  if (short_name) {
+    std::memset(header.short_name, 0, sizeof header.short_name);
+    std::strncpy(header.short_name, short_name, sizeof header.short_name);
+  }
+  if (extra) SetDicPw(header.spare, extra);
+  // The rewritten header carries a checksum that matches it.
+  header.checksum = qx::dic::HeaderChecksum(header);
+  if (::lseek(fd, 0, SEEK_SET) != 0 || ::write(fd, &header, sizeof header) != static_cast<ssize_t>(sizeof header))
+    g_dic_errno = kDicErrIo;
+  ::close(fd);
+  return g_dic_errno;
+}
+
+short SetDicPw(char* /*field*/, short /*value*/) { return 0; }
+
+uint16_t qx_dict_set_csd(const DIC_HEADER* header) { return header ? qx::dic::HeaderChecksum(*header) : 0; }
+
+short qx_dict_chk_csd(const DIC_HEADER* header) {
+  return (header && header->checksum == qx::dic::HeaderChecksum(*header)) ? 1 : 0;
+}
+
+short qx_dict_dic_errno(void) { return g_dic_errno; }
+
+int qx_dict_errno(void) { return errno; }
+
+short qx_dict_is_valid_char(unsigned char c) { return qx::dic::IsInWordChar(c) ? 1 : 0; }
+
+short qx_dict_is_valid_char1(unsigned char c) { return (c >= '0' && c <= '9') ? 1 : 0; }
+
+short qx_dict_is_valid_en_word_begin(const char* word) {
+  if (!word) return 0;
+  const auto c = static_cast<unsigned char>(word[0]);
+  return (isoemalpha(c) || (c >= '0' && c <= '9')) ? 1 : 0;
+}
+
+short qx_dict_is_valid_ru_word_begin(const char* word) {
+  if (!word) return 0;
+  const auto c = static_cast<unsigned char>(word[0]);
+  return (isruoemalpha(c) || (c >= '0' && c <= '9')) ? 1 : 0;
+}

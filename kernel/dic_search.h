@@ -1,0 +1,79 @@
+// Search in one dictionary file: open, find an article line through the
+// letter index and a 2048-byte read window, step on line by line, close.
+// Also the header reader and rewriter and the small tests of the interface.
+//
+// A returned line is NUL-terminated in place inside the dictionary's window;
+// it stays valid until the next dicfind or dicnext on the same dictionary.
+#pragma once
+
+#include <cstdint>
+
+#include "kernel/dic_format.h"
+#include "kernel/qx_export.h"
+#include "kernel/queue.h"
+
+struct DIC_SYSTEM;
+
+// One open dictionary. The QUE node comes first, so the record can sit in
+// the dictionary system's lists: the first link chains it in its kind list,
+// the second in the list of all dictionaries.
+struct DIC_HANDLE {
+  QUE que;
+  uint8_t owns_buffer;  // buffer is this dictionary's own and freed with it
+  char* path;           // own copy of the name given to dicopen
+  uint8_t mode;         // 1 = area in memory; 0, 2 (and others) = from file
+  uint8_t property;
+  uint16_t version;
+  int32_t create_time;  // file status at opening, 0 when unreadable
+  int32_t mod_time;
+  char language[5];
+  char kind[2];
+  int16_t index_depth;
+  int16_t alphabet_size;
+  int32_t remaining;  // bytes of the current group not yet read
+  int32_t index_offset;
+  int32_t article_offset;
+  int fd;               // -1 once closed
+  int32_t buffer_size;  // g_dic_buf_size
+  char* buffer;         // read window (buffer_size + 2) or the whole area + 2 NULs
+  char* current;        // the current line, NUL-terminated in buffer
+  char* scan;           // where the next line begins, or NULL
+  char* cut;            // memory mode: the LF replaced by NUL to end current
+  int32_t* index;       // the letter index (NULL in memory mode)
+  int32_t* build_index; // a compiler's builder table; never allocated here
+  DIC_LETTER_ENTRY* letters;  // per-letter table, or NULL
+  uint8_t in_memory;
+  int32_t article_count;
+  char spare[8];
+};
+
+extern "C" {
+QX_EXPORT extern short g_dic_errno;
+QX_EXPORT extern short g_dic_buf_size;
+}
+
+constexpr short kDicOk = 0;
+constexpr short kDicErrIo = 195;
+constexpr short kDicErrMemory = 196;
+constexpr short kDicErrBadFile = 202;
+constexpr int kDicMaxWord = 81;           // longest searchable word
+constexpr int32_t kDicMemoryLimit = 65533;  // area kept in memory below this
+
+QX_API DIC_HANDLE* dicopen(const char* path, short mode);
+QX_API DIC_HANDLE* dicopensys(DIC_SYSTEM* system, const char* path, short mode);
+QX_API char* dicfind(DIC_HANDLE* dic, const char* word, short mode);
+QX_API char* dicnext(DIC_HANDLE* dic);
+QX_API short dicclose(DIC_HANDLE* dic);
+
+QX_API short dic_open_file_header(const char* path, DIC_HEADER* header, int32_t* time);
+QX_API short qx_word_set_dic_properties(const char* path, const char* title, const char* short_name,
+                                        short property, short extra);
+QX_API short SetDicPw(char* field, short value);
+QX_API uint16_t qx_dict_set_csd(const DIC_HEADER* header);
+QX_API short qx_dict_chk_csd(const DIC_HEADER* header);
+QX_API short qx_dict_dic_errno(void);
+QX_API int qx_dict_errno(void);
+QX_API short qx_dict_is_valid_char(unsigned char c);
+QX_API short qx_dict_is_valid_char1(unsigned char c);
+QX_API short qx_dict_is_valid_en_word_begin(const char* word);
+QX_API short qx_dict_is_valid_ru_word_begin(const char* word);

@@ -1,0 +1,5 @@
+target_sources(kernel_dict PRIVATE
+  dic_format.cpp
+  dic_search.cpp
+  dic_system.cpp
+)
