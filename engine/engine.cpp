@@ -1,0 +1,301 @@
+// The engine's life cycle: construction, Init and Open at start-up, Close,
+// Term and deletion at the end.
+#include "engine/engine.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "engine/default_names.h"
+#include "engine/text_util.h"
+#include "kernel/findbuffer.h"
+#include "kernel/listfile.h"
+#include "kernel/utils.h"
+#include "platform/console.h"
+#include "platform/paths.h"
+#include "translation/de_en_engine.h"
+
+using engine::CopyText;
+using engine::EqualsNoCase;
+
+namespace {
+
+// The engine lexer's delimiters: blank, TAB, FF, VT, LF.
+constexpr char kEngineDelimiters[] = " \t\f\v\n";
+
+// Appends '/' to a directory field unless it is empty or ends with one.
+void EndWithSeparator(char* dir, size_t size) {
+  size_t n = std::strlen(dir);
+  if (n > 0 && dir[n - 1] != '/' && n + 1 < size) {
+    dir[n] = '/';
+    dir[n + 1] = '\0';
+  }
+}
+
+// Names that mean the console: empty, "*.*", "CON" in any case, a name that
+// begins with '-' or holds a wildcard.
+bool IsConsoleName(const char* name) {
+  return name[0] == '\0' || std::strcmp(name, g_engine_keywords[kKeyAnyFile]) == 0 ||
+         EqualsNoCase(name, g_engine_keywords[kKeyConsole]) || name[0] == '-' ||
+         std::strpbrk(name, "*?") != nullptr;
+}
+
+char* AllocText(size_t size) { return static_cast<char*>(std::calloc(size, 1)); }
+
+}  // namespace
+
+CEngine::CEngine(int count, char** vector)
+    : argc(count),
+      argv(vector),
+      program_arg(count > 0 && vector != nullptr ? vector[0] : nullptr),
+      self(this),
+      lexer(kEngineDelimiters) {
+  settings = &settings_block;
+  std::memset(&settings_block, 0, sizeof(settings_block));
+}
+
+CEngine::~CEngine() {
+  if (!closed_) Close();
+  if (!start_directory_.empty()) platform::ChangeDirectory(start_directory_.c_str());
+}
+
+short CEngine::Init(short a1, short kind, short a3, short a4, short a5, short a6, short, short, short, short,
+                    short, short, short a13) {
+  ClearSettings();
+  ENGINE_SETTINGS& s = *settings;
+  s.mode_188 = a1;
+  s.engine_kind = kind;
+  s.mode_196 = a3;
+  s.mode_198 = a4;
+  if (a5 != 0 || a6 != 0) SetLanguages(a5, a6);
+  if (!Open(program_arg)) return -1;
+  handle = SetQXEngine(this, s.engine_kind);
+  if (handle == -1) return -1;
+  s.run_mode = 0;
+  s.mode_258 = 0;
+  s.mode_260 = 0;
+  s.mode_202 = a13;
+  return handle;
+}
+
+short CEngine::Open(const char* program) {
+  ENGINE_SETTINGS& s = *settings;
+  closed_ = false;
+  prefix_list = nullptr;
+  not_words = changes = nullptr;
+  input_file = output_file = unknown_log = unknown_log2 = nullptr;
+  end_of_input = stdout_is_tty = input_from_file = output_to_file = 0;
+  file_start_offset = 0;
+  option_status = project_status = 0;
+  project_record = nullptr;
+  for (int i = 0; i < 2; ++i) {
+    label_tables[i] = nullptr;
+    label_counts[i] = 0;
+  }
+  for (int i = 0; i < 5; ++i) {
+    new_word_lists[i] = nullptr;
+    new_word_capacity[i] = new_word_count[i] = new_word_extra[i] = 0;
+  }
+  block_seen = marker_flag = no_translate = transliterate_block = tokenizer_state = 0;
+  unknown_flag = continuation = line_count = sentence_lines = 0;
+  CopyText(project_name, "Common");
+  project_name2[0] = '\0';
+  std::memcpy(project_pair, s.language_pair, 4);
+  project_pair[4] = '\0';
+  lexer.SetPic(kEngineDelimiters);
+  initque(&word_queue);
+  initque(&token_queue);
+  initque(&queue3);
+  initque(&queue4);
+
+  SetDefaults();
+  SetStartupPaths(program);
+  if (!CreateDictionaries(1)) return 0;
+  if (!OpenKernel()) {
+    DestroyDictionaries();
+    return 0;
+  }
+
+  option_status = ApplyCommandLine();
+  if (option_status != 0) {
+    console_hook();
+    std::string help = std::string(s.program_dir) + g_default_names[kNameHelpPage];
+    ShowHelpFile(help.c_str());
+    std::fflush(stdout);
+    std::fputs("Bad argument\n", stderr);
+    return 0;
+  }
+  if (g_help_requested) {
+    console_hook();
+    std::string help = std::string(s.program_dir) + g_default_names[kNameHelpPage];
+    ShowHelpFile(help.c_str());
+    return 1;
+  }
+  if (s.project_path[0] == '\0') {
+    std::string project = std::string(s.start_dir) + g_default_names[kNameProject];
+    CopyText(s.project_path, project.c_str());
+  }
+
+  if (s.engine_kind == 2) {
+    prefix_list = new CListFile(0);
+    LoadDefaultDictionaries(nullptr);
+    not_words->Load(not_words_path);
+    changes->Load(s.changes_file);
+    CheckFileNames(1);
+    ResetLines();
+  }
+
+  // Output: a file unless the name means the console. A leading '>' is
+  // dropped; a second one asks for appending.
+  char* out = s.output_path;
+  if (out[0] == '>') {
+    std::memmove(out, out + 1, std::strlen(out));
+    if (out[0] == '>') {
+      s.output_mode = 'A';
+      std::memmove(out, out + 1, std::strlen(out));
+    }
+    output_to_file = 1;
+  }
+  if ((output_to_file || out[0] != '\0') && !IsConsoleName(out)) {
+    output_to_file = 1;
+    s.write_output = 1;
+    s.output_to_file_saved = 1;
+  } else {
+    stdout_is_tty = platform::IsTerminal(1) ? 1 : 0;
+    output_file = stdout;
+    output_to_file = 0;
+  }
+
+  char* in = s.input_path;
+  if (in[0] == '<') std::memmove(in, in + 1, std::strlen(in));
+  input_from_file = ((input_from_file || in[0] != '\0') && !IsConsoleName(in)) ? 1 : 0;
+  return option_status == 0 ? 1 : 0;
+}
+
+short CEngine::CheckFileNames(short on) {
+  if (!on) return 1;
+  ENGINE_SETTINGS& s = *settings;
+  if (s.input_path[0] == '-' || HasWildCards(s.input_path)) CopyText(s.input_path, "CON");
+  if (s.output_path[0] == '-' || HasWildCards(s.output_path)) CopyText(s.output_path, "CON");
+  return 1;
+}
+
+short CEngine::SetStartupPaths(const char* program) {
+  ENGINE_SETTINGS& s = *settings;
+  std::string cwd = platform::CurrentDirectory();
+  if (start_directory_.empty()) start_directory_ = cwd;
+  // A working directory too long for the field leaves it empty: names are
+  // then taken relative to the working directory.
+  if (cwd.size() < sizeof(s.start_dir)) CopyText(s.start_dir, cwd.c_str());
+  EndWithSeparator(s.start_dir, sizeof(s.start_dir));
+  CopyText(s.temp_dir, s.start_dir);
+
+  const char* bin = platform::GetEnvironment(g_default_names[kNameBinVariable]);
+  std::string program_dir = bin != nullptr       ? std::string(bin)
+                            : program != nullptr ? platform::ProgramDirectory(program)
+                                                 : std::string(s.start_dir);
+  if (program_dir.size() < sizeof(s.program_dir)) CopyText(s.program_dir, program_dir.c_str());
+  EndWithSeparator(s.program_dir, sizeof(s.program_dir));
+
+  const char* lib = platform::GetEnvironment(g_default_names[kNameLibVariable]);
+  if (lib != nullptr && std::strlen(lib) < sizeof(s.library_dir)) {
+    CopyText(s.library_dir, lib);
+  } else {
+    CopyText(s.library_dir, s.program_dir);
+  }
+  EndWithSeparator(s.library_dir, sizeof(s.library_dir));
+
+  const char* tmp = platform::GetEnvironment(g_default_names[kNameTmpVariable]);
+  if (tmp != nullptr && std::strlen(tmp) < sizeof(s.temp_dir)) CopyText(s.temp_dir, tmp);
+  EndWithSeparator(s.temp_dir, sizeof(s.temp_dir));
+
+  std::string help = std::string(s.program_dir) +
+                     g_default_names[s.help_language == 1 ? kNameHelpRussian : kNameHelpEnglish];
+  CopyText(s.help_file, help.c_str());
+  if (s.project_path[0] == '\0') {
+    std::string project = std::string(s.program_dir) + g_default_names[kNameProject];
+    CopyText(s.project_path, project.c_str());
+  }
+  return 1;
+}
+
+short CEngine::OpenKernel() {
+  if (!qx_comm_init_kernel(this)) return 0;
+  g_de_en_engine = new CDeEnEngine();
+  if (!g_de_en_engine->OpenEngine(this)) return 0;
+
+  sentence_text = AllocText(kTextBufferSize);
+  output_text = AllocText(kTextBufferSize);
+  line_buffer = AllocText(kTextBufferSize);
+  text_buffer = AllocText(kTextBufferSize);
+  prev_line_prefix = AllocText(kPrefixBufferSize);
+  sentence_end_text = AllocText(kPrefixBufferSize);
+  line_prefix = AllocText(kTextBufferSize);
+  // The line table is made for the largest sizes the options accept, so
+  // options read later (the command line, projects, option lines in the
+  // input) can never make it too small.
+  line_rows_allocated = kMaxLines + 1;
+  line_row_size_allocated = kDefaultMaxLineLength;
+  rest_of_line = AllocText(static_cast<size_t>(line_row_size_allocated));
+  line_table =
+      static_cast<LINE_ITEM*>(std::calloc(static_cast<size_t>(line_rows_allocated), sizeof(LINE_ITEM)));
+  line_texts =
+      AllocText(static_cast<size_t>(line_rows_allocated) * static_cast<size_t>(line_row_size_allocated));
+  if (sentence_text == nullptr || output_text == nullptr || line_buffer == nullptr ||
+      text_buffer == nullptr || prev_line_prefix == nullptr || sentence_end_text == nullptr ||
+      line_prefix == nullptr || rest_of_line == nullptr || line_table == nullptr || line_texts == nullptr) {
+    return 0;
+  }
+  if (settings->use_labels && !ResetLabelTable(0)) return 0;
+  return CreateWordBuffers();
+}
+
+void CEngine::FreeKernelBuffers() {
+  char** buffers[] = {&sentence_text,     &output_text, &line_buffer,  &text_buffer, &prev_line_prefix,
+                      &sentence_end_text, &line_prefix, &rest_of_line, &line_texts};
+  for (char** b : buffers) {
+    std::free(*b);
+    *b = nullptr;
+  }
+  std::free(line_table);
+  line_table = nullptr;
+  line_rows_allocated = line_row_size_allocated = 0;
+  sentence_end_pos = nullptr;
+  read_pointer = nullptr;
+}
+
+void CEngine::CloseKernel() {
+  if (g_de_en_engine != nullptr) {
+    g_de_en_engine->CloseEngine();
+    delete g_de_en_engine;
+    g_de_en_engine = nullptr;
+  }
+  qx_comm_free_kernel();
+  FreeKernelBuffers();
+  FreeLabelTables();
+  CloseUnknownLogs();
+  DeleteWordBuffers();
+}
+
+void CEngine::Close() {
+  closed_ = true;
+  DestroyDictionaries();
+  dic_system = nullptr;
+  // The record's buffer slots never hold live addresses (pointers are kept
+  // beside the record), so there is nothing of theirs to free.
+  settings->owned_buffers[0] = settings->owned_buffers[1] = 0;
+  CloseKernel();
+  delete prefix_list;
+  prefix_list = nullptr;
+}
+
+short CEngine::Term() {
+  Close();
+  FreeEngineHandler(handle);
+  handle = -1;
+  return 0;
+}
+
+void console_hook() {}

@@ -1,0 +1,25 @@
+// The engine's own texts in English and Russian (CP866); the language is
+// chosen by the message or help language of the settings (1 Russian).
+#pragma once
+
+// The parts of the statistics text, each a one-value format.
+struct STATISTICS_TEXTS {
+  const char* lines;
+  const char* chars;
+  const char* words;
+  const char* found;
+  const char* percentage;
+  const char* time;
+  const char* per_minute;
+  const char* charge;
+};
+
+const STATISTICS_TEXTS& StatisticsTexts(short language);
+// "Dictionary %s Not Loaded" or its Russian twin.
+const char* DictionaryNotLoadedText(short language);
+// The help pager's prompt.
+const char* PressAnyKeyText(short language);
+// The banner's product line (ANSI code page).
+const char* ProductLineText(short language);
+// The banner's greeting and prompt.
+extern const char kGreetingText[];

@@ -1,0 +1,12 @@
+// One entry of the engine's line table: a buffered input line.
+#pragma once
+
+#include <cstdint>
+
+struct LINE_ITEM {
+  int16_t length;       // length of the line as handed in, final '\n' included
+  int16_t first_token;  // offset of the line's first token (its indentation)
+  int16_t current;      // where the not yet translated text begins
+  int16_t token_count;  // records the bullet check's tokenizing produced
+  char* text;           // the line's row of the line texts
+};

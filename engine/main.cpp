@@ -1,0 +1,33 @@
+// qacore: reads English questions from the console or a file and answers
+// them. Exit status 0 after a run or the help page, 1 when start-up fails,
+// 255 (-1) when the input or output file cannot be opened.
+#include <cstdio>
+#include <new>
+
+#include "engine/engine.h"
+#include "kernel/kernel_globals.h"
+
+int main(int argc, char** argv) {
+  qx_data_init(2);
+  CEngine* engine = new (std::nothrow) CEngine(argc, argv);
+  short handle = engine != nullptr ? engine->Init(0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0) : -1;
+  if (handle == -1) {
+    // A rejected argument has written its own message.
+    if (engine == nullptr || engine->option_status == 0) {
+      std::fflush(stdout);
+      std::fputs("No memory\n", stderr);
+    }
+    if (engine != nullptr) engine->Term();
+    delete engine;
+    qx_data_free();
+    return 1;
+  }
+  int status = 0;
+  if (!g_help_requested) {
+    status = engine->Run(0, engine->settings->input_path, engine->settings->output_path);
+  }
+  engine->Term();
+  delete engine;
+  qx_data_free();
+  return status;
+}

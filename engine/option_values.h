@@ -1,0 +1,14 @@
+// Results of an option and the checks of its values.
+#pragma once
+
+#include <cstddef>
+
+constexpr short kOptionBadValue = 2;  // bad form, value out of range or too long
+constexpr short kOptionNoRate = 3;    // the rate option has no value
+constexpr short kOptionNoName = 4;    // a file or directory name is missing
+
+// Copies a file or directory name into a field of size bytes. Trailing
+// white space (left by the option cutter before the next option) is not part
+// of the name. A name that does not fit is refused (false, field unchanged)
+// rather than cut, since a cut name would name another file.
+bool SetNameValue(char* field, size_t size, const char* value);

@@ -1,0 +1,257 @@
+// Options from the command line, from option files and from option lines of
+// the input; plain arguments that name the input and output files.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "engine/engine.h"
+#include "engine/option_cutter.h"
+#include "engine/option_values.h"
+#include "engine/text_util.h"
+#include "kernel/dic_system.h"
+
+using engine::CopyText;
+
+namespace {
+
+constexpr char kOptionPrefixes[] = "-/";
+constexpr char kListDelimiters[] = ";, \t)";
+constexpr char kWordDelimiters[] = " \t";
+
+}  // namespace
+
+short CEngine::ApplyCommandLine() {
+  char line[kCommandLineSize];
+  line[0] = '\0';
+  size_t used = 0;
+  for (int i = 1; i < argc && argv != nullptr; ++i) {
+    size_t n = std::strlen(argv[i]);
+    size_t need = n + (i > 1 ? 1 : 0);
+    // A command line that does not fit is refused whole: cutting it would
+    // change a name or an option into another one.
+    if (used + need >= sizeof(line)) return kOptionBadValue;
+    if (i > 1) line[used++] = ' ';
+    std::memcpy(line + used, argv[i], n);
+    used += n;
+    line[used] = '\0';
+  }
+  return ApplyOptionText(line);
+}
+
+short CEngine::ApplyOptionText(const char* text) {
+  if (text == nullptr) return 0;
+  std::string copy(text);
+  if (!copy.empty() && copy.back() == '\n') copy.pop_back();
+  if (!copy.empty() && copy.back() == '\r') copy.pop_back();
+  if (copy.empty()) return 0;
+  OptionCutter cutter;
+  char option[kOptionSize];
+  for (const char* at = cutter.Next(copy.c_str(), kOptionPrefixes, option, sizeof(option)); at != nullptr;
+       at = cutter.Next(nullptr, kOptionPrefixes, option, sizeof(option))) {
+    short result = SetOption(option);
+    if (result != 0) return result;
+  }
+  return 0;
+}
+
+short CEngine::ApplyInputOptionText(const char* text) {
+  short saved = input_options_only;
+  input_options_only = 1;
+  short result = ApplyOptionText(text);
+  input_options_only = saved;
+  return result;
+}
+
+short CEngine::SetOption(const char* text) {
+  if (text == nullptr) return 0;
+  bool prefixed = (text[0] == '-' || text[0] == '/') && !IsPathWord(text);
+  if (!prefixed) return PlainArgument(text);
+  if (text[1] == '\0') return LonePrefix(text);
+  return OptionLetter(engine::Upper(text[1]), text);
+}
+
+short CEngine::LonePrefix(const char* text) {
+  if (text[0] == '/' || input_options_only) return kOptionBadValue;
+  if (!input_from_file) {
+    CopyText(settings->input_path, "-");
+    input_from_file = 1;
+    return 0;
+  }
+  if (!output_to_file) {
+    CopyText(settings->output_path, "-");
+    output_to_file = 1;
+    return 0;
+  }
+  return kOptionBadValue;
+}
+
+short CEngine::TakeInputName(const char* name, bool from_option) {
+  if (!SetNameValue(settings->input_path, sizeof(settings->input_path), name)) return kOptionBadValue;
+  input_from_file = 1;
+  if (from_option && name[0] == '-') return 0;
+  // A project that cannot be loaded ends start-up like a bad argument: its
+  // file must not be read as input text.
+  short status = LoadProject(settings->input_path);
+  option_status = status;
+  if (status != 0) return status;
+  dic_count = 0;
+  topic_count = 0;
+  if (from_option) dic_list_given = 1;
+  return 0;
+}
+
+short CEngine::PlainArgument(const char* text) {
+  if (input_options_only) return kOptionBadValue;
+  CStrLex words(kWordDelimiters);
+  char first[kOptionSize];
+  char second[kOptionSize];
+  if (words.First(text, first, sizeof(first)) == nullptr) return 0;
+  bool has_second = words.Next(second, sizeof(second)) != nullptr;
+  ENGINE_SETTINGS& s = *settings;
+  if (input_from_file) {
+    if (!SetNameValue(s.output_path, sizeof(s.output_path), first)) return kOptionBadValue;
+    output_to_file = 1;
+    return 0;
+  }
+  short result = 0;
+  switch (first[0]) {
+    case '@':
+      ReadOptionFile(first + 1);
+      break;
+    case '#':
+      if (!SetNameValue(not_words_path, kPathSize, first + 1)) return kOptionBadValue;
+      break;
+    case '+':
+      if (!SetNameValue(prefix_file_path, kPathSize, first + 1)) return kOptionBadValue;
+      break;
+    default:
+      result = TakeInputName(first, false);
+      if (result != 0) return result;
+      break;
+  }
+  if (has_second) {
+    if (!SetNameValue(s.output_path, sizeof(s.output_path), second)) return kOptionBadValue;
+    output_to_file = 1;
+  }
+  return result;
+}
+
+short CEngine::ReadOptionFile(const char* name) {
+  if (name == nullptr || name[0] == '\0') return 0;
+  // Option files may name option files; past a fixed depth they are ignored,
+  // so files that name each other (or themselves) come to an end.
+  if (option_file_depth >= kMaxOptionFileDepth) return 0;
+  FILE* file = std::fopen(name, "r");
+  if (file == nullptr) return 0;
+  ++option_file_depth;
+  char line[kOptionFileLineSize];
+  while (std::fgets(line, sizeof(line), file) != nullptr) {
+    size_t n = std::strlen(line);
+    if (n > 0 && line[n - 1] == '\n') {
+      line[--n] = '\0';
+    } else if (!std::feof(file)) {
+      // An over-long line is cut: the rest of it is skipped, not taken as
+      // a line of its own.
+      int c;
+      while ((c = std::fgetc(file)) != EOF && c != '\n') {
+      }
+    }
+    if (n > 0 && line[n - 1] == '\r') line[--n] = '\0';
+    if (line[0] == '*') continue;
+    SetOption(line);
+  }
+  --option_file_depth;
+  std::fclose(file);
+  return 0;
+}
+
+short CEngine::SetDictionaryListOption(const char* selector, const char* list) {
+  DIC_LIST_ENTRY* entries = g_current_dic_list;
+  if (entries == nullptr || selector == nullptr || list == nullptr) return 0;
+  bool single = selector[0] >= '0' && selector[0] <= '9';
+  int index;
+  if (single) {
+    index = selector[0] - '0';
+  } else {
+    if (dic_count == 0) {
+      for (int i = 0; i < kDicListUsable; ++i) {
+        if (entries[i].name == nullptr) continue;
+        dic_unload(dic_system, entries[i].name, 0);
+        std::free(entries[i].name);
+        entries[i].name = nullptr;
+      }
+    }
+    index = dic_count;
+  }
+  CStrLex words(kListDelimiters);
+  char word[kOptionSize];
+  for (const char* at = words.First(list, word, sizeof(word)); at != nullptr && index < kDicListUsable;
+       at = words.Next(word, sizeof(word))) {
+    DIC_LIST_ENTRY& entry = entries[index];
+    if (entry.name != nullptr) {
+      dic_unload(dic_system, entry.name, 0);
+      std::free(entry.name);
+      entry.name = nullptr;
+    }
+    char* colon = std::strrchr(word, ':');
+    entry.mode = 0;
+    if (colon != nullptr) {
+      entry.mode = static_cast<uint8_t>(std::atoi(colon + 1));
+      *colon = '\0';
+    }
+    entry.name = strdup(word);
+    if (single) break;
+    std::free(entries[index + 1].name);
+    entries[index + 1].name = nullptr;
+    ++dic_count;
+    index = dic_count;
+  }
+  // A list that filled every entry is still the list given (its first ten
+  // names are loaded); only the result tells that names were left over.
+  if (single || dic_count > 0) dic_list_given = 1;
+  return index >= kDicListUsable ? 0 : 1;
+}
+
+short CEngine::SetTopicList(const char* text, TOPIC_ENTRY* list) {
+  if (text == nullptr) return 0;
+  if (list == nullptr) {
+    list = settings->topic_lists[0];
+    topic_list2 = settings->topic_lists[2][0].name;
+  }
+  if (text[0] == '\0') {
+    list[0].name[0] = '\0';
+    return 0;
+  }
+  if (topic_count == 0) {
+    for (int i = 0; i < kTopicEntries - 1; ++i) list[i].name[0] = '\0';
+  }
+  CStrLex words(kListDelimiters);
+  char word[kOptionSize];
+  for (const char* at = words.First(text, word, sizeof(word));
+       at != nullptr && topic_count < kTopicEntries - 1; at = words.Next(word, sizeof(word))) {
+    TOPIC_ENTRY& entry = list[topic_count];
+    std::memset(entry.name, 0, sizeof(entry.name));
+    std::strncpy(entry.name, word, sizeof(entry.name));
+    entry.zero = 0;
+    ++topic_count;
+  }
+  return 1;
+}
+
+char* CEngine::FormatDictionaryListOption(char* buffer, size_t size) {
+  const DIC_LIST_ENTRY* entries = g_current_dic_list;
+  for (int i = 0; entries != nullptr && i < kDicListUsable && entries[i].name != nullptr; ++i) {
+    char part[kPathSize + 32];
+    if (i == 0) {
+      char pair[5];
+      std::memcpy(pair, settings->language_pair, 4);
+      pair[4] = '\0';
+      std::snprintf(part, sizeof(part), "\n-C%s %s:%d", pair, entries[i].name, entries[i].mode);
+    } else {
+      std::snprintf(part, sizeof(part), ";%s:%d", entries[i].name, entries[i].mode);
+    }
+    engine::AppendText(buffer, size, part);
+  }
+  return buffer;
+}

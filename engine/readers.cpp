@@ -1,0 +1,130 @@
+// The two input readers: console lines and the lines of an input file.
+#include <cstdio>
+#include <cstring>
+
+#include "engine/engine.h"
+#include "engine/text_util.h"
+
+namespace {
+
+constexpr char kInputLog[] = "input.txt";
+
+// Ends the line at its last non-blank character followed by one '\n'; a
+// text without a final line feed keeps its last character. Returns the new
+// length.
+short TrimLine(char* text, size_t n) {
+  size_t i = n;
+  while (i >= 2 && engine::IsWhite(static_cast<unsigned char>(text[i - 2]))) {
+    text[i - 2] = '\n';
+    --i;
+  }
+  text[i] = '\0';
+  return static_cast<short>(i);
+}
+
+void AppendToInputLog(const char* line) {
+  FILE* log = std::fopen(kInputLog, "a+");
+  if (log == nullptr) return;  // the line is simply not logged
+  std::fputs(line, log);
+  std::fclose(log);
+}
+
+}  // namespace
+
+short CEngine::ReadConsole() {
+  ENGINE_SETTINGS& s = *settings;
+  end_of_input = 0;
+  for (;;) {
+    // At most the maximum line length, and never more than the buffer; a
+    // longer line arrives in several reads.
+    int limit = s.max_line_length;
+    if (limit > static_cast<int>(kTextBufferSize) || limit < 2) limit = static_cast<int>(kTextBufferSize);
+    std::fflush(stdout);
+    if (std::fgets(line_buffer, limit, stdin) == nullptr) return 0;
+    ++s.run_counters.lines;
+    size_t n = std::strlen(line_buffer);
+    AppendToInputLog(line_buffer);
+    short length = TrimLine(line_buffer, n);
+    s.run_counters.chars += length;
+    ConvertInput(line_buffer, line_buffer);
+    HandleLine(line_buffer, length, 0);
+  }
+}
+
+short CEngine::ReadInputFile(short mode) {
+  ENGINE_SETTINGS& s = *settings;
+  end_of_input = 0;
+  FILE* f = input_file;
+  if (f == nullptr) return 0;
+
+  long start = 0;
+  if (s.start_offset >= 0) {
+    start = s.start_offset;
+  } else if (s.start_line != 0) {
+    std::fseek(f, 0, SEEK_SET);
+    int32_t skip = s.start_line > 0 ? s.start_line : 0;
+    s.run_counters.lines = skip;
+    for (int32_t i = 0; i < skip; ++i) {
+      int c;
+      while ((c = std::fgetc(f)) != EOF && c != '\n' && c != '\r') {
+      }
+      if (c == EOF) {
+        end_of_input = 1;
+        return 0;
+      }
+      if (c == '\r') {
+        int d = std::fgetc(f);
+        if (d != '\n' && d != EOF) std::ungetc(d, f);
+      }
+    }
+    start = std::ftell(f) + (s.start_column > 0 ? s.start_column : 0);
+  } else {
+    start = s.start_column > 0 ? s.start_column : 0;
+  }
+  std::fseek(f, start, SEEK_SET);
+
+  // A line keeps room for the added '\n' and the NUL; a longer file line is
+  // handed on in pieces, each as a line of its own.
+  const size_t max_text = kTextBufferSize - 3;
+  while (!end_of_input) {
+    int c = std::fgetc(f);
+    if (c == EOF) return 0;
+    std::ungetc(c, f);
+    size_t m = 0;
+    for (;;) {
+      c = std::fgetc(f);
+      if (c == EOF) {
+        end_of_input = 1;
+        if (m == 0) return 0;
+        line_buffer[m++] = '\r';
+        break;
+      }
+      if (c == '\0') c = ' ';
+      line_buffer[m++] = static_cast<char>(c);
+      if (c == '\r') {
+        int d = std::fgetc(f);
+        if (d != '\n' && d != EOF) std::ungetc(d, f);
+        break;
+      }
+      if (c == '\n' || m >= max_text) break;
+    }
+    read_pointer = line_buffer + m;
+    line_buffer[m++] = '\n';
+    line_buffer[m] = '\0';
+    ++s.run_counters.lines;
+    if (s.start_line != 0 && s.end_line != 0 && s.run_counters.lines > s.end_line) {
+      if (s.end_column > 0 && static_cast<size_t>(s.end_column) < m - 1) {
+        line_buffer[s.end_column] = '\n';
+        line_buffer[s.end_column + 1] = '\0';
+        m = static_cast<size_t>(s.end_column) + 1;
+      }
+      end_of_input = 1;
+    }
+    line_buffer[m - 1] = '\n';
+    short length = TrimLine(line_buffer, m);
+    s.run_counters.chars += length;
+    ConvertInput(line_buffer, line_buffer);
+    HandleLine(line_buffer, length, mode);
+  }
+  return 0;
+}

@@ -1,0 +1,106 @@
+// The run: output file, banner, the input loop and the end of the run.
+#include <cerrno>
+#include <cstdio>
+
+#include "engine/clock.h"
+#include "engine/engine.h"
+#include "kernel/listfile.h"
+#include "kernel/utils.h"
+
+namespace {
+
+bool IsStandardStream(FILE* f) { return f == stdin || f == stdout || f == stderr; }
+
+// Closes a stream the engine opened; the standard streams stay open.
+void CloseStream(FILE*& f) {
+  if (f != nullptr && !IsStandardStream(f)) std::fclose(f);
+  f = nullptr;
+}
+
+void ReportOpenError(const char* path) {
+  int error = errno;
+  std::fflush(stdout);
+  std::fprintf(stderr, "Error %d opening file %s\n", error, path);
+}
+
+}  // namespace
+
+short CEngine::Run(short /*unused*/, const char* in_path, const char* out_path) {
+  ENGINE_SETTINGS& s = *settings;
+  s.run_mode = 2;
+  BindPointers();
+  if (s.log_unknown) OpenUnknownLogs();
+  if (output_to_file && OpenOutputFile(out_path) == -1) return -1;
+  if (prefix_list != nullptr) prefix_list->Load(prefix_file_path, s.library_dir);
+  ShowBanner(in_path, out_path);
+  short result;
+  if (input_from_file) {
+    if (OpenInputFile(in_path) == -1) return -1;
+    result = ReadInputFile(0);
+  } else {
+    result = ReadConsole();
+  }
+  EndRun(in_path, out_path);
+  return result;
+}
+
+void CEngine::EndRun(const char* in_path, const char* out_path) {
+  ENGINE_SETTINGS& s = *settings;
+  if (line_count > 0) {
+    short count = line_count;
+    TranslateLines(0, count, '\n');
+    const char* final_text = (s.silent || (s.run_mode == 4 && end_of_input)) ? "" : "\n";
+    WriteSentence(0, 0, final_text, count);
+    line_count = 0;
+  }
+  if (s.run_mode == 3 && s.silent) return;
+  s.elapsed_time = static_cast<double>(engine::Now() - s.start_time);
+  if (!s.article_text_off) ShowStatistics(in_path, out_path);
+  if (s.input_kind != 'B') CloseStream(input_file);
+  CloseUnknownLogs();
+  if (output_file != nullptr) std::fflush(output_file);
+  CloseStream(output_file);
+  if (s.run_mode == 2) s.write_output = s.output_to_file_saved;
+  output_to_file = 0;
+  input_from_file = 0;
+  if (s.beep) beep();
+}
+
+short CEngine::OpenOutputFile(const char* path) {
+  output_file = std::fopen(path, settings->output_mode == 'N' ? "w" : "a");
+  if (output_file == nullptr) {
+    ReportOpenError(path);
+    return -1;
+  }
+  return 0;
+}
+
+short CEngine::OpenInputFile(const char* path) {
+  settings->input_kind = 'F';
+  input_file = std::fopen(path, "rb");
+  if (input_file == nullptr) {
+    ReportOpenError(path);
+    return -1;
+  }
+  return 0;
+}
+
+short CEngine::OpenUnknownLogs() {
+  CloseUnknownLogs();
+  unknown_log = std::fopen(settings->unknown_log_file, "a+");
+  unknown_log2 = std::fopen(settings->unknown_log_file2, "a+");
+  return unknown_log != nullptr && unknown_log2 != nullptr ? 0 : -1;
+}
+
+void CEngine::CloseUnknownLogs() {
+  CloseStream(unknown_log);
+  CloseStream(unknown_log2);
+}
+
+void CEngine::LogUnknownWord(const char* word) {
+  if (unknown_log != nullptr) std::fprintf(unknown_log, "%s*\n", word);
+}
+
+void CEngine::LogUnknownWord2(const char* word, char code) {
+  if (unknown_log2 != nullptr) std::fprintf(unknown_log2, "%s*%c\n", word, code);
+}
