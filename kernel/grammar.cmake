@@ -1,4 +1,6 @@
 target_sources(kernel_grammar PRIVATE
   gram_tables.cpp
   gram.cpp
+  gram_write.cpp
+  labels.cpp
 )
