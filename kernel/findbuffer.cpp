@@ -199,10 +199,12 @@ short CFindBuffer::SetBuffer(const char* src) {
   if (src == nullptr) return 0;
   size_t n = std::strlen(src);
   if (n > kFindBufferMaxText) return 0;
+  bool has_lead = src[0] == '\r' && src[1] == '\n';
+  size_t room = block != nullptr ? capacity : kFindBufferDefaultSize;
+  // Tested before the old content is cleared.
+  if ((has_lead ? 0 : 2) + n + 1 > room) return 0;
   if (Clear() == nullptr) return 0;
-  char* at = (src[0] == '\r' && src[1] == '\n') ? text : text + 2;
-  if (static_cast<size_t>(at - text) + n + 1 > capacity) return 0;
-  std::memcpy(at, src, n + 1);
+  std::memcpy(has_lead ? text : text + 2, src, n + 1);
   modified = 1;
   return 1;
 }
