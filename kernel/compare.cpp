@@ -33,7 +33,9 @@ short InClass(const char* letters, unsigned char c) {
 short SignOf(int d) { return d < 0 ? -1 : (d > 0 ? 1 : 0); }
 
 // A NULL text compares as the empty text.
-const unsigned char* U(const char* s) { return reinterpret_cast<const unsigned char*>(s != nullptr ? s : ""); }
+const unsigned char* U(const char* s) {
+  return reinterpret_cast<const unsigned char*>(s != nullptr ? s : "");
+}
 const char* S(const char* s) { return s != nullptr ? s : ""; }
 
 // Walk while neither string has ended; where the characters differ and both
@@ -199,7 +201,9 @@ short stroemaicmp(const char* a, const char* b, const char* code) {
   if (IsRussianPath(code)) return strruoemicmp(a, b);
   return LetterWalk(
       a, b, [](unsigned char c) { return isoemalpha(c) != 0; },
-      [code](unsigned char c) { return tooemupper(static_cast<unsigned char>(qx_codr_base_member(c, code))); });
+      [code](unsigned char c) {
+        return tooemupper(static_cast<unsigned char>(qx_codr_base_member(c, code)));
+      });
 }
 
 short stroemancmp(const char* a, const char* b, size_t n, const char* code) {
@@ -216,7 +220,8 @@ short stroemanicmp(const char* a, const char* b, size_t n, const char* code) {
 
 short stroemicmp(const char* a, const char* b) {
   return LetterWalk(
-      a, b, [](unsigned char c) { return isoemalpha(c) != 0; }, [](unsigned char c) { return tooemupper(c); });
+      a, b, [](unsigned char c) { return isoemalpha(c) != 0; },
+      [](unsigned char c) { return tooemupper(c); });
 }
 
 short strruoemicmp(const char* a, const char* b) {

@@ -8,10 +8,10 @@ namespace qx::text {
 // Russian lower-case letters in CP866, named for the transliteration rules.
 namespace ru {
 constexpr char a = '\240', b = '\241', v = '\242', g = '\243', d = '\244', e = '\245', zh = '\246',
-               z = '\247', i = '\250', j = '\251', k = '\252', l = '\253', m = '\254', n = '\255',
-               o = '\256', p = '\257', r = '\340', s = '\341', t = '\342', u = '\343', f = '\344',
-               h = '\345', c = '\346', ch = '\347', sh = '\350', shch = '\351', hard = '\352',
-               y = '\353', soft = '\354', eh = '\355', yu = '\356', ya = '\357';
+               z = '\247', i = '\250', j = '\251', k = '\252', l = '\253', m = '\254', n = '\255', o = '\256',
+               p = '\257', r = '\340', s = '\341', t = '\342', u = '\343', f = '\344', h = '\345', c = '\346',
+               ch = '\347', sh = '\350', shch = '\351', hard = '\352', y = '\353', soft = '\354', eh = '\355',
+               yu = '\356', ya = '\357';
 }  // namespace ru
 
 // a-z: the Russian letter a letter always gives, or 0 when context rules

@@ -22,11 +22,15 @@ struct TestCase {
   short out;
 };
 
-std::ostream& operator<<(std::ostream& os, const TestCase& c) { return os << c.name << "(" << int(c.in) << ")"; }
+std::ostream& operator<<(std::ostream& os, const TestCase& c) {
+  return os << c.name << "(" << int(c.in) << ")";
+}
 
 class CharFunctionTest : public testing::TestWithParam<TestCase> {};
 
-TEST_P(CharFunctionTest, GivesTheSpecifiedResult) { EXPECT_EQ(GetParam().test(GetParam().in), GetParam().out); }
+TEST_P(CharFunctionTest, GivesTheSpecifiedResult) {
+  EXPECT_EQ(GetParam().test(GetParam().in), GetParam().out);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     EdgeCases, CharFunctionTest,
@@ -47,17 +51,20 @@ INSTANTIATE_TEST_SUITE_P(
         TestCase{"isansiupper", isansiupper, 0xC4, 1}, TestCase{"isansiupper", isansiupper, 0xC1, 0},
         TestCase{"isansilower", isansilower, 0x9C, 1}, TestCase{"isansialnum", isansialnum, '0', 1},
         // Russian OEM: Yo passes both tests.
-        TestCase{"toruoemupper", toruoemupper, 0xF1, 0xF0}, TestCase{"toruoemlower", toruoemlower, 0xF0, 0xF1},
-        TestCase{"isruoemupper", isruoemupper, 0xF0, 1}, TestCase{"isruoemlower", isruoemlower, 0xF0, 1},
-        TestCase{"isruoemalpha", isruoemalpha, 0xB0, 0}, TestCase{"isruoemalpha", isruoemalpha, 0xF2, 0},
-        TestCase{"toruoemupper", toruoemupper, 'a', 'a'}, TestCase{"toruoemlower", toruoemlower, 'A', 'A'},
-        TestCase{"isruoemalnum", isruoemalnum, '5', 1},
+        TestCase{"toruoemupper", toruoemupper, 0xF1, 0xF0},
+        TestCase{"toruoemlower", toruoemlower, 0xF0, 0xF1}, TestCase{"isruoemupper", isruoemupper, 0xF0, 1},
+        TestCase{"isruoemlower", isruoemlower, 0xF0, 1}, TestCase{"isruoemalpha", isruoemalpha, 0xB0, 0},
+        TestCase{"isruoemalpha", isruoemalpha, 0xF2, 0}, TestCase{"toruoemupper", toruoemupper, 'a', 'a'},
+        TestCase{"toruoemlower", toruoemlower, 'A', 'A'}, TestCase{"isruoemalnum", isruoemalnum, '5', 1},
         // Russian ANSI: the two converters also map ASCII letters.
-        TestCase{"toruansiupper", toruansiupper, 'a', 'A'}, TestCase{"toruansilower", toruansilower, 'Z', 'z'},
-        TestCase{"toruansiupper", toruansiupper, 184, 168}, TestCase{"toruansiupper", toruansiupper, 255, 223},
-        TestCase{"toruansilower", toruansilower, 168, 184}, TestCase{"toruansilower", toruansilower, 223, 255},
-        TestCase{"isruansiupper", isruansiupper, 168, 1}, TestCase{"isruansilower", isruansilower, 184, 1},
-        TestCase{"isruansialpha", isruansialpha, 191, 0}, TestCase{"isruansialnum", isruansialnum, '9', 1},
+        TestCase{"toruansiupper", toruansiupper, 'a', 'A'},
+        TestCase{"toruansilower", toruansilower, 'Z', 'z'},
+        TestCase{"toruansiupper", toruansiupper, 184, 168},
+        TestCase{"toruansiupper", toruansiupper, 255, 223},
+        TestCase{"toruansilower", toruansilower, 168, 184},
+        TestCase{"toruansilower", toruansilower, 223, 255}, TestCase{"isruansiupper", isruansiupper, 168, 1},
+        TestCase{"isruansilower", isruansilower, 184, 1}, TestCase{"isruansialpha", isruansialpha, 191, 0},
+        TestCase{"isruansialnum", isruansialnum, '9', 1},
         // ASCII family.
         TestCase{"ascii_isupper", ascii_isupper, 'Z', 1}, TestCase{"ascii_isupper", ascii_isupper, 0xC4, 0},
         TestCase{"ascii_islower", ascii_islower, 'a', 1}, TestCase{"ascii_isalpha", ascii_isalpha, '@', 0},
@@ -80,12 +87,14 @@ INSTANTIATE_TEST_SUITE_P(
         TestCase{"ru_oem_abc_index", ru_oem_abc_index, 0xF1, 33}));
 
 TEST(CharClassTest, RussianCaseMapsEveryLetterBothWays) {
-  const std::string lower = Cyr(
-      "\u0430\u0431\u0432\u0433\u0434\u0435\u0436\u0437\u0438\u0439\u043a\u043b\u043c\u043d\u043e\u043f"
-      "\u0440\u0441\u0442\u0443\u0444\u0445\u0446\u0447\u0448\u0449\u044a\u044b\u044c\u044d\u044e\u044f\u0451");
-  const std::string upper = Cyr(
-      "\u0410\u0411\u0412\u0413\u0414\u0415\u0416\u0417\u0418\u0419\u041a\u041b\u041c\u041d\u041e\u041f"
-      "\u0420\u0421\u0422\u0423\u0424\u0425\u0426\u0427\u0428\u0429\u042a\u042b\u042c\u042d\u042e\u042f\u0401");
+  const std::string lower =
+      Cyr("\u0430\u0431\u0432\u0433\u0434\u0435\u0436\u0437\u0438\u0439\u043a\u043b\u043c\u043d\u043e\u043f"
+          "\u0440\u0441\u0442\u0443\u0444\u0445\u0446\u0447\u0448\u0449\u044a\u044b\u044c\u044d\u044e\u044f"
+          "\u0451");
+  const std::string upper =
+      Cyr("\u0410\u0411\u0412\u0413\u0414\u0415\u0416\u0417\u0418\u0419\u041a\u041b\u041c\u041d\u041e\u041f"
+          "\u0420\u0421\u0422\u0423\u0424\u0425\u0426\u0427\u0428\u0429\u042a\u042b\u042c\u042d\u042e\u042f"
+          "\u0401");
   ASSERT_EQ(lower.size(), 33u);
   for (size_t i = 0; i < lower.size(); ++i) {
     unsigned char lo = lower[i], up = upper[i];
@@ -183,12 +192,14 @@ TEST(CharClassTest, PunctuationKnowsTypographicCharactersOnlyInAnsi) {
     unsigned char c;
     short oem, ansi;
   } rows[] = {
-      {isdash, 150, 0, 1},       {isdash, 151, 0, 1},      {isdash, 173, 0, 1},       {isdash, '-', 1, 1},
-      {iscomma, ',', 1, 1},      {iscomma, 130, 0, 1},     {isapostrophe, '\'', 1, 1}, {isapostrophe, '`', 1, 1},
-      {isapostrophe, 145, 0, 1}, {isapostrophe, 146, 0, 1}, {isapostrophe, 180, 0, 1}, {isqmark, '"', 1, 1},
-      {isqmark, 132, 0, 1},      {isqmark, 147, 0, 1},     {isqmark, 148, 0, 1},      {isqmark, 171, 0, 1},
-      {isqmark, 187, 0, 1},      {ischpunct, '.', 1, 1},   {ischpunct, 'a', 0, 0},    {ischpunct, '5', 0, 0},
-      {ischpunct, 0xA0, 0, 1},   {ischpunct, 0xE0, 0, 0},  {ischpunct, 0xB0, 1, 1},   {ischpunct, 0xC0, 1, 0},
+      {isdash, 150, 0, 1},        {isdash, 151, 0, 1},       {isdash, 173, 0, 1},
+      {isdash, '-', 1, 1},        {iscomma, ',', 1, 1},      {iscomma, 130, 0, 1},
+      {isapostrophe, '\'', 1, 1}, {isapostrophe, '`', 1, 1}, {isapostrophe, 145, 0, 1},
+      {isapostrophe, 146, 0, 1},  {isapostrophe, 180, 0, 1}, {isqmark, '"', 1, 1},
+      {isqmark, 132, 0, 1},       {isqmark, 147, 0, 1},      {isqmark, 148, 0, 1},
+      {isqmark, 171, 0, 1},       {isqmark, 187, 0, 1},      {ischpunct, '.', 1, 1},
+      {ischpunct, 'a', 0, 0},     {ischpunct, '5', 0, 0},    {ischpunct, 0xA0, 0, 1},
+      {ischpunct, 0xE0, 0, 0},    {ischpunct, 0xB0, 1, 1},   {ischpunct, 0xC0, 1, 0},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(int(r.c));

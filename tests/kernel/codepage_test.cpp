@@ -131,7 +131,8 @@ TEST(CodePageTest, StringConvertersReturnTheTerminatorAndWorkInPlace) {
   char* end = strruoemtoansi(oem.c_str(), ansi);
   EXPECT_EQ(end, ansi + oem.size());
   EXPECT_EQ(*end, '\0');
-  EXPECT_EQ(std::string(ansi), qxtest::Encode("\u041f\u0440\u0438\u0432\u0435\u0442, \u0451\u0436!", "CP1251"));
+  EXPECT_EQ(std::string(ansi),
+            qxtest::Encode("\u041f\u0440\u0438\u0432\u0435\u0442, \u0451\u0436!", "CP1251"));
 
   char buffer[64];
   std::strcpy(buffer, ansi);
@@ -141,8 +142,11 @@ TEST(CodePageTest, StringConvertersReturnTheTerminatorAndWorkInPlace) {
   struct {
     char* (*convert)(const char*, char*);
     char* (*back)(const char*, char*);
-  } pairs[] = {{stroemtokoi8, strkoi8tooem}, {stroemtoiso, strisotooem},  {stroemtomac, strmactooem},
-               {strruoemtomac, strrumactooem}, {stroemtoansi, stransitooem}};
+  } pairs[] = {{stroemtokoi8, strkoi8tooem},
+               {stroemtoiso, strisotooem},
+               {stroemtomac, strmactooem},
+               {strruoemtomac, strrumactooem},
+               {stroemtoansi, stransitooem}};
   for (auto& p : pairs) {
     char there[64], back[64];
     p.convert(oem.c_str(), there);

@@ -117,7 +117,8 @@ TEST(LetterTest, VowelsAndConsonants) {
   EXPECT_EQ(isvowel('b'), 0);
   EXPECT_EQ(isvowel(0), 13);
   EXPECT_EQ(isvowel(0x84), 0);
-  const std::string ru_vowels = Cyr("\u0430\u0435\u0438\u043e\u0443\u044b\u0410\u0415\u0418\u041e\u0423\u042b");
+  const std::string ru_vowels =
+      Cyr("\u0430\u0435\u0438\u043e\u0443\u044b\u0410\u0415\u0418\u041e\u0423\u042b");
   for (char c : ru_vowels) EXPECT_EQ(isrvowel(c), 1) << int((unsigned char)c);
   EXPECT_EQ(isrvowel(0), 1);
   EXPECT_EQ(isrvowel(Byte(Cyr("\u044f"))), 0);  // ya is no vowel of this test
@@ -128,10 +129,12 @@ TEST(LetterTest, VowelsAndConsonants) {
   EXPECT_STREQ(GetEnConsonant(), "bcdfghjklmnpqrstvwxz");
   EXPECT_STREQ(GetDeConsonant(), "bcdfghjklmnpqrstvwxz");
   EXPECT_EQ(std::string(GetDeVowel()), Lat("aeiouy\u00e4\u00fc\u00f6"));
-  EXPECT_EQ(std::string(GetRuVowel()), Cyr("\u0439\u044c\u0430\u0435\u0438\u043e\u0443\u044d\u044e\u044f\u044b"));
-  EXPECT_EQ(std::string(GetRuConsonant()),
-            Cyr("\u0431\u0432\u0433\u0434\u0436\u0437\u043a\u043b\u043c\u043d\u043f\u0440\u0441\u0442\u0444\u0445"
-                "\u0446\u0447\u0448\u0449\u044a"));
+  EXPECT_EQ(std::string(GetRuVowel()),
+            Cyr("\u0439\u044c\u0430\u0435\u0438\u043e\u0443\u044d\u044e\u044f\u044b"));
+  EXPECT_EQ(
+      std::string(GetRuConsonant()),
+      Cyr("\u0431\u0432\u0433\u0434\u0436\u0437\u043a\u043b\u043c\u043d\u043f\u0440\u0441\u0442\u0444\u0445"
+          "\u0446\u0447\u0448\u0449\u044a"));
   EXPECT_EQ(IsEnVowel('e'), 'e');
   EXPECT_EQ(IsEnVowel('b'), 0);
   EXPECT_EQ(IsEnVowel(0), 0);
@@ -195,10 +198,10 @@ TEST(CompareTest, RussianPathOfTheAccentComparesUsesBytes) {
   EXPECT_EQ(stroemacmp(dom.c_str(), dym.c_str(), "RU"), -1);
   EXPECT_EQ(stroemacmp(dym.c_str(), dom.c_str(), "RUEN"), 1);
   EXPECT_EQ(stroemacmp(dom.c_str(), dom.c_str(), "R"), 0);
-  // The 'R' test is case-sensitive: "ru" folds yo like a German code does not.
   const std::string upper = Cyr("\u0414\u041e\u041c");
   EXPECT_EQ(stroemaicmp(upper.c_str(), dom.c_str(), "RU"), 0);
   EXPECT_EQ(stroemanicmp(upper.c_str(), dom.c_str(), 2, "RU"), 0);
+  // Only a code beginning with a capital 'R' compares bytes; "ru" folds yo to ye.
   const std::string yolka = Cyr("\u0451\u043b\u043a\u0430"), elka = Cyr("\u0435\u043b\u043a\u0430");
   EXPECT_NE(stroemacmp(yolka.c_str(), elka.c_str(), "RU"), 0);
   EXPECT_EQ(stroemancmp(yolka.c_str(), elka.c_str(), 4, "ru"), 0);  // not 'R': folded

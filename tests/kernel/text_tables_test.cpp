@@ -128,12 +128,12 @@ TEST(TextTablesTest, CharacterConvertersMatchIconvForEveryLetter) {
 }
 
 TEST(TextTablesTest, LatinPairsMatchIconv) {
-  const char* letters[kLatinPairs][2] = {
-      {"\u00e4", "\u00c4"}, {"\u00f6", "\u00d6"}, {"\u00fc", "\u00dc"}, {"\u00e0", "\u00c0"},
-      {"\u00e2", "\u00c2"}, {"\u00e7", "\u00c7"}, {"\u00e8", "\u00c8"}, {"\u00e9", "\u00c9"},
-      {"\u00ea", "\u00ca"}, {"\u00eb", "\u00cb"}, {"\u00ee", "\u00ce"}, {"\u00ef", "\u00cf"},
-      {"\u00f4", "\u00d4"}, {"\u00f9", "\u00d9"}, {"\u00fb", "\u00db"}, {"\u00df", "\u00df"},
-      {"\u0153", "\u0152"}};
+  const char* letters[kLatinPairs][2] = {{"\u00e4", "\u00c4"}, {"\u00f6", "\u00d6"}, {"\u00fc", "\u00dc"},
+                                         {"\u00e0", "\u00c0"}, {"\u00e2", "\u00c2"}, {"\u00e7", "\u00c7"},
+                                         {"\u00e8", "\u00c8"}, {"\u00e9", "\u00c9"}, {"\u00ea", "\u00ca"},
+                                         {"\u00eb", "\u00cb"}, {"\u00ee", "\u00ce"}, {"\u00ef", "\u00cf"},
+                                         {"\u00f4", "\u00d4"}, {"\u00f9", "\u00d9"}, {"\u00fb", "\u00db"},
+                                         {"\u00df", "\u00df"}, {"\u0153", "\u0152"}};
   for (int i = 0; i < kLatinPairs; ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(kAnsiPairs[i].lower, EncodeOne(letters[i][0], "CP1252"));
@@ -147,10 +147,10 @@ TEST(TextTablesTest, LatinPairsMatchIconv) {
     EXPECT_EQ(kOemPairs[i].upper, EncodeOne(letters[i][1], "CP850"));
   }
   const char* alphabet[kLatOemLetters] = {
-      "a", "\u00e0", "\u00e2", "\u00e4", "b", "c", "\u00e7", "d", "e", "\u00e8", "\u00e9",
-      "\u00ea", "\u00eb", "f", "g", "h", "i", "\u00ee", "\u00ef", "j", "k", "l",
-      "m", "n", "o", "\u00f4", "\u00f6", "\u0153", "p", "q", "r", "s", "\u00df",
-      "t", "u", "\u00f9", "\u00fb", "\u00fc", "v", "w", "x", "y", "z"};
+      "a",      "\u00e0", "\u00e2", "\u00e4", "b",      "c",      "\u00e7", "d",      "e", "\u00e8", "\u00e9",
+      "\u00ea", "\u00eb", "f",      "g",      "h",      "i",      "\u00ee", "\u00ef", "j", "k",      "l",
+      "m",      "n",      "o",      "\u00f4", "\u00f6", "\u0153", "p",      "q",      "r", "s",      "\u00df",
+      "t",      "u",      "\u00f9", "\u00fb", "\u00fc", "v",      "w",      "x",      "y", "z"};
   for (int i = 0; i < kLatOemLetters; ++i) {
     if (i == 27) {
       EXPECT_EQ(kLatOemAlphabet[i], 0x9C);  // oe: the 1252 byte

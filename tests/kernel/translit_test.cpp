@@ -36,51 +36,43 @@ TEST_P(XliterateTest, FollowsTheLetterRules) {
 INSTANTIATE_TEST_SUITE_P(
     WorkedExamples, XliterateTest,
     testing::Values(
-        XliterateCase{"name", "\u043d\u0435\u0439\u043c"},         // silent final e
-        XliterateCase{"the", ""},                                  // the word "the" alone
-        XliterateCase{"phone", "\u0444\u043e\u0443\u043d"},        // ph, o before consonant + e
-        XliterateCase{"42, 7!", "42, 7!"},                         // digits and punctuation pass
+        XliterateCase{"name", "\u043d\u0435\u0439\u043c"},   // silent final e
+        XliterateCase{"the", ""},                            // the word "the" alone
+        XliterateCase{"phone", "\u0444\u043e\u0443\u043d"},  // ph, o before consonant + e
+        XliterateCase{"42, 7!", "42, 7!"},                   // digits and punctuation pass
         XliterateCase{"bfhlmnqvz", "\u0431\u0444\u0445\u043b\u043c\u043d\u043a\u0432\u0437"},
         XliterateCase{"cat", "\u043a\u0430\u0442"},
-        XliterateCase{"cell", "\u0441\u0435\u043b\u043b"},          // c before e
+        XliterateCase{"cell", "\u0441\u0435\u043b\u043b"},  // c before e
         XliterateCase{"chip", "\u0447\u0438\u043f"},
-        XliterateCase{"back", "\u0431\u0430\u043a"},                // ck consumed together
-        XliterateCase{"able", "\u0435\u0439\u0431\u043b"},          // a before "ble"
-        XliterateCase{"rain", "\u0440\u0435\u0439\u043d"},
-        XliterateCase{"day", "\u0434\u0435\u0439"},
-        XliterateCase{"happy", "\u0445\u0430\u043f\u043f\u0438"},  // final y
-        XliterateCase{"city", "\u0441\u0430\u0439\u0442\u0438"},  // i before consonant + y
+        XliterateCase{"back", "\u0431\u0430\u043a"},        // ck consumed together
+        XliterateCase{"able", "\u0435\u0439\u0431\u043b"},  // a before "ble"
+        XliterateCase{"rain", "\u0440\u0435\u0439\u043d"}, XliterateCase{"day", "\u0434\u0435\u0439"},
+        XliterateCase{"happy", "\u0445\u0430\u043f\u043f\u0438"},   // final y
+        XliterateCase{"city", "\u0441\u0430\u0439\u0442\u0438"},    // i before consonant + y
         XliterateCase{"laugh", "\u043b\u043e\u0445"},               // au; g before h writes nothing
         XliterateCase{"talk", "\u0442\u043e\u043a\u043a"},          // al + k
         XliterateCase{"few", "\u0444\u044c\u044e"},                 // ew after the start
         XliterateCase{"europe", "\u044e\u0440\u043e\u0443\u043f"},  // eu at the start
-        XliterateCase{"tree", "\u0442\u0440\u0438"},
-        XliterateCase{"dear", "\u0434\u0438\u0430\u0440"},
-        XliterateCase{"boxes", "\u0431\u043e\u0443ks\u0437"},       // x gives Latin ks; final -es
-        XliterateCase{"judge", "ge\u0443ge"},                       // j and dge give Latin ge
-        XliterateCase{"gin", "ge\u043d"},
-        XliterateCase{"bike", "\u0431\u0430\u0439\u043a"},
+        XliterateCase{"tree", "\u0442\u0440\u0438"}, XliterateCase{"dear", "\u0434\u0438\u0430\u0440"},
+        XliterateCase{"boxes", "\u0431\u043e\u0443ks\u0437"},  // x gives Latin ks; final -es
+        XliterateCase{"judge", "ge\u0443ge"},                  // j and dge give Latin ge
+        XliterateCase{"gin", "ge\u043d"}, XliterateCase{"bike", "\u0431\u0430\u0439\u043a"},
         XliterateCase{"mild", "\u043c\u0430\u0439\u043b\u0434"},
-        XliterateCase{"knife", "\u043d\u0430\u0439\u0444"},
-        XliterateCase{"moon", "\u043c\u0443\u043d"},
-        XliterateCase{"door", "\u0434\u0443\u0430\u0440"},
-        XliterateCase{"boat", "\u0431\u043e\u0443\u0442"},
+        XliterateCase{"knife", "\u043d\u0430\u0439\u0444"}, XliterateCase{"moon", "\u043c\u0443\u043d"},
+        XliterateCase{"door", "\u0434\u0443\u0430\u0440"}, XliterateCase{"boat", "\u0431\u043e\u0443\u0442"},
         XliterateCase{"cold", "\u043a\u043e\u043b\u0434"},
-        XliterateCase{"could", "\u043a\u043e\u0443\u043b\u0434"},  // "ld" two places after o
+        XliterateCase{"could", "\u043a\u043e\u0443\u043b\u0434"},   // "ld" two places after o
         XliterateCase{"bought", "\u0431\u043e\u0443\u0445\u0442"},  // o before u + "ght"
         XliterateCase{"out", "\u0430\u0443\u0442"},
-        XliterateCase{"ship", "h\u0438\u043f"},                     // sh gives Latin h
-        XliterateCase{"nation", "\u043d\u0430ion"},                  // t + ion gives Latin ion
-        XliterateCase{"think", "\u0442\u0438\u043d\u043a"},
-        XliterateCase{"with", "\u0443\u0438\u0442"},
-        XliterateCase{"bathe", "\u0431\u0430\u0437\u0435"},          // vowel + the
-        XliterateCase{"watch", "\u0443\u043ec"},                    // wa, tch gives Latin c
-        XliterateCase{"cute", "\u043a\u044c\u0443\u0442"},
-        XliterateCase{"write", "\u0440\u0430\u0439\u0442"},
-        XliterateCase{"who", "\u0445\u043e"},
-        XliterateCase{"yes", "\u0439\u0435\u0441"},
+        XliterateCase{"ship", "h\u0438\u043f"},      // sh gives Latin h
+        XliterateCase{"nation", "\u043d\u0430ion"},  // t + ion gives Latin ion
+        XliterateCase{"think", "\u0442\u0438\u043d\u043a"}, XliterateCase{"with", "\u0443\u0438\u0442"},
+        XliterateCase{"bathe", "\u0431\u0430\u0437\u0435"},  // vowel + the
+        XliterateCase{"watch", "\u0443\u043ec"},             // wa, tch gives Latin c
+        XliterateCase{"cute", "\u043a\u044c\u0443\u0442"}, XliterateCase{"write", "\u0440\u0430\u0439\u0442"},
+        XliterateCase{"who", "\u0445\u043e"}, XliterateCase{"yes", "\u0439\u0435\u0441"},
         XliterateCase{"you", "\u0439\u043e\u0443"},
-        XliterateCase{"fruit", "\u0444\u0440u\u0442"}));           // r before "ui" gives Latin u
+        XliterateCase{"fruit", "\u0444\u0440u\u0442"}));  // r before "ui" gives Latin u
 
 TEST(XliterateTest, KeepCaseUpperCasesWhileTheInputIsUpperCase) {
   EXPECT_EQ(Xliterate("Smith", 1), Cyr("\u0421\u043c\u0438\u0442"));
@@ -167,7 +159,8 @@ TEST(LayoutTest, KeyboardLayoutSwapsBothWays) {
   std::string keys = "`~[]{};:'\"<>,.";
   std::string original = keys;
   strruscase(keys.data());
-  EXPECT_EQ(keys, Cyr("\u0451\u0401\u0445\u044a\u0425\u042a\u0436\u0416\u044d\u042d\u0411\u042e\u0431\u044e"));
+  EXPECT_EQ(keys,
+            Cyr("\u0451\u0401\u0445\u044a\u0425\u042a\u0436\u0416\u044d\u042d\u0411\u042e\u0431\u044e"));
   strlatcase(keys.data());
   EXPECT_EQ(keys, original);
   EXPECT_EQ(strlatcase(nullptr), nullptr);
@@ -215,7 +208,10 @@ TEST(LanguageGuessTest, BufferGuessAnswersMinusOneOnAnyTie) {
   EXPECT_EQ(qx_codr_is_buf_ru_language(text.c_str(), 2048, nullptr), -1);
   EXPECT_EQ(qx_codr_is_buf_ru_language("!?", 2048, nullptr), -1);
   EXPECT_EQ(qx_codr_is_buf_ru_language(nullptr, 10, nullptr), -1);
-  EXPECT_EQ(qx_codr_is_buf_ru_language("abc " "\240", 2048, nullptr), 0);
+  EXPECT_EQ(qx_codr_is_buf_ru_language("abc "
+                                       "\240",
+                                       2048, nullptr),
+            0);
   EXPECT_EQ(qx_codr_is_buf_ru_language(text.c_str(), 3, nullptr), 0);  // only "ab "
   std::string ru = Cyr("\u0434\u043e\u043c a");
   EXPECT_EQ(qx_codr_is_buf_ru_language(ru.c_str(), 2048, "EN"), 3);
