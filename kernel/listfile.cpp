@@ -16,6 +16,26 @@ constexpr short kBadArgument = 196;
 constexpr size_t kMaxListWord = 79;
 constexpr char kListDelimiters[] = " \t\r\n";
 
+// Reads one piece of a line, as fgets with a limit of kListLineSize would:
+// at most 79 characters, ending after the line end. LF, CR LF and CR all end
+// a line and are given back as one LF.
+char* ReadPiece(FILE* file, char* line) {
+  size_t n = 0;
+  while (n < kListLineSize - 1) {
+    int c = std::fgetc(file);
+    if (c == EOF) break;
+    if (c == '\r') {
+      int next = std::fgetc(file);
+      if (next != '\n' && next != EOF) std::ungetc(next, file);
+      c = '\n';
+    }
+    line[n++] = static_cast<char>(c);
+    if (c == '\n') break;
+  }
+  line[n] = '\0';
+  return n > 0 ? line : nullptr;
+}
+
 bool IsUsedLine(const char* line) {
   unsigned char c = static_cast<unsigned char>(line[0]);
   return isoemalpha(c) || isruoemalpha(c);
@@ -75,7 +95,7 @@ short CListFile::LoadList(const char* name) {
   if (file == nullptr) return kCannotOpen;
   char line[kListLineSize];
   int lines = 0;
-  while (std::fgets(line, sizeof line, file) != nullptr) {
+  while (ReadPiece(file, line) != nullptr) {
     if (IsUsedLine(line) && lines < INT16_MAX - kListSpareItems) ++lines;
   }
   count = static_cast<int16_t>(lines);
@@ -88,7 +108,7 @@ short CListFile::LoadList(const char* name) {
   short status = kDone;
   // The second pass reads the same pieces as the first, so at most count
   // items are filled and the spare items keep the list terminated.
-  while (filled < count && std::fgets(line, sizeof line, file) != nullptr) {
+  while (filled < count && ReadPiece(file, line) != nullptr) {
     if (!IsUsedLine(line)) continue;
     short got = GetWord(line);
     if (got < 0) {

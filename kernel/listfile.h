@@ -4,7 +4,8 @@
 //
 // A line is used when its first character is a Latin or Russian letter of
 // the internal code page; comments ('*'), empty lines and anything else are
-// skipped. Lines are read in pieces of at most 79 characters.
+// skipped. Lines end with LF, CR LF or CR and are read in pieces of at most
+// 79 characters.
 #pragma once
 
 #include <cstddef>

@@ -107,7 +107,8 @@ TEST_F(ListFileTest, LineEndsAndTheLastLine) {
   } cases[] = {
       {"no final line end", "ab\ncd", {"ab", "cd"}},
       {"CR LF", "ab x\r\ncd\r\n", {"ab", "cd"}},
-      {"bare CR inside", "ab\rcd\n", {"ab"}},
+      {"CR", "ab x\rcd\r", {"ab", "cd"}},
+      {"mixed", "ab\r\ncd\nef\r", {"ab", "cd", "ef"}},
       {"79 characters without a line end", "q" + std::string(78, 'z'), {"q" + std::string(78, 'z')}},
       // A 100-character line is read as a piece of 79 and a piece of 21.
       {"long line", std::string(100, 'w') + "\n", {std::string(79, 'w'), std::string(21, 'w')}},
