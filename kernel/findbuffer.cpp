@@ -255,7 +255,9 @@ short CFindBuffer::Add(const char* word, const char* replacement) {
   return 1;
 }
 
-char* CFindBuffer::Find(const char* word, short mode) { return qx_comm_find_word_in_buffer(block, word, mode); }
+char* CFindBuffer::Find(const char* word, short mode) {
+  return qx_comm_find_word_in_buffer(block, word, mode);
+}
 
 short CFindBuffer::Find(const char* word) { return Find(word, 0) != nullptr ? 1 : 0; }
 

@@ -20,6 +20,8 @@ class QX_EXPORT CFindBuffer {
  public:
   explicit CFindBuffer(short tag = 0);
   virtual ~CFindBuffer();
+  CFindBuffer(const CFindBuffer&) = delete;  // owns its block
+  CFindBuffer& operator=(const CFindBuffer&) = delete;
 
   // 0 = the default size. 1 done or a block exists; 0 no memory.
   short Allocate(uint16_t size = 0);

@@ -45,7 +45,8 @@ int AsciiUpper(unsigned char c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : 
 
 bool EqualsIgnoringAsciiCase(const char* a, const char* b) {
   for (; *a != '\0' && *b != '\0'; ++a, ++b) {
-    if (AsciiUpper(static_cast<unsigned char>(*a)) != AsciiUpper(static_cast<unsigned char>(*b))) return false;
+    if (AsciiUpper(static_cast<unsigned char>(*a)) != AsciiUpper(static_cast<unsigned char>(*b)))
+      return false;
   }
   return *a == *b;
 }
@@ -73,8 +74,7 @@ tagLIST_ITEM* qx_comm_find_word_in_list(tagLIST_ITEM* items, const char* word, s
   return item;
 }
 
-CListFile::CListFile(short t)
-    : tag(t), count(0), filled(0), length(0), current(nullptr), list(nullptr) {}
+CListFile::CListFile(short t) : tag(t), count(0), filled(0), length(0), current(nullptr), list(nullptr) {}
 
 CListFile::~CListFile() {
   if (list != nullptr) FreeList();
@@ -125,7 +125,8 @@ short CListFile::LoadList(const char* name) {
 short CListFile::AllocateList() {
   if (count == 0) return 0;
   if (list != nullptr) FreeList();
-  list = static_cast<tagLIST_ITEM*>(std::calloc(static_cast<size_t>(count) + kListSpareItems, sizeof(tagLIST_ITEM)));
+  list = static_cast<tagLIST_ITEM*>(
+      std::calloc(static_cast<size_t>(count) + kListSpareItems, sizeof(tagLIST_ITEM)));
   current = list;
   return list != nullptr ? 1 : 0;
 }

@@ -26,6 +26,8 @@ class QX_EXPORT CListFile {
  public:
   explicit CListFile(short tag = 0);
   virtual ~CListFile();
+  CListFile(const CListFile&) = delete;  // owns its block
+  CListFile& operator=(const CListFile&) = delete;
 
   // 0 loaded; 195 cannot open; 196 bad name, empty list or no memory. The
   // bare name is tried first, then dir followed by the name.

@@ -39,7 +39,9 @@ long qx_misc_file_ftell(FILE* stream) { return std::ftell(stream); }
 
 int qx_misc_file_unlink(const char* name) { return ::unlink(name); }
 
-int qx_misc_file_rename(const char* old_name, const char* new_name) { return std::rename(old_name, new_name); }
+int qx_misc_file_rename(const char* old_name, const char* new_name) {
+  return std::rename(old_name, new_name);
+}
 
 int qx_misc_flflush(FILE* stream) {
   std::fflush(stream);

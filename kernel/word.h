@@ -11,8 +11,8 @@
 #include <type_traits>
 
 #include "kernel/gram_record.h"
-#include "kernel/qx_export.h"
 #include "kernel/queue.h"
+#include "kernel/qx_export.h"
 
 class CKernelEngine;
 
@@ -34,8 +34,8 @@ struct TRANSLATION_VARIANT {
   uint32_t label_mask;  // OR of the masks of the variant's leading labels
 };
 
-constexpr int kMaxVariants = 10;       // variants used
-constexpr int kVariantSlots = 11;      // slots allocated (zeroed)
+constexpr int kMaxVariants = 10;   // variants used
+constexpr int kVariantSlots = 11;  // slots allocated (zeroed)
 
 // A model mark taken from a dictionary article: the node, the mark's
 // character and an owned copy of the whole entry text. Allocated with
@@ -51,14 +51,14 @@ constexpr int kMaxWords = 512;  // entries of a sentence word array (+ NULL)
 struct in_word {
   QUE que;  // link into the sentence word queue; id = word number in lookup
   uint8_t status;
-  uint8_t tag;       // part-of-speech letter; ' ' marks a deleted word
-  uint8_t spacing;   // output spacing mark
-  uint8_t head_tag;  // own tag while heading a segment group
-  uint8_t seg_type;  // segment letter of the group it heads, 0 when none
-  uint8_t kind;      // 'W' word, 'D' delimiter
-  uint8_t mark;      // origin mark
-  int16_t pos;       // offset of the token in the input line
-  QUE_HEAD members;  // words merged into this one while it heads a group
+  uint8_t tag;        // part-of-speech letter; ' ' marks a deleted word
+  uint8_t spacing;    // output spacing mark
+  uint8_t head_tag;   // own tag while heading a segment group
+  uint8_t seg_type;   // segment letter of the group it heads, 0 when none
+  uint8_t kind;       // 'W' word, 'D' delimiter
+  uint8_t mark;       // origin mark
+  int16_t pos;        // offset of the token in the input line
+  QUE_HEAD members;   // words merged into this one while it heads a group
   in_word* key_word;  // key word of the segment it heads (not owned)
   char text[80];
   uint8_t gen_flags;
@@ -92,8 +92,8 @@ struct in_word {
   char* alt_text;  // owned
   char* inf;       // owned
   char syntax[9];
-  in_word* alts;     // owned chain of alternatives, linked through alts
-  QUE_HEAD marks;    // owned WORD_MARK nodes
+  in_word* alts;   // owned chain of alternatives, linked through alts
+  QUE_HEAD marks;  // owned WORD_MARK nodes
   uint8_t model_count;
   WORD_MODEL* models;  // owned array of kMaxWordModels, NULL when none
   char* tran;          // current translation; tran_buf at creation
@@ -125,11 +125,11 @@ QX_API in_word* enque_word2(CKernelEngine* engine, in_word* src, const char* tex
 QX_API in_word* enque_word2r(CKernelEngine* engine, in_word* src, const char* text, int index);
 
 // Freeing.
-QX_API void free_wrd(in_word* w);   // everything the record owns
-QX_API void free_mm(in_word* w);    // the alts chain and alt_text
-QX_API void clrwque(in_word* w);    // models, marks and text2
-QX_API void clrmque(QUE_HEAD* q);   // models of every record of a queue
-QX_API void clrque(QUE_HEAD* q);    // free() every node, then empty
+QX_API void free_wrd(in_word* w);  // everything the record owns
+QX_API void free_mm(in_word* w);   // the alts chain and alt_text
+QX_API void clrwque(in_word* w);   // models, marks and text2
+QX_API void clrmque(QUE_HEAD* q);  // models of every record of a queue
+QX_API void clrque(QUE_HEAD* q);   // free() every node, then empty
 // free_wrd + free every word (with the members of a group head), then empty.
 QX_API void clrtrans(QUE_HEAD* q);
 

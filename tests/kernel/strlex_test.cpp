@@ -10,7 +10,8 @@ namespace {
 std::vector<std::string> Tokens(CStrLex& lex, const char* text) {
   std::vector<std::string> out;
   char token[64];
-  for (const char* p = lex.First(text, token, sizeof token); p != nullptr; p = lex.Next(token, sizeof token)) {
+  for (const char* p = lex.First(text, token, sizeof token); p != nullptr;
+       p = lex.Next(token, sizeof token)) {
     out.push_back(token);
   }
   return out;

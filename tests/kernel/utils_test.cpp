@@ -20,15 +20,20 @@ TEST(UtilsTest, Endings) {
     const char* ending;
     short want;
   } cases[] = {
-      {"walked", 6, "ed", 2}, {"walked", 4, "ed", 0},  {"walk", 4, "walked", 0},
-      {"walked", 6, "", 0},   {"walked", 6, "ED", 0},  {"walked", 20, "ed", 2},  // length past the text
+      {"walked", 6, "ed", 2}, {"walked", 4, "ed", 0}, {"walk", 4, "walked", 0},
+      {"walked", 6, "", 0},   {"walked", 6, "ED", 0}, {"walked", 20, "ed", 2},  // length past the text
       {"", 0, "e", 0},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(isflex(c.word, c.length, c.ending), c.want) << c.word << ' ' << c.length << ' ' << c.ending;
   }
   EXPECT_EQ(isiflex("WALKED", 6, "ed"), 2);
-  EXPECT_EQ(isiflex("walk\x82" "d", 6, "\x90" "D"), 0);  // no folding beyond ASCII
+  EXPECT_EQ(isiflex("walk\x82"
+                    "d",
+                    6,
+                    "\x90"
+                    "D"),
+            0);  // no folding beyond ASCII
 }
 
 TEST(UtilsTest, FileNameParts) {
@@ -80,16 +85,17 @@ TEST(UtilsTest, NumbersReportBadDigitsAndConvertAnyway) {
     short want;
     int messages;
   } cases[] = {
-      {"$1F", 31, 0},    {"12a", 12, 1},     {"-5", -5, 1},       {"70000", 4464, 0},
-      {"$FFFF", -1, 0},  {"$", 0, 0},        {"$1G", 1, 1},       {"12 x", 12, 0},
-      {"0000000000077", 7, 0},  // only 12 characters are read
+      {"$1F", 31, 0}, {"12a", 12, 1}, {"-5", -5, 1},   {"70000", 4464, 0},      {"$FFFF", -1, 0},
+      {"$", 0, 0},    {"$1G", 1, 1},  {"12 x", 12, 0}, {"0000000000077", 7, 0},  // only 12 characters are
+                                                                                 // read
   };
   for (const Case& c : cases) {
     CapturedStderr err;
     EXPECT_EQ(convert_number(c.text), c.want) << c.text;
     std::string text = err.Take();
     int count = 0;
-    for (size_t at = text.find("Error: Invalid"); at != std::string::npos; at = text.find("Error: Invalid", at + 1)) {
+    for (size_t at = text.find("Error: Invalid"); at != std::string::npos;
+         at = text.find("Error: Invalid", at + 1)) {
       ++count;
     }
     EXPECT_EQ(count, c.messages) << c.text << ": " << text;
@@ -118,7 +124,8 @@ TEST(UtilsTest, HeaderLine) {
   EXPECT_EQ(std::string(out, 19), "ABCDEFG.TXT OUT.DAT");
   EXPECT_EQ(out[19], ' ');
   std::string stamp(out + 51);
-  EXPECT_TRUE(std::regex_match(stamp, std::regex("[A-Z][a-z]{2} [ 0-9][0-9] \\d\\d:\\d\\d:\\d\\d \\d{4}\n"))) << stamp;
+  EXPECT_TRUE(std::regex_match(stamp, std::regex("[A-Z][a-z]{2} [ 0-9][0-9] \\d\\d:\\d\\d:\\d\\d \\d{4}\n")))
+      << stamp;
 
   init_header(out, "abcdefghijk.txt", nullptr);
   EXPECT_EQ(std::string(out, 13), "ABCDEFGH.TXT ");
@@ -175,8 +182,8 @@ TEST(UtilsTest, PromptsAnswerFromPipedInput) {
   CapturedStderr err;
   EXPECT_EQ(MsgBox("Go on?"), kAnswerYes);
   EXPECT_EQ(Message_Box("Save?", "Mode", 3), kAnswerCancel);
-  EXPECT_EQ(MsgBox("Again?"), kAnswerNo);  // the line end left by the last answer
-  EXPECT_EQ(MsgBox("Again?"), kAnswerNo);  // 'n'
+  EXPECT_EQ(MsgBox("Again?"), kAnswerNo);       // the line end left by the last answer
+  EXPECT_EQ(MsgBox("Again?"), kAnswerNo);       // 'n'
   EXPECT_EQ(MsgBox("At the end?"), kAnswerNo);  // end of input
   EXPECT_EQ(err.Take(), "\nGo on? >\nMode - Save? >\nAgain? >\nAgain? >\nAt the end? >");
   EXPECT_EQ(msg_box("note"), 6);

@@ -75,7 +75,10 @@ TEST(WordTest, Creation) {
     uint8_t tag;
     int16_t len;
   } cases[] = {
-      {100, '?', '#', 79}, {79, '?', '#', 79}, {78, '?', '?', 78}, {100, 'H', '#', 79},
+      {100, '?', '#', 79},
+      {79, '?', '#', 79},
+      {78, '?', '?', 78},
+      {100, 'H', '#', 79},
   };
   for (const Case& c : cases) {
     std::string text(c.length, 'x');
@@ -197,13 +200,12 @@ TEST(WordTest, MoveRuns) {
     short i, j, n;
     const char* want;
   } cases[] = {
-      {1, 3, 2, "*cdabe"},  // to the front
-      {1, 4, 2, "*deabc"},  // the run at the tail moves away
-      {2, 3, 1, "*acbde"},
-      {5, 1, 2, "*cdabe"},  // behind the run
-      {3, 2, 2, "*abcde"},  // refused: inside the run
-      {4, 2, 2, "*abcde"},  // refused: directly behind the run
-      {1, 5, 2, "*abcde"},  // refused: past the end
+      {1, 3, 2, "*cdabe"},                       // to the front
+      {1, 4, 2, "*deabc"},                       // the run at the tail moves away
+      {2, 3, 1, "*acbde"}, {5, 1, 2, "*cdabe"},  // behind the run
+      {3, 2, 2, "*abcde"},                       // refused: inside the run
+      {4, 2, 2, "*abcde"},                       // refused: directly behind the run
+      {1, 5, 2, "*abcde"},                       // refused: past the end
   };
   for (const Case& c : cases) {
     Sentence s;
