@@ -1,0 +1,537 @@
+#!/usr/bin/env python3
+"""Builds the text sources of the English lexicon from WordNet 3.0.
+
+Reads the WordNet database (Debian package wordnet-base, /usr/share/wordnet)
+and the hand-made lists beside this script, and writes:
+
+  data/lexicon/basedeen.txt  articles of the finder's lexicon (kind 'C')
+  data/lexicon/baseen.txt    English word forms for the generator
+
+Each output line is one article exactly as it stands in the dictionary file:
+
+  headword*L[code]translation\\base\\
+
+L is the grammar letter (tag), code the grammar code characters (class
+bits), translation the word's variants (an upper-case letter or '#', then
+the English gloss, variants separated by '/') and base the base form of an
+inflected headword.  The tag legend is data/lexicon/TAGS.md.
+
+Only the Python standard library is used.  Run:
+
+  tools/lexicon/make_lexicon.py [--wordnet DIR] [--out DIR]
+"""
+
+import argparse
+import collections
+import os
+import re
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import gramcodes  # noqa: E402
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+POS_FILES = {"n": "noun", "v": "verb", "a": "adj", "r": "adv"}
+SS_TYPE_POS = {"1": "n", "2": "v", "3": "a", "4": "r", "5": "a"}
+LEXNAMES = [
+    "adj.all", "adj.pert", "adv.all", "noun.Tops", "noun.act", "noun.animal", "noun.artifact",
+    "noun.attribute", "noun.body", "noun.cognition", "noun.communication", "noun.event",
+    "noun.feeling", "noun.food", "noun.group", "noun.location", "noun.motive", "noun.object",
+    "noun.person", "noun.phenomenon", "noun.plant", "noun.possession", "noun.process",
+    "noun.quantity", "noun.relation", "noun.shape", "noun.state", "noun.substance", "noun.time",
+    "verb.body", "verb.change", "verb.cognition", "verb.communication", "verb.competition",
+    "verb.consumption", "verb.contact", "verb.creation", "verb.emotion", "verb.motion",
+    "verb.perception", "verb.possession", "verb.social", "verb.stative", "verb.weather",
+    "adj.ppl",
+]
+# Headwords: lower-case letters, then letters, apostrophes, hyphens and dots.
+# Digits stay out: in a translation they would read as form markers.
+HEADWORD_RE = re.compile(r"^[a-z][a-z'.-]*$")
+# A part of speech takes part in a word's readings when it has at least this
+# share of the word's tagged-corpus frequency (rarer readings are dropped).
+MIN_SHARE = 0.05
+# Senses whose frequency reaches this share of the word's most frequent
+# sense give the word their semantic classes.
+SENSE_SHARE = 0.25
+# Weight of an inflected reading against the base word's frequency.
+INFLECTION_WEIGHT = 0.5
+VARIANT_LETTER = {"n": "N", "z": "V", "v": "V", "e": "V", "u": "V", "h": "V", "d": "D",
+                  "s": "S", "p": "P", "x": "V", "E": "V", "G": "V", "Z": "V"}
+
+
+class WordNet:
+    """The parts of WordNet that the lexicon needs."""
+
+    def __init__(self, root):
+        self.root = root
+        self.senses = {}  # (lemma, pos) -> [synset offsets in sense order]
+        self.synsets = {}  # (pos, offset) -> (lexname, [(word, in upper case)], [hypernyms])
+        self.counts = collections.defaultdict(dict)  # (lemma, pos) -> {sense no: count}
+        self.exceptions = {}  # pos -> {form: [bases]}
+        for pos, name in POS_FILES.items():
+            self._read_index(pos, os.path.join(root, "index." + name))
+            self._read_data(pos, os.path.join(root, "data." + name))
+            self.exceptions[pos] = self._read_exc(os.path.join(root, name + ".exc"))
+        self._read_counts(os.path.join(root, "cntlist.rev"))
+
+    def _read_index(self, pos, path):
+        with open(path, encoding="latin-1") as f:
+            for line in f:
+                if line.startswith(" "):
+                    continue
+                fields = line.split()
+                n = int(fields[2])
+                self.senses[(fields[0], pos)] = fields[-n:]
+
+    def _read_data(self, pos, path):
+        with open(path, encoding="latin-1") as f:
+            for line in f:
+                if line.startswith(" "):
+                    continue
+                fields = line.split("|")[0].split()
+                offset, lexfile = fields[0], int(fields[1])
+                wcount = int(fields[3], 16)
+                words = []
+                for i in range(wcount):
+                    w = fields[4 + 2 * i]
+                    w = re.sub(r"\([a-z]+\)$", "", w)  # adjective markers like (a)
+                    words.append(w)
+                p = 4 + 2 * wcount
+                pcount = int(fields[p])
+                hyper = []
+                for i in range(pcount):
+                    sym, target, tpos = fields[p + 1 + 4 * i: p + 4 + 4 * i]
+                    if sym in ("@", "@i", "&") and tpos[0] == pos[0]:
+                        hyper.append(target)
+                self.synsets[(pos, offset)] = (LEXNAMES[lexfile], words, hyper)
+
+    @staticmethod
+    def _read_exc(path):
+        table = collections.defaultdict(list)
+        with open(path, encoding="latin-1") as f:
+            for line in f:
+                fields = line.split()
+                if len(fields) >= 2:
+                    table[fields[0]].extend(fields[1:])
+        return table
+
+    def _read_counts(self, path):
+        with open(path, encoding="latin-1") as f:
+            for line in f:
+                key, sense_no, count = line.split()
+                lemma, rest = key.split("%", 1)
+                pos = SS_TYPE_POS[rest[0]]
+                self.counts[(lemma, pos)][int(sense_no)] = int(count)
+
+    def synset(self, name):
+        """Offset of a synset named LEMMA.POS.N, or None."""
+        lemma, pos, n = name.rsplit(".", 2)
+        offsets = self.senses.get((lemma, pos), [])
+        n = int(n)
+        return offsets[n - 1] if 0 < n <= len(offsets) else None
+
+    def frequency(self, lemma, pos):
+        return sum(self.counts.get((lemma, pos), {}).values())
+
+    def chosen_senses(self, lemma, pos):
+        """Senses that give a word its classes: the first, and every sense
+        whose frequency comes near the most frequent one."""
+        offsets = self.senses.get((lemma, pos), [])
+        if not offsets:
+            return []
+        counts = self.counts.get((lemma, pos), {})
+        top = max(counts.values()) if counts else 0
+        chosen = [offsets[0]]
+        for i, off in enumerate(offsets[1:], 2):
+            c = counts.get(i, 0)
+            if top and c >= SENSE_SHARE * top:
+                chosen.append(off)
+        return chosen
+
+
+class Classes:
+    """Semantic classes: anchors in WordNet and the code character of each."""
+
+    def __init__(self, wn, path):
+        self.wn = wn
+        self.by_pos = {"n": [], "v": [], "a": []}  # pos -> [(name, word, bit, lexnames, offsets)]
+        self._closure = {}
+        section = "n"
+        with open(path, encoding="ascii") as f:
+            for line in f:
+                if line.startswith("*"):
+                    low = line.lower()
+                    if "classes of verbs" in low:
+                        section = "v"
+                    elif "classes of adjectives" in low:
+                        section = "a"
+                    continue
+                fields = line.split()
+                if not fields:
+                    continue
+                name, word, bit = fields[0], int(fields[1]), int(fields[2])
+                lexnames, offsets = set(), set()
+                for a in fields[3:]:
+                    if a.startswith("lex:"):
+                        lexnames.add(a[4:])
+                    else:
+                        off = wn.synset(a)
+                        if off is None:
+                            print("warning: no synset %s" % a, file=sys.stderr)
+                        else:
+                            offsets.add(off)
+                self.by_pos[section].append((name, word, bit, lexnames, offsets))
+
+    def ancestors(self, pos, offset):
+        key = (pos, offset)
+        if key in self._closure:
+            return self._closure[key]
+        self._closure[key] = {offset}  # guards against loops
+        result = {offset}
+        entry = self.wn.synsets.get(key)
+        if entry:
+            for h in entry[2]:
+                result |= self.ancestors(pos, h)
+        self._closure[key] = result
+        return result
+
+    def classes_of(self, lemma, pos):
+        """Set of (word, bit) for the word's chosen senses."""
+        table = self.by_pos.get(pos)
+        if not table:
+            return set()
+        found = set()
+        for off in self.wn.chosen_senses(lemma, pos):
+            lexname = self.wn.synsets[(pos, off)][0]
+            anc = self.ancestors(pos, off)
+            for _name, word, bit, lexnames, offsets in table:
+                if lexname in lexnames or anc & offsets:
+                    found.add((word, bit))
+        return found
+
+
+def encode_code(bits, letter, extra=""):
+    """Grammar code for a set of (word, bit) in the parser group of a letter.
+    Bits that have no character in the group are left out."""
+    group = gramcodes.GROUP_OF_LETTER.get(letter)
+    if not group:
+        return extra
+    table = gramcodes.chars_for(group)
+    out = extra
+    for word, bit in sorted(bits):
+        ch = table.get((word, 1 << bit))
+        if ch and ch not in out:
+            out += ch
+    return out
+
+
+# ---------------------------------------------------------------- inflection
+
+def plural(noun):
+    if re.search(r"[^aeiou]y$", noun):
+        return noun[:-1] + "ies"
+    if re.search(r"(s|x|z|ch|sh)$", noun):
+        return noun + "es"
+    return noun + "s"
+
+
+def third_person(verb):
+    if re.search(r"[^aeiou]y$", verb):
+        return verb[:-1] + "ies"
+    if re.search(r"(s|x|z|ch|sh|o)$", verb):
+        return verb + "es"
+    return verb + "s"
+
+
+def ing_form(verb):
+    if verb.endswith("ie"):
+        return verb[:-2] + "ying"
+    if re.search(r"[^aeiouy]e$", verb) and verb not in ("be", "see", "flee", "free"):
+        return verb[:-1] + "ing"
+    return verb + "ing"
+
+
+def past_form(verb):
+    if verb.endswith("e"):
+        return verb + "d"
+    if re.search(r"[^aeiou]y$", verb):
+        return verb[:-1] + "ied"
+    return verb + "ed"
+
+
+def syllables(word):
+    groups = re.findall(r"[aeiouy]+", word)
+    n = len(groups)
+    if n > 1 and word.endswith("e") and not re.search(r"(le|ee)$", word):
+        n -= 1
+    return n
+
+
+def comparison(adj):
+    """Regular comparative and superlative of a short adjective: one
+    syllable, or two ending in y.  Longer adjectives compare with more and
+    most and get no forms."""
+    if not re.match(r"^[a-z]+$", adj) or adj.endswith("ed"):
+        return []
+    n = syllables(adj)
+    if re.search(r"[^aeiou]y$", adj) and n <= 2:
+        stem = adj[:-1] + "i"
+        return [stem + "er", stem + "est"]
+    if n != 1:
+        return []
+    if adj.endswith("e"):
+        return [adj + "r", adj + "st"]
+    if re.search(r"[^aeiou][aeiou][bdglmnprt]$", adj):
+        return [adj + adj[-1] + "er", adj + adj[-1] + "est"]
+    return [adj + "er", adj + "est"]
+
+
+def read_irregular(path):
+    table = {}
+    with open(path, encoding="ascii") as f:
+        for line in f:
+            if line.startswith("*") or not line.strip():
+                continue
+            base, past, pp = line.split()
+            table[base] = (past.split("/"), pp.split("/"))
+    return table
+
+
+def read_closed(path):
+    """Closed-class words: headword, letter, code, translation."""
+    table = {}
+    with open(path, encoding="ascii") as f:
+        for line in f:
+            if line.startswith("*") or not line.strip():
+                continue
+            fields = line.split()
+            word, letter, code, tran = fields[:4]
+            table[word] = (letter, "" if code == "-" else code, tran)
+    return table
+
+
+# ------------------------------------------------------------------ readings
+
+Reading = collections.namedtuple("Reading", "letter base pos weight classes")
+
+
+class Lexicon:
+    def __init__(self, wn, classes, irregular, closed):
+        self.wn = wn
+        self.classes = classes
+        self.irregular = irregular
+        self.closed = closed
+        self.readings = collections.defaultdict(list)  # headword -> [Reading]
+        self.proper = set()
+        self.forms = {}  # generator articles: (headword, letter) -> text
+
+    def lemma_info(self):
+        """Per lower-case lemma: pos -> frequency, and whether it is proper."""
+        info = collections.defaultdict(dict)
+        upper = collections.defaultdict(lambda: [0, 0])  # lemma -> [capitalised, total]
+        for (lemma, pos), offsets in self.wn.senses.items():
+            if not HEADWORD_RE.match(lemma):
+                continue
+            info[lemma][pos] = self.wn.frequency(lemma, pos)
+            for off in offsets:
+                for w in self.wn.synsets[(pos, off)][1]:
+                    if w.lower() == lemma:
+                        upper[lemma][0] += w[0].isupper()
+                        upper[lemma][1] += 1
+        for lemma, (cap, total) in upper.items():
+            if total and cap == total:
+                self.proper.add(lemma)
+        return info
+
+    def add(self, head, letter, base, pos, weight, classes):
+        if HEADWORD_RE.match(head):
+            self.readings[head].append(Reading(letter, base, pos, weight, frozenset(classes)))
+
+    def build(self):
+        info = self.lemma_info()
+        for lemma, freqs in info.items():
+            for pos in freqs:
+                w = freqs[pos] + 0.1
+                cls = self.classes.classes_of(lemma, pos)
+                if pos == "n":
+                    self.add(lemma, "N", lemma, "n", w, cls)
+                    if lemma not in self.proper:
+                        for form in self.noun_plurals(lemma):
+                            self.add(form, "n", lemma, "n", w * INFLECTION_WEIGHT, cls)
+                elif pos == "v":
+                    self.add_verb(lemma, w, cls)
+                elif pos == "a":
+                    self.add(lemma, "A", lemma, "a", w, cls)
+                    if freqs[pos] > 0 and lemma not in self.proper:
+                        for form in comparison(lemma):
+                            self.add(form, "A", lemma, "a", w * INFLECTION_WEIGHT, set())
+                elif pos == "r":
+                    self.add(lemma, "D", lemma, "r", w, set())
+        # Comparative and superlative forms with spelling changes.
+        for pos, letter in (("a", "A"), ("r", "D")):
+            for form, bases in self.wn.exceptions[pos].items():
+                base = bases[0]
+                if form != base and base in info and pos in info[base]:
+                    w = (info[base][pos] + 0.1) * INFLECTION_WEIGHT
+                    self.add(form, letter, base, pos, w, set())
+
+    def noun_plurals(self, noun):
+        forms = [f for f, bases in self.wn.exceptions["n"].items() if noun in bases and f != noun]
+        irregular = [f for f in forms if f != plural(noun)]
+        if irregular:
+            for f in irregular:
+                self.forms[(noun, "N")] = "%s3%s" % (noun, f)
+            return forms
+        return [plural(noun)]
+
+    def add_verb(self, verb, w, cls):
+        exc = [f for f, bases in self.wn.exceptions["v"].items() if verb in bases and f != verb]
+        s_form = third_person(verb)
+        ing = [f for f in exc if f.endswith("ing")] or [ing_form(verb)]
+        special = {"be": "is", "have": "has", "do": "does", "go": "goes"}
+        s_form = special.get(verb, s_form)
+        if verb in self.irregular:
+            pasts, pps = self.irregular[verb]
+        else:
+            others = [f for f in exc if not f.endswith("ing")]
+            pasts = others or [past_form(verb)]
+            pps = pasts
+        base_letter = "V"
+        if verb in pasts and verb in pps:
+            base_letter = "e"
+        elif verb in pps:
+            base_letter = "u"
+        elif verb in pasts:
+            base_letter = "e"
+        self.add(verb, base_letter, verb, "v", w, cls)
+        self.add(s_form, "v", verb, "v", w * INFLECTION_WEIGHT, cls)
+        for f in ing:
+            self.add(f, "G", verb, "v", w * INFLECTION_WEIGHT, cls)
+        for f in pasts:
+            if f == verb:
+                continue
+            self.add(f, "E" if f in pps else "h", verb, "v", w * INFLECTION_WEIGHT, cls)
+        for f in pps:
+            if f != verb and f not in pasts:
+                self.add(f, "F", verb, "v", w * INFLECTION_WEIGHT, cls)
+        if verb in self.irregular or exc:
+            self.forms[(verb, "V")] = "%s2%s3%s4%s" % (verb, pasts[0], s_form, ing[0])
+
+    # -------------------------------------------------------------- articles
+
+    def article(self, head):
+        if head in self.closed:
+            letter, code, tran = self.closed[head]
+            return "%s*%s[%s]%s" % (head, letter, code, tran)
+        readings = self.readings[head]
+        # Readings with a small share of the word's frequency are dropped.
+        total = sum(r.weight for r in readings)
+        strong = [r for r in readings if r.weight >= MIN_SHARE * total]
+        readings = strong or readings
+        weight = collections.defaultdict(float)
+        for r in readings:
+            weight[r.letter] += r.weight
+        letters = set(weight)
+        # A base that is both noun and verb is tagged Z; an -s form that is
+        # both a plural and a third person is tagged z.
+        noun_w = weight.get("N", 0)
+        verb_w = sum(weight.get(c, 0) for c in "Veu")
+        total = sum(weight.values())
+        if noun_w and verb_w and min(noun_w, verb_w) >= MIN_SHARE * total:
+            weight["Z"] = noun_w + verb_w
+        if weight.get("n") and weight.get("v"):
+            weight["z"] = weight["n"] + weight["v"]
+        primary = max(weight, key=lambda c: (weight[c], c))
+        # Variants: one per kind of reading, strongest first.
+        variants = []
+        seen = set()
+        for r in sorted(readings, key=lambda r: -r.weight):
+            v = self.variant_letter(r.letter)
+            if v not in seen:
+                seen.add(v)
+                variants.append(v + r.base)
+        if primary not in ("Z", "z"):
+            prim_v = self.variant_letter(primary)
+            variants.sort(key=lambda t: t[0] != prim_v)
+        tran = "/".join(variants)
+        bits = set()
+        for r in readings:
+            bits |= r.classes
+        extra = ""
+        if head in self.proper and primary == "N":
+            extra = "N"  # name: the finder writes it with a capital
+        code = encode_code(bits, primary, extra)
+        base = self.base_of(primary, readings, head)
+        src = "\\%s\\" % base if base and base != head else ""
+        return "%s*%s[%s]%s%s" % (head, primary, code, tran, src)
+
+    @staticmethod
+    def variant_letter(letter):
+        return VARIANT_LETTER.get(letter, letter)
+
+    @staticmethod
+    def base_of(primary, readings, head):
+        want = {"Z": "NVeu", "z": "nv"}.get(primary, primary)
+        best = None
+        for r in sorted(readings, key=lambda r: -r.weight):
+            if r.letter in want:
+                best = r.base
+                break
+        if best is None:
+            best = max(readings, key=lambda r: r.weight).base
+        return best
+
+    def articles(self):
+        heads = set(self.readings) | set(self.closed)
+        return [self.article(h) for h in heads]
+
+    def form_articles(self):
+        return ["%s*%s%s" % (head, letter, text) for (head, letter), text in self.forms.items()]
+
+
+# ------------------------------------------------------------------- output
+
+def index_key(line):
+    """Sort key of an article: the dictionary's index groups (first letter,
+    then no second letter before a-z, likewise for the third), then the
+    headword as a byte string."""
+    head = line.split("*", 1)[0].encode("latin-1")
+
+    def idx(pos):
+        if pos >= len(head):
+            return -1
+        c = head[pos]
+        return c - 97 if 97 <= c <= 122 else -1
+
+    first = idx(0)
+    second = idx(1)
+    third = idx(2) if second >= 0 else -1
+    return (first, second, third, head, line.encode("latin-1"))
+
+
+def write_source(path, lines):
+    lines = sorted(set(lines), key=index_key)
+    heads = [l.split("*", 1)[0] for l in lines]
+    with open(path, "wb") as f:
+        for line in lines:
+            f.write(line.encode("latin-1") + b"\n")
+    return len(lines), len(set(heads))
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    ap.add_argument("--wordnet", default="/usr/share/wordnet")
+    ap.add_argument("--out", default=os.path.join(HERE, "..", "..", "data", "lexicon"))
+    args = ap.parse_args()
+    wn = WordNet(args.wordnet)
+    classes = Classes(wn, os.path.join(HERE, "classes.txt"))
+    lex = Lexicon(wn, classes, read_irregular(os.path.join(HERE, "irregular_verbs.txt")),
+                  read_closed(os.path.join(HERE, "closed_classes.txt")))
+    lex.build()
+    n, _ = write_source(os.path.join(args.out, "basedeen.txt"), lex.articles())
+    m, _ = write_source(os.path.join(args.out, "baseen.txt"), lex.form_articles())
+    print("basedeen.txt: %d articles; baseen.txt: %d articles" % (n, m))
+
+
+if __name__ == "__main__":
+    main()
