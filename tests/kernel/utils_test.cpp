@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <regex>
 #include <string>
 
@@ -194,6 +195,24 @@ TEST(UtilsTest, PromptAnswersYesInUpperCaseToo) {
   CapturedStderr err;
   EXPECT_EQ(MsgBox("?"), kAnswerYes);
   err.Take();
+}
+
+int OpenHandles() {
+  int n = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) ++n;
+  return n;
+}
+
+// A read that fails half-way (the source is a directory) removes the target
+// and leaves no handle open.
+TEST(UtilsTest, FailedCopyClosesBothFiles) {
+  qxtest::ScratchDir dir;
+  std::string target = dir / "target";
+  int before = OpenHandles();
+  EXPECT_EQ(qx_misc_file_copy(dir.path().c_str(), target.c_str()), EISDIR);
+  EXPECT_FALSE(qxtest::FileExists(target));
+  EXPECT_EQ(OpenHandles(), before);
+  EXPECT_EQ(qx_misc_file_copy(nullptr, target.c_str()), EINVAL);
 }
 
 TEST(UtilsTest, FileCopyAndStatus) {
