@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/engine/engine_fixture.h"
+#include "tests/support/files.h"
+
+namespace {
+
+TEST(OptionFile, AppliesEachLineSkipsCommentsAndKeepsALastLineWithoutLineEnd) {
+  qxtest::ScratchDir dir;
+  std::string file = dir / "opts";
+  ASSERT_TRUE(qxtest::WriteFile(file, "-N\r\n* -T\n-LH10\n-U"));
+  qxtest::EngineWithDefaults fixture;
+  EXPECT_EQ(fixture.engine().ApplyOptionText(("@" + file).c_str()), 0);
+  EXPECT_EQ(fixture.settings().output_mode, 'N');
+  EXPECT_EQ(fixture.settings().article_text_off, 0);
+  EXPECT_EQ(fixture.settings().max_lines, 10);
+  EXPECT_EQ(fixture.settings().log_unknown, 1);
+}
+
+TEST(OptionFile, ALonePrefixLineNamesTheConsole) {
+  qxtest::ScratchDir dir;
+  std::string file = dir / "opts";
+  ASSERT_TRUE(qxtest::WriteFile(file, "-\n-\n"));
+  qxtest::EngineWithDefaults fixture;
+  EXPECT_EQ(fixture.engine().SetOption(("-I @" + file).c_str()), 0);
+  EXPECT_STREQ(fixture.settings().input_path, "-");
+  EXPECT_STREQ(fixture.settings().output_path, "-");
+}
+
+TEST(OptionFile, AnOverLongLineIsCutAndItsRestIsNotALine) {
+  qxtest::ScratchDir dir;
+  std::string file = dir / "opts";
+  // The rest of the long line would read as the option -T if it were taken
+  // as a line of its own.
+  ASSERT_TRUE(qxtest::WriteFile(file, "-Q " + std::string(300, 'x') + " -T\n-N\n"));
+  qxtest::EngineWithDefaults fixture;
+  fixture.engine().ReadOptionFile(file.c_str());
+  EXPECT_EQ(fixture.settings().quiet, 1);
+  EXPECT_EQ(fixture.settings().article_text_off, 0);
+  EXPECT_EQ(fixture.settings().output_mode, 'N');
+}
+
+TEST(OptionFile, FilesThatNameEachOtherStopAtAFixedDepth) {
+  qxtest::ScratchDir dir;
+  std::string a = dir / "a";
+  std::string b = dir / "b";
+  ASSERT_TRUE(qxtest::WriteFile(a, "-I @" + b + "\n-N\n"));
+  ASSERT_TRUE(qxtest::WriteFile(b, "@" + a + "\n-X\n"));
+  std::string self = dir / "self";
+  ASSERT_TRUE(qxtest::WriteFile(self, "@" + self + "\n"));
+  qxtest::EngineWithDefaults fixture;
+  CEngine& e = fixture.engine();
+  EXPECT_EQ(e.ReadOptionFile(a.c_str()), 0);
+  EXPECT_EQ(e.ReadOptionFile(self.c_str()), 0);
+  EXPECT_EQ(e.option_file_depth, 0);
+  EXPECT_EQ(fixture.settings().output_mode, 'N');
+  EXPECT_EQ(fixture.settings().latin_output, 1);
+}
+
+TEST(OptionFile, AMissingFileIsIgnored) {
+  qxtest::EngineWithDefaults fixture;
+  EXPECT_EQ(fixture.engine().ApplyOptionText("@/nonexistent/opts -N"), 0);
+  EXPECT_EQ(fixture.engine().ReadOptionFile(""), 0);
+  EXPECT_EQ(fixture.engine().ReadOptionFile(nullptr), 0);
+  EXPECT_EQ(fixture.settings().output_mode, 'N');
+}
+
+}  // namespace

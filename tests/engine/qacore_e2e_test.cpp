@@ -1,0 +1,215 @@
+// Runs the real qacore on piped input in a scratch directory that serves as
+// working, program and library directory.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "tests/support/files.h"
+#include "tests/support/process.h"
+
+namespace {
+
+std::string Qacore() { return qxtest::BinDir() + "/qacore"; }
+
+// The help page: '*' lines are skipped, "@." waits for one key.
+const char kHelpPage[] =
+    "* the help page of the tests\n"
+    "usage: qacore [options] [input [output]]\n"
+    "@.\n"
+    "  -N  new output file";
+const char kHelpShown[] =
+    "usage: qacore [options] [input [output]]\n"
+    "Press any key...  -N  new output file";
+
+// 2023-11-14 22:13:20 UTC.
+const char kFixedTime[] = "1700000000";
+const char kDate[] = "Nov 14 22:13:20 2023\n";
+
+std::string Header(const std::string& names) { return names + std::string(51 - names.size(), ' ') + kDate; }
+
+std::string Banner(const std::string& names) {
+  return "\nOmbrast English Question Answering. Version 3.0\n"
+         "Velmora Artificial Intellect \n"
+         "Type/paste one sentence and press Enter\n" +
+         Header(names) + "\n";
+}
+
+std::string Statistics(int lines, int chars) {
+  return "\n\nLines: " + std::to_string(lines) + " Chars: " + std::to_string(chars) +
+         " Words: 0 Found: 0 Time 0:00:00 Charge per Word: .10 Amount Payable: 0.00    \n\n";
+}
+
+class QacoreRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(qxtest::WriteFile(dir_ / "zurozaro.hlp", kHelpPage));
+    ASSERT_TRUE(qxtest::WriteFile(dir_ / "prefde.pre", "ab\nan\n"));
+    ASSERT_TRUE(qxtest::WriteFile(dir_ / "words.not", "\r\nxyz\r\n"));
+    ASSERT_TRUE(qxtest::WriteFile(dir_ / "changes.cha", "\r\ncolour=color\r\n"));
+  }
+
+  qxtest::RunResult Run(std::vector<std::string> args, const std::string& input) {
+    qxtest::RunOptions options;
+    options.args = std::move(args);
+    options.input = input;
+    options.cwd = dir_.path();
+    options.env = {
+        {"QXBIN", dir_.path()}, {"QXLIB", ""}, {"QXTMP", ""}, {"TZ", "UTC"}, {"QX_FIXED_TIME", kFixedTime}};
+    return qxtest::RunProgram(Qacore(), options);
+  }
+
+  std::string MissingDictionaries() {
+    return "\nDictionary " + dir_.path() + "/basedeen.dic Not Loaded\n" + "\nDictionary " + dir_.path() +
+           "/baseen.dig Not Loaded\n";
+  }
+
+  qxtest::ScratchDir dir_;
+};
+
+TEST_F(QacoreRun, ConsoleRunShowsBannerHeaderAndStatistics) {
+  qxtest::RunResult run = Run({}, "Hello   \nWorld\n");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, Banner("CON CON") + Statistics(2, 12));
+  EXPECT_EQ(run.err, MissingDictionaries());
+}
+
+TEST_F(QacoreRun, InputLogGrowsByTheRawConsoleLines) {
+  EXPECT_EQ(Run({}, "Hello   \n").status, 0);
+  EXPECT_EQ(Run({}, "\n  two\tlines  \r\n").status, 0);
+  EXPECT_EQ(qxtest::ReadFile(dir_ / "input.txt"), "Hello   \n\n  two\tlines  \r\n");
+  // File input is not logged.
+  ASSERT_TRUE(qxtest::WriteFile(dir_ / "in.txt", "from a file\n"));
+  qxtest::RunResult run = Run({"in.txt"}, "");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, Banner("IN.TXT CON") + Statistics(1, 12));
+  EXPECT_EQ(qxtest::ReadFile(dir_ / "input.txt"), "Hello   \n\n  two\tlines  \r\n");
+}
+
+TEST_F(QacoreRun, AConsoleLineLongerThanTheMaximumArrivesInPieces) {
+  qxtest::RunResult run = Run({"-LS100"}, std::string(250, 'x') + "\n");
+  EXPECT_EQ(run.status, 0);
+  // Reads of at most 100 characters: 100, 100, then 50 and the line feed.
+  EXPECT_EQ(run.out, Banner("CON CON") + Statistics(3, 251));
+  EXPECT_EQ(qxtest::ReadFile(dir_ / "input.txt"), std::string(250, 'x') + "\n");
+}
+
+TEST_F(QacoreRun, HelpRequestShowsTheHelpPageAndReadsNothing) {
+  qxtest::RunResult run = Run({"-?"}, "Kx\nsecond line\n");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, kHelpShown);
+  EXPECT_FALSE(qxtest::FileExists(dir_ / "input.txt"));
+}
+
+TEST_F(QacoreRun, BadArgumentShowsTheHelpPageAndEndsWithStatusOne) {
+  for (const char* bad : {"-LH100", "-O", "-D", "-$5", "-LXY"}) {
+    qxtest::RunResult run = Run({"-N", bad}, "line\n");
+    EXPECT_EQ(run.status, 1) << bad;
+    EXPECT_EQ(run.out, "") << bad;
+    EXPECT_EQ(run.err, std::string(kHelpShown) + "Bad argument\n") << bad;
+    EXPECT_FALSE(qxtest::FileExists(dir_ / "input.txt")) << bad;
+  }
+}
+
+TEST_F(QacoreRun, AnOverLongCommandLineIsABadArgument) {
+  qxtest::RunResult run = Run({"-N", std::string(600, 'a')}, "");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, std::string(kHelpShown) + "Bad argument\n");
+}
+
+TEST_F(QacoreRun, AProjectThatCannotBeLoadedIsNotReadAsText) {
+  ASSERT_TRUE(qxtest::WriteFile(dir_ / "work.pro", "not a project\n"));
+  qxtest::RunResult run = Run({"work.pro"}, "");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, std::string(kHelpShown) + "Bad argument\n");
+}
+
+TEST_F(QacoreRun, AMissingInputFileEndsWithStatus255AfterTheBanner) {
+  qxtest::RunResult run = Run({"missing.txt"}, "");
+  EXPECT_EQ(run.status, 255);
+  EXPECT_EQ(run.out, Banner("MISSING.TXT CON"));
+  EXPECT_EQ(run.err, MissingDictionaries() + "Error 2 opening file missing.txt\n");
+}
+
+TEST_F(QacoreRun, AnOutputFileThatCannotBeOpenedEndsWithStatus255BeforeTheBanner) {
+  qxtest::RunResult run = Run({"-O nodir/out.txt"}, "line\n");
+  EXPECT_EQ(run.status, 255);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, MissingDictionaries() + "Error 2 opening file nodir/out.txt\n");
+}
+
+TEST_F(QacoreRun, OutputFilesGrowFromRunToRunUnlessNewIsAsked) {
+  const std::string once = Banner("CON OUT.TXT") + Statistics(1, 2);
+  qxtest::RunResult run = Run({"-O out.txt"}, "a\n");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(qxtest::ReadFile(dir_ / "out.txt"), once);
+  EXPECT_EQ(Run({"-O out.txt"}, "a\n").status, 0);
+  EXPECT_EQ(qxtest::ReadFile(dir_ / "out.txt"), once + once);
+  EXPECT_EQ(Run({"-N", "-O out.txt"}, "a\n").status, 0);
+  EXPECT_EQ(qxtest::ReadFile(dir_ / "out.txt"), once);
+}
+
+TEST_F(QacoreRun, ConsoleNamesKeepOutputOnTheConsole) {
+  for (const char* name : {"con", "CON", "*.*", "a*b"}) {
+    qxtest::RunResult run = Run({"-O", name}, "a\n");
+    EXPECT_EQ(run.status, 0) << name;
+    EXPECT_EQ(run.out, Banner("CON CON") + Statistics(1, 2)) << name;
+  }
+}
+
+TEST_F(QacoreRun, OptionTLeavesOutTheStatisticsAndSeMinusTheBannerToo) {
+  qxtest::RunResult run = Run({"-T"}, "a\n");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, Banner("CON CON"));
+  run = Run({"-SE-"}, "a\n");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(qxtest::ReadFile(dir_ / "input.txt"), "a\na\n");
+}
+
+TEST_F(QacoreRun, OptionUCreatesTheUnknownWordLogsAndLeavesThemEmpty) {
+  qxtest::RunResult run = Run({"-U"}, "some words\n");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_TRUE(qxtest::FileExists(dir_ / "unkndeen.unw"));
+  EXPECT_TRUE(qxtest::FileExists(dir_ / "unknen.ung"));
+  EXPECT_EQ(qxtest::ReadFile(dir_ / "unkndeen.unw"), "");
+}
+
+TEST_F(QacoreRun, StartAndEndLinesChooseTheLinesOfAnInputFile) {
+  ASSERT_TRUE(qxtest::WriteFile(dir_ / "in.txt", "l1\r\nl2\r\nl3\r\nl4\r\nl5\r\n"));
+  qxtest::RunResult run = Run({"in.txt", "-LB2", "-LE3"}, "");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, Banner("IN.TXT CON") + Statistics(3, 6));
+  run = Run({"in.txt", "-LB4"}, "");
+  EXPECT_EQ(run.out, Banner("IN.TXT CON") + Statistics(5, 6));
+}
+
+TEST_F(QacoreRun, AnAbsoluteInputPathIsAFileNotAnOption) {
+  ASSERT_TRUE(qxtest::WriteFile(dir_ / "in.txt", "abc\n"));
+  qxtest::RunResult run = Run({dir_ / "in.txt", "/T"}, "");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, Banner("IN.TXT CON"));
+}
+
+TEST_F(QacoreRun, OptionFilesApplyTheirLinesAndMayNameEachOther) {
+  ASSERT_TRUE(qxtest::WriteFile(dir_ / "a.opt", "* options\n@b.opt\n-T\n"));
+  ASSERT_TRUE(qxtest::WriteFile(dir_ / "b.opt", "@a.opt\n-N\n"));
+  qxtest::RunResult run = Run({"@a.opt"}, "x\n");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, Banner("CON CON"));
+}
+
+TEST_F(QacoreRun, DictionaryMessagesAreInTheMessageLanguage) {
+  qxtest::RunResult run = Run({"-MR", "-SE-"}, "");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "\n\221\253\256\242\240\340\354 " + dir_.path() +
+                         "/basedeen.dic \255\245 \247\240\243\340\343\246\245\255\n"
+                         "\n\221\253\256\242\240\340\354 " +
+                         dir_.path() + "/baseen.dig \255\245 \247\240\243\340\343\246\245\255\n");
+}
+
+}  // namespace

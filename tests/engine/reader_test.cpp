@@ -1,0 +1,143 @@
+// The input-file reader: line ends, NUL bytes, over-long lines and the line
+// and column range.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "engine/engine_limits.h"
+#include "tests/engine/engine_fixture.h"
+#include "tests/support/files.h"
+
+namespace {
+
+class FileReader : public ::testing::Test {
+ protected:
+  void SetUp() override { engine().line_buffer = static_cast<char*>(std::calloc(kTextBufferSize, 1)); }
+  void TearDown() override {
+    std::free(engine().line_buffer);
+    engine().line_buffer = nullptr;
+    if (engine().input_file != nullptr) std::fclose(engine().input_file);
+    engine().input_file = nullptr;
+  }
+  CEngine& engine() { return fixture_.engine(); }
+  ENGINE_SETTINGS& settings() { return fixture_.settings(); }
+
+  // Reads the file from the settings' range; the text of the last line
+  // handed on stays in the line buffer.
+  void Read(const std::string& content) {
+    std::string name = dir_ / "input.bin";
+    ASSERT_TRUE(qxtest::WriteFile(name, content));
+    ASSERT_EQ(engine().OpenInputFile(name.c_str()), 0);
+    EXPECT_EQ(engine().ReadInputFile(0), 0);
+  }
+  // Reads line n (from 2) alone, by its start and end line.
+  std::string Line(const std::string& content, int n) {
+    settings().start_line = n - 1;
+    settings().end_line = n - 1;
+    Read(content);
+    EXPECT_EQ(settings().run_counters.lines, n);
+    return engine().line_buffer;
+  }
+
+  qxtest::ScratchDir dir_;
+  qxtest::EngineWithDefaults fixture_;
+};
+
+TEST(FileReaderLines, CrLfLoneCrAndLoneLfEndLinesAlike) {
+  // Line n alone, chosen by its start and end line.
+  const std::string text = "zero\none\r\ntwo\rthree\nfour";
+  const char* expected[] = {"one\n", "two\n", "three\n", "four\n"};  // lines 2 to 5
+  for (int n = 2; n <= 5; ++n) {
+    qxtest::ScratchDir dir;
+    qxtest::EngineWithDefaults fixture;
+    CEngine& e = fixture.engine();
+    std::string name = dir / "input.bin";
+    ASSERT_TRUE(qxtest::WriteFile(name, text));
+    e.line_buffer = static_cast<char*>(std::calloc(kTextBufferSize, 1));
+    fixture.settings().start_line = n - 1;
+    fixture.settings().end_line = n - 1;
+    ASSERT_EQ(e.OpenInputFile(name.c_str()), 0);
+    EXPECT_EQ(e.ReadInputFile(0), 0);
+    EXPECT_STREQ(e.line_buffer, expected[n - 2]) << n;
+    EXPECT_EQ(fixture.settings().run_counters.lines, n);
+    EXPECT_EQ(e.end_of_input, 1);
+    std::fclose(e.input_file);
+    e.input_file = nullptr;
+    std::free(e.line_buffer);
+    e.line_buffer = nullptr;
+  }
+}
+
+TEST_F(FileReader, CountsLinesAndTrimmedCharacters) {
+  Read("zero\none  \r\ntwo\rthree\nfour");
+  EXPECT_EQ(settings().run_counters.lines, 5);
+  EXPECT_EQ(settings().run_counters.chars, 5 + 4 + 4 + 6 + 5);
+  EXPECT_EQ(engine().end_of_input, 1);
+}
+
+TEST_F(FileReader, ANulByteBecomesABlank) {
+  Read(std::string("a\0b  \n", 6));
+  EXPECT_STREQ(engine().line_buffer, "a b\n");
+}
+
+TEST_F(FileReader, ALineLongerThanTheBufferArrivesInPieces) {
+  Read(std::string(3000, 'x') + "\n");
+  EXPECT_EQ(settings().run_counters.lines, 2);
+  EXPECT_EQ(settings().run_counters.chars, 2047 + 955);
+  EXPECT_EQ(std::string(engine().line_buffer), std::string(954, 'x') + "\n");
+}
+
+TEST_F(FileReader, StartLineSkipsLinesAndStartsTheCounterThere) {
+  settings().start_line = 4;
+  Read("l1\nl2\nl3\nl4\nl5\nl6\n");
+  EXPECT_EQ(settings().run_counters.lines, 6);
+  EXPECT_EQ(settings().run_counters.chars, 6);
+}
+
+TEST_F(FileReader, AStartLineBeyondTheFileReadsNothing) {
+  settings().start_line = 5;
+  Read("l1\nl2\n");
+  EXPECT_EQ(settings().run_counters.lines, 5);
+  EXPECT_EQ(settings().run_counters.chars, 0);
+  EXPECT_EQ(engine().end_of_input, 1);
+}
+
+TEST_F(FileReader, EndColumnKeepsTheStartOfTheLastLine) {
+  settings().end_column = 3;
+  EXPECT_EQ(Line("first\nsecond\nthird\n", 2), "sec\n");
+}
+
+TEST_F(FileReader, StartColumnAndStartOffsetMoveTheStart) {
+  settings().start_line = 1;
+  settings().start_column = 2;
+  Read("first\nsecond\n");
+  EXPECT_STREQ(engine().line_buffer, "cond\n");
+  EXPECT_EQ(settings().run_counters.lines, 2);
+}
+
+TEST_F(FileReader, StartOffsetIsAByteOffset) {
+  settings().start_offset = 3;
+  Read("abcdef\n");
+  EXPECT_STREQ(engine().line_buffer, "def\n");
+}
+
+TEST_F(FileReader, AMissingFileGivesMinusOneAndTheMessage) {
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(engine().OpenInputFile((dir_ / "missing.txt").c_str()), -1);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "Error 2 opening file " + (dir_ / "missing.txt") + "\n");
+}
+
+TEST_F(FileReader, EndRunNeverClosesTheStandardStreams) {
+  settings().show_banner = 0;
+  engine().input_file = stdin;
+  engine().output_file = stdout;
+  engine().EndRun("", "");
+  EXPECT_EQ(engine().output_file, nullptr);
+  EXPECT_NE(fcntl(0, F_GETFD), -1);
+  EXPECT_NE(fcntl(1, F_GETFD), -1);
+  EXPECT_GE(std::fprintf(stdout, "%s", ""), 0);
+}
+
+}  // namespace
