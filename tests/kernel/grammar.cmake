@@ -1,6 +1,7 @@
 qx_add_test(kernel_grammar_tests
   gram_tables_test.cpp
   gram_parse_test.cpp
+  gram_fields_test.cpp
   gram_write_test.cpp
   labels_test.cpp
 )
