@@ -39,16 +39,18 @@ struct OptionChars {
 // 1 unless the character is '-'.
 short Flag(char c) { return c != '-' ? 1 : 0; }
 
-// A signed 16-bit number in lo..hi stored in field; 2 outside (field kept).
-short SetNumber(int16_t& field, const char* value, int lo, int hi) {
-  short n = convert_number(value);
-  if (n < lo || n > hi) return kOptionBadValue;
-  field = n;
-  return 0;
+// Reads a signed 16-bit number; false (and n untouched) outside lo..hi.
+// The settings fields are packed, so values go through locals, never
+// through references to the fields.
+bool NumberIn(const char* value, int lo, int hi, int16_t* n) {
+  short v = convert_number(value);
+  if (v < lo || v > hi) return false;
+  *n = v;
+  return true;
 }
 
 // A 32-bit number minus one (line and column numbers are stored from 0).
-void SetLineNumber(int32_t& field, const char* value) { field = convert_lnumber(value) - 1; }
+int32_t LineNumber(const char* value) { return convert_lnumber(value) - 1; }
 
 // Code page number of a name: "mac" 2, "koi8" 3, "iso" 4, "qwerty" 5,
 // "html" 6, "ansi" 1, anything else 0 (OEM).
@@ -233,9 +235,17 @@ short CEngine::OptionLetter(char letter, const char* text) {
         s.quiet = 1;
       }
       return 0;
-    case 'R':
-      if (o.U1() == 'I') return SetNumber(s.input_right_margin, o.From2(), 0, kMaxMargin);
-      return SetNumber(s.right_margin, o.From2(), kMinRightMargin, kMaxMargin);
+    case 'R': {
+      int16_t n = 0;
+      if (o.U1() == 'I') {
+        if (!NumberIn(o.From2(), 0, kMaxMargin, &n)) return kOptionBadValue;
+        s.input_right_margin = n;
+      } else {
+        if (!NumberIn(o.From2(), kMinRightMargin, kMaxMargin, &n)) return kOptionBadValue;
+        s.right_margin = n;
+      }
+      return 0;
+    }
     case 'S':
       return OptionS(text);
     case 'T':
@@ -303,8 +313,8 @@ short CEngine::OptionC(const char* text) {
     SetDictionaryListOption(text + 2, list);
     return 0;
   }
-  if (u1 == 'E') SetLineNumber(settings->end_column, o.From2());
-  if (u1 == 'B') SetLineNumber(settings->start_column, o.From2());
+  if (u1 == 'E') settings->end_column = LineNumber(o.From2());
+  if (u1 == 'B') settings->start_column = LineNumber(o.From2());
   return 0;
 }
 
@@ -413,25 +423,30 @@ short CEngine::OptionL(const char* text) {
     s.transliterate = 1;
     return 0;
   }
+  int16_t n = 0;
   switch (u1) {
     case 'I':
-      return SetNumber(s.input_left_margin, o.From2(), 0, kMaxMargin);
+      if (!NumberIn(o.From2(), 0, kMaxMargin, &n)) return kOptionBadValue;
+      s.input_left_margin = n;
+      return 0;
     case 'O':
-      return SetNumber(s.left_margin, o.From2(), 0, kMaxMargin);
+      if (!NumberIn(o.From2(), 0, kMaxMargin, &n)) return kOptionBadValue;
+      s.left_margin = n;
+      return 0;
     case 'E':
-      SetLineNumber(s.end_line, o.From2());
+      s.end_line = LineNumber(o.From2());
       return 0;
     case 'B':
-      SetLineNumber(s.start_line, o.From2());
+      s.start_line = LineNumber(o.From2());
       return 0;
     case 'H':
-      return SetNumber(s.max_lines, o.From2(), kMinLines, kMaxLines);
-    case 'S': {
-      int16_t n = 0;
-      short result = SetNumber(n, o.From2(), kMinLineLength, kMaxLineLength);
-      if (result == 0) s.max_line_length = static_cast<int16_t>(n + 1);
-      return result;
-    }
+      if (!NumberIn(o.From2(), kMinLines, kMaxLines, &n)) return kOptionBadValue;
+      s.max_lines = n;
+      return 0;
+    case 'S':
+      if (!NumberIn(o.From2(), kMinLineLength, kMaxLineLength, &n)) return kOptionBadValue;
+      s.max_line_length = static_cast<int16_t>(n + 1);
+      return 0;
     default:
       break;
   }

@@ -115,7 +115,7 @@ short CEngine::SetDefaults() {
   s.word_rate = 0.1f;
   CopyText(s.rate_text, ".10");
 
-  for (auto& item : s.statistics_items) item = 1;
+  for (int i = 0; i < 6; ++i) s.statistics_items[i] = 1;
   s.reserved_5741 = 1;
   s.reserved_5743 = 0;
   s.reserved_5745 = 1;

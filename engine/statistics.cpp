@@ -63,7 +63,8 @@ short CEngine::FormatStatistics(char* out, size_t size) {
   const ENGINE_SETTINGS& s = *settings;
   const STATISTICS_TEXTS& t = StatisticsTexts(s.message_language);
   const RUN_COUNTERS& c = s.run_counters;
-  const int16_t* item = s.statistics_items;
+  int16_t item[6];  // copied out: the record is packed
+  std::memcpy(item, s.statistics_items, sizeof(item));
   long words = c.words;
   long found = words - c.unknown_words;
   if (item[0]) {

@@ -13,10 +13,10 @@ TEST(OptionFile, AppliesEachLineSkipsCommentsAndKeepsALastLineWithoutLineEnd) {
   ASSERT_TRUE(qxtest::WriteFile(file, "-N\r\n* -T\n-LH10\n-U"));
   qxtest::EngineWithDefaults fixture;
   EXPECT_EQ(fixture.engine().ApplyOptionText(("@" + file).c_str()), 0);
-  EXPECT_EQ(fixture.settings().output_mode, 'N');
-  EXPECT_EQ(fixture.settings().article_text_off, 0);
-  EXPECT_EQ(fixture.settings().max_lines, 10);
-  EXPECT_EQ(fixture.settings().log_unknown, 1);
+  EXPECT_EQ(+fixture.settings().output_mode, 'N');
+  EXPECT_EQ(+fixture.settings().article_text_off, 0);
+  EXPECT_EQ(+fixture.settings().max_lines, 10);
+  EXPECT_EQ(+fixture.settings().log_unknown, 1);
 }
 
 TEST(OptionFile, ALonePrefixLineNamesTheConsole) {
@@ -37,9 +37,9 @@ TEST(OptionFile, AnOverLongLineIsCutAndItsRestIsNotALine) {
   ASSERT_TRUE(qxtest::WriteFile(file, "-Q " + std::string(300, 'x') + " -T\n-N\n"));
   qxtest::EngineWithDefaults fixture;
   fixture.engine().ReadOptionFile(file.c_str());
-  EXPECT_EQ(fixture.settings().quiet, 1);
-  EXPECT_EQ(fixture.settings().article_text_off, 0);
-  EXPECT_EQ(fixture.settings().output_mode, 'N');
+  EXPECT_EQ(+fixture.settings().quiet, 1);
+  EXPECT_EQ(+fixture.settings().article_text_off, 0);
+  EXPECT_EQ(+fixture.settings().output_mode, 'N');
 }
 
 TEST(OptionFile, FilesThatNameEachOtherStopAtAFixedDepth) {
@@ -55,8 +55,8 @@ TEST(OptionFile, FilesThatNameEachOtherStopAtAFixedDepth) {
   EXPECT_EQ(e.ReadOptionFile(a.c_str()), 0);
   EXPECT_EQ(e.ReadOptionFile(self.c_str()), 0);
   EXPECT_EQ(e.option_file_depth, 0);
-  EXPECT_EQ(fixture.settings().output_mode, 'N');
-  EXPECT_EQ(fixture.settings().latin_output, 1);
+  EXPECT_EQ(+fixture.settings().output_mode, 'N');
+  EXPECT_EQ(+fixture.settings().latin_output, 1);
 }
 
 TEST(OptionFile, AMissingFileIsIgnored) {
@@ -64,7 +64,7 @@ TEST(OptionFile, AMissingFileIsIgnored) {
   EXPECT_EQ(fixture.engine().ApplyOptionText("@/nonexistent/opts -N"), 0);
   EXPECT_EQ(fixture.engine().ReadOptionFile(""), 0);
   EXPECT_EQ(fixture.engine().ReadOptionFile(nullptr), 0);
-  EXPECT_EQ(fixture.settings().output_mode, 'N');
+  EXPECT_EQ(+fixture.settings().output_mode, 'N');
 }
 
 }  // namespace

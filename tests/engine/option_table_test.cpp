@@ -226,8 +226,8 @@ TEST(OptionTable, TheFirstRejectedOptionStopsTheText) {
   qxtest::EngineWithDefaults fixture;
   CEngine& e = fixture.engine();
   EXPECT_EQ(e.ApplyOptionText("-N -LH100 -T\r\n"), kOptionBadValue);
-  EXPECT_EQ(e.settings->output_mode, 'N');
-  EXPECT_EQ(e.settings->article_text_off, 0);
+  EXPECT_EQ(+e.settings->output_mode, 'N');
+  EXPECT_EQ(+e.settings->article_text_off, 0);
 }
 
 TEST(OptionTable, HelpOptionsAskForTheHelpPage) {
@@ -266,7 +266,7 @@ TEST(OptionTable, NamesLongerThanTheirFieldsAreRefusedNotCut) {
 }
 
 TEST(OptionTable, InputOptionLinesNameNoFileOrDirectory) {
-  const char* refused[] = {"-I in.txt", "-O out.txt",     "-D /tmp",   "-J u.dic",
+  const char* refused[] = {"-I in.txt", "-O out.txt",     "-D /tmp",  "-J u.dic",
                            "-I @opts",  "-CDEEN a.dic:1", "plain.txt"};
   for (const char* text : refused) {
     qxtest::EngineWithDefaults fixture;
@@ -279,8 +279,8 @@ TEST(OptionTable, InputOptionLinesNameNoFileOrDirectory) {
   }
   qxtest::EngineWithDefaults fixture;
   EXPECT_EQ(fixture.engine().ApplyInputOptionText("-X -LH10"), 0);
-  EXPECT_EQ(fixture.settings().latin_output, 1);
-  EXPECT_EQ(fixture.settings().max_lines, 10);
+  EXPECT_EQ(+fixture.settings().latin_output, 1);
+  EXPECT_EQ(+fixture.settings().max_lines, 10);
 }
 
 TEST(OptionTable, TopicListsTakeAtMostFifteenNamesOfEightCharacters) {
@@ -301,7 +301,7 @@ TEST(OptionTable, TopicListsTakeAtMostFifteenNamesOfEightCharacters) {
   EXPECT_STREQ(list[14].name, "t14");
   EXPECT_STREQ(list[15].name, "");
   EXPECT_EQ(e.ApplyOptionText("-SL-"), 0);
-  EXPECT_EQ(e.settings->use_topics, 0);
+  EXPECT_EQ(+e.settings->use_topics, 0);
   EXPECT_STREQ(list[0].name, "");
 }
 

@@ -37,7 +37,7 @@ class FileReader : public ::testing::Test {
     settings().start_line = n - 1;
     settings().end_line = n - 1;
     Read(content);
-    EXPECT_EQ(settings().run_counters.lines, n);
+    EXPECT_EQ(+settings().run_counters.lines, n);
     return engine().line_buffer;
   }
 
@@ -61,7 +61,7 @@ TEST(FileReaderLines, CrLfLoneCrAndLoneLfEndLinesAlike) {
     ASSERT_EQ(e.OpenInputFile(name.c_str()), 0);
     EXPECT_EQ(e.ReadInputFile(0), 0);
     EXPECT_STREQ(e.line_buffer, expected[n - 2]) << n;
-    EXPECT_EQ(fixture.settings().run_counters.lines, n);
+    EXPECT_EQ(+fixture.settings().run_counters.lines, n);
     EXPECT_EQ(e.end_of_input, 1);
     std::fclose(e.input_file);
     e.input_file = nullptr;
@@ -72,8 +72,8 @@ TEST(FileReaderLines, CrLfLoneCrAndLoneLfEndLinesAlike) {
 
 TEST_F(FileReader, CountsLinesAndTrimmedCharacters) {
   Read("zero\none  \r\ntwo\rthree\nfour");
-  EXPECT_EQ(settings().run_counters.lines, 5);
-  EXPECT_EQ(settings().run_counters.chars, 5 + 4 + 4 + 6 + 5);
+  EXPECT_EQ(+settings().run_counters.lines, 5);
+  EXPECT_EQ(+settings().run_counters.chars, 5 + 4 + 4 + 6 + 5);
   EXPECT_EQ(engine().end_of_input, 1);
 }
 
@@ -84,23 +84,23 @@ TEST_F(FileReader, ANulByteBecomesABlank) {
 
 TEST_F(FileReader, ALineLongerThanTheBufferArrivesInPieces) {
   Read(std::string(3000, 'x') + "\n");
-  EXPECT_EQ(settings().run_counters.lines, 2);
-  EXPECT_EQ(settings().run_counters.chars, 2047 + 955);
+  EXPECT_EQ(+settings().run_counters.lines, 2);
+  EXPECT_EQ(+settings().run_counters.chars, 2047 + 955);
   EXPECT_EQ(std::string(engine().line_buffer), std::string(954, 'x') + "\n");
 }
 
 TEST_F(FileReader, StartLineSkipsLinesAndStartsTheCounterThere) {
   settings().start_line = 4;
   Read("l1\nl2\nl3\nl4\nl5\nl6\n");
-  EXPECT_EQ(settings().run_counters.lines, 6);
-  EXPECT_EQ(settings().run_counters.chars, 6);
+  EXPECT_EQ(+settings().run_counters.lines, 6);
+  EXPECT_EQ(+settings().run_counters.chars, 6);
 }
 
 TEST_F(FileReader, AStartLineBeyondTheFileReadsNothing) {
   settings().start_line = 5;
   Read("l1\nl2\n");
-  EXPECT_EQ(settings().run_counters.lines, 5);
-  EXPECT_EQ(settings().run_counters.chars, 0);
+  EXPECT_EQ(+settings().run_counters.lines, 5);
+  EXPECT_EQ(+settings().run_counters.chars, 0);
   EXPECT_EQ(engine().end_of_input, 1);
 }
 
@@ -114,7 +114,7 @@ TEST_F(FileReader, StartColumnAndStartOffsetMoveTheStart) {
   settings().start_column = 2;
   Read("first\nsecond\n");
   EXPECT_STREQ(engine().line_buffer, "cond\n");
-  EXPECT_EQ(settings().run_counters.lines, 2);
+  EXPECT_EQ(+settings().run_counters.lines, 2);
 }
 
 TEST_F(FileReader, StartOffsetIsAByteOffset) {

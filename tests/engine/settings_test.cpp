@@ -28,31 +28,31 @@ TEST(SettingsDefaults, GiveEveryNamedFieldItsDefault) {
   EXPECT_STREQ(s.open_mark, "{");
   EXPECT_STREQ(s.close_mark, "}");
   EXPECT_STREQ(s.rate_text, ".10");
-  EXPECT_EQ(s.word_rate, 0.1f);
-  EXPECT_EQ(s.input_kind, 'F');
-  EXPECT_EQ(s.output_mode, 'A');
-  EXPECT_EQ(s.max_lines, 20);
-  EXPECT_EQ(s.max_line_length, 3073);  // one more than the option accepts
-  EXPECT_EQ(s.right_margin, 72);
-  EXPECT_EQ(s.input_right_margin, 3072);
-  EXPECT_EQ(s.start_offset, -1);
-  EXPECT_EQ(s.end_offset, -1);
-  EXPECT_EQ(s.start_line, 0);
-  EXPECT_EQ(s.show_banner, 1);
-  EXPECT_EQ(s.use_labels, 1);
-  EXPECT_EQ(s.beep, 1);
-  EXPECT_EQ(s.log_to_file, 1);
-  EXPECT_EQ(s.tag_filter_on, 1);
-  EXPECT_EQ(s.use_topics, 1);
-  EXPECT_EQ(s.option_m, 1);
-  EXPECT_EQ(s.option_ar, 1);
-  for (int16_t item : s.statistics_items) EXPECT_EQ(item, 1);
-  EXPECT_EQ(s.reserved_5741, 1);
-  EXPECT_EQ(s.reserved_5743, 0);
-  EXPECT_EQ(s.owned_buffers[0], 0u);
-  EXPECT_EQ(s.input_path_ptr, 0u);  // pointer slots never hold an address
-  EXPECT_EQ(s.article_text_off, 0);
-  EXPECT_EQ(s.log_unknown, 0);
+  EXPECT_EQ(+s.word_rate, 0.1f);
+  EXPECT_EQ(+s.input_kind, 'F');
+  EXPECT_EQ(+s.output_mode, 'A');
+  EXPECT_EQ(+s.max_lines, 20);
+  EXPECT_EQ(+s.max_line_length, 3073);  // one more than the option accepts
+  EXPECT_EQ(+s.right_margin, 72);
+  EXPECT_EQ(+s.input_right_margin, 3072);
+  EXPECT_EQ(+s.start_offset, -1);
+  EXPECT_EQ(+s.end_offset, -1);
+  EXPECT_EQ(+s.start_line, 0);
+  EXPECT_EQ(+s.show_banner, 1);
+  EXPECT_EQ(+s.use_labels, 1);
+  EXPECT_EQ(+s.beep, 1);
+  EXPECT_EQ(+s.log_to_file, 1);
+  EXPECT_EQ(+s.tag_filter_on, 1);
+  EXPECT_EQ(+s.use_topics, 1);
+  EXPECT_EQ(+s.option_m, 1);
+  EXPECT_EQ(+s.option_ar, 1);
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(+s.statistics_items[i], 1);
+  EXPECT_EQ(+s.reserved_5741, 1);
+  EXPECT_EQ(+s.reserved_5743, 0);
+  EXPECT_EQ(+s.owned_buffers[0], 0u);
+  EXPECT_EQ(+s.input_path_ptr, 0u);  // pointer slots never hold an address
+  EXPECT_EQ(+s.article_text_off, 0);
+  EXPECT_EQ(+s.log_unknown, 0);
 }
 
 TEST(SettingsDefaults, KeepALanguagePairThatIsAlreadySet) {

@@ -39,7 +39,7 @@ TEST(Statistics, ItemsChooseTheParts) {
   ENGINE_SETTINGS& s = fixture.settings();
   s.run_counters.words = 120;
   s.translation_time = 60;
-  for (int16_t& item : s.statistics_items) item = 0;
+  for (int i = 0; i < 6; ++i) s.statistics_items[i] = 0;
   EXPECT_EQ(Format(fixture.engine()), "\n\n");
   s.statistics_items[3] = 1;  // words per minute alone
   EXPECT_EQ(Format(fixture.engine()), "\nWords per min: 120  \n\n");
@@ -60,10 +60,10 @@ TEST(Statistics, ResetZeroesTheCountersAndTakesTheClock) {
   setenv("QX_FIXED_TIME", "1234", 1);
   fixture.engine().ResetStatistics();
   unsetenv("QX_FIXED_TIME");
-  EXPECT_EQ(s.run_counters.words, 0);
-  EXPECT_EQ(s.elapsed_time, 0);
-  EXPECT_EQ(s.start_time, 1234);
-  EXPECT_EQ(s.last_translation_time, 1234);
+  EXPECT_EQ(+s.run_counters.words, 0);
+  EXPECT_EQ(+s.elapsed_time, 0);
+  EXPECT_EQ(+s.start_time, 1234);
+  EXPECT_EQ(+s.last_translation_time, 1234);
 }
 
 }  // namespace
