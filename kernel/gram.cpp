@@ -54,7 +54,8 @@ uint32_t GovernedCase(uchar c) {
 const uchar* ParseGovernedCases(const uchar* p, GRAM_RECORD* rec) {
   const uchar* q = p + 1;
   if (!InCaseRun(*q)) return q;  // 'C' alone has no effect in a verb
-  uint32_t& w7 = rec->w[7];
+  // The record may sit unaligned inside a word record: no references to its words.
+  uint32_t w7 = rec->w[7];
   for (; InCaseRun(*q); ++q) {
     if (uint32_t v = GovernedCase(*q)) w7 = (w7 & ~kGovernedMask) | v;
   }
@@ -65,6 +66,7 @@ const uchar* ParseGovernedCases(const uchar* p, GRAM_RECORD* rec) {
       }
     }
   }
+  rec->w[7] = w7;
   return q;
 }
 

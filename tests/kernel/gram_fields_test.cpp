@@ -67,6 +67,7 @@ TEST(ErSetEgram, FieldsFromSmallArticleLines) {
       {"dashed plural", "cattle", 'N', "[-P]cattle", {1, 3, 0, 0, 0, 0, 'n'}, "cattle"},
       {"verb ending in s", "goes", 'V', "[]go", {0, 3, 0, 8, 0, 0, 'V'}, "go"},
       {"verb plural", "are", 'V', "[P]be", {1, 0, 0, 8, 0, 0, 'V'}, "be"},
+      {"verb with governed cases", "give", 'V', "[C\202:\220]give", {0, 0, 0, 8, 0, 0, 'V'}, "give"},
       {"past letter E", "went", 'E', "[]go", {0, 0, 0, 8, 1, 0, 'E'}, "go"},
       {"F becomes E", "gone", 'F', "[]go", {0, 0, 0, 8, 1, 0, 'E'}, "go"},
       {"h becomes V", "do", 'h', "[]do", {0, 0, 0, 8, 1, 0, 'V'}, "do"},
@@ -190,15 +191,15 @@ TEST(ErGetWgram, SecondCodeGoesIntoTheTargetRecord) {
   Word w("house");
   const char* rest = er_get_wgram(3, "[S|P]Haus", w.w, 'N');
   EXPECT_STREQ(rest, "Haus");
-  EXPECT_EQ(w->egram.w[1], 0x40u);
-  EXPECT_EQ(w->rgram.w[1], 0x80u);
+  EXPECT_EQ(uint32_t{w->egram.w[1]}, 0x40u);
+  EXPECT_EQ(uint32_t{w->rgram.w[1]}, 0x80u);
   EXPECT_EQ(w->rgram_code, 'N');
   Word k("house");
   EXPECT_STREQ(er_get_wgram(1, "[S|P]Haus", k.w, 'N'), "|P]Haus") << "kind 1 stops at the bar";
   Word o("house");
   const char* line = "[S]x";
   EXPECT_EQ(er_get_wgram(2, line, o.w, 'N'), line) << "other kinds do nothing";
-  EXPECT_EQ(o->egram.w[1], 0u);
+  EXPECT_EQ(uint32_t{o->egram.w[1]}, 0u);
 }
 
 TEST(ErGetWgram, LabelAndSemanticsOfTheCode) {
@@ -212,7 +213,7 @@ TEST(ErGetWgram, LabelAndSemanticsOfTheCode) {
 TEST(ErGetWgram, KindZeroSetsTargetFields) {
   Word w("x", 'N');
   EXPECT_STREQ(er_get_wgram(0, "[PF]y", w.w, 'N'), "y");
-  EXPECT_EQ(w->rgram.w[1], 0x82u);
+  EXPECT_EQ(uint32_t{w->rgram.w[1]}, 0x82u);
   EXPECT_EQ(w->number, 1);
   EXPECT_EQ(w->gender, 2);
   EXPECT_EQ(w->person, 3);
@@ -296,8 +297,8 @@ TEST(ReGetWgram, KindsOneAndTwo) {
   EXPECT_STREQ(w->tran, "gross3");
   Word v("x", 'N');
   EXPECT_STREQ(re_get_wgram(2, "[P|S]z", v.w, 'N'), "z");
-  EXPECT_EQ(v->rgram.w[9], 1u);
-  EXPECT_EQ(v->egram.w[1], 0x40u);
+  EXPECT_EQ(uint32_t{v->rgram.w[9]}, 1u);
+  EXPECT_EQ(uint32_t{v->egram.w[1]}, 0x40u);
   EXPECT_EQ(v->number, 1);
 }
 
@@ -316,13 +317,13 @@ TEST(GetGramByTag, PrepositionCaseLettersAndDefaults) {
   EXPECT_EQ(n->number, 1);
   Word c("x", 'N');
   EXPECT_STREQ(er_get_rgram_gt("[P]y", c.w), "y");
-  EXPECT_EQ(c->rgram.w[1], 0x80u);
+  EXPECT_EQ(uint32_t{c->rgram.w[1]}, 0x80u);
   Word r("x", 'S');
   re_get_egram_gt("y", r.w);
   EXPECT_EQ(r->person, 3);
   Word q("x", 'N');
   EXPECT_STREQ(re_get_egram_gt("[S]y", q.w), "y");
-  EXPECT_EQ(q->egram.w[1], 0x40u);
+  EXPECT_EQ(uint32_t{q->egram.w[1]}, 0x40u);
 }
 
 TEST(GetExtSyn, TakesAtMostSixCharacters) {
