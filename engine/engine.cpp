@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -281,6 +282,12 @@ void CEngine::CloseKernel() {
 
 void CEngine::Close() {
   closed_ = true;
+  // Streams a run left open (it ends early when the input file is missing);
+  // the standard streams stay open.
+  for (FILE** f : {&input_file, &output_file}) {
+    if (*f != nullptr && *f != stdin && *f != stdout && *f != stderr) std::fclose(*f);
+    *f = nullptr;
+  }
   DestroyDictionaries();
   dic_system = nullptr;
   // The record's buffer slots never hold live addresses (pointers are kept

@@ -212,4 +212,22 @@ TEST_F(QacoreRun, DictionaryMessagesAreInTheMessageLanguage) {
                          dir_.path() + "/baseen.dig \255\245 \247\240\243\340\343\246\245\255\n");
 }
 
+TEST_F(QacoreRun, AngleBracketsNameInputAndAppendedOutput) {
+  ASSERT_TRUE(qxtest::WriteFile(dir_ / "in.txt", "abc\n"));
+  ASSERT_TRUE(qxtest::WriteFile(dir_ / "out.txt", "kept\n"));
+  // ">>" appends even after -N.
+  qxtest::RunResult run = Run({"<in.txt", ">>out.txt", "-N"}, "");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(qxtest::ReadFile(dir_ / "out.txt"), "kept\n" + Banner("IN.TXT OUT.TXT") + Statistics(1, 4));
+}
+
+TEST_F(QacoreRun, EchoOptionCopiesTheOutputFileTextToStandardError) {
+  qxtest::RunResult run = Run({"-SO", "-O out.txt"}, "a\n");
+  EXPECT_EQ(run.status, 0);
+  const std::string text = Banner("CON OUT.TXT") + Statistics(1, 2);
+  EXPECT_EQ(qxtest::ReadFile(dir_ / "out.txt"), text);
+  EXPECT_EQ(run.err, MissingDictionaries() + text);
+}
+
 }  // namespace

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "engine/engine.h"
+#include "platform/paths.h"
+#include "tests/support/files.h"
+
+namespace {
+
+class StartupPaths : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* name : {"QXBIN", "QXLIB", "QXTMP"}) unsetenv(name);
+    engine_ = std::make_unique<CEngine>(1, argv_);
+    engine_->SetDefaults();
+  }
+  ENGINE_SETTINGS& settings() { return *engine_->settings; }
+
+  char name_[8] = "qacore";
+  char* argv_[2] = {name_, nullptr};
+  std::unique_ptr<CEngine> engine_;
+};
+
+TEST_F(StartupPaths, ProgramDirectoryIsTheDirectoryOfTheRunningProgram) {
+  engine_->SetStartupPaths(name_);
+  std::string program = platform::ProgramDirectory(name_);
+  std::string cwd = platform::CurrentDirectory() + "/";
+  EXPECT_EQ(settings().program_dir, program);
+  EXPECT_EQ(settings().library_dir, program);
+  EXPECT_EQ(settings().start_dir, cwd);
+  EXPECT_EQ(settings().temp_dir, cwd);
+  EXPECT_EQ(settings().help_file, program + "dorvieng.hlp");
+  EXPECT_EQ(settings().project_path, program + "common.pro");
+}
+
+TEST_F(StartupPaths, EnvironmentVariablesNameTheDirectories) {
+  setenv("QXBIN", "/opt/qx/bin", 1);
+  setenv("QXLIB", "/opt/qx/lib/", 1);
+  setenv("QXTMP", "/var/tmp", 1);
+  engine_->SetStartupPaths(name_);
+  EXPECT_STREQ(settings().program_dir, "/opt/qx/bin/");
+  EXPECT_STREQ(settings().library_dir, "/opt/qx/lib/");
+  EXPECT_STREQ(settings().temp_dir, "/var/tmp/");
+  EXPECT_STREQ(settings().help_file, "/opt/qx/bin/dorvieng.hlp");
+}
+
+TEST_F(StartupPaths, ALibraryVariableTooLongForItsFieldIsNotTaken) {
+  setenv("QXBIN", "/opt/qx/bin", 1);
+  setenv("QXLIB", ("/" + std::string(300, 'l')).c_str(), 1);
+  engine_->SetStartupPaths(name_);
+  EXPECT_STREQ(settings().library_dir, "/opt/qx/bin/");
+}
+
+TEST_F(StartupPaths, DeletingTheEngineRestoresTheWorkingDirectory) {
+  std::string before = platform::CurrentDirectory();
+  engine_->SetStartupPaths(name_);
+  qxtest::ScratchDir dir;
+  ASSERT_TRUE(platform::ChangeDirectory(dir.path().c_str()));
+  engine_.reset();
+  EXPECT_EQ(platform::CurrentDirectory(), before);
+}
+
+TEST_F(StartupPaths, ConsoleNamesBecomeCon) {
+  std::strcpy(settings().input_path, "-x");
+  std::strcpy(settings().output_path, "out?.txt");
+  engine_->CheckFileNames(1);
+  EXPECT_STREQ(settings().input_path, "CON");
+  EXPECT_STREQ(settings().output_path, "CON");
+  std::strcpy(settings().input_path, "in.txt");
+  engine_->CheckFileNames(1);
+  EXPECT_STREQ(settings().input_path, "in.txt");
+}
+
+}  // namespace
