@@ -50,6 +50,11 @@ int32_t IndexEntries(short n, short depth) {
   return depth == 3 ? n * (n + 1) * (n + 1) : n * (n + 1);
 }
 
+void SetField(char* field, size_t width, const char* text) {
+  std::memset(field, 0, width);
+  if (text) std::memcpy(field, text, strnlen(text, width));
+}
+
 uint16_t HeaderChecksum(const DIC_HEADER& header) {
   const auto* bytes = reinterpret_cast<const unsigned char*>(&header);
   uint16_t sum = 0;

@@ -35,23 +35,23 @@ constexpr uint16_t kDicVersion = 0x210;  // above it the per-letter table follow
 
 #pragma pack(push, 1)
 struct DIC_HEADER {
-  char signature[48];     // 44 characters, then NULs
-  char short_name[8];     // zero-padded, no terminator needed
-  char language[5];       // NUL-terminated, at most 4 letters
-  char kind[2];           // kind letter and NUL
-  char title[40];         // zero-padded
-  char title_end;         // 0: ends a 40-character title
-  char spare[8];          // kept, never interpreted
-  uint8_t property;       // set by the header rewriter, not interpreted
-  uint16_t version;       // 0x210; above it the per-letter table follows
-  int16_t index_depth;    // 3 = three-letter index, else two-letter
-  int16_t alphabet_size;  // n: 26, 32 or 43
-  int32_t index_offset;   // letter index, also the end of the article area
-  int32_t article_offset; // article area, 141 when it follows the header
-  uint32_t min_file_size; // the file is at least this long
-  uint32_t file_time;     // used when the file's own time cannot be read
+  char signature[48];      // 44 characters, then NULs
+  char short_name[8];      // zero-padded, no terminator needed
+  char language[5];        // NUL-terminated, at most 4 letters
+  char kind[2];            // kind letter and NUL
+  char title[40];          // zero-padded
+  char title_end;          // 0: ends a 40-character title
+  char spare[8];           // kept, never interpreted
+  uint8_t property;        // set by the header rewriter, not interpreted
+  uint16_t version;        // 0x210; above it the per-letter table follows
+  int16_t index_depth;     // 3 = three-letter index, else two-letter
+  int16_t alphabet_size;   // n: 26, 32 or 43
+  int32_t index_offset;    // letter index, also the end of the article area
+  int32_t article_offset;  // article area, 141 when it follows the header
+  uint32_t min_file_size;  // the file is at least this long
+  uint32_t file_time;      // used when the file's own time cannot be read
   int32_t article_count;
-  uint16_t checksum;      // 16-bit sum of bytes 0..138, carries dropped
+  uint16_t checksum;  // 16-bit sum of bytes 0..138, carries dropped
 };
 
 struct DIC_LETTER_ENTRY {
@@ -111,6 +111,8 @@ namespace qx::dic {
 // Entries of the index for n letters and a depth; 0 for an n other than
 // 26, 32 and 43.
 int32_t IndexEntries(short n, short depth);
+// Fills a zero-padded header field with text, cut at the field's width.
+void SetField(char* field, size_t width, const char* text);
 // The header's checksum over bytes 0..138.
 uint16_t HeaderChecksum(const DIC_HEADER& header);
 // The header checks shared by every reader: signature, sizes and offsets

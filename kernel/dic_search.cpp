@@ -89,9 +89,10 @@ DIC_HANDLE* dicopen(const char* path, short mode) {
     dic->mod_time = static_cast<int32_t>(st.st_mtime);
   }
   if (mode == 6)
-    mode = static_cast<uint32_t>(header.index_offset - kDicHeaderSize) < static_cast<uint32_t>(kDicMemoryLimit)
-               ? 1
-               : 2;
+    mode =
+        static_cast<uint32_t>(header.index_offset - kDicHeaderSize) < static_cast<uint32_t>(kDicMemoryLimit)
+            ? 1
+            : 2;
   dic->path = strdup(path);
   if (!dic->path) return Fail(dic, kDicErrMemory);
   dic->property = header.property;
@@ -367,7 +368,8 @@ short dic_open_file_header(const char* path, DIC_HEADER* header, int32_t* time) 
       g_dic_errno = kDicErrBadFile;
     } else if (time) {
       struct stat st;
-      *time = ::fstat(fd, &st) == 0 ? static_cast<int32_t>(st.st_mtime) : static_cast<int32_t>(header->file_time);
+      *time =
+          ::fstat(fd, &st) == 0 ? static_cast<int32_t>(st.st_mtime) : static_cast<int32_t>(header->file_time);
     }
   }
   ::close(fd);
@@ -382,18 +384,13 @@ short qx_word_set_dic_properties(const char* path, const char* title, const char
   const int fd = ::open(path, O_RDWR | O_CLOEXEC);
   if (fd < 0) return g_dic_errno = kDicErrIo;
   if (property) header.property = static_cast<uint8_t>(property & 0xFF);
-  if (title) {
-    std::memset(header.title, 0, sizeof header.title);
-    std::strncpy(header.title, title, sizeof header.title);
-  }
-  if (short_name) {
-    std::memset(header.short_name, 0, sizeof header.short_name);
-    std::strncpy(header.short_name, short_name, sizeof header.short_name);
-  }
+  if (title) qx::dic::SetField(header.title, sizeof header.title, title);
+  if (short_name) qx::dic::SetField(header.short_name, sizeof header.short_name, short_name);
   if (extra) SetDicPw(header.spare, extra);
   // The rewritten header carries a checksum that matches it.
   header.checksum = qx::dic::HeaderChecksum(header);
-  if (::lseek(fd, 0, SEEK_SET) != 0 || ::write(fd, &header, sizeof header) != static_cast<ssize_t>(sizeof header))
+  if (::lseek(fd, 0, SEEK_SET) != 0 ||
+      ::write(fd, &header, sizeof header) != static_cast<ssize_t>(sizeof header))
     g_dic_errno = kDicErrIo;
   ::close(fd);
   return g_dic_errno;

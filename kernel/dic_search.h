@@ -9,8 +9,8 @@
 #include <cstdint>
 
 #include "kernel/dic_format.h"
-#include "kernel/qx_export.h"
 #include "kernel/queue.h"
+#include "kernel/qx_export.h"
 
 struct DIC_SYSTEM;
 
@@ -33,14 +33,14 @@ struct DIC_HANDLE {
   int32_t remaining;  // bytes of the current group not yet read
   int32_t index_offset;
   int32_t article_offset;
-  int fd;               // -1 once closed
-  int32_t buffer_size;  // g_dic_buf_size
-  char* buffer;         // read window (buffer_size + 2) or the whole area + 2 NULs
-  char* current;        // the current line, NUL-terminated in buffer
-  char* scan;           // where the next line begins, or NULL
-  char* cut;            // memory mode: the LF replaced by NUL to end current
-  int32_t* index;       // the letter index (NULL in memory mode)
-  int32_t* build_index; // a compiler's builder table; never allocated here
+  int fd;                     // -1 once closed
+  int32_t buffer_size;        // g_dic_buf_size
+  char* buffer;               // read window (buffer_size + 2) or the whole area + 2 NULs
+  char* current;              // the current line, NUL-terminated in buffer
+  char* scan;                 // where the next line begins, or NULL
+  char* cut;                  // memory mode: the LF replaced by NUL to end current
+  int32_t* index;             // the letter index (NULL in memory mode)
+  int32_t* build_index;       // a compiler's builder table; never allocated here
   DIC_LETTER_ENTRY* letters;  // per-letter table, or NULL
   uint8_t in_memory;
   int32_t article_count;
@@ -56,7 +56,7 @@ constexpr short kDicOk = 0;
 constexpr short kDicErrIo = 195;
 constexpr short kDicErrMemory = 196;
 constexpr short kDicErrBadFile = 202;
-constexpr int kDicMaxWord = 81;           // longest searchable word
+constexpr int kDicMaxWord = 81;             // longest searchable word
 constexpr int32_t kDicMemoryLimit = 65533;  // area kept in memory below this
 
 QX_API DIC_HANDLE* dicopen(const char* path, short mode);

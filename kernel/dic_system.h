@@ -6,8 +6,8 @@
 #include <cstdint>
 
 #include "kernel/dic_search.h"
-#include "kernel/qx_export.h"
 #include "kernel/queue.h"
+#include "kernel/qx_export.h"
 
 // A list's search cursor: the dictionary that answered last and its
 // successor in the list.
@@ -22,13 +22,13 @@ struct DIC_SYSTEM {
   uint8_t flag;
   uint8_t has_buffers;  // the system owns gbuf, ebuf and read_buffer
   char code[5];
-  char* gbuf;           // work buffers the engine uses for its text too
+  char* gbuf;  // work buffers the engine uses for its text too
   char* ebuf;
-  char* read_buffer;    // g_dic_buf_size + 16 bytes
+  char* read_buffer;          // g_dic_buf_size + 16 bytes
   DIC_CURSOR search_c;        // the kind-'C' list (and any other list)
   DIC_CURSOR search_others;   // the list of other dictionaries
   DIC_CURSOR search_russian;  // the Russian list
-  DIC_HANDLE* cursor;   // list walk of dic_que_first / dic_que_next
+  DIC_HANDLE* cursor;         // list walk of dic_que_first / dic_que_next
   int16_t cursor_list;
   QUE_HEAD all;      // every dictionary, second link, by priority
   QUE_HEAD kind_c;   // kind letter 'C'

@@ -37,8 +37,8 @@ inline std::string DicImage(const std::vector<std::string>& lines, const qxdict:
 }
 
 // Writes the dictionary of the lines into dir and returns its path.
-inline std::string MakeDic(const ScratchDir& dir, const std::string& name, const std::vector<std::string>& lines,
-                           const qxdict::DictOptions& options) {
+inline std::string MakeDic(const ScratchDir& dir, const std::string& name,
+                           const std::vector<std::string>& lines, const qxdict::DictOptions& options) {
   const std::string path = dir / name;
   EXPECT_TRUE(WriteFile(path, DicImage(lines, options)));
   return path;

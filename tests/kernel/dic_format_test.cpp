@@ -63,10 +63,9 @@ TEST(DicIndex, LetterPositions) {
     short n;
     short want;
   } cases[] = {
-      {'a', 26, 0},   {'z', 26, 25},   {'A', 26, 26},   {0x82, 26, 26},  {0, 26, 26},
-      {0xA0, 32, 0},  {0xAF, 32, 15},  {0xE0, 32, 16},  {0xEF, 32, 31},  {'a', 32, 32},
-      {0xF1, 32, 33}, {'a', 43, 0},    {0x85, 43, 1},   {0x9C, 43, 27},  {'z', 43, 42},
-      {'1', 43, 43},
+      {'a', 26, 0},   {'z', 26, 25},  {'A', 26, 26},  {0x82, 26, 26}, {0, 26, 26},    {0xA0, 32, 0},
+      {0xAF, 32, 15}, {0xE0, 32, 16}, {0xEF, 32, 31}, {'a', 32, 32},  {0xF1, 32, 33}, {'a', 43, 0},
+      {0x85, 43, 1},  {0x9C, 43, 27}, {'z', 43, 42},  {'1', 43, 43},
   };
   for (const Case& t : cases) EXPECT_EQ(Index0(t.c, "EN", t.n), t.want) << int(t.c) << " n=" << t.n;
   EXPECT_EQ(Index1(0, "EN", 26), 26);
@@ -95,7 +94,7 @@ TEST(DicIndex, ReadsOutsideTheTableAnswerMinusOne) {
   IndexedDic two(26, 2, 1000);
   two.Set2(a, 26, 141);
   EXPECT_EQ(GetDataX2(&two.dic, a, 26), 141);
-  EXPECT_EQ(GetDataX2(&two.dic, 26, 0), -1);   // no row for "no letter"
+  EXPECT_EQ(GetDataX2(&two.dic, 26, 0), -1);  // no row for "no letter"
   EXPECT_EQ(GetDataX2(&two.dic, 0, 27), -1);
   EXPECT_EQ(GetDataX2(&two.dic, -1, 0), -1);
   EXPECT_EQ(GetDataX3(&two.dic, 25, 26, 26), -1);  // three-letter geometry on a two-letter table

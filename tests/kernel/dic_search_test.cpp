@@ -110,9 +110,9 @@ std::vector<std::string> LongGroupLines() {
 
 TEST(DicSearch, SmallRoundTripBothIndexDepths) {
   const std::vector<std::string> lines = {
-      "a*Oa",          "i*Oi",          "ab*Nab",        "about*Dabout", "abc*Nabc",  "b*Nbee",
-      "be*Vbe",        "be able*Vcan",  "be-all*Nx",     "zebra*N[S]z",  "zz*Nz",     "x-ray*N[S]x",
-      "1st*A[#]first", "12*Itwelve",    "9 to 5*Djob",   "a b*Nab",      "a-b*Nab2",
+      "a*Oa",          "i*Oi",         "ab*Nab",      "about*Dabout", "abc*Nabc", "b*Nbee",
+      "be*Vbe",        "be able*Vcan", "be-all*Nx",   "zebra*N[S]z",  "zz*Nz",    "x-ray*N[S]x",
+      "1st*A[#]first", "12*Itwelve",   "9 to 5*Djob", "a b*Nab",      "a-b*Nab2",
   };
   for (short depth : {2, 3}) {
     ScratchDir dir;
@@ -143,9 +143,8 @@ TEST(DicSearch, WordsTheLetterTestRefusesAreNotSearched) {
 TEST(DicSearch, PrefixSearchWalksTheGroupAcrossWindowRefills) {
   const std::vector<std::string> lines = LongGroupLines();
   std::vector<std::string> group(lines.begin() + 2, lines.end());
-  std::sort(group.begin(), group.end(), [](const std::string& x, const std::string& y) {
-    return Headword(x) < Headword(y);
-  });
+  std::sort(group.begin(), group.end(),
+            [](const std::string& x, const std::string& y) { return Headword(x) < Headword(y); });
   for (short depth : {2, 3}) {
     SCOPED_TRACE(depth);
     ScratchDir dir;
@@ -358,7 +357,8 @@ std::vector<std::string>* BigDictionary::lines_ = nullptr;
 TEST_F(BigDictionary, EveryHeadwordFoundAndEveryLineWalked) {
   for (short depth : {2, 3}) {
     SCOPED_TRACE(depth);
-    const std::string path = MakeDic(*dir_, "big" + std::to_string(depth) + ".dic", *lines_, DicOptions(depth));
+    const std::string path =
+        MakeDic(*dir_, "big" + std::to_string(depth) + ".dic", *lines_, DicOptions(depth));
     DicPtr dic = Open(path, 1);  // far above the memory limit: read from the file
     ASSERT_TRUE(dic);
     EXPECT_EQ(dic->in_memory, 0);

@@ -128,9 +128,12 @@ TEST(DicSystem, ClearsWhenTheLanguageChanges) {
 TEST(DicSystem, SearchTriesTheLastHitFirst) {
   ScratchDir dir;
   SystemPtr system = NewSystem();
-  DIC_HANDLE* one = dic_load(system.get(), 1, MakeDic(dir, "1.dic", {"ab*None", "cd*None"}, DicOptions()).c_str(), 0);
-  DIC_HANDLE* two = dic_load(system.get(), 2, MakeDic(dir, "2.dic", {"ab*Ntwo", "ef*Ntwo"}, DicOptions()).c_str(), 0);
-  DIC_HANDLE* three = dic_load(system.get(), 3, MakeDic(dir, "3.dic", {"ab*Nthree"}, DicOptions()).c_str(), 0);
+  DIC_HANDLE* one =
+      dic_load(system.get(), 1, MakeDic(dir, "1.dic", {"ab*None", "cd*None"}, DicOptions()).c_str(), 0);
+  DIC_HANDLE* two =
+      dic_load(system.get(), 2, MakeDic(dir, "2.dic", {"ab*Ntwo", "ef*Ntwo"}, DicOptions()).c_str(), 0);
+  DIC_HANDLE* three =
+      dic_load(system.get(), 3, MakeDic(dir, "3.dic", {"ab*Nthree"}, DicOptions()).c_str(), 0);
   ASSERT_TRUE(one && two && three);
   QUE_HEAD* list = &system->kind_c;
   EXPECT_STREQ(dic_find(system.get(), list, "ef", 0), "ef*Ntwo");

@@ -67,15 +67,15 @@ TEST(QxdictBuild, HeaderFields) {
   EXPECT_STREQ(h.language, "EN");
   EXPECT_STREQ(h.kind, "C");
   EXPECT_STREQ(h.title, "Test lexicon");
-  EXPECT_EQ(h.version, qxdict::kWrittenVersion);
-  EXPECT_EQ(h.index_depth, 3);
-  EXPECT_EQ(h.alphabet_size, 26);
-  EXPECT_EQ(h.article_offset, 141);
-  EXPECT_EQ(h.index_offset, 141 + 10);
-  EXPECT_EQ(h.min_file_size, image.size());
+  EXPECT_EQ(+h.version, static_cast<int>(qxdict::kWrittenVersion));
+  EXPECT_EQ(+h.index_depth, 3);
+  EXPECT_EQ(+h.alphabet_size, 26);
+  EXPECT_EQ(+h.article_offset, 141);
+  EXPECT_EQ(+h.index_offset, 141 + 10);
+  EXPECT_EQ(+h.min_file_size, static_cast<uint32_t>(image.size()));
   EXPECT_EQ(image.size(), 151u + 75816 + 26 * 8);
-  EXPECT_EQ(h.file_time, 123456u);
-  EXPECT_EQ(h.article_count, 2);
+  EXPECT_EQ(+h.file_time, 123456u);
+  EXPECT_EQ(+h.article_count, 2);
   EXPECT_EQ(qx_dict_chk_csd(&h), 1);
   std::string again;
   ASSERT_TRUE(Build({"b*N", "ab*N"}, Options(3), &again, &error));
@@ -151,33 +151,38 @@ TEST(QxdictBuild, CompileThenDump) {
   char chunk[4096];
   for (size_t got; (got = std::fread(chunk, 1, sizeof chunk, out)) > 0;) text.append(chunk, got);
   std::fclose(out);
-  EXPECT_EQ(text,
-            "signature: \"WJ Dictionary 2.10 Lexicon Store Dorvi Dic. \"\n"
-            "short name: lexicon\n"
-            "language: EN\n"
-            "kind: C\n"
-            "title: Test lexicon\n"
-            "property: 0\n"
-            "version: 0x211\n"
-            "index depth: 2\n"
-            "alphabet size: 26\n"
-            "article offset: 141\n"
-            "index offset: 164\n"
-            "min file size: " + std::to_string(164 + 2808 + 208) + "\n"
-            "file time: 123456\n"
-            "article count: 3\n"
-            "checksum: 0x" + [&] {
-              DIC_HEADER h;
-              dic_open_file_header((dir / "lexicon.dic").c_str(), &h, nullptr);
-              char hex[8];
-              std::snprintf(hex, sizeof hex, "%04X", h.checksum);
-              return std::string(hex);
-            }() + " (matches)\n"
-            "articles:\n"
-            "a*Oa\n"
-            "ab*N[S]ab\n"
-            "b*Nbee\n"
-            "walked: 3\n");
+  EXPECT_EQ(
+      text,
+      "signature: \"WJ Dictionary 2.10 Lexicon Store Dorvi Dic. \"\n"
+      "short name: lexicon\n"
+      "language: EN\n"
+      "kind: C\n"
+      "title: Test lexicon\n"
+      "property: 0\n"
+      "version: 0x211\n"
+      "index depth: 2\n"
+      "alphabet size: 26\n"
+      "article offset: 141\n"
+      "index offset: 164\n"
+      "min file size: " +
+          std::to_string(164 + 2808 + 208) +
+          "\n"
+          "file time: 123456\n"
+          "article count: 3\n"
+          "checksum: 0x" +
+          [&] {
+            DIC_HEADER h;
+            dic_open_file_header((dir / "lexicon.dic").c_str(), &h, nullptr);
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "%04X", h.checksum);
+            return std::string(hex);
+          }() +
+          " (matches)\n"
+          "articles:\n"
+          "a*Oa\n"
+          "ab*N[S]ab\n"
+          "b*Nbee\n"
+          "walked: 3\n");
   ASSERT_TRUE(qxtest::WriteFile(dir / "junk.dic", std::string(500, 'j')));
   EXPECT_EQ(qxdict::DumpFile(dir / "junk.dic", stdout, &error), 1);
   EXPECT_EQ(error, dir / "junk.dic" + ": not a dictionary file");

@@ -22,8 +22,8 @@ qxtest::RunResult RunQxdict(std::vector<std::string> args) {
 TEST(QxdictProgram, CompilesTheShippedKindsAndDumpsThem) {
   ScratchDir dir;
   ASSERT_TRUE(qxtest::WriteFile(dir / "lexicon.txt", "the*S[]der\nbe*V[]sein\na*O[]ein\n"));
-  auto compiled = RunQxdict({"compile", dir / "lexicon.txt", dir / "basedeen.dic", "--kind", "C", "--language", "EN",
-                       "--title", "English lexicon"});
+  auto compiled = RunQxdict({"compile", dir / "lexicon.txt", dir / "basedeen.dic", "--kind", "C",
+                             "--language", "EN", "--title", "English lexicon"});
   EXPECT_EQ(compiled.status, 0) << compiled.err;
   EXPECT_EQ(compiled.out, "");
   auto dumped = RunQxdict({"dump", dir / "basedeen.dic"});
@@ -35,8 +35,8 @@ TEST(QxdictProgram, CompilesTheShippedKindsAndDumpsThem) {
   EXPECT_NE(dumped.out.find("articles:\na*O[]ein\nbe*V[]sein\nthe*S[]der\nwalked: 3\n"), std::string::npos);
 
   ASSERT_TRUE(qxtest::WriteFile(dir / "forms.txt", "went*=go\ngo*V[]\n"));
-  compiled = RunQxdict({"compile", dir / "forms.txt", dir / "baseen.dig", "--kind", "G", "--language", "EN", "--index",
-                  "3", "--alphabet", "43"});
+  compiled = RunQxdict({"compile", dir / "forms.txt", dir / "baseen.dig", "--kind", "G", "--language", "EN",
+                        "--index", "3", "--alphabet", "43"});
   EXPECT_EQ(compiled.status, 0) << compiled.err;
   dumped = RunQxdict({"dump", dir / "baseen.dig"});
   EXPECT_EQ(dumped.status, 0) << dumped.err;

@@ -1,8 +1,8 @@
-#include "tools/qxdict/dict_source.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "tools/qxdict/dict_source.h"
 
 namespace {
 
@@ -35,10 +35,10 @@ TEST(QxdictSource, OptionsAreChecked) {
     int depth, alphabet;
     const char* problem;
   } cases[] = {
-      {"", "EN", "", 2, 0, "--kind"},         {"CC", "EN", "", 2, 0, "--kind"},
-      {"C", "", "", 2, 0, "--language"},      {"C", "ENGLI", "", 2, 0, "--language"},
-      {"C", "E1", "", 2, 0, "--language"},    {"C", "EN", std::string(41, 't'), 2, 0, "--title"},
-      {"C", "EN", "", 4, 0, "--index"},       {"C", "EN", "", 2, 30, "--alphabet"},
+      {"", "EN", "", 2, 0, "--kind"},      {"CC", "EN", "", 2, 0, "--kind"},
+      {"C", "", "", 2, 0, "--language"},   {"C", "ENGLI", "", 2, 0, "--language"},
+      {"C", "E1", "", 2, 0, "--language"}, {"C", "EN", std::string(41, 't'), 2, 0, "--title"},
+      {"C", "EN", "", 4, 0, "--index"},    {"C", "EN", "", 2, 30, "--alphabet"},
   };
   for (const Case& c : cases) {
     DictOptions options;
@@ -83,8 +83,16 @@ TEST(QxdictSource, BadArticleLinesAreNamed) {
 
 TEST(QxdictSource, GoodArticleLinesPass) {
   const char* good[] = {
-      "a*Oa", "ab*N[S]" "tttttttttttttttttttt", "be able*V[]can\\be\\", "x-ray*N[S|P]x\\xray", "1st*A[#1]first",
-      "word*=other", "ab*N[S]a\\b[c\\d", "o'clock*D", "a.m.*D",
+      "a*Oa",
+      "ab*N[S]"
+      "tttttttttttttttttttt",
+      "be able*V[]can\\be\\",
+      "x-ray*N[S|P]x\\xray",
+      "1st*A[#1]first",
+      "word*=other",
+      "ab*N[S]a\\b[c\\d",
+      "o'clock*D",
+      "a.m.*D",
   };
   for (const char* line : good) EXPECT_EQ(CheckArticleLine(line, Options()), "") << line;
   EXPECT_EQ(CheckArticleLine("ab*N[S]" + std::string(254, 't'), Options()), "");

@@ -153,10 +153,10 @@ bool BuildDictionary(const std::vector<ArticleLine>& lines, const DictOptions& o
   DIC_HEADER header;
   std::memset(&header, 0, sizeof header);
   std::memcpy(header.signature, kDicSignature, kDicSignatureLength);
-  std::strncpy(header.short_name, options.short_name.c_str(), sizeof header.short_name);
-  std::strncpy(header.language, options.language.c_str(), sizeof header.language - 1);
+  qx::dic::SetField(header.short_name, sizeof header.short_name, options.short_name.c_str());
+  qx::dic::SetField(header.language, sizeof header.language - 1, options.language.c_str());
   header.kind[0] = options.kind[0];
-  std::strncpy(header.title, options.title.c_str(), sizeof header.title);
+  qx::dic::SetField(header.title, sizeof header.title, options.title.c_str());
   header.version = kWrittenVersion;
   header.index_depth = depth;
   header.alphabet_size = n;
@@ -186,8 +186,10 @@ bool WriteFileAtomically(const std::string& path, const std::string& data, std::
   while (ok && done < data.size()) {
     const ssize_t put = ::write(fd, data.data() + done, data.size() - done);
     if (put < 0 && errno == EINTR) continue;
-    if (put <= 0) ok = false;
-    else done += static_cast<size_t>(put);
+    if (put <= 0)
+      ok = false;
+    else
+      done += static_cast<size_t>(put);
   }
   if (::close(fd) != 0) ok = false;
   if (ok && ::rename(temp.c_str(), path.c_str()) != 0) ok = false;
