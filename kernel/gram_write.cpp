@@ -3,8 +3,6 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
-#include <string>
-#include <vector>
 
 #include "kernel/gram_tables.h"
 #include "kernel/queue.h"
@@ -27,7 +25,11 @@ class Out {
   void Put(const char* s) {
     for (; *s != 0; ++s) Put(static_cast<unsigned char>(*s));
   }
-  void Number(uint32_t n) { Put(std::to_string(n).c_str()); }
+  void Number(uint32_t n) {
+    char digits[12];
+    std::snprintf(digits, sizeof digits, "%u", n);
+    Put(digits);
+  }
   char* Terminate() {
     *p_ = 0;
     return p_;
@@ -42,9 +44,23 @@ class Out {
 // record holds the bits (all of them, or any of them for a character that
 // also clears its opposite bit). The bits are cleared once written.
 struct WriterEntry {
-  std::string text;
+  char text[3];
   std::array<GramBitSet, 3> bits;
   bool any;
+};
+
+// Dashed letters, group letters and fixed characters of one group.
+constexpr size_t kMaxWriterEntries = 2 * kGroupCodeCharCount + kFixedCodeCharCount;
+
+struct WriterTable {
+  std::array<WriterEntry, kMaxWriterEntries> entries;
+  size_t count = 0;
+  void Add(const char* text, const std::array<GramBitSet, 3>& bits, bool any) {
+    WriterEntry& e = entries[count++];
+    std::snprintf(e.text, sizeof e.text, "%s", text);
+    e.bits = bits;
+    e.any = any;
+  }
 };
 
 bool Matches(const GRAM_RECORD& rem, const WriterEntry& e) {
@@ -68,29 +84,29 @@ void Clear(GRAM_RECORD& rem, const WriterEntry& e) {
 // The writer table of a group is the inverse of the parser's: entries that
 // set several bits come first, so a record parsed from one character is
 // written back as that character.
-std::vector<WriterEntry> BuildWriter(GramGroup g) {
-  std::vector<WriterEntry> out;
+WriterTable BuildWriter(GramGroup g) {
+  WriterTable out;
   for (const GroupCodeChar& gc : kGroupCodeChars) {
     const GroupEffect& e = gc.effect[g];
-    if (e.action == GroupAction::kDashed) out.push_back({std::string("-") + char(gc.ch), e.dash_set, false});
+    const char dashed[3] = {'-', static_cast<char>(gc.ch), 0};
+    if (e.action == GroupAction::kDashed) out.Add(dashed, e.dash_set, false);
   }
   for (const GroupCodeChar& gc : kGroupCodeChars) {
     const GroupEffect& e = gc.effect[g];
-    if (e.action == GroupAction::kDashed || e.action == GroupAction::kSetBits) {
-      out.push_back({std::string(1, char(gc.ch)), e.set, false});
-    }
+    const char single[2] = {static_cast<char>(gc.ch), 0};
+    if (e.action == GroupAction::kDashed || e.action == GroupAction::kSetBits) out.Add(single, e.set, false);
   }
   for (const GramCodeChar& fc : kFixedCodeChars) {
     if (!(fc.groups & (1u << g))) continue;
-    WriterEntry w{std::string(1, char(fc.ch)), {{{fc.word, fc.bit | fc.clears}}}, fc.clears != 0};
-    out.push_back(w);
+    const char single[2] = {static_cast<char>(fc.ch), 0};
+    out.Add(single, {{{fc.word, fc.bit | fc.clears}}}, fc.clears != 0);
   }
   return out;
 }
 
-const std::vector<WriterEntry>& WriterFor(GramGroup g) {
-  static const std::array<std::vector<WriterEntry>, kGroupCount> tables = [] {
-    std::array<std::vector<WriterEntry>, kGroupCount> t;
+const WriterTable& WriterFor(GramGroup g) {
+  static const std::array<WriterTable, kGroupCount> tables = [] {
+    std::array<WriterTable, kGroupCount> t;
     for (int g = 0; g < kGroupCount; ++g) t[g] = BuildWriter(static_cast<GramGroup>(g));
     return t;
   }();
@@ -148,9 +164,11 @@ char* WriteGramCode(int letter, const GRAM_RECORD* record, const uint32_t* sem, 
   GramGroup g = WriterGroupOf(static_cast<unsigned char>(letter));
   if (g != kGroupNone) {
     GRAM_RECORD rem = r;
-    for (const WriterEntry& e : WriterFor(g)) {
+    const WriterTable& table = WriterFor(g);
+    for (size_t i = 0; i < table.count; ++i) {
+      const WriterEntry& e = table.entries[i];
       if (!Matches(rem, e)) continue;
-      out.Put(e.text.c_str());
+      out.Put(e.text);
       Clear(rem, e);
     }
     // Digits would run on after the '#' number, so it comes after the letters.

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "kernel/gram_tables.h"
@@ -188,6 +189,19 @@ TEST(GramWrite, WnprintfIsBoundedAndPrintsNothing) {
   std::string big(2000, 'x');
   EXPECT_EQ(wnprintf("%s", big.c_str()), 511);
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+}
+
+
+TEST(GramWrite, RecordWithEveryBitSetStaysInsideTheNotationBuffer) {
+  GRAM_RECORD all;
+  std::memset(&all, 0xFF, sizeof all);
+  uint32_t sem = 0xFFFFFFFF;
+  for (int letter : {int{'N'}, int{'A'}, int{'V'}, int{'O'}, int{'I'}, int{'B'}, 0x84, 0x8F}) {
+    std::unique_ptr<char[]> out(new char[kGramNotationSize]);
+    char* end = set_crgram(letter, &all, &sem, out.get());
+    EXPECT_LT(end - out.get(), kGramNotationSize);
+    EXPECT_EQ(*end, 0);
+  }
 }
 
 }  // namespace
