@@ -351,7 +351,8 @@ class Lexicon:
         info = self.lemma_info()
         for lemma, freqs in info.items():
             for pos in freqs:
-                w = freqs[pos] + 0.1
+                # Words without tagged frequency weigh by their number of senses.
+                w = freqs[pos] + 0.01 * len(self.wn.senses[(lemma, pos)])
                 cls = self.classes.classes_of(lemma, pos)
                 if pos == "n":
                     self.add(lemma, "N", lemma, "n", w, cls)
@@ -372,7 +373,7 @@ class Lexicon:
             for form, bases in self.wn.exceptions[pos].items():
                 base = bases[0]
                 if form != base and base in info and pos in info[base]:
-                    w = (info[base][pos] + 0.1) * INFLECTION_WEIGHT
+                    w = (info[base][pos] + 0.01) * INFLECTION_WEIGHT
                     self.add(form, letter, base, pos, w, set())
 
     def noun_plurals(self, noun):
@@ -437,10 +438,12 @@ class Lexicon:
         noun_w = weight.get("N", 0)
         verb_w = sum(weight.get(c, 0) for c in "Veu")
         total = sum(weight.values())
-        if noun_w and verb_w and min(noun_w, verb_w) >= MIN_SHARE * total:
+        # Both readings must be attested in the tagged corpus, not only listed.
+        if min(noun_w, verb_w) >= max(MIN_SHARE * total, 1.0):
             weight["Z"] = noun_w + verb_w
-        if weight.get("n") and weight.get("v"):
-            weight["z"] = weight["n"] + weight["v"]
+        plural_w, third_w = weight.get("n", 0), weight.get("v", 0)
+        if min(plural_w, third_w) >= max(MIN_SHARE * (plural_w + third_w), 0.5):
+            weight["z"] = plural_w + third_w
         primary = max(weight, key=lambda c: (weight[c], c))
         # Variants: one per kind of reading, strongest first.
         variants = []
