@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "engine/engine.h"
 #include "engine/engine_texts.h"
@@ -142,4 +143,40 @@ void CEngine::NumberDictionaries() {
       dic->que.prio = number++;
     }
   }
+}
+
+// The user and further lists. The dictionary system keeps no user queues
+// (its lists are numbered 0 to 3), so collecting from lists 4 and 5 gives
+// empty lists and there is nothing of theirs to unload; the console run uses
+// none of these.
+void CEngine::UnloadAllDictionaries() {
+  std::vector<std::string> paths;  // taken first: unloading unlinks from the walk
+  for (short n = 4; n <= 5; ++n) {
+    for (DIC_HANDLE* dic = dic_que_first(dic_system, n); dic != nullptr; dic = dic_que_next(dic_system)) {
+      paths.emplace_back(dic->path);
+    }
+  }
+  for (const std::string& path : paths) dic_unload(dic_system, path.c_str(), 0);
+}
+
+void CEngine::CollectUserDictionaries() {
+  FillDictionaryList(0, g_dic_lists[1], 4);
+  FillDictionaryList(0, g_dic_lists[2], 5);
+}
+
+void CEngine::ReloadUserDictionaries() {
+  UnloadAllDictionaries();
+  LoadDictionaryList(g_dic_lists[1], 0);
+  LoadDictionaryList(g_dic_lists[2], 0);
+}
+
+void CEngine::CollectOtherDictionaries() {
+  FillDictionaryList(0, g_dic_lists[3], 4);
+  FillDictionaryList(0, g_dic_lists[4], 5);
+}
+
+void CEngine::ReloadOtherDictionaries() {
+  UnloadAllDictionaries();
+  LoadDictionaryList(g_dic_lists[3], 0);
+  LoadDictionaryList(g_dic_lists[4], 0);
 }

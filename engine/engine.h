@@ -101,6 +101,11 @@ class CEngine : public CKernelEngine {
   short FillDictionaryList(short start, DIC_LIST_ENTRY* list, short system_list);
   void CollectDictionaryNames(DIC_LIST_ENTRY* list);
   void NumberDictionaries();
+  void UnloadAllDictionaries();
+  void CollectUserDictionaries();
+  void ReloadUserDictionaries();
+  void CollectOtherDictionaries();
+  void ReloadOtherDictionaries();
   short CreateWordBuffers();
   void DeleteWordBuffers();
   CFindBuffer* GetNotWordsBuffer() const { return not_words; }
