@@ -1,0 +1,38 @@
+// The finder of the German-to-English direction: its own ending analysis and
+// stem checks, the "zu" split through the prefix list "prefde.pre", words
+// that no dictionary holds, accents, transliteration and the merging of word
+// combinations.
+#pragma once
+
+#include "kernel/listfile.h"
+#include "translation/finder/finder.h"
+
+struct tagLIST_ITEM;
+
+class QX_EXPORT CDeFinder : public CFinder {
+ public:
+  CDeFinder();
+  ~CDeFinder() override;
+
+  // Also loads "prefde.pre" (working directory first, then the library
+  // directory); a load failure fails the opening.
+  short OpenFinder(CKernelEngine* engine) override;
+  void DefUnknownWord(in_word* w) override;
+  short SetDicMode() override;
+  short ContinueSearchAfterMorphAnalys(in_word* w) override;
+  short ConvertAccent(const char* word, char* out) override;
+  char* MorphAnalys(char* key, short len, in_word* w, void* unused) override;
+  uint8_t MorphCorr(uint8_t dic_letter, uint8_t tag, in_word* w, const char* headword) override;
+  void MorphCorr1(uint8_t tag, short accent_count, in_word* w) override;
+  uint8_t WcMorphCorr(uint8_t letter, in_word* w, uint8_t letter2, uint8_t number2) override;
+  short IsSynMorphOk(uint8_t dic_letter, uint8_t tag) override;
+  short WordMorphFlexFound(uint8_t tag, const char* gram, const char* rest, const char* key) override;
+  void XLiterate(const char* text, char* out, size_t size, const char* word) override;
+  char* GetGram(char* p, in_word* w, uint8_t letter, short flag) override;
+  in_word* HandleWc(char* t, in_word* w, in_word** prev, in_word* last, in_word* key_word,
+                    short flag) override;
+
+  CListFile prefix_list;
+  short prefix_len = 0;
+  tagLIST_ITEM* prefix_item = nullptr;
+};

@@ -1,0 +1,139 @@
+// The finder looks every word of a sentence up in the dictionaries and fills
+// its word record from the article found: grammar letter, grammar records,
+// translation, word models and marks. CFinder holds the frame, the default
+// behaviour of every step and the lookup algorithm; language classes derive
+// from it and override the language-dependent steps.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "kernel/queue.h"
+#include "kernel/qx_export.h"
+#include "kernel/strlex.h"
+
+class CKernelEngine;
+struct ENGINE_SETTINGS;
+struct DIC_SYSTEM;
+struct DIC_HANDLE;
+struct in_word;
+
+constexpr size_t kArticleBufSize = 336;  // copies of articles
+constexpr size_t kFinderBufSize = 591;   // lookup and combination keys
+constexpr size_t kFinderKeySize = 88;    // the local key: 87 characters
+constexpr int kMaxLookupLength = 39;     // longer words are never looked up
+constexpr int kMaxReferenceHops = 8;     // "*=" references followed per word
+
+class QX_EXPORT CFinder {
+ public:
+  // lang: the language code handed to the language-aware compares (NULL
+  // gives an empty code).
+  explicit CFinder(const char* lang);
+  virtual ~CFinder();
+  CFinder(const CFinder&) = delete;
+  CFinder& operator=(const CFinder&) = delete;
+
+  // 1 bound and buffers allocated, 0 failed (everything freed).
+  virtual short OpenFinder(CKernelEngine* engine);
+  virtual void CloseFinder();
+  virtual short IsValidWordBegin(const char* word);
+  virtual short stricmp(const char* a, const char* b);
+  virtual void DefUnknownWord(in_word* w);
+  virtual short SetDicMode();
+  virtual short ContinueSearchAfterMorphAnalys(in_word* w);
+  virtual short DefineFindWc(short flag);
+  virtual void SetDicQue();
+  virtual char* StrLwr(char* text);
+  // The source field between backslashes of an article; see finder_lookup.cpp.
+  virtual char* GetSource(char* text, char** ptr, short keep);
+  virtual void SetAccent(short n);
+  virtual short GetAccent();
+  // Copies word into out (kFinderBufSize bytes at most) in lookup form;
+  // returns the number of conversions made.
+  virtual short ConvertAccent(const char* word, char* out);
+  virtual char* ContrAnalys(char* key, short len, in_word* w);
+  virtual char* MorphAnalys(char* key, short len, in_word* w, void* unused);
+  virtual void MorphMerge(in_word* w);
+  virtual uint8_t MorphCorr(uint8_t dic_letter, uint8_t tag, in_word* w, const char* headword);
+  virtual void MorphCorr1(uint8_t tag, short accent_count, in_word* w);
+  virtual uint8_t WcMorphCorr(uint8_t letter, in_word* w, uint8_t letter2, uint8_t number2);
+  virtual short IsSynMorphOk(uint8_t dic_letter, uint8_t tag);
+  virtual short WordMorphFlexFound(uint8_t tag, const char* gram, const char* rest, const char* key);
+  virtual void PrefAnalysCorr(const char* prefix, in_word* w);
+  virtual const char* PrefAnalys(char* key, in_word* w);
+  // No-translate entries: text starting with '=' is written into out
+  // (size bytes, always terminated); other text leaves out alone.
+  virtual void XLiterate(const char* text, char* out, size_t size, const char* word);
+  virtual char* GetGram(char* p, in_word* w, uint8_t letter, short flag);
+  virtual in_word* HandleWc(char* t, in_word* w, in_word** prev, in_word* last, in_word* key_word,
+                            short flag);
+  virtual in_word* FindWordComb(char* article, char* key, short key_len, char* art_buf, in_word* w,
+                                in_word** prev, short flag);
+  virtual short GetModel(in_word* w, const char* text);
+  virtual in_word* FindWc(in_word* w, const char* rest, in_word** key_word);
+  virtual in_word* FindWcw(in_word* w, const char* rest, in_word** key_word);
+  virtual in_word* FindWord(short mode, in_word* w, in_word** prev);
+  virtual short FindWords(short mode, QUE_HEAD* queue);
+  virtual in_word* FindWordw(short mode, in_word* w, in_word** prev);
+  virtual short FindWordsw(short mode, QUE_HEAD* queue);
+  // Writes the rest of b after the common prefix, '*', and the rest of a
+  // into out (size bytes, always terminated); returns out.
+  virtual char* strflx(const char* a, const char* b, char* out, size_t size);
+  virtual short lexcmp(const char* word, const char* pattern, const char* set);
+
+  DIC_HANDLE* GetCurrentDicHandler() const { return cur_dic; }
+  void SetCurrentDicHandler(DIC_HANDLE* dic) { cur_dic = dic; }
+
+  // Stands in for the program engine: the part of it the finder reads.
+  CKernelEngine* engine = nullptr;
+  ENGINE_SETTINGS* settings = nullptr;
+  DIC_SYSTEM* dicsys = nullptr;
+  short is_open = 0;
+  QUE_HEAD* queue = nullptr;
+  char lang[5] = {};
+  CStrLex lex;
+  DIC_HANDLE* cur_dic = nullptr;
+  char* art_bufs[3] = {};
+  char* key_buf = nullptr;
+  char* comb_buf = nullptr;
+  char* comb_buf2 = nullptr;
+  QUE_HEAD* dic_list = nullptr;
+  short mode = 0;
+  short accent = 0;
+  // Morphology state: the last matched suffix record and ending.
+  short suffix_code = 0;
+  const char* suffix_digits = nullptr;
+  const char* found_ending = nullptr;
+  const char* ending_buf = nullptr;
+  short ending_len = 0;
+
+ protected:
+  // Search cursor of dic_list.
+  DIC_HANDLE* ListHit() const;
+  void ForgetListHit();
+  void SetListHit(DIC_HANDLE* dic);
+  bool ListHasOneDictionary() const;
+  DIC_HANDLE* ListFirst() const;
+
+  // Queue edits that keep the queue's tail right.
+  void LinkAfter(in_word* after, in_word* node);
+  void UnlinkAfter(in_word* before, in_word* node);
+  // Releases the records after `before` up to end (not included) into w:
+  // texts joined by blanks (cut at the field), len spanning them. key_word
+  // is cleared when it is merged.
+  void MergeInto(in_word* w, in_word* before, in_word* end, in_word** key_word);
+  static void SetText2(in_word* w, const char* text);
+  static bool IsClosing(const in_word* w);
+
+  // FindWord pieces.
+  in_word* Finish(in_word* w, in_word** prev);
+  in_word* SearchCombinations(in_word* w, in_word** prev, DIC_HANDLE* hit, short flag);
+  in_word* FollowBaseForm(in_word* w, in_word** prev, char* source, bool gram_part_empty, bool* done);
+  in_word* StemSearch(in_word* w, in_word** prev, short* start_len, bool split, bool* done);
+  in_word* SplitWord(in_word* w, char* key, bool* split);
+  void LogUnknown(in_word* w, const char* key);
+  // Matches the rest of a headword against the records after w; the key
+  // word ('~') and its predecessor are handed back, not unlinked.
+  in_word* FindWcImpl(in_word* w, const char* rest, in_word** key_word, in_word** key_prev, bool loose);
+  void ApplyAccentVariant(char* rest, in_word* w);
+};

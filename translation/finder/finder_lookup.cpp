@@ -1,0 +1,349 @@
+// Looking one word up: the word itself (with references, accent variants,
+// combination-only entries and base forms), combinations that begin with it,
+// short and dotted words, the ending analysis, the prefix analysis and the
+// split at '-', "--" and '/'.
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+#include "kernel/dic_search.h"
+#include "kernel/dic_system.h"
+#include "kernel/engine_settings.h"
+#include "kernel/word.h"
+#include "translation/finder/finder.h"
+
+namespace {
+
+void CopyCut(char* out, size_t size, const char* src) {
+  size_t n = strnlen(src, size - 1);
+  std::memmove(out, src, n);
+  out[n] = '\0';
+}
+
+// Copies the reference target after "*=", without a line end.
+void CopyTarget(char* out, size_t size, const char* src) {
+  size_t n = 0;
+  while (src[n] != '\0' && src[n] != '\r' && src[n] != '\n' && n + 1 < size) ++n;
+  std::memmove(out, src, n);
+  out[n] = '\0';
+}
+
+in_word* NextWord(in_word* w) { return w->que.next != nullptr ? wrd_from_que(w->que.next) : nullptr; }
+
+}  // namespace
+
+char* CFinder::GetSource(char* text, char** ptr, short keep) {
+  char* bs = std::strchr(text, '\\');
+  if (bs == nullptr) return nullptr;
+  if (keep == 0) *bs = '\0';
+  if (bs[1] == '\\') {
+    if (ptr != nullptr && *ptr != nullptr) *ptr = bs + 2;
+    return nullptr;
+  }
+  char* field = bs + 1;
+  if (ptr != nullptr) *ptr = field;
+  char* end = std::strchr(field, '\\');
+  if (end != nullptr) {
+    if (end[1] == '\\' && ptr != nullptr) *ptr = end + 2;
+    if (keep == 0) *end = '\0';
+  }
+  return field;
+}
+
+void CFinder::ApplyAccentVariant(char* rest, in_word* w) {
+  char* v = std::strstr(rest, "|^");
+  if (accent != 0) {
+    if (v != nullptr)
+      std::memmove(rest, v + 2, std::strlen(v + 2) + 1);
+    else
+      w->subcode = '^';
+  } else if (v != nullptr) {
+    *v = '\0';
+  }
+}
+
+in_word* CFinder::Finish(in_word* w, in_word** prev) {
+  MorphCorr1(w->tag, accent, w);
+  *prev = w;
+  return NextWord(w);
+}
+
+void CFinder::LogUnknown(in_word* w, const char* key) {
+  char text[kFinderBufSize];
+  CopyCut(text, sizeof text, w->prefix);
+  size_t n = std::strlen(text);
+  CopyCut(text + n, sizeof text - n, key);
+  save_new(engine, text);
+}
+
+// Combinations that begin with the word in key_buf: the articles after the
+// hit (one dictionary, or read_on) or a prefix search of the list.
+in_word* CFinder::SearchCombinations(in_word* w, in_word** prev, DIC_HANDLE* hit, short flag) {
+  size_t n = std::strlen(key_buf);
+  if (n + 2 > kFinderBufSize || hit == nullptr) return nullptr;
+  key_buf[n] = ' ';
+  key_buf[n + 1] = '\0';
+  char* article;
+  if (ListHasOneDictionary() || flag == 1) {
+    article = dicnext(hit);
+  } else {
+    ForgetListHit();
+    article = dic_find(dicsys, dic_list, key_buf, 1);
+  }
+  in_word* r = nullptr;
+  if (article != nullptr)
+    r = FindWordComb(article, key_buf, static_cast<short>(n + 1), art_bufs[0], w, prev, flag);
+  if (r != nullptr) return r;
+  SetListHit(hit);
+  key_buf[n] = '\0';
+  return nullptr;
+}
+
+// The base form named in the article's source field: its article is merged
+// into the word, and combinations that begin with it are searched.
+in_word* CFinder::FollowBaseForm(in_word* w, in_word** prev, char* source, bool gram_part_empty, bool* done) {
+  *done = true;
+  char conv[kFinderBufSize];
+  ConvertAccent(source, conv);
+  char* base = nullptr;
+  if (std::strcmp(conv, key_buf) != 0) base = dic_find(dicsys, dic_list, conv, 0);
+  char* star = nullptr;
+  char article[kArticleBufSize];
+  if (base != nullptr) {
+    CopyCut(article, sizeof article, base);
+    star = std::strchr(article, '*');
+  }
+  if (star == nullptr || star[1] == '=') {
+    SetText2(w, source);
+    return Finish(w, prev);
+  }
+  *star = '\0';
+  char* rest = star + 1;
+  if (gram_part_empty) w->prev_tag = static_cast<uint8_t>(rest[0]);
+  CopyCut(key_buf, kFinderBufSize, source);
+  char* field = GetSource(rest, nullptr, 1);
+  if (field != nullptr) {
+    char text[kArticleBufSize];
+    size_t n = std::strcspn(field, "\\");
+    CopyCut(text, std::min(sizeof text, n + 1), field);
+    SetText2(w, text);
+  } else {
+    SetText2(w, source);
+  }
+  // The translation ends at the first backslash.
+  if (char* bs = std::strchr(rest, '\\')) *bs = '\0';
+  if (rest[0] != '\0') GetGram(rest + 1, w, w->tag, 0);
+  in_word* next = NextWord(w);
+  if (next != nullptr && !IsClosing(next)) {
+    if (in_word* r = SearchCombinations(w, prev, ListHit(), 1)) return r;
+  }
+  return Finish(w, prev);
+}
+
+in_word* CFinder::FindWord(short m, in_word* w, in_word** prev) {
+  mode = m;
+  char key[kFinderKeySize];
+  bool split = false;
+  bool contraction_done = false;
+
+restart:
+  SetDicQue();
+  ForgetListHit();
+  CopyCut(key, sizeof key, w->text);
+  StrLwr(key);
+  SetText2(w, key);
+  {
+    char conv[kFinderBufSize];
+    accent = ConvertAccent(key, conv);
+    CopyCut(key, sizeof key, conv);
+  }
+  short start_len = std::max<short>(0, w->len);
+  if (static_cast<size_t>(start_len) < std::strlen(key)) key[start_len] = '\0';
+  CopyCut(key_buf, kFinderBufSize, key);
+
+  {
+    uint8_t state = 0;
+    bool try_comb = true;
+    bool skip_step3 = false;
+    int hops = 0;
+    char* article = dic_find(dicsys, dic_list, key, 0);
+  lookup:
+    while (article != nullptr) {
+      cur_dic = ListHit();
+      char* a = art_bufs[2];
+      CopyCut(a, kArticleBufSize, article);
+      char* star = std::strchr(a, '*');
+      if (star == nullptr) break;
+      if (star[1] == '=') {
+        // A reference: the word is another form of the target. A chain that
+        // loops ends after a few hops as a word that is not found.
+        if (++hops > kMaxReferenceHops) {
+          article = nullptr;
+          break;
+        }
+        CopyTarget(key, sizeof key, star + 2);
+        CopyCut(w->text, sizeof w->text, key);
+        CopyCut(key_buf, kFinderBufSize, key);
+        w->len = static_cast<int16_t>(std::strlen(w->text));
+        start_len = w->len;
+        state = 0;
+        try_comb = true;
+        article = dic_find(dicsys, dic_list, key, 0);
+        continue;
+      }
+      *star = '\0';
+      char* rest = star + 1;
+      char* src_ptr = a;  // the headword, or the text after a double backslash
+      char* source = nullptr;
+      bool gram_part_empty = false;
+      if (rest[0] != '\0') {
+        ApplyAccentVariant(rest, w);
+        w->tag = w->prev_tag = w->egram_code = static_cast<uint8_t>(rest[0]);
+        if (rest[0] == ':' || (rest[0] != '\0' && rest[1] == ':')) {
+          if (state == ':') try_comb = false;
+          state = ':';
+        } else {
+          source = GetSource(rest, &src_ptr, 0);
+          gram_part_empty = rest[0] == '\0' || rest[1] == '[' || rest[1] == '\0';
+          GetGram(rest + 1, w, w->prev_tag, 0);
+          state = w->tag;
+        }
+      }
+      in_word* next = NextWord(w);
+      if (try_comb && next != nullptr && !IsClosing(next)) {
+        if (in_word* r = SearchCombinations(w, prev, cur_dic, 0)) return r;
+      }
+      if (state != ':') {
+        if (source == nullptr || source[0] == '\0') {
+          SetText2(w, src_ptr);
+          return Finish(w, prev);
+        }
+        bool done = false;
+        return FollowBaseForm(w, prev, source, gram_part_empty, &done);
+      }
+      // A combination-only entry: the dictionaries after it are asked for the
+      // word itself.
+      article = nullptr;
+      for (DIC_HANDLE* d = dic_get_next(dicsys, dic_list); d != nullptr; d = dic_get_next(dicsys, dic_list)) {
+        article = dicfind(d, key, 0);
+        if (article != nullptr) break;
+      }
+      if (article == nullptr) skip_step3 = true;
+    }
+
+    if (!skip_step3) {
+      size_t n = std::strlen(key);
+      if (n + 2 <= sizeof key) {
+        key[n] = ' ';
+        key[n + 1] = '\0';
+        ForgetListHit();
+        char* comb = dic_find(dicsys, dic_list, key, 1);
+        if (comb != nullptr) {
+          if (in_word* r = FindWordComb(comb, key, static_cast<short>(n + 1), art_bufs[0], w, prev, 0))
+            return r;
+        }
+        key[n] = '\0';
+      }
+      if (!contraction_done) {
+        contraction_done = true;
+        if (char* c = ContrAnalys(key_buf, w->len, w)) {
+          CopyCut(key, sizeof key, c);
+          CopyCut(key_buf, kFinderBufSize, key);
+          ForgetListHit();
+          article = dic_find(dicsys, dic_list, key, 0);
+          goto lookup;
+        }
+      }
+    }
+  }
+
+  // Short and dotted words are tokens.
+  if ((start_len < 3 && std::strpbrk(key, "-/") == nullptr) || std::strchr(key, '.') != nullptr) {
+    *prev = w;
+    if (m == 0 && settings != nullptr && settings->log_unknown) LogUnknown(w, key);
+    w->tag = '#';
+    PrefAnalys(key, w);
+    w->person = 3;
+    w->gender = 1;
+    cur_dic = nullptr;
+    return NextWord(w);
+  }
+
+  // Ending analysis and the search for the stem.
+  {
+    char* stem = nullptr;
+    if (start_len > 2 && key_buf[0] != key_buf[1]) stem = MorphAnalys(key_buf, start_len, w, nullptr);
+    if (!ContinueSearchAfterMorphAnalys(w)) {
+      *prev = w;
+      return NextWord(w);
+    }
+    if (stem != nullptr) {
+      bool done = false;
+      in_word* r = StemSearch(w, prev, &start_len, split, &done);
+      if (done) return r;
+    }
+  }
+
+  // Prefix analysis: the rest of the word is looked up again.
+  if (std::strchr(key, '/') == nullptr && PrefAnalys(key, w) != nullptr) goto restart;
+
+  if (std::strpbrk(key, "-/") == nullptr) {
+    if (settings != nullptr && settings->log_unknown) LogUnknown(w, key);
+    DefUnknownWord(w);
+    cur_dic = nullptr;
+    *prev = w;
+    return NextWord(w);
+  }
+  SplitWord(w, key, &split);
+  goto restart;
+}
+
+// Splits the word at its first '-' or '/' (a "--" counts as one separator):
+// a delimiter record and a record for the rest follow the word, which keeps
+// the part before the separator.
+in_word* CFinder::SplitWord(in_word* w, char* key, bool* split) {
+  char* s = std::strpbrk(key, "-/");
+  size_t at = static_cast<size_t>(s - key);
+  bool double_dash = s[0] == '-' && s[1] == '-';
+  char sep = s[0];
+  if (mode == 0 && settings != nullptr && settings->log_unknown) LogUnknown(w, key);
+  char rest[sizeof w->text];
+  size_t text_len = std::strlen(w->text);
+  size_t skip = at + (double_dash ? 2 : 1);
+  CopyCut(rest, sizeof rest, skip <= text_len ? w->text + skip : "");
+
+  in_word* d = enque_dlm(nullptr, sep, 0);
+  if (d != nullptr) {
+    LinkAfter(w, d);
+    d->mark = double_dash ? '!' : '/';
+  }
+  if (sep == '/') w->mark = '/';
+  key[at] = '\0';
+  if (at < sizeof w->text) w->text[at] = '\0';
+  w->len = static_cast<int16_t>(std::strlen(w->text));
+  if (d != nullptr) {
+    d->pos = static_cast<int16_t>(w->pos + w->len);
+    if (double_dash) {
+      std::strcpy(d->text, "--");
+      d->len = 2;
+    }
+  }
+  if (w->tag == 'A' && w->tense != 0) {
+    w->tense = 0;
+    w->mark = 0;
+  }
+  w->tag = '?';
+  w->number = 0;
+  w->person = 0;
+  if (in_word* nw = enque_word(nullptr, '?', rest)) {
+    if (d != nullptr) {
+      LinkAfter(d, nw);
+      nw->pos = static_cast<int16_t>(d->pos + std::strlen(d->text));
+    } else {
+      LinkAfter(w, nw);
+      nw->pos = static_cast<int16_t>(w->pos + w->len);
+    }
+  }
+  *split = true;
+  return w;
+}

@@ -1,0 +1,47 @@
+#include "translation/finder/morphology_tables.h"
+
+#include <array>
+
+namespace qx::finder {
+
+namespace {
+
+constexpr std::array<SuffixRecord, 11> kSuffixes = {{
+    {"est", "d2", 3},
+    {"al", "d2", 2},
+    {"ally", "d2", 4},
+    {"'s", "a2", 2},
+    {"et", "a2", 2},
+    {"t", "a2", 2},
+    {"ly", "D", 2},
+    {"d", "E", 1},
+    {"ing", "g", 3},
+    {"s", "z", 1},
+    {"er", "a1", 2},
+}};
+
+constexpr std::array<const char*, 4> kEndingsG = {"", "ing", "e", "d"};
+constexpr std::array<const char*, 3> kEndingsA = {"", "e", "en"};
+constexpr std::array<const char*, 9> kEndingsD = {"", "et", "st", "est", "t", "en", "ned", "n", "er"};
+constexpr std::array<const char*, 3> kEndingsZ = {"", "en", "n"};
+
+}  // namespace
+
+std::span<const SuffixRecord> SuffixTable() { return kSuffixes; }
+
+std::span<const char* const> EndingList(uint8_t tag) {
+  switch (tag) {
+    case 'g':
+      return kEndingsG;
+    case 'a':
+      return kEndingsA;
+    case 'd':
+      return kEndingsD;
+    case 'z':
+      return kEndingsZ;
+    default:
+      return {};
+  }
+}
+
+}  // namespace qx::finder

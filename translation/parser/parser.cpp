@@ -1,0 +1,69 @@
+// The parser frame: construction, binding to the engine and Parse.
+#include "translation/parser/parser.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "kernel/kernel_globals.h"
+
+namespace {
+
+// Backquote, '~', '<', '[' and '!' cut tag runs after a gap in patterns.
+constexpr char kPatternDelimiters[] = "`~<[!";
+
+}  // namespace
+
+CParser::CParser(const char* n) : lex(kPatternDelimiters) {
+  if (n != nullptr) {
+    std::strncpy(name, n, sizeof name - 1);
+    name[sizeof name - 1] = '\0';
+  }
+}
+
+CParser::~CParser() = default;
+
+short CParser::OpenParser(CKernelEngine* e) {
+  if (is_open) CloseParser();
+  if (e == nullptr) return 1;
+  engine = e;
+  dicsys = e->dic_system;
+  settings = e->settings;
+  tags = static_cast<char*>(std::calloc(1, kParserTagBytes));
+  tags2 = static_cast<char*>(std::calloc(1, kParserTagBytes));
+  if (tags == nullptr || tags2 == nullptr) {
+    CloseParser();
+    return 0;
+  }
+  queue = &e->word_queue;
+  is_open = 1;
+  return 1;
+}
+
+void CParser::CloseParser() {
+  std::free(tags);
+  std::free(tags2);
+  tags = nullptr;
+  tags2 = nullptr;
+  is_open = 0;
+}
+
+void CParser::Parse(short fc, short arg2) {
+  final_char = fc;
+  parse_arg2 = arg2;
+  if (!is_open) return;  // a parser opened without an engine has no tag strings
+  if (ApplySentenceRules() != 1) return;
+  ApplyCorrectionRules();
+  ApplyWordModels();
+  ApplyFinalRules();
+}
+
+short CParser::ApplySentenceRules() { return 0; }
+short CParser::ApplyQuestionRules() { return 0; }
+short CParser::ApplyCorrectionRules() { return 0; }
+short CParser::ApplyFinalRules() { return 0; }
+short CParser::ApplyWordModels() { return 0; }
+void CParser::ApplySegmentRules() {}
+short CParser::DetectBullet(QUE** const, short*) { return 0; }
+
+CEnParser::CEnParser() : CParser(nullptr) {}
+CEnParser::~CEnParser() = default;
