@@ -2,6 +2,7 @@
 // working, program and library directory.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -228,6 +229,33 @@ TEST_F(QacoreRun, EchoOptionCopiesTheOutputFileTextToStandardError) {
   const std::string text = Banner("CON OUT.TXT") + Statistics(1, 2);
   EXPECT_EQ(qxtest::ReadFile(dir_ / "out.txt"), text);
   EXPECT_EQ(run.err, MissingDictionaries() + text);
+}
+
+// Dictionaries made by the project's own compiler.
+bool CompileDictionary(const std::string& source, const std::string& output, const std::string& kind) {
+  qxtest::RunOptions options;
+  options.args = {"compile", source, output, "--kind", kind, "--language", "EN"};
+  return qxtest::RunProgram(qxtest::BinDir() + "/qxdict", options).status == 0;
+}
+
+TEST_F(QacoreRun, TheDefaultDictionariesLoadFromTheLibraryDirectory) {
+  ASSERT_TRUE(qxtest::WriteFile(dir_ / "lexicon.txt", "be*V[]sein\nthe*S[]der\n"));
+  ASSERT_TRUE(CompileDictionary(dir_ / "lexicon.txt", dir_ / "basedeen.dic", "C"));
+  ASSERT_TRUE(CompileDictionary(dir_ / "lexicon.txt", dir_ / "baseen.dig", "G"));
+  qxtest::RunResult run = Run({"-SE-"}, "");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+  // A list given with -C replaces the defaults; a bare name is looked for in
+  // the library directory.
+  run = Run({"-SE-", "-CDEEN basedeen.dic:1;extra.dic"}, "");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "\nDictionary " + dir_.path() + "/extra.dic Not Loaded\n");
+  // An input file named with -I marks the list as given: no defaults, none named.
+  ASSERT_TRUE(qxtest::WriteFile(dir_ / "in.txt", "x\n"));
+  std::remove((dir_ / "basedeen.dic").c_str());
+  run = Run({"-SE-", "-I in.txt"}, "");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
 }
 
 }  // namespace
