@@ -312,6 +312,23 @@ TEST(DicSearch, WalkEndsWithAnEmptyLineThenNull) {
   }
 }
 
+TEST(DicSearch, RefillsNeverReadTheIndexAsArticleLines) {
+  // The last group runs up to the index; a prefix walk to the end of the
+  // area refills the window several times and must stop at the index.
+  std::vector<std::string> lines = {"a*N"};
+  for (int n = 0; n < 120; ++n) lines.push_back(Numbered("zz", n) + "*N[S]" + std::string(50, 't'));
+  ScratchDir dir;
+  DicPtr dic = Open(MakeDic(dir, "end.dic", lines, DicOptions(2)), 0);
+  ASSERT_TRUE(dic);
+  const std::set<std::string> known(lines.begin(), lines.end());
+  size_t walked = 0;
+  for (const char* line = dicfind(dic.get(), "a", -1); line && *line; line = dicnext(dic.get())) {
+    EXPECT_TRUE(known.count(line)) << "not an article: " << std::string(line).substr(0, 40);
+    if (++walked > lines.size()) break;
+  }
+  EXPECT_EQ(walked, lines.size());
+}
+
 TEST(DicSearch, OtherAlphabets) {
   ScratchDir dir;
   // Russian, 32 letters, CP866 lower case.

@@ -73,6 +73,7 @@ TEST(DicSystem, ListsByKindLanguageAndPriority) {
   EXPECT_EQ(ListOf(system.get(), 3), (std::vector<DIC_HANDLE*>{de}));
   EXPECT_EQ(ListOf(system.get(), 0), (std::vector<DIC_HANDLE*>{dr, de, d2, d1, d3}));
   EXPECT_EQ(de->in_memory, 1);
+  EXPECT_EQ(dicopensys(nullptr, c1.c_str(), 0), nullptr);
   EXPECT_EQ(dic_load(system.get(), 1, (dir / "missing.dic").c_str(), 0), nullptr);
   EXPECT_EQ(g_dic_errno, 195);
   EXPECT_EQ(ListOf(system.get(), 0).size(), 5u);
