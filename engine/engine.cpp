@@ -52,7 +52,7 @@ CEngine::CEngine(int count, char** vector)
       argv(vector),
       program_arg(count > 0 && vector != nullptr ? vector[0] : nullptr),
       self(this),
-      lexer(kEngineDelimiters) {
+      lexer(nullptr) {
   settings = &settings_block;
   std::memset(&settings_block, 0, sizeof(settings_block));
 }
