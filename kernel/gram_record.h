@@ -5,10 +5,10 @@
 
 #include <cstdint>
 
-#pragma pack(push, 1)
+// Naturally aligned (eleven words leave no padding), so the words can be
+// read and bound to references wherever the record is embedded.
 struct GRAM_RECORD {
   uint32_t w[11];  // w0 to w10
 };
-#pragma pack(pop)
 
 static_assert(sizeof(GRAM_RECORD) == 44);
