@@ -225,25 +225,29 @@ TEST_F(LexiconTest, WordsOutsideTheLexiconAreNotFound) {
   }
 }
 
-TEST(GeneratorFormsTest, IrregularFormsCarryTheirDigitMarkers) {
+TEST(GeneratorFormsTest, FormsTheGeneratorCannotMakeCarryDigitMarkers) {
   DicPtr dic(dicopen(FormsPath().c_str(), 0));
   ASSERT_NE(dic, nullptr) << "cannot open " << FormsPath();
-  // The generator searches "base*L" as a prefix; "go" is also a noun whose
-  // plural is "goes", so the key's letter picks the article.
+  // The generator searches "base*L" as a prefix. Besides the irregular
+  // words, the list holds every word whose forms the generator's own rules
+  // would get wrong: want (its past would stay "want"), photo ("photoes").
   struct {
     const char* key;
     const char* article;
   } cases[] = {
-      {"go*V", "go*Vgo2went3goes4going"},     {"go*N", "go*Ngo3goes"},
-      {"run*V", "run*Vrun2ran3runs4running"}, {"man*N", "man*Nman3men"},
+      {"go*V", "go*Vgo2went3goes4going"},
+      {"run*V", "run*Vrun2ran3runs4running"},
+      {"man*N", "man*Nman3men"},
       {"child*N", "child*Nchild3children"},
+      {"want*V", "want*Vwant2wanted3wants4wanting"},
+      {"photo*N", "photo*Nphoto3photos"},
   };
   for (const auto& c : cases) {
     const char* line = dicfind(dic.get(), c.key, 1);
     ASSERT_NE(line, nullptr) << c.key;
     EXPECT_STREQ(line, c.article);
   }
-  EXPECT_EQ(dicfind(dic.get(), "walk", 0), nullptr);  // regular: the generator forms it
+  EXPECT_EQ(dicfind(dic.get(), "walk", 0), nullptr);  // the generator forms it right
 }
 
 // The number of article lines of a source file.

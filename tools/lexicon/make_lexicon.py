@@ -286,6 +286,49 @@ def comparison(adj):
     return [adj + "er", adj + "est"]
 
 
+# The English generator's own regular forms.  A word whose real forms differ
+# from these gets an article in the generator's form list, so that the
+# generator takes its forms from the digit markers instead.
+GEN_DIGRAPHS = ("ai", "ei", "ie", "oi", "ee", "ea", "ou", "oe", "oa", "oo", "ue", "ui", "eu", "au")
+
+
+def gen_double(t):
+    if re.search(r"(ll|ider|efer|imit|iver)$", t):
+        return t
+    if t.endswith("l"):
+        return t + "l"
+    if (len(t) > 2 and t[-1] in "lrntpmgb" and t[-2] in "aeiouy"
+            and t[-3:-1] not in GEN_DIGRAPHS):
+        return t + t[-1]
+    return t
+
+
+def gen_s(t):
+    if len(t) > 1 and t.endswith("y") and t[-2] not in "aeo":
+        return t[:-1] + "ies"
+    if re.search(r"(x|s|o|zz|sh|ch)$", t):
+        return t + "es"
+    return t + "s"
+
+
+def gen_past(t):
+    if re.search(r"(ed|one|d|t|n)$", t):
+        return t
+    if t.endswith("e"):
+        return t + "d"
+    if len(t) > 1 and t.endswith("y") and t[-2] not in "aeo":
+        return t[:-1] + "ied"
+    return gen_double(t) + "ed"
+
+
+def gen_ing(t):
+    if t.endswith("g"):
+        return t
+    if t.endswith("e") and len(t) > 1 and t[-2] not in "eo":
+        return t[:-1] + "ing"
+    return gen_double(t) + "ing"
+
+
 def read_irregular(path):
     table = {}
     with open(path, encoding="ascii") as f:
@@ -378,12 +421,11 @@ class Lexicon:
 
     def noun_plurals(self, noun):
         forms = [f for f, bases in self.wn.exceptions["n"].items() if noun in bases and f != noun]
-        irregular = [f for f in forms if f != plural(noun)]
-        if irregular:
-            for f in irregular:
-                self.forms[(noun, "N")] = "%s3%s" % (noun, f)
-            return forms
-        return [plural(noun)]
+        if not forms:
+            forms = [plural(noun)]
+        if forms[0] != gen_s(noun) and HEADWORD_RE.match(noun):
+            self.forms[(noun, "N")] = "%s3%s" % (noun, forms[0])
+        return forms
 
     def add_verb(self, verb, w, cls):
         exc = [f for f, bases in self.wn.exceptions["v"].items() if verb in bases and f != verb]
@@ -415,8 +457,9 @@ class Lexicon:
         for f in pps:
             if f != verb and f not in pasts:
                 self.add(f, "F", verb, "v", w * INFLECTION_WEIGHT, cls)
-        if verb in self.irregular or exc:
-            self.forms[(verb, "V")] = "%s2%s3%s4%s" % (verb, pasts[0], s_form, ing[0])
+        if (pasts[0], s_form, ing[0]) != (gen_past(verb), gen_s(verb), gen_ing(verb)):
+            if HEADWORD_RE.match(verb):
+                self.forms[(verb, "V")] = "%s2%s3%s4%s" % (verb, pasts[0], s_form, ing[0])
 
     # -------------------------------------------------------------- articles
 
