@@ -1,10 +1,11 @@
 // The program engine: start-up, options, dictionaries, the run over the
 // console or an input file, and the end-of-run statistics.
 //
-// CEngine derives from CKernelEngine, which holds what the kernel reads of
-// the engine (settings pointer, dictionary system, topic lists, label tables,
-// new-word lists); the engine sets those fields and the kernel reads them
-// without depending on this library.
+// CEngine derives from CKernelEngine, which holds what the kernel and the
+// translation classes read of the engine (settings pointer, dictionary
+// system, sentence word queue, prefix list, topic lists, label tables,
+// new-word lists); the engine sets those fields and the layers below read
+// them without depending on this library.
 #pragma once
 
 #include <cstdint>
@@ -142,7 +143,6 @@ class CEngine : public CKernelEngine {
   char* user_dic_path = nullptr;
   char* prefix_file_path = nullptr;
   char* not_words_path = nullptr;
-  CListFile* prefix_list = nullptr;
   CFindBuffer* not_words = nullptr;
   CFindBuffer* changes = nullptr;
   char* not_words_text = nullptr;  // external not-words text, not owned
@@ -170,7 +170,6 @@ class CEngine : public CKernelEngine {
   short no_translate = 0;
   short transliterate_block = 0;
   short tokenizer_state = 0;
-  QUE_HEAD word_queue{};
   QUE_HEAD token_queue{};
   QUE_HEAD queue3{};
   QUE_HEAD queue4{};

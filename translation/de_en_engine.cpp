@@ -9,7 +9,7 @@ CDeEnEngine::CDeEnEngine() = default;
 
 CDeEnEngine::~CDeEnEngine() = default;
 
-short CDeEnEngine::OpenEngine(CEngine* engine) {
+short CDeEnEngine::OpenEngine(CKernelEngine* engine) {
   if (is_open) CloseEngine();
   if (engine == nullptr) return is_open;
   engine_ = engine;

@@ -5,7 +5,7 @@
 #include "kernel/queue.h"
 #include "kernel/qx_export.h"
 
-class CEngine;
+class CKernelEngine;
 struct in_word;
 
 class QX_EXPORT CDeEnEngine {
@@ -14,7 +14,7 @@ class QX_EXPORT CDeEnEngine {
   virtual ~CDeEnEngine();
 
   // 1 when open, 0 when a part could not be opened.
-  short OpenEngine(CEngine* engine);
+  short OpenEngine(CKernelEngine* engine);
   void CloseEngine();
   void Translate(short final_char, short mode);
   short _ParseBullets(QUE** const queue, short* pos);
@@ -23,7 +23,7 @@ class QX_EXPORT CDeEnEngine {
   short is_open = 0;
 
  private:
-  CEngine* engine_ = nullptr;
+  CKernelEngine* engine_ = nullptr;
 };
 
 // The one translation engine of the program; NULL while none is open.
