@@ -1,29 +1,54 @@
-// The translation engine's frame. The finder, parser and generator passes
-// join here as they are built; until then a sentence passes through
-// untranslated and opening always succeeds.
 #include "translation/de_en_engine.h"
+
+#include "kernel/engine_settings.h"
 
 CDeEnEngine* g_de_en_engine = nullptr;
 
 CDeEnEngine::CDeEnEngine() = default;
 
+// The bases are destroyed in reverse order of construction: finder, parser,
+// generator.
 CDeEnEngine::~CDeEnEngine() = default;
 
 short CDeEnEngine::OpenEngine(CKernelEngine* engine) {
   if (is_open) CloseEngine();
-  if (engine == nullptr) return is_open;
-  engine_ = engine;
+  if (!OpenGener(engine)) return is_open;
+  if (!OpenParser(engine)) return is_open;
+  if (!OpenFinder(engine)) return is_open;
   is_open = 1;
   return 1;
 }
 
 void CDeEnEngine::CloseEngine() {
-  engine_ = nullptr;
+  CloseFinder();
+  CloseParser();
+  CloseGener();
   is_open = 0;
 }
 
-void CDeEnEngine::Translate(short /*final_char*/, short /*mode*/) {}
+void CDeEnEngine::Translate(short final_char, short mode) {
+  FindWords(mode, nullptr);
+  FindWordsw(mode, nullptr);
+  const ENGINE_SETTINGS* record = CFinder::settings;
+  bool parse = record == nullptr || record->no_parse == 0;
+  if (parse) Parse(final_char, 0);
+  Generate(mode);
+  if (parse) {
+    ApplySegmentRules();
+    PostGenerate();
+  }
+}
 
-short CDeEnEngine::_ParseBullets(QUE** const /*queue*/, short* /*pos*/) { return 0; }
+in_word* CDeEnEngine::_FindWord(short mode, in_word* w, in_word** prev) {
+  return CFinder::FindWord(mode, w, prev);
+}
+
+in_word* CDeEnEngine::_FindWordw(short mode, in_word* w, in_word** prev) {
+  return CFinder::FindWordw(mode, w, prev);
+}
+
+// The bullet check of a line's token queue calls the parser part's detection
+// directly, not through its table.
+short CDeEnEngine::_ParseBullets(QUE** const queue, short* pos) { return CParser::DetectBullet(queue, pos); }
 
 short CDeEnEngine::_GetParadigm(short, short, const char*, short, short, char*) { return -1; }
