@@ -185,6 +185,7 @@ in_word* CDeFinder::HandleWc(char* t, in_word* w, in_word** prev, in_word* last,
             break;
           }
           nw->que.id = number++;
+          nw->tran_buf[0] = '\0';  // the part is read below, with its code
           nw->mark = 'w';
           nw->status = 2;
           nw->pos = static_cast<int16_t>(last_rec->pos + last_rec->len);

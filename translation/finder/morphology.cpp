@@ -166,6 +166,8 @@ uint8_t CDeFinder::WcMorphCorr(uint8_t l, in_word* w, uint8_t l2, uint8_t) {
     w->number = 1;
     return 'N';
   }
-  if (l == 'V' && l2 != 0 && l2 != 'V' && l2 != 'X' && l2 != 'z') return l2;
+  // A verb part takes the form letter of the group's first word; a first
+  // word that no dictionary held ('?') has no form to give.
+  if (l == 'V' && l2 != 0 && l2 != '?' && l2 != 'V' && l2 != 'X' && l2 != 'z') return l2;
   return l;
 }

@@ -119,7 +119,8 @@ in_word* CFinder::StemSearch(in_word* w, in_word** prev, short* start_len, bool 
 
       in_word* next = NextWord(w);
       size_t cl = std::strlen(comb_buf);
-      if (!try_comb || (found != 1 && spaced != 1) || next == nullptr || IsClosing(next) ||
+      // Combinations are searched from a headword that was accepted here.
+      if (!try_comb || result == -1 || (found != 1 && spaced != 1) || next == nullptr || IsClosing(next) ||
           cl + 2 > kFinderBufSize) {
         art = dicnext(dic);
         if ((buffer == 2 && result == 3) || !StartsWith(art, stem, stem_len)) break;

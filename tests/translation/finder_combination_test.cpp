@@ -1,0 +1,200 @@
+// Word combinations, key words, marks, word models and the model loop.
+#include <cstring>
+#include <string>
+
+#include "tests/translation/finder_fixture.h"
+
+namespace qxtest {
+namespace {
+
+constexpr char kLexicon[] =
+    "cat*N[]Ncat\n"
+    "cat food*N[]Ncatfood\n"
+    "cat food bowl*N[]Nbowl\n"
+    "dish*N[]Ndish\n"
+    "food*N[]Nfood\n"
+    "it*R[]Rit\n"
+    "off*D[]Doff\n"
+    "put ~ away*WV[]stow~D[]aside\n"
+    "take*V[]Vtake\n"
+    "take ~ off*V[]Vremove\n"
+    "turn*V[]Vturn\n"
+    "turn up*WV[]arrive D[]here C[]now/ly;soon\\turn_up\n";
+
+TEST_F(FinderTest, LongestCombinationWins) {
+  Open({kLexicon});
+  Sentence({"cat", "food", "bowl"});
+  Lookup();
+  ASSERT_EQ(Words().size(), 1u);
+  in_word* w = Word(0);
+  EXPECT_STREQ(w->text, "cat food bowl");
+  EXPECT_EQ(w->len, 13);
+  EXPECT_EQ(w->tag, 'N');
+  EXPECT_EQ(w->mark, 'w');
+  EXPECT_STREQ(w->tran, "Nbowl");
+
+  Sentence({"cat", "food", "dish"});
+  Lookup();
+  EXPECT_EQ(Texts(), (std::vector<std::string>{"cat food", "dish"}));
+  EXPECT_STREQ(Word(0)->tran, "Ncatfood");
+  EXPECT_STREQ(Word(1)->tran, "Ndish");
+}
+
+TEST_F(FinderTest, LastWordBeforeTheEndOpensNoCombination) {
+  Open({kLexicon});
+  Sentence({"cat"});
+  Lookup();
+  EXPECT_STREQ(Word(0)->tran, "Ncat");
+  EXPECT_EQ(Word(0)->marks.head, nullptr);
+}
+
+TEST_F(FinderTest, CombinationFromAStem) {
+  Open({kLexicon});
+  Sentence({"cats", "food"});
+  Lookup();
+  ASSERT_EQ(Words().size(), 1u);
+  EXPECT_STREQ(Word(0)->text, "cats food");
+  EXPECT_STREQ(Word(0)->tran, "Ncatfood");
+}
+
+TEST_F(FinderTest, OneUnitCombinationDropsItsKeyWord) {
+  Open({kLexicon});
+  Sentence({"take", "it", "off"});
+  Lookup();
+  ASSERT_EQ(Words().size(), 1u);
+  EXPECT_STREQ(Word(0)->text, "take off");
+  EXPECT_STREQ(Word(0)->tran, "Vremove");
+  EXPECT_EQ(Word(0)->tag, 'V');
+}
+
+TEST_F(FinderTest, WordByWordCombinationPlacesItsKeyWord) {
+  Open({kLexicon});
+  Sentence({"put", "it", "away"});
+  Lookup();
+  EXPECT_EQ(Texts(), (std::vector<std::string>{"put", "it", "away"}));
+  in_word* put = Word(0);
+  in_word* it = Word(1);
+  in_word* away = Word(2);
+  EXPECT_EQ(put->tag, 'V');
+  EXPECT_STREQ(put->tran, "stow");
+  EXPECT_EQ(put->mark, 'w');
+  EXPECT_EQ(it->mark, 'W');
+  EXPECT_EQ(it->tag, 'R');  // the word loop went on with the key word
+  EXPECT_EQ(away->tag, 'D');
+  EXPECT_STREQ(away->tran, "aside");
+  EXPECT_EQ(away->status, 3);
+}
+
+TEST_F(FinderTest, WordByWordCombinationCreatesWordsForExtraPartsAndReadsItsTails) {
+  Open({kLexicon});
+  Sentence({"turn", "up", "cat"});
+  Lookup();
+  EXPECT_EQ(Texts(), (std::vector<std::string>{"turn", "up", "", "cat"}));
+  in_word* turn = Word(0);
+  in_word* up = Word(1);
+  in_word* extra = Word(2);
+  EXPECT_STREQ(turn->tran, "arrively");  // '/' adds to the first word
+  EXPECT_EQ(up->tag, 'D');
+  EXPECT_STREQ(extra->tran, "now;soon");  // ';' adds a meaning to the last
+  EXPECT_EQ(extra->tag, 'C');
+  EXPECT_EQ(extra->mark, 'w');
+  EXPECT_EQ(extra->status, 3);
+  ASSERT_NE(turn->text2, nullptr);
+  EXPECT_STREQ(turn->text2, "turn_up");
+  EXPECT_STREQ(Word(3)->tran, "Ncat");
+}
+
+TEST_F(FinderTest, MarkIsMatchedLaterAgainstABaseForm) {
+  Open({kLexicon});
+  Sentence({"cat", "foods"});
+  finder_.FindWords(0, nullptr);
+  ASSERT_EQ(Words().size(), 2u);
+  ASSERT_NE(Word(0)->marks.head, nullptr);  // "cat food" did not match "foods"
+  finder_.FindWordsw(0, nullptr);
+  ASSERT_EQ(Words().size(), 1u);
+  EXPECT_STREQ(Word(0)->text, "cat foods");
+  EXPECT_STREQ(Word(0)->tran, "Ncatfood");
+}
+
+TEST_F(FinderTest, ModelLoopSkipsWordsFromCombinationsAndModels) {
+  Open({kLexicon});
+  Sentence({"cat", "food"});
+  in_word* cat = Word(0);
+  cat->mark = 'w';
+  ASSERT_EQ(finder_.GetModel(cat, "food*N[]Nx"), 1);
+  finder_.FindWordsw(0, nullptr);
+  EXPECT_EQ(Words().size(), 2u);
+}
+
+TEST_F(FinderTest, ModelsAreStoredUpToThirtyAndMarksAreQueued) {
+  Open({kLexicon});
+  Sentence({"cat"});
+  in_word* w = Word(0);
+  for (int i = 0; i < 31; ++i) EXPECT_EQ(finder_.GetModel(w, (" N" + std::to_string(i) + "*$V").c_str()), 1);
+  EXPECT_EQ(w->model_count, 30);
+  EXPECT_STREQ(w->models[0].pattern, "N0");
+  EXPECT_STREQ(w->models[0].replacement, "V");
+  EXPECT_EQ(finder_.GetModel(w, "food*w"), 1);
+  EXPECT_EQ(w->marks.head, nullptr);
+  EXPECT_EQ(finder_.GetModel(w, "food*N[]x"), 1);
+  ASSERT_NE(w->marks.head, nullptr);
+  auto* mark = reinterpret_cast<WORD_MARK*>(w->marks.head);
+  EXPECT_EQ(mark->code, 'N');
+  EXPECT_STREQ(mark->text, "food*N[]x");
+  EXPECT_EQ(finder_.GetModel(w, ""), 0);
+  Word(0)->kind = 'D';
+  EXPECT_EQ(finder_.GetModel(w, "x*N"), 0);
+  Word(0)->kind = 'W';
+}
+
+TEST_F(FinderTest, ModelEntryOfTheDictionaryIsLoadedOntoTheWord) {
+  Open({"cat*N[]Ncat\ncat ~ n*$V.\n"});
+  Sentence({"cat", "sat"});
+  Lookup();
+  in_word* w = Word(0);
+  ASSERT_EQ(w->model_count, 1);
+  EXPECT_STREQ(w->models[0].pattern, "~ n");
+  EXPECT_STREQ(w->models[0].replacement, "V.");
+}
+
+TEST_F(FinderTest, FarthestMarkMatchIsChosenByPositionNotByAnEightBitId) {
+  Open({kLexicon});
+  std::vector<std::string> tokens(250, "zz");
+  for (const char* t : {"alpha", "b", "c", "d", "e", "f", "g"}) tokens.emplace_back(t);
+  Sentence(tokens);
+  int n = 0;
+  for (QUE* q = engine_.word_queue.head; q != nullptr; q = q->next) q->id = static_cast<int16_t>(n++ % 256);
+  in_word* alpha = Word(250);
+  ASSERT_STREQ(alpha->text, "alpha");
+  finder_.GetModel(alpha, "b*N[]Nshort");
+  finder_.GetModel(alpha, "b c d e f g*N[]Nlong");  // ends on the record with id 1
+  finder_.FindWordsw(0, nullptr);
+  EXPECT_STREQ(alpha->text, "alpha b c d e f g");
+  EXPECT_STREQ(alpha->tran, "Nlong");
+}
+
+TEST_F(FinderTest, ModelMatchThatIsNotKeptLosesNoWord) {
+  Open({kLexicon});
+  Sentence({"alpha", "x", "b", "c"});
+  in_word* alpha = Word(0);
+  finder_.GetModel(alpha, "~ b*N[]Nkeyword");  // would take "x" out as its key word
+  finder_.GetModel(alpha, "x b c*N[]Nlonger");
+  finder_.FindWordsw(0, nullptr);
+  ASSERT_EQ(Words().size(), 1u);
+  EXPECT_STREQ(alpha->text, "alpha x b c");
+  EXPECT_STREQ(alpha->tran, "Nlonger");
+}
+
+TEST_F(FinderTest, KeptModelMatchTakesItsKeyWordOut) {
+  Open({kLexicon});
+  Sentence({"alpha", "x", "b", "c"});
+  in_word* alpha = Word(0);
+  finder_.GetModel(alpha, "~ b*N[]Nkeyword");
+  finder_.FindWordsw(0, nullptr);
+  // One unit: the key word is dropped, the matched words merged.
+  EXPECT_EQ(Texts(), (std::vector<std::string>{"alpha b", "c"}));
+  EXPECT_STREQ(alpha->tran, "Nkeyword");
+}
+
+}  // namespace
+}  // namespace qxtest

@@ -1,0 +1,193 @@
+// Looking words up: exact hits, references, combination-only entries, base
+// forms, short and dotted words, words that are never looked up, splits.
+#include <cstring>
+#include <string>
+
+#include "tests/translation/finder_fixture.h"
+
+namespace qxtest {
+namespace {
+
+constexpr char kLexicon[] =
+    "blue*A[]Ablue\n"
+    "cat*N[M]Ncat\n"
+    "green*A[]Agreen\n"
+    "kitty*=cat\n"
+    "known*A[]Aknown\n"
+    "or*C[]Cor\n"
+    "and*C[]Cand\n"
+    "ox*N[]Nox\n"
+    "well*D[]Dwell\n";
+
+TEST_F(FinderTest, ExactHitTakesTagGrammarAndTranslation) {
+  Open({kLexicon});
+  Sentence({"Cat"});
+  Lookup();
+  in_word* w = Word(0);
+  EXPECT_EQ(w->tag, 'N');
+  EXPECT_EQ(w->prev_tag, 'N');
+  EXPECT_EQ(w->status, 3);
+  EXPECT_STREQ(w->tran, "Ncat");
+  ASSERT_NE(w->text2, nullptr);
+  EXPECT_STREQ(w->text2, "cat");
+  EXPECT_NE(w->egram.w[1] & 1u, 0u);  // 'M' of the code
+  EXPECT_EQ(w->gender, 1);
+  EXPECT_EQ(w->person, 3);
+  EXPECT_NE(finder_.GetCurrentDicHandler(), nullptr);
+}
+
+TEST_F(FinderTest, ReferenceEntryChangesTheWordsText) {
+  Open({kLexicon});
+  Sentence({"kitty"});
+  Lookup();
+  in_word* w = Word(0);
+  EXPECT_STREQ(w->text, "cat");
+  EXPECT_EQ(w->len, 3);
+  EXPECT_EQ(w->tag, 'N');
+  EXPECT_STREQ(w->tran, "Ncat");
+}
+
+TEST_F(FinderTest, ReferenceChainThatLoopsEndsAsAWordNotFound) {
+  Open({"ping*=pong\npong*=ping\n"});
+  Sentence({"ping"});
+  Lookup();
+  in_word* w = Word(0);
+  EXPECT_EQ(finder_.GetCurrentDicHandler(), nullptr);
+  EXPECT_NE(w->status, 3);
+  EXPECT_TRUE(std::string(w->text) == "ping" || std::string(w->text) == "pong");
+}
+
+TEST_F(FinderTest, LongReferenceTargetIsCutAtTheWordsFields) {
+  const std::string target(200, 'q');
+  const std::string tran(254, 't');
+  Open({"longref*=" + target + "\nlongtran*N[]" + tran + "\n"});
+  Sentence({"longref", "longtran"});
+  Lookup();
+  EXPECT_LE(std::strlen(Word(0)->text), sizeof(in_word::text) - 1);
+  EXPECT_EQ(std::strlen(Word(1)->tran), sizeof(in_word::tran_buf) - 1);
+}
+
+TEST_F(FinderTest, FirstDictionaryWinsAndColonEntryDefersToTheNext) {
+  Open({"bank*:\ncat*N[]Nfirst\n", "bank*N[]Nbank\ncat*V[]Vsecond\n"});
+  Sentence({"cat", "bank"});
+  Lookup();
+  EXPECT_EQ(Word(0)->tag, 'N');
+  EXPECT_STREQ(Word(0)->tran, "Nfirst");
+  EXPECT_EQ(Word(1)->tag, 'N');
+  EXPECT_STREQ(Word(1)->tran, "Nbank");
+}
+
+TEST_F(FinderTest, WordWithOnlyColonEntriesEndsAsAToken) {
+  Open({"qq*:\n", "qq*:\n"});
+  Sentence({"qq"});
+  Lookup();
+  EXPECT_EQ(Word(0)->tag, '#');
+}
+
+TEST_F(FinderTest, SourceFieldGivesTheBaseFormAndItsArticle) {
+  Open({"geese*n[]\\goose\\\ngoose*N[]Ngoose\n"});
+  Sentence({"geese"});
+  Lookup();
+  in_word* w = Word(0);
+  ASSERT_NE(w->text2, nullptr);
+  EXPECT_STREQ(w->text2, "goose");
+  EXPECT_EQ(w->tag, 'N');
+  EXPECT_STREQ(w->tran, "Ngoose");
+  EXPECT_EQ(w->status, 3);
+}
+
+TEST_F(FinderTest, ShortAndDottedWordsBecomeTokens) {
+  Open({kLexicon});
+  Sentence({"ox", "qz", "e.g", "etc."});
+  Lookup();
+  EXPECT_EQ(Word(0)->tag, 'N');  // found before the short-word rule
+  for (size_t i = 1; i < 4; ++i) {
+    EXPECT_EQ(Word(i)->tag, '#') << Word(i)->text;
+    EXPECT_EQ(Word(i)->person, 3);
+  }
+}
+
+TEST_F(FinderTest, CapitalisedUnknownWordIsANameAndDoubledLettersAToken) {
+  Open({kLexicon});
+  Sentence({"Zorbax", "zzap"});
+  Lookup();
+  EXPECT_EQ(Word(0)->tag, 'N');
+  EXPECT_EQ(Word(0)->prev_tag, 'N');
+  EXPECT_EQ(Word(1)->tag, '#');
+}
+
+TEST_F(FinderTest, WordsThatAreNeverLookedUp) {
+  Open({kLexicon});
+  const std::string w39(39, 'k');
+  const std::string w40(40, 'k');
+  Sentence({w39, w40, "cat", "1cat"});
+  in_word* num = Word(3);
+  num->tag = 'H';  // a number from the tokenizer
+  Word(2)->tag = '#';
+  Lookup();
+  EXPECT_NE(Word(0)->text2, nullptr);  // 39 letters: looked up
+  EXPECT_EQ(Word(1)->text2, nullptr);  // 40 letters: never
+  EXPECT_EQ(Word(1)->tag, '?');
+  EXPECT_EQ(Word(2)->tag, '#');  // not '?' and no status 1
+  EXPECT_EQ(Word(2)->text2, nullptr);
+  EXPECT_EQ(Word(3)->tag, 'H');
+}
+
+TEST_F(FinderTest, WordLoopNumbersEveryRecordModulo256) {
+  Open({kLexicon});
+  std::vector<std::string> tokens(300, "x!");
+  Sentence(tokens);
+  Lookup();
+  auto words = Words();
+  EXPECT_EQ(words[254]->que.id, 255);  // the opening delimiter is record 0
+  EXPECT_EQ(words[255]->que.id, 0);    // the 257th record
+  EXPECT_EQ(words[299]->que.id, 44);
+}
+
+TEST_F(FinderTest, HyphenAndSlashWordsAreSplit) {
+  Open({kLexicon});
+  Sentence({"blue-green", "well--known", "and/or"});
+  Lookup();
+  auto words = Words();
+  ASSERT_EQ(words.size(), 9u);
+  EXPECT_EQ(Texts(),
+            (std::vector<std::string>{"blue", "-", "green", "well", "--", "known", "and", "/", "or"}));
+  EXPECT_EQ(words[0]->tag, 'A');
+  EXPECT_EQ(words[1]->kind, 'D');
+  EXPECT_EQ(words[1]->mark, '/');
+  EXPECT_EQ(words[1]->pos, 4);
+  EXPECT_EQ(words[2]->tag, 'A');
+  EXPECT_EQ(words[2]->pos, 5);
+  EXPECT_EQ(words[0]->len, 4);
+  EXPECT_EQ(words[4]->mark, '!');
+  EXPECT_EQ(words[4]->len, 2);
+  EXPECT_EQ(words[5]->pos, words[4]->pos + 2);
+  EXPECT_EQ(words[5]->tag, 'A');
+  EXPECT_EQ(words[6]->mark, '/');
+  EXPECT_EQ(words[7]->mark, '/');
+  EXPECT_EQ(words[8]->tag, 'C');
+  EXPECT_EQ(engine_.word_queue.tail->next, nullptr);
+  EXPECT_EQ(wrd_from_que(engine_.word_queue.tail)->spacing, '*');
+}
+
+TEST_F(FinderTest, ArticleTextOffTakesNoTranslation) {
+  Open({kLexicon});
+  settings_->article_text_off = 1;
+  Sentence({"cat"});
+  Lookup();
+  EXPECT_EQ(Word(0)->tag, 'N');
+  EXPECT_STREQ(Word(0)->tran, "");
+  EXPECT_EQ(Word(0)->status, 0);
+}
+
+TEST_F(FinderTest, NoTranslateEntryCopiesItsText) {
+  Open({"zeta*N=Zeta\n"});
+  Sentence({"zeta"});
+  Lookup();
+  EXPECT_STREQ(Word(0)->tran, "Zeta");
+  EXPECT_EQ(Word(0)->mark, '=');
+  EXPECT_EQ(Word(0)->status, 0);  // transliteration is off
+}
+
+}  // namespace
+}  // namespace qxtest
