@@ -147,6 +147,8 @@ const WordCase kWords[] = {
     {"cat", 'N', {kAnimal}, {kPerson, kBird}, ""},
     {"cats", 'n', {kAnimal}, {}, "cat"},
     {"dog", 'N', {kAnimal}, {}, ""},
+    {"animal", 'N', {kAnimal}, {}, ""},
+    {"person", 'N', {kPerson}, {}, ""},
     {"sparrow", 'N', {kBird, kAnimal}, {}, ""},
     {"bee", 'N', {kInsect}, {}, ""},
     {"salmon", 'N', {kFish}, {}, ""},

@@ -564,6 +564,55 @@ def write_source(path, lines):
     return len(lines), len(set(heads))
 
 
+CLASS_TABLE_HEAD = "| words | class | bit | N group | A group | V group | WordNet anchors |"
+
+
+def class_table(path):
+    """The table of semantic classes for the tag legend: each class, its bit
+    and the code character that sets it in each parser group."""
+
+    def show(c):
+        if not c:
+            return "-"
+        if ord(c) >= 0x80 or c in "`|":
+            return "0x%02X" % ord(c)
+        return "`%s`" % c
+
+    rows = [CLASS_TABLE_HEAD, "|---|---|---|---|---|---|---|"]
+    section = "noun"
+    with open(path, encoding="ascii") as f:
+        for line in f:
+            if line.startswith("*"):
+                low = line.lower()
+                if "classes of verbs" in low:
+                    section = "verb"
+                elif "classes of adjectives" in low:
+                    section = "adjective"
+                continue
+            fields = line.split()
+            if not fields:
+                continue
+            word, bit = int(fields[1]), int(fields[2])
+            chars = [show(gramcodes.chars_for(g).get((word, 1 << bit))) for g in "NAV"]
+            rows.append("| %s | %s | w%d bit %d | %s | %s | %s | %s |" %
+                        (section, fields[0], word, bit, chars[0], chars[1], chars[2],
+                         " ".join(fields[3:])))
+    return "\n".join(rows) + "\n"
+
+
+def update_legend(legend, classes_path):
+    """Rewrites the class table at the end of the tag legend."""
+    if not os.path.exists(legend):
+        return
+    with open(legend, encoding="ascii") as f:
+        text = f.read()
+    at = text.find(CLASS_TABLE_HEAD)
+    if at < 0:
+        return
+    with open(legend, "w", encoding="ascii") as f:
+        f.write(text[:at] + class_table(classes_path))
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     ap.add_argument("--wordnet", default="/usr/share/wordnet")
@@ -576,6 +625,7 @@ def main():
     lex.build()
     n, _ = write_source(os.path.join(args.out, "basedeen.txt"), lex.articles())
     m, _ = write_source(os.path.join(args.out, "baseen.txt"), lex.form_articles())
+    update_legend(os.path.join(args.out, "TAGS.md"), os.path.join(HERE, "classes.txt"))
     print("basedeen.txt: %d articles; baseen.txt: %d articles" % (n, m))
 
 
