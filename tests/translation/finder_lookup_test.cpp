@@ -189,5 +189,60 @@ TEST_F(FinderTest, NoTranslateEntryCopiesItsText) {
   EXPECT_EQ(Word(0)->status, 0);  // transliteration is off
 }
 
+TEST(FinderGrammar, LetterDefaultsOfAnArticleWithoutCode) {
+  CDeFinder f;
+  struct Case {
+    uint8_t letter;
+    uint8_t tag;
+    uint8_t case_bits;
+    uint8_t tense;
+    uint8_t person;
+    uint8_t number;
+    uint8_t egram_code;
+  };
+  const Case cases[] = {
+      {'h', 'V', 8, 1, 0, 0, 'V'}, {'F', 'E', 8, 1, 0, 0, 'V'}, {'G', 'G', 8, 0, 0, 0, 'V'},
+      {'z', 'Z', 8, 0, 3, 1, 'V'}, {'v', 'V', 8, 0, 3, 0, 'V'}, {'n', 'N', 0, 0, 0, 1, 0},
+      {'U', 'U', 8, 0, 3, 0, 0},   {'Y', 'Y', 8, 0, 0, 0, 0},   {'y', 'y', 2, 0, 0, 0, 0},
+      {'S', 'S', 0, 0, 3, 0, 0},   {0xEA, 0xEA, 8, 1, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    in_word w{};
+    w.tran = w.tran_buf;
+    w.tag = w.prev_tag = c.letter;
+    char p[] = "";
+    f.GetGram(p, &w, c.letter, 0);
+    EXPECT_EQ(w.tag, c.tag) << c.letter;
+    EXPECT_EQ(w.syntax[0], static_cast<char>(c.tag)) << c.letter;
+    EXPECT_EQ(w.case_bits, c.case_bits) << c.letter;
+    EXPECT_EQ(w.tense, c.tense) << c.letter;
+    EXPECT_EQ(w.person, c.person) << c.letter;
+    EXPECT_EQ(w.number, c.number) << c.letter;
+    EXPECT_EQ(w.egram_code, c.egram_code) << c.letter;
+    EXPECT_EQ(w.status, 0) << c.letter;  // no translation text: not translated
+  }
+  in_word f_word{};
+  f_word.tran = f_word.tran_buf;
+  char fp[] = "";
+  f.GetGram(fp, &f_word, 'F', 0);
+  EXPECT_EQ(f_word.subcode, 'n');
+
+  in_word a{};
+  a.tran = a.tran_buf;
+  char ap[] = " lovely";
+  f.GetGram(ap, &a, 'a', 0);
+  EXPECT_EQ(a.mark, 'a');
+  EXPECT_STREQ(a.tran, "lovely");
+  EXPECT_EQ(a.status, 3);
+
+  in_word hash{};
+  hash.tran = hash.tran_buf;
+  char hp[] = "#token";
+  f.GetGram(hp, &hash, '#', 0);
+  EXPECT_EQ(hash.person, 3);
+  EXPECT_EQ(hash.tag, '#');
+  EXPECT_EQ(hash.status, 0);  // a token is never given the translated status
+}
+
 }  // namespace
 }  // namespace qxtest

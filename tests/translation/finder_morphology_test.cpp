@@ -179,5 +179,22 @@ TEST_F(FinderTest, AccentedLetterIsLookedUpPlain) {
   EXPECT_EQ(Word(0)->subcode, '^');  // no accent variant in the article
 }
 
+TEST_F(FinderTest, StemWithSeveralArticlesOfOneHeadwordEndsItsSearch) {
+  Open({"walk*V[]Vwalk\nwalk*N[]Nwalk\nwalk out*V[]Vstrike\nwalker*N[]Nwalker\n"});
+  Sentence({"walks", "far"});
+  Lookup();
+  EXPECT_EQ(Word(0)->tag, 'V');
+  EXPECT_STREQ(Word(0)->tran, "Vwalk");
+  Sentence({"walks", "out"});
+  Lookup();
+  ASSERT_EQ(Words().size(), 1u);
+  EXPECT_STREQ(Word(0)->text, "walks out");
+  EXPECT_STREQ(Word(0)->tran, "Vstrike");
+  Sentence({"walk", "out"});
+  Lookup();
+  ASSERT_EQ(Words().size(), 1u);
+  EXPECT_STREQ(Word(0)->text, "walk out");
+}
+
 }  // namespace
 }  // namespace qxtest

@@ -232,6 +232,12 @@ bool CFinder::ListHasOneDictionary() const {
   return dic_list != nullptr && dic_list->head != nullptr && dic_list->head->next == nullptr;
 }
 
+char* CFinder::ReadPastHeadword(DIC_HANDLE* dic, const char* head, size_t n) {
+  char* art = dicnext(dic);
+  while (art != nullptr && std::strncmp(art, head, n) == 0 && art[n] == '*') art = dicnext(dic);
+  return art;
+}
+
 DIC_HANDLE* CFinder::ListFirst() const {
   return dic_list != nullptr ? reinterpret_cast<DIC_HANDLE*>(dic_list->head) : nullptr;
 }

@@ -113,6 +113,9 @@ class QX_EXPORT CFinder {
   void ForgetListHit();
   void SetListHit(DIC_HANDLE* dic);
   bool ListHasOneDictionary() const;
+  // Reads on from the current article past further articles of the headword
+  // head (n characters): the article after them, or NULL.
+  static char* ReadPastHeadword(DIC_HANDLE* dic, const char* head, size_t n);
   DIC_HANDLE* ListFirst() const;
 
   // Queue edits that keep the queue's tail right.

@@ -85,7 +85,7 @@ in_word* CFinder::SearchCombinations(in_word* w, in_word** prev, DIC_HANDLE* hit
   key_buf[n + 1] = '\0';
   char* article;
   if (ListHasOneDictionary() || flag == 1) {
-    article = dicnext(hit);
+    article = ReadPastHeadword(hit, key_buf, n);
   } else {
     ForgetListHit();
     article = dic_find(dicsys, dic_list, key_buf, 1);

@@ -132,7 +132,7 @@ in_word* CFinder::StemSearch(in_word* w, in_word** prev, short* start_len, bool 
       comb_buf[cl + 1] = '\0';
       char* comb;
       if (ListHasOneDictionary() || ListFirst() == dic) {
-        comb = blank != nullptr ? art : dicnext(dic);
+        comb = blank != nullptr ? art : ReadPastHeadword(dic, full_head, std::strlen(full_head));
       } else {
         ForgetListHit();
         comb = dic_find(dicsys, dic_list, comb_buf, smode);
@@ -146,13 +146,14 @@ in_word* CFinder::StemSearch(in_word* w, in_word** prev, short* start_len, bool 
         *done = true;
         return r;
       }
-      // Go on after the articles that begin with the headword and a blank.
+      // Go on after the articles of this headword and those that begin with
+      // it and a blank (a headword may have several articles).
       SetListHit(dic);
       art = dicfind(dic, full_head, 0);
-      if (art != nullptr) {
-        do {
-          art = dicnext(dic);
-        } while (art != nullptr && std::strncmp(art, comb_buf, cl + 1) == 0);
+      const size_t hl = std::strlen(full_head);
+      while (art != nullptr && (std::strncmp(art, comb_buf, cl + 1) == 0 ||
+                                (std::strncmp(art, full_head, hl) == 0 && art[hl] == '*'))) {
+        art = dicnext(dic);
       }
       spaced = -1;
       if (buffer == 2 && result == 3) {
