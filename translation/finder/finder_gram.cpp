@@ -31,6 +31,10 @@ char* CFinder::GetGram(char* p, in_word* w, uint8_t letter, short flag) {
     if (!(w->status != 0 && w->prev_tag == 'Z')) {
       p = const_cast<char*>(re_get_wgram(2, p, w, letter));
       if (p == nullptr) p = empty;
+    } else {
+      // The code is not read again, but it is no translation either.
+      char* close = std::strchr(p, ']');
+      p = close != nullptr ? close + 1 : empty;
     }
   } else if (letter >= 'a' && letter <= 'z' && w->status == 0) {
     re_set_rgram(w, letter);
