@@ -196,5 +196,18 @@ TEST_F(FinderTest, KeptModelMatchTakesItsKeyWordOut) {
   EXPECT_STREQ(alpha->tran, "Nkeyword");
 }
 
+TEST_F(FinderTest, LaterDictionariesAreAskedForCombinationsOnlyWithoutAMatch) {
+  Open({"bowl*N[]Nbowl\ncat*N[]Ncat\ncat food*N[]Nfirst\n",
+        "cat food bowl*N[]Nsecond\ncat toy*N[]Ntoy\nfood*N[]Nfood\n"});
+  Sentence({"cat", "food", "bowl"});
+  Lookup();
+  EXPECT_EQ(Texts(), (std::vector<std::string>{"cat food", "bowl"}));
+  EXPECT_STREQ(Word(0)->tran, "Nfirst");
+  Sentence({"cat", "toy"});
+  Lookup();
+  EXPECT_EQ(Texts(), (std::vector<std::string>{"cat toy"}));
+  EXPECT_STREQ(Word(0)->tran, "Ntoy");
+}
+
 }  // namespace
 }  // namespace qxtest
