@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "kernel/text_copy.h"
 #include "kernel/utils.h"
 
 namespace {
@@ -20,14 +21,6 @@ constexpr size_t kMaxAddWord = 255;
 constexpr size_t kSearchKeySize = 260;  // LF + word + CR/'=' + NUL
 
 bool IsWhite(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
-
-// Copies n bytes of src into out (size bytes), cut to fit, terminated.
-void CopyCut(char* out, size_t size, const char* src, size_t n) {
-  if (out == nullptr || size == 0) return;
-  if (n > size - 1) n = size - 1;
-  std::memcpy(out, src, n);
-  out[n] = '\0';
-}
 
 void Empty(char* out, size_t size) {
   if (out != nullptr && size > 0) out[0] = '\0';
@@ -267,7 +260,7 @@ char* CFindBuffer::Replace(const char* word, char* output, size_t size) {
   char* line = qx_comm_find_word_in_buffer(text, word, 1);
   if (line == nullptr) return nullptr;
   char* rep = line + std::strlen(word) + 1;
-  CopyCut(output, size, rep, std::strcspn(rep, "\r"));
+  qx::CopyText(output, size, rep, std::strcspn(rep, "\r"));
   ++corrected;
   return rep;
 }
@@ -278,7 +271,7 @@ char* CFindBuffer::GetWordFor(const char* line, char* output, size_t size) {
   if (*line == '\0') return nullptr;
   size_t n = std::strcspn(line, "=\r");
   if (output == nullptr) return const_cast<char*>(line);
-  CopyCut(output, size, line, n);
+  qx::CopyText(output, size, line, n);
   return output;
 }
 
@@ -289,7 +282,7 @@ char* CFindBuffer::GetWordTo(const char* line, char* output, size_t size) {
   const char* end = line + std::strcspn(line, "=\r");
   if (*end != '=') return nullptr;
   const char* rep = end + 1;
-  CopyCut(output, size, rep, std::strcspn(rep, "\r"));
+  qx::CopyText(output, size, rep, std::strcspn(rep, "\r"));
   return const_cast<char*>(rep);
 }
 

@@ -7,6 +7,7 @@
 
 #include "kernel/engine_settings.h"
 #include "kernel/kernel_globals.h"
+#include "kernel/text_copy.h"
 
 short g_max_words = kMaxWords;
 
@@ -16,12 +17,6 @@ constexpr size_t kTextSize = sizeof(in_word::text);
 constexpr size_t kTranSize = sizeof(in_word::tran_buf);
 
 int16_t Len16(size_t n) { return static_cast<int16_t>(n > INT16_MAX ? INT16_MAX : n); }
-
-void CopyCut(char* out, size_t size, const char* src) {
-  size_t n = strnlen(src, size - 1);
-  std::memcpy(out, src, n);
-  out[n] = '\0';
-}
 
 void FreeVariants(in_word* w) {
   if (w->variants == nullptr) return;
@@ -112,7 +107,7 @@ in_word* enque_word(QUE_HEAD* q, int letter, const char* text) {
   w->len = Len16(n);
   bool own_text = w->tag == '#' || w->tag == '?' || w->tag == 'H';
   if (own_text) {
-    CopyCut(w->text, kTextSize, text);
+    qx::CopyText(w->text, kTextSize, text);
     if (n >= kTextSize - 1) {
       // Too long for a word: kept as an untranslated token of 79 characters.
       w->tag = '#';
@@ -120,7 +115,7 @@ in_word* enque_word(QUE_HEAD* q, int letter, const char* text) {
     }
   }
   if (q != nullptr) enque(q, &w->que);
-  if (!own_text) CopyCut(w->tran_buf, kTranSize, text);
+  if (!own_text) qx::CopyText(w->tran_buf, kTranSize, text);
   return w;
 }
 

@@ -9,16 +9,11 @@
 #include "kernel/compare.h"
 #include "kernel/dic_search.h"
 #include "kernel/dic_system.h"
+#include "kernel/text_copy.h"
 #include "kernel/word.h"
 #include "translation/finder/finder.h"
 
 namespace {
-
-void CopyCut(char* out, size_t size, const char* src) {
-  size_t n = strnlen(src, size - 1);
-  std::memmove(out, src, n);
-  out[n] = '\0';
-}
 
 // Copies at most n characters.
 void CopyN(char* out, size_t size, const char* src, size_t n) {
@@ -35,7 +30,7 @@ in_word* NextWord(in_word* w) { return w->que.next != nullptr ? wrd_from_que(w->
 in_word* CFinder::FindWordComb(char* article, char* key_in, short key_len, char* art_buf, in_word* w,
                                in_word** prev, short flag) {
   char key[kFinderBufSize];
-  CopyCut(key, sizeof key, key_in);
+  qx::CopyText(key, sizeof key, key_in);
   size_t klen = std::min(static_cast<size_t>(key_len > 0 ? key_len : 0), std::strlen(key));
   const size_t first_len = klen;
   in_word* pos = w;
@@ -60,7 +55,7 @@ in_word* CFinder::FindWordComb(char* article, char* key_in, short key_len, char*
           pos = m;
           kw = found_kw;
           kw_prev = found_prev;
-          CopyCut(art_buf, kArticleBufSize, art);
+          qx::CopyText(art_buf, kArticleBufSize, art);
           // Only longer headwords can follow.
           size_t hl = star != nullptr ? static_cast<size_t>(star - art) : std::strlen(art);
           if (hl + 2 <= sizeof key) {
@@ -169,7 +164,7 @@ short CFinder::GetModel(in_word* w, const char* text) {
     }
     WORD_MODEL& model = w->models[w->model_count++];
     CopyN(model.pattern, sizeof model.pattern, text, static_cast<size_t>(star - text));
-    CopyCut(model.replacement, sizeof model.replacement, star + 2);
+    qx::CopyText(model.replacement, sizeof model.replacement, star + 2);
     return 1;
   }
   if (star[1] == 'w' || star[1] == '\0') return 1;

@@ -6,18 +6,13 @@
 
 #include "kernel/charclass.h"
 #include "kernel/engine_settings.h"
+#include "kernel/text_copy.h"
 #include "kernel/translit.h"
 #include "kernel/word.h"
 
 namespace {
 
 constexpr char kPrefixFile[] = "prefde.pre";
-
-void CopyCut(char* out, size_t size, const char* src) {
-  size_t n = strnlen(src, size - 1);
-  std::memmove(out, src, n);
-  out[n] = '\0';
-}
 
 }  // namespace
 
@@ -69,11 +64,11 @@ void CDeFinder::XLiterate(const char* text, char* out, size_t size, const char* 
   bool copy = settings == nullptr || settings->transliterate == 0 ||
               (next != 0 && (isruoemalpha(next) || (next >= '0' && next <= '9')));
   if (copy) {
-    CopyCut(out, size, text + 1);
+    qx::CopyText(out, size, text + 1);
     return;
   }
   char tmp[sizeof(in_word::tran_buf)];
   tmp[0] = '\0';
   xliterate(tmp, word != nullptr ? word : "", 1, sizeof tmp);
-  CopyCut(out, size, tmp);
+  qx::CopyText(out, size, tmp);
 }

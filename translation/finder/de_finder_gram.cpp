@@ -4,16 +4,11 @@
 
 #include "kernel/engine_settings.h"
 #include "kernel/gram_fields.h"
+#include "kernel/text_copy.h"
 #include "kernel/word.h"
 #include "translation/finder/de_finder.h"
 
 namespace {
-
-void CopyCut(char* out, size_t size, const char* src) {
-  size_t n = strnlen(src, size - 1);
-  std::memmove(out, src, n);
-  out[n] = '\0';
-}
 
 // A translation of blanks only counts as none: it would give the word a
 // translated status with nothing to print.
@@ -24,7 +19,7 @@ bool HasText(const char* p) {
 }
 
 void TakeTranslation(in_word* w, const char* p) {
-  CopyCut(w->tran_buf, sizeof w->tran_buf, p);
+  qx::CopyText(w->tran_buf, sizeof w->tran_buf, p);
   w->tran = w->tran_buf;
 }
 

@@ -12,6 +12,7 @@
 #include "kernel/dic_system.h"
 #include "kernel/engine_settings.h"
 #include "kernel/kernel_globals.h"
+#include "kernel/text_copy.h"
 #include "kernel/word.h"
 
 namespace {
@@ -19,16 +20,10 @@ namespace {
 // Blank and '*' take combination headwords apart.
 constexpr char kCombinationDelimiters[] = " *";
 
-void CopyCut(char* out, size_t size, const char* src) {
-  size_t n = strnlen(src, size - 1);
-  std::memmove(out, src, n);
-  out[n] = '\0';
-}
-
 }  // namespace
 
 CFinder::CFinder(const char* code) : lex(kCombinationDelimiters) {
-  if (code != nullptr) CopyCut(lang, sizeof lang, code);
+  if (code != nullptr) qx::CopyText(lang, sizeof lang, code);
 }
 
 CFinder::~CFinder() { CloseFinder(); }
@@ -100,7 +95,7 @@ void CFinder::SetAccent(short n) { accent = n; }
 short CFinder::GetAccent() { return accent; }
 
 short CFinder::ConvertAccent(const char* word, char* out) {
-  CopyCut(out, kFinderBufSize, word);
+  qx::CopyText(out, kFinderBufSize, word);
   return 0;
 }
 
@@ -126,7 +121,7 @@ void CFinder::PrefAnalysCorr(const char*, in_word*) {}
 
 void CFinder::XLiterate(const char* text, char* out, size_t size, const char*) {
   if (text == nullptr || text[0] != '=' || size == 0) return;
-  CopyCut(out, size, text + 1);
+  qx::CopyText(out, size, text + 1);
 }
 
 in_word* CFinder::HandleWc(char*, in_word*, in_word**, in_word*, in_word*, short) { return nullptr; }
@@ -264,7 +259,7 @@ void CFinder::MergeInto(in_word* w, in_word* before, in_word* end, in_word** key
     if (n + 1 < kText) {
       w->text[n++] = ' ';
       w->text[n] = '\0';
-      CopyCut(w->text + n, kText - n, r->text);
+      qx::CopyText(w->text + n, kText - n, r->text);
     }
     w->len = static_cast<int16_t>(r->pos - w->pos + r->len);
     UnlinkAfter(before, r);

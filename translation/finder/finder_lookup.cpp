@@ -9,24 +9,11 @@
 #include "kernel/dic_search.h"
 #include "kernel/dic_system.h"
 #include "kernel/engine_settings.h"
+#include "kernel/text_copy.h"
 #include "kernel/word.h"
 #include "translation/finder/finder.h"
 
 namespace {
-
-void CopyCut(char* out, size_t size, const char* src) {
-  size_t n = strnlen(src, size - 1);
-  std::memmove(out, src, n);
-  out[n] = '\0';
-}
-
-// Copies the reference target after "*=", without a line end.
-void CopyTarget(char* out, size_t size, const char* src) {
-  size_t n = 0;
-  while (src[n] != '\0' && src[n] != '\r' && src[n] != '\n' && n + 1 < size) ++n;
-  std::memmove(out, src, n);
-  out[n] = '\0';
-}
 
 in_word* NextWord(in_word* w) { return w->que.next != nullptr ? wrd_from_que(w->que.next) : nullptr; }
 
@@ -70,9 +57,9 @@ in_word* CFinder::Finish(in_word* w, in_word** prev) {
 
 void CFinder::LogUnknown(in_word* w, const char* key) {
   char text[kFinderBufSize];
-  CopyCut(text, sizeof text, w->prefix);
+  qx::CopyText(text, sizeof text, w->prefix);
   size_t n = std::strlen(text);
-  CopyCut(text + n, sizeof text - n, key);
+  qx::CopyText(text + n, sizeof text - n, key);
   save_new(engine, text);
 }
 
@@ -110,7 +97,7 @@ in_word* CFinder::FollowBaseForm(in_word* w, in_word** prev, char* source, bool 
   char* star = nullptr;
   char article[kArticleBufSize];
   if (base != nullptr) {
-    CopyCut(article, sizeof article, base);
+    qx::CopyText(article, sizeof article, base);
     star = std::strchr(article, '*');
   }
   if (star == nullptr || star[1] == '=') {
@@ -120,12 +107,12 @@ in_word* CFinder::FollowBaseForm(in_word* w, in_word** prev, char* source, bool 
   *star = '\0';
   char* rest = star + 1;
   if (gram_part_empty) w->prev_tag = static_cast<uint8_t>(rest[0]);
-  CopyCut(key_buf, kFinderBufSize, source);
+  qx::CopyText(key_buf, kFinderBufSize, source);
   char* field = GetSource(rest, nullptr, 1);
   if (field != nullptr) {
     char text[kArticleBufSize];
     size_t n = std::strcspn(field, "\\");
-    CopyCut(text, std::min(sizeof text, n + 1), field);
+    qx::CopyText(text, std::min(sizeof text, n + 1), field);
     SetText2(w, text);
   } else {
     SetText2(w, source);
@@ -149,17 +136,17 @@ in_word* CFinder::FindWord(short m, in_word* w, in_word** prev) {
 restart:
   SetDicQue();
   ForgetListHit();
-  CopyCut(key, sizeof key, w->text);
+  qx::CopyText(key, sizeof key, w->text);
   StrLwr(key);
   SetText2(w, key);
   {
     char conv[kFinderBufSize];
     accent = ConvertAccent(key, conv);
-    CopyCut(key, sizeof key, conv);
+    qx::CopyText(key, sizeof key, conv);
   }
   short start_len = std::max<short>(0, w->len);
   if (static_cast<size_t>(start_len) < std::strlen(key)) key[start_len] = '\0';
-  CopyCut(key_buf, kFinderBufSize, key);
+  qx::CopyText(key_buf, kFinderBufSize, key);
 
   {
     uint8_t state = 0;
@@ -171,7 +158,7 @@ restart:
     while (article != nullptr) {
       cur_dic = ListHit();
       char* a = art_bufs[2];
-      CopyCut(a, kArticleBufSize, article);
+      qx::CopyText(a, kArticleBufSize, article);
       char* star = std::strchr(a, '*');
       if (star == nullptr) break;
       if (star[1] == '=') {
@@ -181,9 +168,9 @@ restart:
           article = nullptr;
           break;
         }
-        CopyTarget(key, sizeof key, star + 2);
-        CopyCut(w->text, sizeof w->text, key);
-        CopyCut(key_buf, kFinderBufSize, key);
+        qx::CopyLine(key, sizeof key, star + 2);
+        qx::CopyText(w->text, sizeof w->text, key);
+        qx::CopyText(key_buf, kFinderBufSize, key);
         w->len = static_cast<int16_t>(std::strlen(w->text));
         start_len = w->len;
         state = 0;
@@ -247,8 +234,8 @@ restart:
       if (!contraction_done) {
         contraction_done = true;
         if (char* c = ContrAnalys(key_buf, w->len, w)) {
-          CopyCut(key, sizeof key, c);
-          CopyCut(key_buf, kFinderBufSize, key);
+          qx::CopyText(key, sizeof key, c);
+          qx::CopyText(key_buf, kFinderBufSize, key);
           ForgetListHit();
           article = dic_find(dicsys, dic_list, key, 0);
           goto lookup;
@@ -310,7 +297,7 @@ in_word* CFinder::SplitWord(in_word* w, char* key, bool* split) {
   char rest[sizeof w->text];
   size_t text_len = std::strlen(w->text);
   size_t skip = at + (double_dash ? 2 : 1);
-  CopyCut(rest, sizeof rest, skip <= text_len ? w->text + skip : "");
+  qx::CopyText(rest, sizeof rest, skip <= text_len ? w->text + skip : "");
 
   in_word* d = enque_dlm(nullptr, sep, 0);
   if (d != nullptr) {

@@ -6,23 +6,11 @@
 
 #include "kernel/dic_search.h"
 #include "kernel/dic_system.h"
+#include "kernel/text_copy.h"
 #include "kernel/word.h"
 #include "translation/finder/finder.h"
 
 namespace {
-
-void CopyCut(char* out, size_t size, const char* src) {
-  size_t n = strnlen(src, size - 1);
-  std::memmove(out, src, n);
-  out[n] = '\0';
-}
-
-void CopyTarget(char* out, size_t size, const char* src) {
-  size_t n = 0;
-  while (src[n] != '\0' && src[n] != '\r' && src[n] != '\n' && n + 1 < size) ++n;
-  std::memmove(out, src, n);
-  out[n] = '\0';
-}
 
 bool StartsWith(const char* article, const char* stem, size_t n) {
   return article != nullptr && std::strncmp(article, stem, n) == 0;
@@ -36,7 +24,7 @@ in_word* CFinder::StemSearch(in_word* w, in_word** prev, short* start_len, bool 
   *done = false;
   const uint8_t m = w->tag;
   char stem[kFinderBufSize];
-  CopyCut(stem, sizeof stem, key_buf);
+  qx::CopyText(stem, sizeof stem, key_buf);
   size_t stem_len = std::strlen(stem);
   const short smode = stem_len == 2 ? 2 : SetDicMode();
   ForgetListHit();
@@ -57,7 +45,7 @@ in_word* CFinder::StemSearch(in_word* w, in_word** prev, short* start_len, bool 
 
     while (art != nullptr) {
       char a[kArticleBufSize];
-      CopyCut(a, sizeof a, art);
+      qx::CopyText(a, sizeof a, art);
       char* star = std::strrchr(a, '*');
       if (star == nullptr) {
         art = dicnext(dic);
@@ -66,7 +54,7 @@ in_word* CFinder::StemSearch(in_word* w, in_word** prev, short* start_len, bool 
       }
       *star = '\0';
       char full_head[kArticleBufSize];
-      CopyCut(full_head, sizeof full_head, a);
+      qx::CopyText(full_head, sizeof full_head, a);
       char* gram = star + 1;
       auto letter = static_cast<uint8_t>(gram[0]);
       char* blank = std::strchr(a, ' ');
@@ -82,9 +70,9 @@ in_word* CFinder::StemSearch(in_word* w, in_word** prev, short* start_len, bool 
         if (blank == nullptr) {
           found = 1;
           buffer = result == 3 ? 2 : result;
-          if (buffer == 2) CopyCut(key_buf, kFinderBufSize, a);
+          if (buffer == 2) qx::CopyText(key_buf, kFinderBufSize, a);
         }
-        CopyCut(comb_buf, kFinderBufSize, a);
+        qx::CopyText(comb_buf, kFinderBufSize, a);
       }
       if (result != -1 && found == 1) {
         const char* s1 = std::strchr(art, '*');
@@ -96,13 +84,13 @@ in_word* CFinder::StemSearch(in_word* w, in_word** prev, short* start_len, bool 
             break;
           }
           char target[kFinderKeySize];
-          CopyTarget(target, sizeof target, s1 + 2);
-          CopyCut(w->text, sizeof w->text, target);
-          CopyCut(key_buf, kFinderBufSize, target);
+          qx::CopyLine(target, sizeof target, s1 + 2);
+          qx::CopyText(w->text, sizeof w->text, target);
+          qx::CopyText(key_buf, kFinderBufSize, target);
           w->len = static_cast<int16_t>(std::strlen(w->text));
           *start_len = w->len;
           try_comb = true;
-          CopyCut(stem, sizeof stem, key_buf);
+          qx::CopyText(stem, sizeof stem, key_buf);
           stem_len = std::strlen(stem);
           found = result = buffer = spaced = -1;
           chosen[0] = '\0';
@@ -110,11 +98,11 @@ in_word* CFinder::StemSearch(in_word* w, in_word** prev, short* start_len, bool 
           continue;
         }
         if (blank == nullptr) {
-          CopyCut(art_bufs[buffer], kArticleBufSize, art);
-          CopyCut(chosen, sizeof chosen, art);
+          qx::CopyText(art_bufs[buffer], kArticleBufSize, art);
+          qx::CopyText(chosen, sizeof chosen, art);
         }
       }
-      if (result != -1) CopyCut(comb_buf2, kFinderBufSize, comb_buf);
+      if (result != -1) qx::CopyText(comb_buf2, kFinderBufSize, comb_buf);
       if (try_comb) try_comb = DefineFindWc(1) != 0;
 
       in_word* next = NextWord(w);
