@@ -23,6 +23,7 @@
 
 class CListFile;
 class CFindBuffer;
+struct in_word;
 
 class CEngine : public CKernelEngine {
  public:
@@ -114,18 +115,96 @@ class CEngine : public CKernelEngine {
   void SetNotWordsText(char* text) { not_words_text = text; }
   short IsNotWord(const char* word);
 
-  // Line handling, sentence translation and output (built up by the text
-  // driver; see the files of the same names).
+  // Line handling and sentence assembly (line_handling.cpp, sentence_end.cpp).
   short HandleLine(char* line, short length, short mode);
+  short CheckLineStart(short length, char* line);
+  short SplitSentences(char* line, short mode, short status);
   short TranslateLines(short mode, short count, char final_char);
-  short TranslateSentence(char* text, QUE_HEAD* queue, char final_char, short mode);
+  char* FindSentenceEnd(char* text, char* end_text);
   void ResetLines();
+  short GetTabEndsSentence() const;
+  void SetTabEndsSentence(short on);
+  // Forwarders to the translation engine.
+  short ParseBullets(QUE** queue, short* pos);
+  short GetParadigm(short a, short b, const char* text, short c, short d, char* out);
+
+  // Sentence translation and the tokenizer (tokenizer.cpp, create_word.cpp).
+  short TranslateSentence(char* text, QUE_HEAD* queue, char final_char, short mode);
+  short Tokenize(char* text, QUE_HEAD* queue, char mode);
+  in_word* CreateWord(QUE_HEAD* queue, char* text, short* word_count, short pos);
+  bool StartsWithPunct(const char* text);
+  // Judges the character after p; p[0] is the character before it.
+  bool IsTrailingPunct(const char* p);
+
+  // Output assembly and writing (output_assembly.cpp, realign.cpp, output.cpp).
+  // out holds size bytes; the text is cut to fit.
+  void AssembleOutput(QUE_HEAD* queue, char* out, short mode, size_t size = kTextBufferSize);
   short WriteSentence(short mode, short with_end, const char* end_text, short line_count);
+  void EchoSource(short with_end, short line_count);
+  short RealignOutput(char* out, const char* end_text, short line_count);
+  void WriteOutputText(const char* end_text, short line_count);
   short WriteText(const char* text);
   short WriteToOutputFile(const char* text);
+
+  // Code-page dispatch (codepage_dispatch.cpp): in and out may be one
+  // buffer; every conversion keeps the length.
   char* ConvertInput(const char* in, char* out);
   char* ConvertOutput(const char* in, char* out);
+  char* ConvertOutputTarget(const char* in, char* out);
+  char* ConvertOutputToAnsi(const char* in, char* out);
   char* ConvertAnsiOutput(const char* in, char* out);
+  char* ConvertAnsiOutputSource(const char* in, char* out);
+  bool IsSourceRussian() const;
+  bool IsTargetRussian() const;
+  bool IsSourceEnglish() const;
+  bool IsTargetEnglish() const;
+  bool IsPairRussian() const;
+
+  // Character classes and converters by language side (char_classes.cpp).
+  short IsSourceAlpha(unsigned char c) const;
+  short IsTargetAlpha(unsigned char c) const;
+  short IsSourceLower(unsigned char c) const;
+  short IsTargetLower(unsigned char c) const;
+  short IsSourceUpper(unsigned char c) const;
+  short IsTargetUpper(unsigned char c) const;
+  short ToSourceUpper(unsigned char c) const;
+  short ToTargetUpper(unsigned char c) const;
+  short ToSourceLower(unsigned char c) const;
+  short ToTargetLower(unsigned char c) const;
+  char* SourceStrUpr(char* text) const;
+  char* TargetStrUpr(char* text) const;
+  char* SourceStrLwr(char* text) const;
+  char* TargetStrLwr(char* text) const;
+  char* SourceAnsiStrUpr(char* text) const;
+  char* TargetAnsiStrUpr(char* text) const;
+  char* SourceAnsiStrLwr(char* text) const;
+  char* TargetAnsiStrLwr(char* text) const;
+  char* SourceAnsiToOem(const char* in, char* out) const;
+  char* TargetAnsiToOem(const char* in, char* out) const;
+  char* SourceOemToAnsi(const char* in, char* out) const;
+  char* TargetOemToAnsi(const char* in, char* out) const;
+  char* PairAnsiToOem(const char* in, char* out) const;
+  char* PairOemToAnsi(const char* in, char* out) const;
+  char* SourceMacToOem(const char* in, char* out) const;
+  char* SourceOemToMac(const char* in, char* out) const;
+  char* TargetOemToMac(const char* in, char* out) const;
+  char* SourceAnsiToMac(const char* in, char* out) const;
+  char* TargetAnsiToMac(const char* in, char* out) const;
+  char* TargetMacToAnsi(const char* in, char* out) const;
+  char* SourceKoi8ToAnsi(const char* in, char* out) const;
+  char* TargetKoi8ToAnsi(const char* in, char* out) const;
+  char* SourceKoi8ToOem(const char* in, char* out) const;
+  char* SourceAnsiToKoi8(const char* in, char* out) const;
+  char* TargetAnsiToKoi8(const char* in, char* out) const;
+  char* SourceOemToKoi8(const char* in, char* out) const;
+  char* TargetOemToKoi8(const char* in, char* out) const;
+  char* SourceIsoToAnsi(const char* in, char* out) const;
+  char* TargetIsoToAnsi(const char* in, char* out) const;
+  char* SourceIsoToOem(const char* in, char* out) const;
+  char* SourceAnsiToIso(const char* in, char* out) const;
+  char* TargetAnsiToIso(const char* in, char* out) const;
+  char* SourceOemToIso(const char* in, char* out) const;
+  char* TargetOemToIso(const char* in, char* out) const;
 
   // Language pair, projects, console helpers.
   short SetLanguages(short a, short b);
@@ -208,6 +287,9 @@ class CEngine : public CKernelEngine {
   short option_file_depth = 0;
   // Set while option lines from the input text are applied.
   short input_options_only = 0;
+  // Output text that the layout could not place in the rows of the line
+  // table; written after them, so no text is lost.
+  std::string layout_rest;
 
  private:
   // Option letters, one handler each (option_table.cpp).
@@ -223,6 +305,13 @@ class CEngine : public CKernelEngine {
   short OptionS(const char* text);
   short TakeInputName(const char* name, bool project_marks_list);
   void FreeKernelBuffers();
+  // Line table: the rows in use are clamped to the table as allocated.
+  short UsableLines() const;
+  char* LineRow(short index) const;
+  bool HoldBack(QUE_HEAD* queue, unsigned char c);
+  void TakeHeldBack(in_word* record);
+  in_word* MakeDelimiter(QUE_HEAD* queue, unsigned char c, unsigned char spacing, short pos, bool edge);
+  in_word* MakeWordPart(QUE_HEAD* queue, const char* text, size_t length, char tag, short upper, short pos);
 
   std::string start_directory_;  // restored by the destructor
   bool closed_ = true;

@@ -1,16 +1,267 @@
-// Line handling: input lines are collected into sentences here.
-//
-// The sentence assembly (marker lines, bullet check, sentence ends) joins
-// here; until then every line is taken and nothing is buffered, so no
-// sentence reaches the translation.
+// Line handling: every input line arrives here. Marker lines switch the
+// no-translate block, the one-line mode or apply options; other lines are
+// collected in the line table until a sentence end, and each sentence is
+// joined, translated and written.
 #include <cstring>
 
+#include "engine/clock.h"
 #include "engine/engine.h"
+#include "engine/sentence_ends.h"
 #include "engine/text_util.h"
+#include "kernel/translit.h"
+#include "kernel/word.h"
+#include "translation/de_en_engine.h"
 
-short CEngine::HandleLine(char* /*line*/, short /*length*/, short /*mode*/) { return 0; }
+namespace {
 
-short CEngine::TranslateLines(short /*mode*/, short /*count*/, char /*final_char*/) { return 2; }
+bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
+
+// The two-character marker at the start of text (a marker may be shorter
+// when an option gave only one character; an empty one never matches).
+size_t MarkerAt(const char* text, const char* marker) {
+  size_t n = strnlen(marker, 2);
+  return n > 0 && std::strncmp(text, marker, n) == 0 ? n : 0;
+}
+
+// Marker followed by the given characters and a line end.
+bool IsMarkerLine(const char* line, const char* marker, const char* tail) {
+  size_t n = MarkerAt(line, marker);
+  if (n == 0) return false;
+  const char* p = line + n;
+  size_t t = std::strlen(tail);
+  return std::strncmp(p, tail, t) == 0 && IsLineEnd(p[t]);
+}
+
+constexpr char kLexerDelimiters[] = " \t\f\v\n";
+
+// Offset of the first token of text, or -1 when it has none.
+short FirstTokenOffset(const char* text) {
+  CStrLex lexer(kLexerDelimiters);
+  const char* token = lexer.First(text, nullptr, 0);
+  return token == nullptr ? -1 : static_cast<short>(token - text);
+}
+
+}  // namespace
+
+short CEngine::UsableLines() const {
+  short rows = settings->max_lines;
+  if (rows >= line_rows_allocated) rows = static_cast<short>(line_rows_allocated - 1);
+  return rows < 1 ? 1 : rows;
+}
+
+char* CEngine::LineRow(short index) const {
+  return line_texts + static_cast<size_t>(index) * static_cast<size_t>(line_row_size_allocated);
+}
+
+short CEngine::HandleLine(char* line, short length, short mode) {
+  ENGINE_SETTINGS& s = *settings;
+  if (line == nullptr || line_table == nullptr) return 0;
+  const char* begin = s.begin_marker;
+  const char* end = s.end_marker;
+
+  // Marker and option lines.
+  if (IsMarkerLine(line, begin, "") || IsMarkerLine(line, begin, "=")) {
+    no_translate = block_seen = 1;
+    if (line[MarkerAt(line, begin)] == '=') transliterate_block = 1;
+    return 0;
+  }
+  if (IsMarkerLine(line, end, "")) {
+    no_translate = block_seen = transliterate_block = tokenizer_state = 0;
+    return 0;
+  }
+  if (IsMarkerLine(line, begin, "\\n") || IsMarkerLine(line, begin, "\\N")) {
+    s.line_mode = 1;
+    return 0;
+  }
+  if (IsMarkerLine(line, begin, "\\.")) {
+    s.line_mode = 0;
+    return 0;
+  }
+  size_t marker = MarkerAt(line, begin);
+  if (marker > 0 && (line[marker] == '/' || line[marker] == '-')) {
+    // Options from the input text may not name files or directories.
+    ApplyInputOptionText(line + marker);
+    return 0;
+  }
+
+  // A no-translate block is written as it stands, or transliterated.
+  if (no_translate) {
+    if (transliterate_block) {
+      xliterate(output_text, line, 1, kTextBufferSize);
+      PutText(output_text);
+    } else {
+      PutText(line);
+    }
+    return 2;
+  }
+
+  const short rows = UsableLines();
+  if (line_count > rows) line_count = rows;
+  short rc = CheckLineStart(length, line);
+  short status = 0;
+
+  // The line joins the buffered ones unless it starts a new paragraph or the
+  // joined sentence text would no longer fit its buffer.
+  bool append = false;
+  if (rc == 0 && line_count < rows && s.line_mode == 0) {
+    if (continuation || mode == 1 || line_count == 0) {
+      append = true;
+    } else {
+      const LINE_ITEM& last = line_table[line_count - 1];
+      append = length <= 2 * last.length && (s.indent_limit == 0 || last.token_count > s.indent_limit);
+    }
+    if (append && line_count > 0) {
+      size_t joined = std::strlen(line_table[0].text + line_table[0].current);
+      for (short i = 1; i < line_count; ++i) joined += std::strlen(line_table[i].text);
+      if (joined + std::strlen(line) >= kTextBufferSize) append = false;
+    }
+  }
+
+  if (!append) {
+    if (line_count > 0) {
+      short count = line_count;
+      sentence_lines = count;
+      status = TranslateLines(mode, count, '\n');
+      WriteSentence(mode, 0, "\n", count);
+      // The new line's offsets and token count move with it to entry 0.
+      if (rc != -1) {
+        line_table[0].first_token = line_table[count].first_token;
+        line_table[0].current = line_table[count].current;
+        line_table[0].token_count = line_table[count].token_count;
+      }
+      line_count = 0;
+      continuation = 0;
+    }
+    if (rc == -1) {
+      PutText(line);
+      return status != 0 ? status : 2;
+    }
+    if (s.line_mode) {
+      LINE_ITEM& item = line_table[0];
+      item.text = LineRow(0);
+      engine::CopyText(item.text, static_cast<size_t>(line_row_size_allocated), line);
+      size_t n = std::strlen(item.text);
+      if (n >= 2 && item.text[n - 1] == '\n' && item.text[n - 2] == '.') {
+        engine::CopyText(sentence_end_text, kPrefixBufferSize, ".\n");
+        item.text[n - 2] = '\n';
+        item.text[n - 1] = '\0';
+      } else {
+        engine::CopyText(sentence_end_text, kPrefixBufferSize, "\n");
+      }
+      item.length = static_cast<short>(std::strlen(item.text));
+      line_count = 1;
+      sentence_lines = 1;
+      status = TranslateLines(mode, 1, '\n');
+      WriteSentence(mode, 1, sentence_end_text, 1);
+      if (sentence_end_text[0] == '.') PutText("\n");
+      line_count = 0;
+      return status;
+    }
+  }
+
+  // Append and split at sentence ends.
+  LINE_ITEM& item = line_table[line_count];
+  item.text = LineRow(line_count);
+  engine::CopyText(item.text, static_cast<size_t>(line_row_size_allocated), line);
+  item.length = length;
+  return SplitSentences(line, mode, status);
+}
+
+short CEngine::CheckLineStart(short length, char* line) {
+  if (line[0] == '\n' || line[0] == '\r') return -1;
+  LINE_ITEM& item = line_table[line_count];
+  const char* token = lexer.First(line, nullptr, 0);
+  if (token == nullptr) {
+    item.first_token = item.current = 0;
+    return -1;
+  }
+  item.first_token = item.current = static_cast<short>(token - line);
+  marker_flag = 0;
+  item.token_count = 0;
+  if (length > 80) return 0;
+
+  Tokenize(line, &token_queue, '=');
+  item.token_count = token_queue.head != nullptr ? token_queue.tail->seq : 0;
+  if (token_queue.head == nullptr && !marker_flag) {
+    clrtrans(&token_queue);
+    return -1;
+  }
+  short rc = 0;
+  if (settings->article_text_off != 'S' && settings->article_text_off != 'M') {
+    short current = item.current;
+    rc = ParseBullets(reinterpret_cast<QUE**>(&token_queue), &current);
+    // The bullet detection may move the start past the bullet, never out of
+    // the line.
+    if (current >= item.first_token && current <= length) item.current = current;
+  }
+  clrtrans(&token_queue);
+  return rc;
+}
+
+short CEngine::SplitSentences(char* /*line*/, short mode, short status) {
+  const size_t row_size = static_cast<size_t>(line_row_size_allocated);
+  for (;;) {
+    LINE_ITEM& item = line_table[line_count];
+    char* pos = FindSentenceEnd(item.text + item.current, sentence_end_text);
+    sentence_end_pos = pos;
+    if (pos == nullptr) {
+      ++line_count;
+      return status;
+    }
+    // The rest after the sentence-end characters starts the next sentence.
+    engine::CopyText(rest_of_line, row_size, pos + std::strlen(sentence_end_text));
+    *pos = '\0';
+    size_t prefix = static_cast<size_t>(item.first_token);
+    if (prefix >= kTextBufferSize) prefix = kTextBufferSize - 1;
+    std::memcpy(line_prefix, item.text, prefix);
+    line_prefix[prefix] = '\0';
+
+    short count = static_cast<short>(line_count + 1);
+    sentence_lines = count;
+    status = TranslateLines(mode, count, sentence_end_text[0]);
+    WriteSentence(mode, 1, sentence_end_text, count);
+    line_count = 0;
+
+    short first = FirstTokenOffset(rest_of_line);
+    if (rest_of_line[0] == '\0' || IsLineEnd(rest_of_line[0]) || first < 0 ||
+        IsMarkerLine(rest_of_line, settings->end_marker, "")) {
+      continuation = 0;
+      return status;
+    }
+    LINE_ITEM& head = line_table[0];
+    head.text = LineRow(0);
+    engine::CopyText(head.text, row_size, rest_of_line);
+    head.first_token = head.current = first;
+    head.token_count = 0;
+    head.length = static_cast<short>(std::strlen(head.text));
+    // The previous line prefix holds 512 bytes; a longer prefix is cut.
+    engine::CopyText(prev_line_prefix, kPrefixBufferSize, line_prefix);
+    continuation = 1;
+  }
+}
+
+short CEngine::TranslateLines(short mode, short count, char final_char) {
+  if (line_table == nullptr || sentence_text == nullptr) return 2;
+  if (count > UsableLines()) count = UsableLines();
+  if (count < 1) count = 1;
+  const LINE_ITEM& first = line_table[0];
+  first_line_offset = first.current;
+  sentence_text[0] = '\0';
+  if (first.text != nullptr) engine::AppendText(sentence_text, kTextBufferSize, first.text + first.current);
+  for (short i = 1; i < count; ++i) {
+    if (line_table[i].text != nullptr) engine::AppendText(sentence_text, kTextBufferSize, line_table[i].text);
+  }
+  if (std::strlen(sentence_text) < 2) {
+    engine::CopyText(output_text, kTextBufferSize, sentence_text);
+    return 2;
+  }
+  short status = TranslateSentence(sentence_text, &word_queue, final_char, mode);
+  ENGINE_SETTINGS& s = *settings;
+  int32_t now = static_cast<int32_t>(engine::Now());
+  s.translation_time += static_cast<double>(now - s.last_translation_time);
+  s.last_translation_time = now;
+  return status;
+}
 
 void CEngine::ResetLines() {
   // Every usable entry points at its row; the entry after them ends the
@@ -20,8 +271,7 @@ void CEngine::ResetLines() {
   for (short i = 0; line_table != nullptr && i < line_rows_allocated; ++i) {
     LINE_ITEM& item = line_table[i];
     item.length = item.first_token = item.current = item.token_count = 0;
-    item.text = i < rows ? line_texts + static_cast<size_t>(i) * static_cast<size_t>(line_row_size_allocated)
-                         : nullptr;
+    item.text = i < rows ? LineRow(i) : nullptr;
     if (item.text != nullptr) item.text[0] = '\0';
   }
   line_count = sentence_lines = continuation = 0;
@@ -32,8 +282,25 @@ void CEngine::ResetLines() {
   transliterate_block = settings->keep_line_layout;
   tokenizer_state = unknown_flag = 0;
   settings->line_mode = 0;
+  layout_column = 0;
+  layout_rest.clear();
   ResetLabelTable(0);
   std::memset(scratch1, 0, sizeof(scratch1));
   std::memset(scratch2, 0, sizeof(scratch2));
   std::memset(held_back, 0, sizeof(held_back));
+}
+
+short CEngine::GetTabEndsSentence() const { return settings->tab_ends_sentence; }
+
+void CEngine::SetTabEndsSentence(short on) {
+  settings->tab_ends_sentence = on;
+  g_sentence_ends[kSentenceEndTabIndex] = on ? '\t' : '\0';
+}
+
+short CEngine::ParseBullets(QUE** queue, short* pos) {
+  return g_de_en_engine != nullptr ? g_de_en_engine->_ParseBullets(queue, pos) : 0;
+}
+
+short CEngine::GetParadigm(short a, short b, const char* text, short c, short d, char* out) {
+  return g_de_en_engine != nullptr ? g_de_en_engine->_GetParadigm(a, b, text, c, d, out) : -1;
 }

@@ -52,8 +52,10 @@ short CEngine::ShowStatistics(const char* /*in_path*/, const char* /*out_path*/)
   if (!s.show_banner || s.silent) return 0;
   char text[kStatisticsSize];
   FormatStatistics(text, sizeof(text));
-  PutTextAnsi("\n\n");
-  PutTextAnsi(text);
+  // The statistics texts are in the internal code (the Russian ones in
+  // CP866), unlike the banner's ANSI texts.
+  PutText("\n\n");
+  PutText(text);
   return 1;
 }
 

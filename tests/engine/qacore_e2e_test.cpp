@@ -37,9 +37,18 @@ std::string Banner(const std::string& names) {
          Header(names) + "\n";
 }
 
-std::string Statistics(int lines, int chars) {
-  return "\n\nLines: " + std::to_string(lines) + " Chars: " + std::to_string(chars) +
-         " Words: 0 Found: 0 Time 0:00:00 Charge per Word: .10 Amount Payable: 0.00    \n\n";
+// The statistics of a run whose words the empty dictionaries do not know
+// (found stays 0 unless given).
+std::string Statistics(int lines, int chars, int words = 0, int found = 0) {
+  std::string text = "\n\nLines: " + std::to_string(lines) + " Chars: " + std::to_string(chars) +
+                     " Words: " + std::to_string(words) + " Found: " + std::to_string(found) + " ";
+  char part[32];
+  if (words > 0) {
+    std::snprintf(part, sizeof(part), "(%-3d%%) ", found * 100 / words);
+    text += part;
+  }
+  std::snprintf(part, sizeof(part), "%-8.2f", words * 0.1);
+  return text + "Time 0:00:00 Charge per Word: .10 Amount Payable: " + part + "\n\n";
 }
 
 class QacoreRun : public ::testing::Test {
@@ -72,7 +81,7 @@ class QacoreRun : public ::testing::Test {
 TEST_F(QacoreRun, ConsoleRunShowsBannerHeaderAndStatistics) {
   qxtest::RunResult run = Run({}, "Hello   \nWorld\n");
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.out, Banner("CON CON") + Statistics(2, 12));
+  EXPECT_EQ(run.out, Banner("CON CON") + Statistics(2, 12, 2));
   EXPECT_EQ(run.err, MissingDictionaries());
 }
 
@@ -81,10 +90,10 @@ TEST_F(QacoreRun, InputLogGrowsByTheRawConsoleLines) {
   EXPECT_EQ(Run({}, "\n  two\tlines  \r\n").status, 0);
   EXPECT_EQ(qxtest::ReadFile(dir_ / "input.txt"), "Hello   \n\n  two\tlines  \r\n");
   // File input is not logged.
-  ASSERT_TRUE(qxtest::WriteFile(dir_ / "in.txt", "from a file\n"));
+  ASSERT_TRUE(qxtest::WriteFile(dir_ / "in.txt", "from one file\n"));
   qxtest::RunResult run = Run({"in.txt"}, "");
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.out, Banner("IN.TXT CON") + Statistics(1, 12));
+  EXPECT_EQ(run.out, Banner("IN.TXT CON") + Statistics(1, 14, 3));
   EXPECT_EQ(qxtest::ReadFile(dir_ / "input.txt"), "Hello   \n\n  two\tlines  \r\n");
 }
 
@@ -143,22 +152,22 @@ TEST_F(QacoreRun, AnOutputFileThatCannotBeOpenedEndsWithStatus255BeforeTheBanner
 }
 
 TEST_F(QacoreRun, OutputFilesGrowFromRunToRunUnlessNewIsAsked) {
-  const std::string once = Banner("CON OUT.TXT") + Statistics(1, 2);
-  qxtest::RunResult run = Run({"-O out.txt"}, "a\n");
+  const std::string once = Banner("CON OUT.TXT") + Statistics(1, 4, 1);
+  qxtest::RunResult run = Run({"-O out.txt"}, "abc\n");
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(qxtest::ReadFile(dir_ / "out.txt"), once);
-  EXPECT_EQ(Run({"-O out.txt"}, "a\n").status, 0);
+  EXPECT_EQ(Run({"-O out.txt"}, "abc\n").status, 0);
   EXPECT_EQ(qxtest::ReadFile(dir_ / "out.txt"), once + once);
-  EXPECT_EQ(Run({"-N", "-O out.txt"}, "a\n").status, 0);
+  EXPECT_EQ(Run({"-N", "-O out.txt"}, "abc\n").status, 0);
   EXPECT_EQ(qxtest::ReadFile(dir_ / "out.txt"), once);
 }
 
 TEST_F(QacoreRun, ConsoleNamesKeepOutputOnTheConsole) {
   for (const char* name : {"con", "CON", "*.*", "a*b"}) {
-    qxtest::RunResult run = Run({"-O", name}, "a\n");
+    qxtest::RunResult run = Run({"-O", name}, "abc\n");
     EXPECT_EQ(run.status, 0) << name;
-    EXPECT_EQ(run.out, Banner("CON CON") + Statistics(1, 2)) << name;
+    EXPECT_EQ(run.out, Banner("CON CON") + Statistics(1, 4, 1)) << name;
   }
 }
 
@@ -220,13 +229,13 @@ TEST_F(QacoreRun, AngleBracketsNameInputAndAppendedOutput) {
   qxtest::RunResult run = Run({"<in.txt", ">>out.txt", "-N"}, "");
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out, "");
-  EXPECT_EQ(qxtest::ReadFile(dir_ / "out.txt"), "kept\n" + Banner("IN.TXT OUT.TXT") + Statistics(1, 4));
+  EXPECT_EQ(qxtest::ReadFile(dir_ / "out.txt"), "kept\n" + Banner("IN.TXT OUT.TXT") + Statistics(1, 4, 1));
 }
 
 TEST_F(QacoreRun, EchoOptionCopiesTheOutputFileTextToStandardError) {
-  qxtest::RunResult run = Run({"-SO", "-O out.txt"}, "a\n");
+  qxtest::RunResult run = Run({"-SO", "-O out.txt"}, "abc\n");
   EXPECT_EQ(run.status, 0);
-  const std::string text = Banner("CON OUT.TXT") + Statistics(1, 2);
+  const std::string text = Banner("CON OUT.TXT") + Statistics(1, 4, 1);
   EXPECT_EQ(qxtest::ReadFile(dir_ / "out.txt"), text);
   EXPECT_EQ(run.err, MissingDictionaries() + text);
 }

@@ -1,0 +1,198 @@
+// Output assembly: the translated sentence in the word queue becomes one
+// output text, with the delimiters' spacing, the translations' capitals,
+// untranslated words in their source form and alternatives between marks.
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "engine/engine.h"
+#include "kernel/charclass.h"
+#include "kernel/compare.h"
+#include "kernel/word.h"
+
+namespace {
+
+// Appends to a fixed buffer; what does not fit is cut.
+class Appender {
+ public:
+  Appender(char* out, size_t size) : out_(out), size_(size), used_(strnlen(out, size)) {}
+  void Add(const char* text) {
+    for (; text != nullptr && *text != '\0'; ++text) Add(*text);
+  }
+  void Add(char c) {
+    if (used_ + 1 >= size_) return;
+    out_[used_++] = c;
+    out_[used_] = '\0';
+  }
+
+ private:
+  char* out_;
+  size_t size_;
+  size_t used_;
+};
+
+unsigned char Byte(const char* text, size_t i = 0) { return static_cast<unsigned char>(text[i]); }
+
+short UpperCount(const char* text) {
+  short n = 0;
+  for (; *text != '\0'; ++text) n += isoemupper(static_cast<unsigned char>(*text)) ? 1 : 0;
+  return n;
+}
+
+void UpperFirst(char* text) {
+  if (text[0] != '\0') text[0] = static_cast<char>(tooemupper(Byte(text)));
+}
+
+// Upper-cases the first letter (n < 2) or the whole text.
+void Capitalise(char* text, short n) {
+  if (n < 2) {
+    UpperFirst(text);
+  } else {
+    stroemupr(text);
+  }
+}
+
+// A word-model alternative ("W..."): upper-case ASCII letters become
+// blanks, the first group '#...#' or '{...}' a blank and its contents, and
+// the text ends after that group.
+std::string ModelText(const char* text) {
+  std::string shown;
+  for (const char* p = text + 1; *p != '\0'; ++p) {
+    if (*p == '#' || *p == '{') {
+      const char close = *p == '#' ? '#' : '}';
+      shown += ' ';
+      for (++p; *p != '\0' && *p != close; ++p) shown += *p;
+      break;
+    }
+    shown += (*p >= 'A' && *p <= 'Z') ? ' ' : *p;
+  }
+  if (!shown.empty() && shown[0] == ' ') shown.erase(0, 1);
+  return shown;
+}
+
+}  // namespace
+
+void CEngine::AssembleOutput(QUE_HEAD* queue, char* out, short mode, size_t size) {
+  const ENGINE_SETTINGS& s = *settings;
+  Appender output(out, size);
+  unknown_flag = 0;
+  if (queue == nullptr || queue->head == nullptr) return;
+  const short capitals = wrd_from_que(queue->head)->que.did;
+  bool first_word_pending = true;
+
+  in_word* prev = nullptr;
+  for (QUE* node = queue->head; node != nullptr; node = node->next) {
+    in_word* r = wrd_from_que(node);
+    in_word* next = node->next != nullptr ? wrd_from_que(node->next) : nullptr;
+    if (r->pre_out[0] != '\0') {
+      output.Add(r->pre_out);
+      r->pre_out[0] = '\0';
+    }
+
+    if (r->kind == 'D') {
+      const char c = r->text[0];
+      if (r->spacing == ' ') {
+        output.Add(' ');
+        output.Add(c);
+      } else if (r->spacing != '*' && r->spacing != '^' && r->spacing != '|' && c != '\0') {
+        output.Add(c);
+      }
+      if (r->mark != 0 && next != nullptr && next->kind == 'W') next->spacing = ' ';
+    } else {
+      char* tran = r->tran != nullptr ? r->tran : r->tran_buf;
+      // Capitals of the translation.
+      if (r->tag != '?' && (tran[0] != '\0' || r->prefix_tran[0] != '\0')) {
+        const bool keep_counts =
+            !((r->mark == '=' || r->mark == '%') && !(isoemupper(Byte(r->text)) && !isoemupper(Byte(tran))));
+        const bool combined =
+            prev != nullptr && (r->mark == 'w' || r->mark == 'W') && (prev->mark == 'w' || prev->mark == 'W');
+        if (combined) {
+          const char* prev_tran = prev->tran != nullptr ? prev->tran : prev->tran_buf;
+          if (isoemupper(Byte(prev_tran)) || isoemupper(Byte(r->text))) {
+            Capitalise(tran, UpperCount(prev->text));
+          }
+        } else if (first_word_pending && capitals > 0) {
+          first_word_pending = false;
+          if (r->prefix_tran[0] != '\0') {
+            short n = std::max(capitals, UpperCount(r->prefix));
+            Capitalise(r->prefix_tran, n);
+          }
+          short n = keep_counts ? std::max(capitals, UpperCount(r->text)) : 0;
+          if (n < 2) {
+            char* p = tran;
+            if (*p == ',') ++p;
+            if (*p == ' ') ++p;
+            UpperFirst(p);
+          } else {
+            stroemupr(tran);
+          }
+        } else {
+          if (r->prefix_tran[0] != '\0' && isoemupper(Byte(r->prefix))) {
+            Capitalise(r->prefix_tran, keep_counts ? UpperCount(r->prefix) : 0);
+          }
+          if (tran[0] != '\0' && isoemupper(Byte(r->text)))
+            Capitalise(tran, keep_counts ? UpperCount(r->text) : 0);
+        }
+      }
+
+      // The word itself.
+      const bool untranslated =
+          r->status < 2 || (tran[0] != '\0' && qx_codr_is_spec_char(Byte(tran), s.language_pair));
+      if (untranslated) {
+        if (r->tag != 'H' && r->tag != '#' && r->text[0] != '_') {
+          ++settings->run_counters.unknown_words;
+          unknown_flag = 1;
+        }
+        if (r->spacing == 0) output.Add(' ');
+        if (r->prefix_tran[0] != '\0') {
+          output.Add(r->tag == '#' && std::strchr(r->prefix_tran, '-') != nullptr ? r->prefix_tran
+                                                                                  : r->prefix);
+        }
+        output.Add(r->text);
+      } else if (tran[0] != '\0') {
+        if (r->spacing == 0 && tran[0] != ',' && tran[0] != ':') output.Add(' ');
+        output.Add(r->prefix_tran);
+        const char* shown = tran;
+        if (shown[0] == ',' && prev != nullptr && prev->kind == 'D') {
+          if (prev->spacing == '*' || prev->text[0] == '(') {
+            ++shown;
+            if (*shown == ' ') ++shown;
+          } else if (prev->text[0] == ',') {
+            ++shown;
+          }
+        }
+        output.Add(shown);
+      }
+
+      // Alternatives between the marks.
+      if ((mode == 0 || s.keep_unknown) && (s.multi_meanings || s.mark_alternatives || s.no_parse) &&
+          (r->alts != nullptr || r->alt_text != nullptr)) {
+        unknown_flag = 1;
+        output.Add(std::string(s.open_mark, strnlen(s.open_mark, sizeof(s.open_mark) - 1)).c_str());
+        bool first_alt = true;
+        for (in_word* alt = r->alts; alt != nullptr; alt = alt->alts) {
+          const char* alt_tran = alt->tran != nullptr ? alt->tran : alt->tran_buf;
+          const char* source = alt->alt_text != nullptr ? alt->alt_text : alt_tran;
+          std::string shown = source[0] == 'W' ? ModelText(source) : std::string(source);
+          if (!shown.empty() && isoemupper(Byte(tran))) {
+            if (tran[0] != '\0' && isoemupper(Byte(tran, 1))) {
+              stroemupr(shown.data());
+            } else {
+              UpperFirst(shown.data());
+            }
+          }
+          if (!first_alt) output.Add(';');
+          first_alt = false;
+          output.Add(r->prefix_tran);
+          output.Add(shown.c_str());
+        }
+        output.Add(std::string(s.close_mark, strnlen(s.close_mark, sizeof(s.close_mark) - 1)).c_str());
+      }
+    }
+    if (r->post_out[0] != '\0') {
+      output.Add(r->post_out);
+      r->post_out[0] = '\0';
+    }
+    prev = r;
+  }
+}
