@@ -1,0 +1,208 @@
+// The tokenizer's word queue: tags, delimiters, positions and lengths, and
+// the sentence translation around it.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "kernel/queue.h"
+#include "kernel/word.h"
+#include "tests/engine/open_engine_fixture.h"
+
+namespace {
+
+// A record as text: words as their tag and text ("?cat"), delimiters as 'D',
+// their tag and character, with '_' for a blank before them ("D,," or
+// "D\"\"_").
+std::string Describe(const in_word* w) {
+  if (w->kind == 'D') {
+    std::string d = "D";
+    d += static_cast<char>(w->tag);
+    d += w->text[0];
+    if (w->spacing == ' ') d += '_';
+    return d;
+  }
+  return std::string(1, static_cast<char>(w->tag)) + w->text;
+}
+
+class Tokenizer : public qxtest::OpenEngine {
+ protected:
+  std::vector<std::string> Lexicon() const override { return {"well-known*A[]bekannt"}; }
+
+  void TearDown() override {
+    clrtrans(&queue_);
+    OpenEngine::TearDown();
+  }
+
+  // Tokenizes text into the test's queue (emptied first) in the translation
+  // mode; returns the records as text.
+  std::vector<std::string> Tokens(const std::string& text, char mode = '\n') {
+    clrtrans(&queue_);
+    text_ = text;
+    words_ = engine().Tokenize(text_.data(), &queue_, mode);
+    std::vector<std::string> out;
+    for (QUE* q = queue_.head; q != nullptr; q = q->next) out.push_back(Describe(wrd_from_que(q)));
+    return out;
+  }
+  in_word* Record(int i) {
+    QUE* q = queue_.head;
+    for (; q != nullptr && i > 0; --i) q = q->next;
+    return q != nullptr ? wrd_from_que(q) : nullptr;
+  }
+
+  QUE_HEAD queue_{nullptr, reinterpret_cast<QUE*>(&queue_)};
+  std::string text_;
+  short words_ = 0;
+};
+
+using Records = std::vector<std::string>;
+
+TEST_F(Tokenizer, WordsAndACommaDelimiter) {
+  EXPECT_EQ(Tokens("The cat, sat"), (Records{"?The", "?cat", "D,,", "?sat"}));
+  EXPECT_EQ(words_, 3);
+}
+
+TEST_F(Tokenizer, TagsOfNumbersMixedAndPlainWords) {
+  struct Case {
+    const char* text;
+    Records records;
+    short words;
+  };
+  const Case cases[] = {
+      {"1,000.50", {"H1,000.50"}, 0},
+      {"3rd", {"#3rd"}, 0},
+      {"well-known", {"?well-known"}, 1},
+      {"word2vec", {"#word2vec"}, 0},
+      {"_under", {"?_under"}, 0},
+      {"xyz", {"#xyz"}, 0},  // a not-word
+      {".net", {"#.net"}, 0},
+      {"a,b", {"?a", "D,,", "?b"}, 2},
+      {"A/B", {"?A/B"}, 1},
+      {"3-4", {"H3", "D--", "H4"}, 1},
+      {"Mr.", {"?Mr."}, 1},  // a '.' after a letter belongs to the word
+      {"5.", {"H5", "D#."}, 0},
+      {"(word)", {"D((_", "?word", "D))"}, 1},
+      {"\"quoted\"", {"D\"\"_", "?quoted", "D\"\""}, 1},
+      {"'quoted'", {"D''_", "?quoted", "D''"}, 1},
+      {"don't", {"?don't"}, 1},
+      {"?!", {"D??", "D!!"}, 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Tokens(c.text), c.records) << c.text;
+    EXPECT_EQ(words_, c.words) << c.text;
+  }
+}
+
+TEST_F(Tokenizer, ALeadingDelimiterAttachesTheWordAfterIt) {
+  Tokens("(word)");
+  EXPECT_EQ(Record(0)->mark, ' ');
+  EXPECT_EQ(Record(0)->spacing, ' ');
+  EXPECT_EQ(Record(2)->spacing, 0);
+}
+
+TEST_F(Tokenizer, PositionsAndLengthsAreThoseOfTheText) {
+  Tokens("  Big (dogs) bark.");
+  // Big, '(', dogs, ')', bark.
+  const short positions[] = {2, 6, 7, 11, 13};
+  const short lengths[] = {3, 1, 4, 1, 5};
+  for (int i = 0; i < 5; ++i) {
+    ASSERT_NE(Record(i), nullptr);
+    EXPECT_EQ(Record(i)->pos, positions[i]) << i;
+    EXPECT_EQ(Record(i)->len, lengths[i]) << i;
+  }
+  EXPECT_EQ(Record(0)->que.did, 1);  // upper-case letters
+  EXPECT_EQ(Record(4), Record(4));
+  EXPECT_STREQ(Record(4)->text, "bark.");
+}
+
+TEST_F(Tokenizer, SeparatorsInsideAWordGetTheirOwnTags) {
+  // A comma before a letter and a dash after digits split the token.
+  Tokens("ab,cd 12-ab");
+  EXPECT_EQ(Tokens("ab,cd 12-ab"), (Records{"?ab", "D,,", "?cd", "H12", "D--", "?ab"}));
+  EXPECT_EQ(Record(1)->mark, ' ');
+  EXPECT_EQ(Record(1)->pos, 2);
+  EXPECT_EQ(Record(4)->pos, 8);
+}
+
+TEST_F(Tokenizer, TheOpeningBoundCarriesTheCapitalsOfTheFirstWord) {
+  clrtrans(&queue_);
+  enque_dlm(&queue_, '*', '*');
+  std::string text = "NASA flies";
+  engine().Tokenize(text.data(), &queue_, '\n');
+  EXPECT_EQ(queue_.head->did, 4);
+  // With -TU a word of several capitals is left untranslated.
+  settings().caps_untranslated = 'Y';
+  EXPECT_EQ(Tokens("NASA flies"), (Records{"#NASA", "?flies"}));
+  EXPECT_EQ(words_, 1);
+}
+
+TEST_F(Tokenizer, AWordSplitAtALineEndIsJoined) {
+  // With the dash when the joined form is in the dictionary, else without.
+  EXPECT_EQ(Tokens("a well-\nknown fact"), (Records{"?a", "?well-known", "?fact"}));
+  EXPECT_EQ(Tokens("a fine-\nly cut"), (Records{"?a", "?finely", "?cut"}));
+  EXPECT_EQ(words_, 3);
+  // A split word that ends the text keeps its dash rather than vanishing.
+  EXPECT_EQ(Tokens("the end-\n"), (Records{"?the", "?end-"}));
+  // Inside a line the dash is a plain separator.
+  EXPECT_EQ(Tokens("fine- ly"), (Records{"?fine", "D--", "?ly"}));
+}
+
+TEST_F(Tokenizer, UmlautSpellingsAndTheChangesBuffer) {
+  EXPECT_EQ(Tokens("colour"), (Records{"?color"}));
+  EXPECT_EQ(Tokens("Ma\"dchen"), (Records{"#Ma\"dchen"}));
+  settings().paragraph_mode = 1;
+  EXPECT_EQ(Tokens("Ma\"dchen"), (Records{"?M\204dchen"}));
+  // Tokens of 80 characters or more skip both steps.
+  std::string longer(80, 'a');
+  EXPECT_EQ(Tokens(longer + "colour"), (Records{"#" + std::string(79, 'a')}));
+}
+
+TEST_F(Tokenizer, NoTranslateStretchesInsideASentence) {
+  EXPECT_EQ(Tokens("one {~keep this~} two"), (Records{"?one", "#keep", "#this", "?two"}));
+  EXPECT_EQ(words_, 2);
+  EXPECT_EQ(Record(1)->gender, 1);
+  EXPECT_EQ(Record(1)->person, 3);
+  // With '=' the stretch is transliterated into the translation.
+  Tokens("{~=hello~} two");
+  EXPECT_STREQ(Record(0)->text, "hello");
+  EXPECT_STREQ(Record(0)->tran_buf, "\345\245\253\253\256");
+  EXPECT_EQ(Record(0)->status, 3);
+  EXPECT_EQ(Record(0)->mark, '=');
+  EXPECT_EQ(Record(1)->status, 0);
+}
+
+TEST_F(Tokenizer, TheBulletModeNotesMarkersAndStripsThem) {
+  engine().marker_flag = 0;
+  EXPECT_EQ(Tokens("1. {~item", '='), (Records{"H1", "D#.", "?item"}));
+  EXPECT_EQ(engine().marker_flag, 1);
+  EXPECT_EQ(engine().block_seen, 0);
+}
+
+TEST_F(Tokenizer, AnsiControlCharactersAreHeldForTheNextRecord) {
+  settings().input_code_page = 1;
+  Tokens("\x1f\x1fword");
+  ASSERT_NE(Record(0), nullptr);
+  EXPECT_STREQ(Record(0)->text, "word");
+  EXPECT_STREQ(Record(0)->pre_out, "\x1f\x1f");
+}
+
+TEST_F(Tokenizer, TranslateSentenceCountsAndFreesTheRecords) {
+  std::string text = "zorbs blick flumen";
+  EXPECT_EQ(engine().TranslateSentence(text.data(), &engine().word_queue, '.', 0), 2);
+  EXPECT_EQ(engine().word_queue.head, nullptr);
+  EXPECT_EQ(+settings().run_counters.words, 3);
+  EXPECT_EQ(+settings().run_counters.sentences, 1);
+  EXPECT_STREQ(engine().output_text, " zorbs blick flumen");
+}
+
+TEST_F(Tokenizer, AThousandTokenSentence) {
+  std::string text;
+  for (int i = 0; i < 1000; ++i) text += (i % 10 == 9) ? ", " : "ab ";
+  text.pop_back();
+  EXPECT_EQ(engine().TranslateSentence(text.data(), &engine().word_queue, '.', 0), 2);
+  EXPECT_EQ(engine().word_queue.head, nullptr);
+  EXPECT_LT(std::strlen(engine().output_text), kTextBufferSize);
+}
+
+}  // namespace
