@@ -1,0 +1,136 @@
+// qacore on piped input: no-translate blocks, output and input code pages,
+// line mode, option lines inside the text, sentence ends and the layout,
+// and bad input. Without dictionaries every word stays untranslated, so the
+// layout (-F) shows the sentence assembly and its source form.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/support/files.h"
+#include "tests/support/process.h"
+
+namespace {
+
+class TextRun : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(qxtest::WriteFile(dir_ / "prefde.pre", "ab\nan\n")); }
+
+  // A run without banner and statistics (-SE- comes last: an option takes
+  // the plain words after it).
+  qxtest::RunResult Run(std::vector<std::string> args, const std::string& input) {
+    qxtest::RunOptions options;
+    options.args = std::move(args);
+    options.args.push_back("-SE-");
+    options.input = input;
+    options.cwd = dir_.path();
+    options.env = {{"QXBIN", dir_.path()}, {"QXLIB", ""}, {"QXTMP", ""}, {"QX_FIXED_TIME", "1700000000"}};
+    return qxtest::RunProgram(qxtest::BinDir() + "/qacore", options);
+  }
+  std::string Out(std::vector<std::string> args, const std::string& input) {
+    qxtest::RunResult run = Run(std::move(args), input);
+    EXPECT_EQ(run.status, 0);
+    return run.out;
+  }
+
+  qxtest::ScratchDir dir_;
+};
+
+// "Privet" in CP866, a blank, a-umlaut and sharp s of CP850, a blank, and
+// "jcu" (the keys q, w, e) in CP866.
+const char kInternal[] = "\217\340\250\242\245\342 \204\341 \251\346\343";
+
+TEST_F(TextRun, NoTranslateBlocksAreWrittenAsTheyStand) {
+  EXPECT_EQ(Out({}, "{~\n  Keep   this. \nZorb blick\n~}\n"), "  Keep   this.\nZorb blick\n");
+  // Lines after the end marker are sentences again: nothing is written.
+  EXPECT_EQ(Out({}, "{~\nkept\n~}\nZorb blick.\n"), "kept\n");
+  // With '=' the block is transliterated into Cyrillic letters.
+  EXPECT_EQ(Out({}, "{~=\nhello, bob\n~}\n"), "\345\245\253\253\256, \241\256\241\n");
+}
+
+TEST_F(TextRun, OutputCodePagesOnKnownBytes) {
+  struct Case {
+    const char* option;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"-FO=oem", kInternal},
+      {"-FO=koi8", "\360\322\311\327\305\324 \344\323 \312\303\325"},
+      {"-FO=iso", "\277\340\330\322\325\342 \264\341 \331\346\343"},
+      // The source language is German: the Latin tables of CP850.
+      {"-FO=ansi", "\217\340\250\242\245\324 \344\337 \251\346\343"},
+      {"-FO=mac", "\217\360\350\342\345\362 \204\361 \351\366\363"},
+      {"-FO=qwerty", "Ghbdtn Lc qwe"},
+      {"-FO=html", kInternal},
+  };
+  const std::string input = std::string("{~\n") + kInternal + "\n~}\n";
+  for (const Case& c : cases) EXPECT_EQ(Out({c.option}, input), c.expected + "\n") << c.option;
+  // A Russian source takes the Russian table of Windows-1251.
+  EXPECT_EQ(Out({"-FO=ansi", "-L RU"}, "{~\n\217\340\n~}\n"), "\317\360\n");
+}
+
+TEST_F(TextRun, InputCodePagesBecomeTheInternalCode) {
+  EXPECT_EQ(Out({"-FI=koi8", "-L RU"}, "{~\n\360\322\311\n~}\n"), "\217\340\250\n");
+  // KOI8-R input for a German source is taken as it is.
+  EXPECT_EQ(Out({"-FI=koi8"}, "{~\n\360\322\311\n~}\n"), "\360\322\311\n");
+  // Keyboard input converts every line, so it is shown through the layout.
+  EXPECT_EQ(Out({"-FI=qwerty", "-F"}, "Ghbdtn\n"), "\217\340\250\242\245\342\n");
+}
+
+TEST_F(TextRun, TheLayoutWritesTheSentencesOverTheirSourceLines) {
+  EXPECT_EQ(Out({"-F"}, "  Zorb blick.  Flum grob\n  quix, zeb.\n"),
+            "  Zorb blick.  Flum grob\n  quix, zeb.\n");
+  // A right margin of 25 wraps the text at word boundaries, behind the prefix.
+  EXPECT_EQ(Out({"-F", "-R 25"}, "  Aaa bbb ccc ddd eee fff ggg hhh.\n"),
+            "  Aaa bbb ccc ddd eee fff\n  ggg hhh.\n");
+}
+
+TEST_F(TextRun, LineModeMakesEveryLineASentence) {
+  const std::string lines = "Zorb blick\nflum grob.\n";
+  // Joined: one sentence over two lines.
+  EXPECT_EQ(Out({"-F", "-WI"}, lines), "\nZorb blick\nflum grob.\n\nZorb blick\nflum grob.\n");
+  // Line by line; a line's final '.' is written after its own line end.
+  EXPECT_EQ(Out({"-F", "-WI"}, "{~\\n\n" + lines + "{~\\.\n"),
+            "\nZorb blick\n\nZorb blick\n\nflum grob\n.\n\nflum grob.\n\n");
+}
+
+TEST_F(TextRun, OptionLinesInsideTheText) {
+  ASSERT_TRUE(qxtest::WriteFile(dir_ / "opts.txt", "-WI\n"));
+  // -WI turns the source echo on from that line on.
+  EXPECT_EQ(Out({}, "Zorb blick.\n{~-WI\nFlum grob.\n"), "\nFlum grob.\n\n");
+  // Options that name a file or directory are refused: no output file, no
+  // option file, no library directory, no input file.
+  qxtest::RunResult run = Run({}, "{~-O out.txt\n{~-I@opts.txt\n{~@opts.txt\n{~-D /tmp\n{~-Iin.txt\nZorb.\n");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "");
+  EXPECT_FALSE(qxtest::FileExists(dir_ / "out.txt"));
+}
+
+TEST_F(TextRun, SentenceEndsAbbreviationsAnEmptyLineAndAHeldLine) {
+  // "Mr." at a line end keeps the sentence open; "Mx." does not.
+  EXPECT_EQ(Out({"-WI"}, "Ask Mr.\nSmith now.\n"), "\nAsk Mr.\nSmith now.\n\n");
+  EXPECT_EQ(Out({"-WI"}, "Ask Mx.\nSmith now.\n"), "\nAsk Mx.\n\n\nSmith now.\n\n");
+  // Two sentences of one line; ':' inside a line does not end one.
+  EXPECT_EQ(Out({"-WI"}, "Stop now! Note: zorb.\n"), "\nStop now!\n\n Note: zorb.\n\n");
+  // An empty line ends the paragraph and is written; a line without an end
+  // waits for the end of the input (after the block that follows it).
+  EXPECT_EQ(Out({"-WI"}, "zorb\n\nheld line\n{~\nblock\n~}\n"), "\nzorb\n\n\nblock\n\nheld line\n\n");
+}
+
+TEST_F(TextRun, NulBytesOfAnInputFileBecomeBlanks) {
+  ASSERT_TRUE(qxtest::WriteFile(dir_ / "in.txt", std::string("Zorb\0blick.\n", 12)));
+  EXPECT_EQ(Out({"in.txt", "-F"}, ""), "Zorb blick.\n");
+}
+
+TEST_F(TextRun, AVeryLongLineAndAThousandTokenSentenceRunThrough) {
+  qxtest::RunResult run = Run({"-F"}, std::string(10000, 'x') + "\n");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_FALSE(run.out.empty());
+  std::string tokens;
+  for (int i = 0; i < 1000; ++i) tokens += i % 2 ? "zo " : "bl, ";
+  run = Run({"-F"}, tokens + "end.\n");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_NE(run.out.find("end.\n"), std::string::npos);
+}
+
+}  // namespace
