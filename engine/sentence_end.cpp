@@ -17,14 +17,14 @@ bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
 bool IsLineEnd(unsigned char c) { return c == '\r' || c == '\n'; }
 
 // The first sentence-end character at or after p, or NULL. The sixth member
-// of the set counts only when it is set (TAB); its NUL never matches.
-char* NextCandidate(char* p) {
+// of the set is TAB while TAB ends sentences (set by SetTabEndsSentence or
+// by the option); its NUL never matches.
+char* NextCandidate(char* p, bool tab) {
   for (; *p != '\0'; ++p) {
-    for (int i = 0; i < 6 && g_sentence_ends[i] != '\0'; ++i) {
+    for (int i = 0; i < kSentenceEndTabIndex; ++i) {
       if (*p == g_sentence_ends[i]) return p;
     }
-    if (g_sentence_ends[kSentenceEndTabIndex] != '\0' && *p == g_sentence_ends[kSentenceEndTabIndex])
-      return p;
+    if (*p == '\t' && (tab || g_sentence_ends[kSentenceEndTabIndex] == '\t')) return p;
   }
   return nullptr;
 }
@@ -79,7 +79,7 @@ char* CEngine::FindSentenceEnd(char* text, char* end_text) {
   std::string end;
   char* pos = text;
   for (;;) {
-    pos = NextCandidate(pos);
+    pos = NextCandidate(pos, s.tab_ends_sentence != 0);
     if (gap != nullptr && (pos == nullptr || gap < pos)) {
       engine::CopyText(end_text, kPrefixBufferSize, gap_text.c_str());
       return gap;

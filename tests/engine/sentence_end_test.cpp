@@ -81,6 +81,9 @@ TEST_F(SentenceEnd, TabEndsASentenceOnlyWhenSwitchedOn) {
   EXPECT_EQ(Find("a\tb"), "a|\t");
   e.SetTabEndsSentence(0);
   EXPECT_EQ(Find("a\tb"), "none");
+  // The option's flag alone makes TAB an end as well.
+  fixture_.settings().tab_ends_sentence = 1;
+  EXPECT_EQ(Find("a\tb"), "a|\t");
 }
 
 }  // namespace
