@@ -24,6 +24,7 @@
 class CListFile;
 class CFindBuffer;
 struct in_word;
+struct DIC_HANDLE;
 
 class CEngine : public CKernelEngine {
  public:
@@ -127,6 +128,8 @@ class CEngine : public CKernelEngine {
   // Forwarders to the translation engine.
   short ParseBullets(QUE** queue, short* pos);
   short GetParadigm(short a, short b, const char* text, short c, short d, char* out);
+  void SetCurrentDicHandler(DIC_HANDLE* dic);
+  short ConvertAccent(const char* word, char* out);
 
   // Sentence translation and the tokenizer (tokenizer.cpp, create_word.cpp).
   short TranslateSentence(char* text, QUE_HEAD* queue, char final_char, short mode);

@@ -304,3 +304,11 @@ short CEngine::ParseBullets(QUE** queue, short* pos) {
 short CEngine::GetParadigm(short a, short b, const char* text, short c, short d, char* out) {
   return g_de_en_engine != nullptr ? g_de_en_engine->_GetParadigm(a, b, text, c, d, out) : -1;
 }
+
+void CEngine::SetCurrentDicHandler(DIC_HANDLE* dic) {
+  if (g_de_en_engine != nullptr) g_de_en_engine->SetCurrentDicHandler(dic);
+}
+
+short CEngine::ConvertAccent(const char* word, char* out) {
+  return g_de_en_engine != nullptr ? g_de_en_engine->ConvertAccent(word, out) : 0;
+}
