@@ -95,8 +95,8 @@ short CEngine::HandleLine(char* line, short length, short mode) {
     return 2;
   }
 
+  // A table made smaller by an option line is flushed, never cut.
   const short rows = UsableLines();
-  if (line_count > rows) line_count = rows;
   short rc = CheckLineStart(length, line);
   short status = 0;
 
@@ -242,7 +242,7 @@ short CEngine::SplitSentences(char* /*line*/, short mode, short status) {
 
 short CEngine::TranslateLines(short mode, short count, char final_char) {
   if (line_table == nullptr || sentence_text == nullptr) return 2;
-  if (count > UsableLines()) count = UsableLines();
+  if (count > line_rows_allocated - 1) count = static_cast<short>(line_rows_allocated - 1);
   if (count < 1) count = 1;
   const LINE_ITEM& first = line_table[0];
   first_line_offset = first.current;

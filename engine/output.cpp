@@ -24,7 +24,7 @@ std::string ToLatin(const char* text) {
 }  // namespace
 
 short CEngine::WriteSentence(short /*mode*/, short with_end, const char* end_text, short line_count) {
-  if (line_count > UsableLines()) line_count = UsableLines();
+  if (line_count > line_rows_allocated - 1) line_count = static_cast<short>(line_rows_allocated - 1);
   EchoSource(with_end, line_count);
   if (settings->output_format) line_count = RealignOutput(output_text, end_text, line_count);
   WriteOutputText(end_text, line_count);

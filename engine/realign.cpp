@@ -60,7 +60,7 @@ short CEngine::RealignOutput(char* out, const char* end_text, short line_count) 
   const short rows = UsableLines();
   const size_t row_size = static_cast<size_t>(line_row_size_allocated);
   const int margin = s.right_margin > 0 ? s.right_margin : 1;
-  if (line_count > rows) line_count = rows;
+  if (line_count > line_rows_allocated - 1) line_count = static_cast<short>(line_rows_allocated - 1);
   layout_rest.clear();
   const bool was_empty = out[0] == '\0';
   const char* p = out;

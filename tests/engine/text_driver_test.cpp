@@ -197,6 +197,16 @@ TEST_F(LineHandling, TheLineTableStaysInsideItsRowsWhenAnOptionLineResizesIt) {
   EXPECT_LE(engine().line_count, 25);
 }
 
+TEST_F(LineHandling, ATableMadeSmallerByAnOptionLineIsFlushedWhole) {
+  for (int i = 0; i < 10; ++i) Lines({"zorb\n"});
+  Lines({"{~-LH5\n", "flum\n"});
+  EXPECT_EQ(+settings().run_counters.sentences, 1);
+  std::string ten;
+  for (int i = 0; i < 10; ++i) ten += "zorb\n";
+  EXPECT_EQ(engine().sentence_text, ten);
+  EXPECT_EQ(engine().line_count, 1);
+}
+
 TEST_F(LineHandling, NoTranslateBlocksAreWrittenAsTheyStandOrTransliterated) {
   Lines({"{~\n", "  Keep   this. \n", "~}\n", "{~=\n", "hello\n", "~}\n"});
   EXPECT_EQ(Written(), "  Keep   this. \n\345\245\253\253\256\n");
