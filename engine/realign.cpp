@@ -28,7 +28,9 @@ struct RowWriter {
     if (*p != '\0' && *p != ' ') {
       size_t k = index;
       while (k > start && row[k - 1] != ' ') --k;
-      // A word longer than the whole row stays cut.
+      // The blank before the word goes with it (the next row skips it); a
+      // word longer than the whole row stays cut.
+      if (k > start + 1 && row[k - 1] == ' ') --k;
       if (k > start) {
         p -= index - k;
         column -= static_cast<int>(index - k);

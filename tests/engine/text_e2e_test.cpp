@@ -85,6 +85,15 @@ TEST_F(TextRun, TheLayoutWritesTheSentencesOverTheirSourceLines) {
             "  Aaa bbb ccc ddd eee fff\n  ggg hhh.\n");
 }
 
+TEST_F(TextRun, TextBeyondTheRowsOfTheLayoutIsWrittenAfterThem) {
+  std::string words;
+  for (int i = 0; i < 40; ++i) words += "zab ";
+  words.back() = '.';
+  std::string out = Out({"-F", "-R 25", "-LH5"}, words + "\n");
+  const std::string row = "zab zab zab zab zab zab\n";
+  EXPECT_EQ(out, row + row + row + row + row + "zab zab zab zab zab zab zab zab zab zab.\n");
+}
+
 TEST_F(TextRun, LineModeMakesEveryLineASentence) {
   const std::string lines = "Zorb blick\nflum grob.\n";
   // Joined: one sentence over two lines.
