@@ -101,6 +101,10 @@ char* CEngine::ConvertOutputTarget(const char* in, char* out) {
   return ToOutput(settings->output_code_page, IsTargetRussian(), IsTargetEnglish(), in, out);
 }
 
+char* CEngine::ConvertMessageOutput(const char* in, char* out) {
+  return ToOutput(settings->output_code_page, true, false, in, out);
+}
+
 char* CEngine::ConvertOutputToAnsi(const char* in, char* out) {
   const bool ru = IsTargetRussian();
   switch (settings->output_code_page) {

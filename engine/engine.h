@@ -148,6 +148,8 @@ class CEngine : public CKernelEngine {
   void WriteOutputText(const char* end_text, short line_count);
   short WriteText(const char* text);
   short WriteToOutputFile(const char* text);
+  // The engine's own messages in the internal code (the statistics).
+  short PutMessageText(const char* text);
 
   // Code-page dispatch (codepage_dispatch.cpp): in and out may be one
   // buffer; every conversion keeps the length.
@@ -157,6 +159,9 @@ class CEngine : public CKernelEngine {
   char* ConvertOutputToAnsi(const char* in, char* out);
   char* ConvertAnsiOutput(const char* in, char* out);
   char* ConvertAnsiOutputSource(const char* in, char* out);
+  // Internal code to the output code page with the Russian tables, for the
+  // engine's own messages (Russian ones are CP866, English ones ASCII).
+  char* ConvertMessageOutput(const char* in, char* out);
   bool IsSourceRussian() const;
   bool IsTargetRussian() const;
   bool IsSourceEnglish() const;

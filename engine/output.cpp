@@ -87,6 +87,12 @@ short CEngine::PutText(const char* text) {
   return WriteText(converted.c_str());
 }
 
+short CEngine::PutMessageText(const char* text) {
+  std::string converted = settings->latin_output ? ToLatin(text) : std::string(text);
+  ConvertMessageOutput(converted.c_str(), converted.data());
+  return WriteText(converted.c_str());
+}
+
 short CEngine::PutTextAnsi(const char* text) {
   const short code_page = settings->output_code_page;
   std::string converted(text);

@@ -54,8 +54,8 @@ short CEngine::ShowStatistics(const char* /*in_path*/, const char* /*out_path*/)
   FormatStatistics(text, sizeof(text));
   // The statistics texts are in the internal code (the Russian ones in
   // CP866), unlike the banner's ANSI texts.
-  PutText("\n\n");
-  PutText(text);
+  PutMessageText("\n\n");
+  PutMessageText(text);
   return 1;
 }
 

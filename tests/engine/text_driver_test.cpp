@@ -248,6 +248,10 @@ TEST_F(Writers, RussianStatisticsAreWrittenInTheInternalCodeUnchanged) {
   settings().show_banner = 1;
   engine().ShowStatistics("", "");
   EXPECT_EQ(Written().substr(0, 9), "\n\n\221\342\340\256\252: ");
+  // In another output code page they leave through the Russian tables.
+  settings().output_code_page = 1;
+  engine().ShowStatistics("", "");
+  EXPECT_EQ(Written().substr(Written().size() / 2, 9), "\n\n\321\362\360\356\352: ");
 }
 
 TEST_F(Writers, LatinOutputTransliteratesWithoutOverrun) {
