@@ -117,13 +117,13 @@ TEST_F(TextRun, OptionLinesInsideTheText) {
 
 TEST_F(TextRun, SentenceEndsAbbreviationsAnEmptyLineAndAHeldLine) {
   // "Mr." at a line end keeps the sentence open; "Mx." does not.
-  EXPECT_EQ(Out({"-WI"}, "Ask Mr.\nSmith now.\n"), "\nAsk Mr.\nSmith now.\n\n");
-  EXPECT_EQ(Out({"-WI"}, "Ask Mx.\nSmith now.\n"), "\nAsk Mx.\n\n\nSmith now.\n\n");
+  EXPECT_EQ(Out({"-WI"}, "Zorb Mr.\nSmith flum.\n"), "\nZorb Mr.\nSmith flum.\n\n");
+  EXPECT_EQ(Out({"-WI"}, "Zorb Mx.\nSmith flum.\n"), "\nZorb Mx.\n\n\nSmith flum.\n\n");
   // Two sentences of one line; ':' inside a line does not end one.
-  EXPECT_EQ(Out({"-WI"}, "Stop now! Note: zorb.\n"), "\nStop now!\n\n Note: zorb.\n\n");
+  EXPECT_EQ(Out({"-WI"}, "Zorb flum! Grob: zeb.\n"), "\nZorb flum!\n\n Grob: zeb.\n\n");
   // An empty line ends the paragraph and is written; a line without an end
   // waits for the end of the input (after the block that follows it).
-  EXPECT_EQ(Out({"-WI"}, "zorb\n\nheld line\n{~\nblock\n~}\n"), "\nzorb\n\n\nblock\n\nheld line\n\n");
+  EXPECT_EQ(Out({"-WI"}, "zorb\n\nheld zeb\n{~\nblock\n~}\n"), "\nzorb\n\n\nblock\n\nheld zeb\n\n");
 }
 
 TEST_F(TextRun, NulBytesOfAnInputFileBecomeBlanks) {
