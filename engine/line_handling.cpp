@@ -180,7 +180,11 @@ short CEngine::CheckLineStart(short length, char* line) {
   item.token_count = 0;
   if (length > 80) return 0;
 
+  // The bullet check leaves the sentence's held-back characters alone.
+  char held[sizeof(held_back)];
+  std::memcpy(held, held_back, sizeof(held));
   Tokenize(line, &token_queue, '=');
+  std::memcpy(held_back, held, sizeof(held));
   item.token_count = token_queue.head != nullptr ? token_queue.tail->seq : 0;
   if (token_queue.head == nullptr && !marker_flag) {
     clrtrans(&token_queue);

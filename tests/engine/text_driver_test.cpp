@@ -197,6 +197,15 @@ TEST_F(LineHandling, TheLineTableStaysInsideItsRowsWhenAnOptionLineResizesIt) {
   EXPECT_LE(engine().line_count, 25);
 }
 
+TEST_F(LineHandling, TheBulletCheckLeavesHeldBackCharactersAlone) {
+  settings().input_code_page = 1;
+  Lines({"zorb \x1f\n", "\n"});
+  EXPECT_EQ(+settings().run_counters.sentences, 1);
+  // The control character stays where it was: after the last word, held.
+  EXPECT_STREQ(engine().output_text, " zorb\n");
+  EXPECT_STREQ(engine().held_back, "\x1f");
+}
+
 TEST_F(LineHandling, ATableMadeSmallerByAnOptionLineIsFlushedWhole) {
   for (int i = 0; i < 10; ++i) Lines({"zorb\n"});
   Lines({"{~-LH5\n", "flum\n"});
