@@ -223,13 +223,12 @@ short CEngine::Tokenize(char* text, QUE_HEAD* queue, char mode) {
     if (last_lead != nullptr && !carry_pending) last_lead->mark = ' ';
 
     // 5. Trailing punctuation comes off the end.
-    size_t keep = rest.size();
-    while (keep > 0) {
-      const unsigned char c = Byte(rest[keep - 1]);
-      if (c == '_' || !IsSourcePunct(c)) break;
-      if (c == '.' && keep >= 2 && IsSourceAlpha(Byte(rest[keep - 2]))) break;
-      --keep;
-    }
+    // The first character has nothing before it: a blank stands in, so a
+    // '.' there counts as trailing.
+    rest.insert(rest.begin(), ' ');
+    size_t keep = rest.size() - 1;
+    while (keep > 0 && IsTrailingPunct(&rest[keep - 1])) --keep;
+    rest.erase(rest.begin());
     std::string word = rest.substr(0, keep);
     std::string trailing = rest.substr(keep);
     const short word_pos = static_cast<short>(offset + lead);
