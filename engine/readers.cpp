@@ -22,6 +22,20 @@ short TrimLine(char* text, size_t n) {
   return static_cast<short>(i);
 }
 
+// Reads one console line of at most size - 1 bytes, through its line feed.
+// NUL bytes become blanks, so nothing after them is lost. Returns the number
+// of bytes read, 0 at the end of input.
+size_t ReadConsoleLine(char* buffer, size_t size) {
+  size_t n = 0;
+  int c;
+  while (n + 1 < size && (c = std::fgetc(stdin)) != EOF) {
+    buffer[n++] = c == '\0' ? ' ' : static_cast<char>(c);
+    if (c == '\n') break;
+  }
+  buffer[n] = '\0';
+  return n;
+}
+
 void AppendToInputLog(const char* line) {
   FILE* log = std::fopen(kInputLog, "a+");
   if (log == nullptr) return;  // the line is simply not logged
@@ -40,9 +54,9 @@ short CEngine::ReadConsole() {
     int limit = s.max_line_length;
     if (limit > static_cast<int>(kTextBufferSize) || limit < 2) limit = static_cast<int>(kTextBufferSize);
     std::fflush(stdout);
-    if (std::fgets(line_buffer, limit, stdin) == nullptr) return 0;
+    size_t n = ReadConsoleLine(line_buffer, static_cast<size_t>(limit));
+    if (n == 0) return 0;
     ++s.run_counters.lines;
-    size_t n = std::strlen(line_buffer);
     AppendToInputLog(line_buffer);
     short length = TrimLine(line_buffer, n);
     s.run_counters.chars += length;

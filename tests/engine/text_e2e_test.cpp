@@ -126,9 +126,11 @@ TEST_F(TextRun, SentenceEndsAbbreviationsAnEmptyLineAndAHeldLine) {
   EXPECT_EQ(Out({"-WI"}, "zorb\n\nheld zeb\n{~\nblock\n~}\n"), "\nzorb\n\n\nblock\n\nheld zeb\n\n");
 }
 
-TEST_F(TextRun, NulBytesOfAnInputFileBecomeBlanks) {
+TEST_F(TextRun, NulBytesOfAnInputFileOrTheConsoleBecomeBlanks) {
   ASSERT_TRUE(qxtest::WriteFile(dir_ / "in.txt", std::string("Zorb\0blick.\n", 12)));
   EXPECT_EQ(Out({"in.txt", "-F"}, ""), "Zorb blick.\n");
+  EXPECT_EQ(Out({"-F"}, std::string("Zorb\0blick flum.\n", 17)), "Zorb blick flum.\n");
+  EXPECT_EQ(qxtest::ReadFile(dir_ / "input.txt"), "Zorb blick flum.\n");
 }
 
 TEST_F(TextRun, AVeryLongLineAndAThousandTokenSentenceRunThrough) {
