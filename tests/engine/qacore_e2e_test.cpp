@@ -267,4 +267,33 @@ TEST_F(QacoreRun, TheDefaultDictionariesLoadFromTheLibraryDirectory) {
   EXPECT_EQ(run.err, "");
 }
 
+TEST_F(QacoreRun, WordsFoundInTheDictionaryAreCountedInTheStatistics) {
+  ASSERT_TRUE(qxtest::WriteFile(dir_ / "lexicon.txt",
+                                "cat*N[]Ncat\ncats*N[]Ncat\\cat\\\nsleep*V[]Vsleep\nthe*T[]the\n"));
+  ASSERT_TRUE(CompileDictionary(dir_ / "lexicon.txt", dir_ / "basedeen.dic", "C"));
+  ASSERT_TRUE(CompileDictionary(dir_ / "lexicon.txt", dir_ / "baseen.dig", "G"));
+  // "cats" by its own article, "sleeps" through its stem; "zorbled" is
+  // unknown to the dictionary.
+  qxtest::RunResult run = Run({}, "The cats sleeps zorbled.\n");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.out, Banner("CON CON") + Statistics(1, 25, 4, 3));
+  EXPECT_NE(run.out.find("Found: 3 (75 %)"), std::string::npos);
+}
+
+TEST_F(QacoreRun, WithoutAPrefixFileStartUpFailsWithNoMemory) {
+  for (const char* content : {"", "* comments only\n"}) {
+    if (*content == '\0') {
+      std::remove((dir_ / "prefde.pre").c_str());
+    } else {
+      ASSERT_TRUE(qxtest::WriteFile(dir_ / "prefde.pre", content));
+    }
+    qxtest::RunResult run = Run({}, "The cat.\n");
+    EXPECT_EQ(run.status, 1) << content;
+    EXPECT_EQ(run.out, "") << content;
+    EXPECT_NE(run.err.find("No memory\n"), std::string::npos) << run.err;
+    EXPECT_EQ(qxtest::ReadFile(dir_ / "input.txt"), "") << content;
+  }
+}
+
 }  // namespace
