@@ -20,7 +20,8 @@ CParser::CParser(const char* n) : lex(kPatternDelimiters) {
   }
 }
 
-CParser::~CParser() = default;
+// A parser destroyed while open frees its tag strings.
+CParser::~CParser() { CloseParser(); }
 
 short CParser::OpenParser(CKernelEngine* e) {
   if (is_open) CloseParser();
