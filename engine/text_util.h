@@ -6,35 +6,13 @@
 #include <cstddef>
 #include <cstring>
 
+#include "kernel/text_copy.h"
+
 namespace engine {
 
-// Copies src into dst (size bytes), cut to fit; true when nothing was cut.
-inline bool CopyText(char* dst, size_t size, const char* src) {
-  if (size == 0) return false;
-  size_t n = std::strlen(src);
-  bool fits = n < size;
-  if (!fits) n = size - 1;
-  std::memmove(dst, src, n);
-  dst[n] = '\0';
-  return fits;
-}
-
-// Appends src to the text in dst (size bytes), cut to fit.
-inline bool AppendText(char* dst, size_t size, const char* src) {
-  size_t used = strnlen(dst, size);
-  if (used >= size) return false;
-  return CopyText(dst + used, size - used, src);
-}
-
-template <size_t N>
-inline bool CopyText(char (&dst)[N], const char* src) {
-  return CopyText(dst, N, src);
-}
-
-template <size_t N>
-inline bool AppendText(char (&dst)[N], const char* src) {
-  return AppendText(dst, N, src);
-}
+// Bounded copies into fixed fields (cut to fit; true when nothing was cut).
+using qx::AppendText;
+using qx::CopyText;
 
 inline bool IsWhite(unsigned char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
