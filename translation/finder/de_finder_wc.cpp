@@ -136,15 +136,18 @@ in_word* CDeFinder::HandleWc(char* t, in_word* w, in_word** prev, in_word* last,
       char part[sizeof w->tran_buf];
       bool key_here = false;
       uint8_t x = 0;
+      // The free word goes where its part of the article stands ('~').
+      auto place_key_word = [&] {
+        if (!key_here || k == nullptr || placed) return;
+        k_prev = *prev;
+        LinkAfter(*prev, k);
+        placed = true;
+        k->que.id = number++;
+        *prev = k;
+      };
       while (cur != nullptr && cur != end && cur->spacing != '*') {
         x = NextPart(&p, part, sizeof part, &key_here);
-        if (key_here && k != nullptr && !placed) {
-          k_prev = *prev;
-          LinkAfter(*prev, k);
-          placed = true;
-          k->que.id = number++;
-          *prev = k;
-        }
+        place_key_word();
         if (x == 0 || IsTail(static_cast<char>(x))) {
           // No parts left: the remaining words join the first one.
           MergeInto(w, *prev, end, &k);
@@ -171,13 +174,7 @@ in_word* CDeFinder::HandleWc(char* t, in_word* w, in_word** prev, in_word* last,
       if (cur == nullptr || cur == end || cur->spacing == '*') {
         for (;;) {
           x = NextPart(&p, part, sizeof part, &key_here);
-          if (key_here && k != nullptr && !placed) {
-            k_prev = *prev;
-            LinkAfter(*prev, k);
-            placed = true;
-            k->que.id = number++;
-            *prev = k;
-          }
+          place_key_word();
           if (x == 0 || IsTail(static_cast<char>(x))) break;
           in_word* nw = enque_word(nullptr, x, part);
           if (nw == nullptr) {
