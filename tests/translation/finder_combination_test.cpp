@@ -12,6 +12,8 @@ constexpr char kLexicon[] =
     "cat food*N[]Ncatfood\n"
     "cat food bowl*N[]Nbowl\n"
     "dish*N[]Ndish\n"
+    "go*V[]Vgo\n"
+    "go on ahead*WV[]proceed\n"
     "food*N[]Nfood\n"
     "it*R[]Rit\n"
     "off*D[]Doff\n"
@@ -102,6 +104,18 @@ TEST_F(FinderTest, WordByWordCombinationCreatesWordsForExtraPartsAndReadsItsTail
   ASSERT_NE(turn->text2, nullptr);
   EXPECT_STREQ(turn->text2, "turn_up");
   EXPECT_STREQ(Word(3)->tran, "Ncat");
+}
+
+TEST_F(FinderTest, WordByWordCombinationWithFewerPartsMergesTheRestIntoTheFirstWord) {
+  Open({kLexicon});
+  Sentence({"go", "on", "ahead", "cat"});
+  Lookup();
+  EXPECT_EQ(Texts(), (std::vector<std::string>{"go on ahead", "cat"}));
+  in_word* go = Word(0);
+  EXPECT_EQ(go->len, 11);
+  EXPECT_EQ(go->tag, 'V');
+  EXPECT_STREQ(go->tran, "proceed");
+  EXPECT_STREQ(Word(1)->tran, "Ncat");
 }
 
 TEST_F(FinderTest, MarkIsMatchedLaterAgainstABaseForm) {

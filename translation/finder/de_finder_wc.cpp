@@ -145,13 +145,16 @@ in_word* CDeFinder::HandleWc(char* t, in_word* w, in_word** prev, in_word* last,
         k->que.id = number++;
         *prev = k;
       };
+      bool parts_done = false;
       while (cur != nullptr && cur != end && cur->spacing != '*') {
         x = NextPart(&p, part, sizeof part, &key_here);
         place_key_word();
         if (x == 0 || IsTail(static_cast<char>(x))) {
-          // No parts left: the remaining words join the first one.
+          // No parts left: the remaining words join the first one (cur is
+          // released with them).
           MergeInto(w, *prev, end, &k);
           if (k == nullptr) placed = false;
+          parts_done = true;
           break;
         }
         cur->status = 2;
@@ -171,7 +174,7 @@ in_word* CDeFinder::HandleWc(char* t, in_word* w, in_word** prev, in_word* last,
         cur = NextWord(cur);
       }
       // Parts left over when the sentence's words ran out become words.
-      if (cur == nullptr || cur == end || cur->spacing == '*') {
+      if (!parts_done) {
         for (;;) {
           x = NextPart(&p, part, sizeof part, &key_here);
           place_key_word();
