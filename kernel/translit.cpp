@@ -72,8 +72,9 @@ Piece RuleA(const Cursor& w, unsigned char n, unsigned char m) {
   if (n == 'u' || n == 'w') return Emit(2, {ru::o});
   if (n == 'i') return Emit(2, {ru::e, Lower(m) == 'r' ? ru::a : ru::j});
   if (n == 'l' && !Vowel(m)) {
-    if (Lower(m) == 'k') return Emit(2, {ru::o, ru::k});
-    if (Lower(m) == 'l') return Emit(2, {ru::o, ru::l});
+    // M is taken as it stands here: an upper-case K or L gives the plain a.
+    if (m == 'k') return Emit(2, {ru::o, ru::k});
+    if (m == 'l') return Emit(2, {ru::o, ru::l});
     return Emit(1, {ru::a});
   }
   if (n == 'y') return Emit(2, {ru::e, ru::j});
