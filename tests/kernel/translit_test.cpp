@@ -52,8 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
         XliterateCase{"laugh", "\u043b\u043e\u0445"},               // au; g before h writes nothing
         XliterateCase{"talk", "\u0442\u043e\u043a\u043a"},          // al + k
         XliterateCase{"ball", "\u0431\u043e\u043b\u043b"},          // al + l
-        XliterateCase{"TALK", "\u0442\u0430\u043b\u043a"},  // al + capital K: plain a
-        XliterateCase{"BALL", "\u0431\u0430\u043b\u043b"},  // al + capital L: plain a
+        XliterateCase{"TALK", "\u0442\u0430\u043b\u043a"},          // al + capital K: plain a
+        XliterateCase{"BALL", "\u0431\u0430\u043b\u043b"},          // al + capital L: plain a
         XliterateCase{"few", "\u0444\u044c\u044e"},                 // ew after the start
         XliterateCase{"europe", "\u044e\u0440\u043e\u0443\u043f"},  // eu at the start
         XliterateCase{"tree", "\u0442\u0440\u0438"}, XliterateCase{"dear", "\u0434\u0438\u0430\u0440"},
