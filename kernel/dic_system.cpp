@@ -180,8 +180,9 @@ char* dic_find(DIC_SYSTEM* system, QUE_HEAD* list, const char* word, short mode)
 char* dic_find_rest(DIC_SYSTEM* system, QUE_HEAD* list, const char* word, short mode) {
   if (!system || !list) return nullptr;
   DIC_CURSOR* cursor = DicCursorOf(system, list);
-  // Without a last hit the whole list is searched.
-  return FindFrom(cursor, cursor->hit ? AsQue(cursor->hit) : list->head, nullptr, word, mode);
+  // The search starts at the last hit: without one there is nothing to
+  // search, and the dictionaries before it are never asked again.
+  return FindFrom(cursor, cursor->hit ? AsQue(cursor->hit) : nullptr, nullptr, word, mode);
 }
 
 DIC_HANDLE* dic_get_next(DIC_SYSTEM* system, QUE_HEAD* list) {

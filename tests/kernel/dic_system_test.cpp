@@ -153,6 +153,10 @@ TEST(DicSystem, SearchTriesTheLastHitFirst) {
   EXPECT_EQ(dic_find(system.get(), list, "zz", 0), nullptr);
   EXPECT_EQ(system->search_c.hit, nullptr);
   EXPECT_EQ(system->search_c.next, nullptr);
+  // Without a last hit there is no dictionary to go on from: the list is
+  // not searched again from its head.
+  EXPECT_EQ(dic_find_rest(system.get(), list, "ab", 0), nullptr);
+  EXPECT_EQ(system->search_c.hit, nullptr);
   // Unloading a dictionary clears the cursors that point at it.
   EXPECT_STREQ(dic_find(system.get(), list, "ef", 0), "ef*Ntwo");
   EXPECT_EQ(dic_unload(system.get(), (dir / "2.dic").c_str(), 0), nullptr);
