@@ -214,10 +214,10 @@ int32_t ArtLenX(DIC_HANDLE* dic, short i, short j, short k, int32_t offset) {
   } else {
     if (k != -1 && !InColumn(n, k)) return -1;
     total = n * width * width;
-    if (k == -1)  // the whole (i, j) row: start after every group of (i, j)
-      start = (i * width + OrderOf(n, j) + 1) * width;
-    else if (j == n && k == n)  // a word of one letter: the rest of its first letter
+    if (j == n && (k == n || k == -1))  // a word of one letter: the rest of its first letter
       start = (i + 1) * width * width;
+    else if (k == -1)  // the whole (i, j) row: start after every group of (i, j)
+      start = (i * width + OrderOf(n, j) + 1) * width;
     else
       start = (i * width + OrderOf(n, j)) * width + OrderOf(n, k);
   }

@@ -149,6 +149,8 @@ TEST(DicIndex, GroupLengthsInAThreeLetterIndex) {
   EXPECT_EQ(ArtLenX(&three.dic, a, b, c, 250), 50);
   // k = -1 asks for every group of (a, b).
   EXPECT_EQ(ArtLenX(&three.dic, a, b, -1, 200), 100);
+  // A one-letter key asked for its whole row spans no less than its group.
+  EXPECT_EQ(ArtLenX(&three.dic, a, 26, -1, 141), 259);
   EXPECT_EQ(ArtLenX(&three.dic, b, 26, 26, 400), 600);
 }
 

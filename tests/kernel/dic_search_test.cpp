@@ -155,6 +155,18 @@ TEST(DicSearch, PrefixSearchWalksTheGroupAcrossWindowRefills) {
     for (const char* line = dicfind(dic.get(), "ab", 2); line && *line; line = dicnext(dic.get()))
       walked.push_back(line);
     EXPECT_TRUE(walked == group) << walked.size();
+    if (depth == 3) {
+      // A one-letter key covers its whole first letter, in mode 2 as in mode 1.
+      std::vector<std::string> letter_a = {"a*Nart"};
+      letter_a.insert(letter_a.end(), group.begin(), group.end());
+      for (short mode : {1, 2}) {
+        SCOPED_TRACE(mode);
+        walked.clear();
+        for (const char* line = dicfind(dic.get(), "a", mode); line && *line; line = dicnext(dic.get()))
+          walked.push_back(line);
+        EXPECT_TRUE(walked == letter_a) << walked.size();
+      }
+    }
     if (depth == 2) {
       // Mode -1 runs on to the end of the article area: "b" follows.
       const char* line = dicfind(dic.get(), Numbered("ab", 199 * 7).c_str(), -1);
