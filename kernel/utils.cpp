@@ -75,13 +75,13 @@ void split_path(const std::string& path, std::string* dir, std::string* base, st
   }
 }
 
-// Writes a name's base (without a leading separator), '.' and extension,
-// upper-cased, from column col; returns the column after it. Column 71 is the
-// last one a name may reach.
+// Writes a name's base (without a leading '/'; a leading ':' stays), '.'
+// and extension, upper-cased, from column col; returns the column after it.
+// Column 71 is the last one a name may reach.
 size_t PutHeaderName(char* out, size_t col, const char* name) {
   std::string dir, base, ext;
   split_path(name, &dir, &base, &ext);
-  if (!base.empty() && (base[0] == '/' || base[0] == ':')) {
+  if (!base.empty() && base[0] == '/') {
     base.erase(0, 1);
   }
   std::string text = ext.empty() ? base : base + "." + ext;

@@ -121,9 +121,10 @@ TEST(UtilsTest, HeaderLine) {
   init_header(out, "/tmp/some.dir/abcdefghijk.txt", "b:out.dat");
   EXPECT_EQ(out[kHeaderSize], '#');
   ASSERT_EQ(std::strlen(out), 72u);
-  // The base keeps 8 characters counting its separator.
-  EXPECT_EQ(std::string(out, 19), "ABCDEFG.TXT OUT.DAT");
-  EXPECT_EQ(out[19], ' ');
+  // The base keeps 8 characters counting its separator; only a '/' is left
+  // out in front of it, a ':' is written.
+  EXPECT_EQ(std::string(out, 20), "ABCDEFG.TXT :OUT.DAT");
+  EXPECT_EQ(out[20], ' ');
   std::string stamp(out + 51);
   EXPECT_TRUE(std::regex_match(stamp, std::regex("[A-Z][a-z]{2} [ 0-9][0-9] \\d\\d:\\d\\d:\\d\\d \\d{4}\n")))
       << stamp;
@@ -133,6 +134,8 @@ TEST(UtilsTest, HeaderLine) {
   // A name too long for the line is cut; the time overwrites the end.
   init_header(out, std::string(200, 'n').c_str(), std::string(200, 'm').c_str());
   EXPECT_EQ(std::strlen(out), 72u);
+  EXPECT_EQ(std::string(out, 51), std::string(51, 'N'));
+  EXPECT_EQ(out[71], '\n');
 }
 
 TEST(UtilsTest, StringHelpersStayInTheirBuffers) {
