@@ -144,12 +144,13 @@ char* SetExt(char* out, const char* name, const char* ext, size_t size) {
   std::string result = name;
   size_t file_part = static_cast<size_t>(GetFileName(name) - name);
   size_t dot = result.rfind('.');
-  size_t at = dot != std::string::npos && dot >= file_part ? dot : result.size();
+  bool replaced = dot != std::string::npos && dot >= file_part;
+  size_t at = replaced ? dot : result.size();
   result.replace(at, std::string::npos, ext);
   size_t n = result.size() < size - 1 ? result.size() : size - 1;
   std::memcpy(out, result.data(), n);
   out[n] = '\0';
-  return out + (at < n ? at : n);
+  return replaced ? out + (at < n ? at : n) : out;
 }
 
 char* GetFileName(const char* path) {

@@ -40,8 +40,8 @@ QX_API uint8_t hex_to_byte(const char* text);
 // left as it is when the separator would not fit.
 QX_API char* set_pathsep(char* path, size_t size);
 // Writes name with its extension replaced by (or, without one, followed by)
-// ext into out (size bytes, always terminated); returns where the extension
-// was written.
+// ext into out (size bytes, always terminated); returns the position of the
+// replaced extension, or out when ext was appended.
 QX_API char* SetExt(char* out, const char* name, const char* ext, size_t size);
 QX_API char* GetFileName(const char* path);
 QX_API char* GetExt(const char* path);

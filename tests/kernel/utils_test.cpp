@@ -56,11 +56,14 @@ TEST(UtilsTest, SetExtWorksOnTheFileNamePartOnly) {
   char out[64];
   EXPECT_STREQ(SetExt(out, "report.txt", ".out", sizeof out), ".out");
   EXPECT_STREQ(out, "report.out");
-  SetExt(out, "report", ".out", sizeof out);
+  // Appended: the result is the output itself.
+  EXPECT_EQ(SetExt(out, "report", ".out", sizeof out), out);
   EXPECT_STREQ(out, "report.out");
   // A dot in a directory is no extension.
-  SetExt(out, "dir.x/name", ".out", sizeof out);
+  EXPECT_EQ(SetExt(out, "dir.x/name", ".out", sizeof out), out);
   EXPECT_STREQ(out, "dir.x/name.out");
+  EXPECT_EQ(SetExt(out, "dir/a.b.c", ".d", sizeof out), out + 7);
+  EXPECT_STREQ(out, "dir/a.b.d");
   char small[8];
   SetExt(small, "longname.txt", ".out", sizeof small);
   EXPECT_STREQ(small, "longnam");
