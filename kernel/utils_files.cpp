@@ -11,8 +11,10 @@
 #include "kernel/utils.h"
 
 int qx_misc_file_open(const char* name, int flags) {
-  // 0 means read-only; bytes are never translated on this system.
-  return ::open(name, flags == 0 ? O_RDONLY : flags);
+  // 0 means read-only; bytes are never translated on this system. The mode
+  // is read only when the flags ask for a file to be created, and must then
+  // be given, or the new file's permissions are whatever the stack held.
+  return ::open(name, flags == 0 ? O_RDONLY : flags, 0666);
 }
 
 int qx_misc_file_create(const char* name) { return ::open(name, O_RDWR | O_CREAT | O_TRUNC, 0666); }

@@ -1,7 +1,9 @@
 #include "kernel/utils.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdio_ext.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -254,6 +256,17 @@ TEST(UtilsTest, FileCopyAndStatus) {
   EXPECT_EQ(qx_misc_file_tell(h), 4);
   EXPECT_EQ(qx_misc_file_lseek(h, 0, SEEK_END), static_cast<off_t>(big.size()));
   EXPECT_EQ(qx_misc_file_close(h), 0);
+  // Opening with flags that create a file gives it read and write
+  // permission, as creating does.
+  std::string made = dir / "made";
+  mode_t mask = ::umask(022);
+  h = qx_misc_file_open(made.c_str(), O_WRONLY | O_CREAT | O_EXCL);
+  ::umask(mask);
+  ASSERT_GE(h, 0);
+  EXPECT_EQ(qx_misc_file_close(h), 0);
+  struct stat st {};
+  ASSERT_EQ(::stat(made.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0644u);
   EXPECT_EQ(qx_misc_file_rename(src.c_str(), (dir / "moved").c_str()), 0);
   EXPECT_EQ(qx_misc_file_unlink((dir / "moved").c_str()), 0);
 }
