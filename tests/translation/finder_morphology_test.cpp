@@ -106,6 +106,119 @@ TEST_F(FinderTest, EndingListsAndTheGrammarLetterDecideAStem) {
   EXPECT_EQ(qx::finder::SuffixTable().size(), 11u);
 }
 
+TEST_F(FinderTest, TagCorrectionsAfterAStemMatch) {
+  CDeFinder f;
+  struct Case {
+    const char* word;  // sets the suffix record
+    uint8_t dic_letter;
+    short accent;
+    uint8_t tag;
+    uint8_t tense;
+    uint8_t person;
+    uint8_t number;
+    uint8_t mark;
+    uint8_t verb_flags;
+  };
+  const Case cases[] = {
+      {"tallest", 'A', 0, 'A', 2, 0, 0, 'a', 0},  // "est": d2
+      {"biggest", 'd', 0, 'A', 2, 0, 0, 0, 0},    // no 'a' mark for 'd'
+      {"taller", 'E', 0, 'A', 1, 0, 0, 'a', 0},   // "er": a1
+      {"cat's", 'N', 0, 'N', 2, 0, 1, 0, 0},      // code 2 with a noun
+      {"catter", 'N', 0, 'N', 1, 0, 1, 0, 0},     // code 2 too: "er"
+      {"basal", 'Z', 0, 'N', 2, 0, 1, 0, 0},
+      {"wrapped", 'V', 0, 'V', 0, 3, 0, 0, 0},    // 'E'
+      {"wrapped", 'h', 0, 'V', 1, 2, 1, 0, 0},
+      {"wrapped", 'N', 0, 'E', 0, 3, 0, 0, 0},
+      {"walking", 'V', 0, 'g', 0, 0, 0, 0, 0},    // 'g' keeps its tag
+      {"walking", 'N', 0, 'N', 0, 0, 0, 0, 0},
+      {"walks", 'G', 0, 'A', 0, 0, 0, 0, 0},      // 'z'
+      {"walks", 'h', 1, 'V', 1, 3, 0, 0, 2},
+      {"walks", 'h', 0, 'V', 1, 3, 0, 0, 0},
+      {"walks", 'N', 0, 'N', 0, 0, 0, 0, 0},
+      {"walks", 'V', 0, 'V', 0, 0, 0, 0, 0},
+      {"walks", 'Z', 0, 'V', 0, 0, 0, 0, 0},      // ending not empty
+      {"quickly", 'A', 0, 'D', 0, 0, 0, 0, 0},    // 'D': no change
+  };
+  for (const Case& c : cases) {
+    in_word w{};
+    char key[32];
+    std::strcpy(key, c.word);
+    w.len = static_cast<int16_t>(std::strlen(key));
+    ASSERT_NE(f.MorphAnalys(key, w.len, &w, nullptr), nullptr) << c.word;
+    const uint8_t m = w.tag;
+    f.found_ending = "n";
+    f.SetAccent(c.accent);
+    EXPECT_EQ(f.MorphCorr(c.dic_letter, m, &w, key), c.tag) << c.word << " " << c.dic_letter;
+    EXPECT_EQ(w.tag, c.tag) << c.word << " " << c.dic_letter;
+    EXPECT_EQ(w.tense, c.tense) << c.word << " " << c.dic_letter;
+    EXPECT_EQ(w.person, c.person) << c.word << " " << c.dic_letter;
+    EXPECT_EQ(w.number, c.number) << c.word << " " << c.dic_letter;
+    EXPECT_EQ(w.mark, c.mark) << c.word << " " << c.dic_letter;
+    EXPECT_EQ(w.verb_flags, c.verb_flags) << c.word << " " << c.dic_letter;
+  }
+  // A plural whose headword is a 'Z' word equal to the stem is a noun.
+  in_word w{};
+  char key[] = "walks";
+  w.len = 5;
+  f.MorphAnalys(key, 5, &w, nullptr);
+  f.found_ending = "";
+  EXPECT_EQ(f.MorphCorr('Z', 'z', &w, key), 'N');
+
+  // After a direct match, only a word with accent conversions is corrected.
+  in_word n{};
+  n.tag = 'Z';
+  f.MorphCorr1('Z', 0, &n);
+  EXPECT_EQ(n.tag, 'Z');
+  f.MorphCorr1('Z', 1, &n);
+  EXPECT_EQ(n.tag, 'N');
+  for (uint8_t l : {'h', 'V', 'v', 'U', 'X', 'Y'}) {
+    in_word v{};
+    v.tag = l;
+    f.MorphCorr1(l, 2, &v);
+    EXPECT_EQ(v.verb_flags, 2) << l;
+    EXPECT_EQ(v.tag, l) << l;
+  }
+
+  // Inside a combination.
+  in_word p{};
+  EXPECT_EQ(f.WcMorphCorr('n', &p, 'V', 0), 'N');
+  EXPECT_EQ(p.number, 1);
+  EXPECT_EQ(f.WcMorphCorr('V', &p, 'g', 0), 'g');
+  EXPECT_EQ(f.WcMorphCorr('V', &p, 'E', 0), 'E');
+  for (uint8_t l2 : {'V', 'X', 'z'}) EXPECT_EQ(f.WcMorphCorr('V', &p, l2, 0), 'V') << l2;
+  EXPECT_EQ(f.WcMorphCorr('D', &p, 'g', 0), 'D');
+}
+
+TEST_F(FinderTest, GrammarLettersThatAgreeWithAStrippedEnding) {
+  CDeFinder f;
+  struct Row {
+    uint8_t stripped;
+    const char* letters;  // the dictionary letters that agree
+  };
+  const Row rows[] = {{'a', "AdIEeG"}, {'d', "AdIEeG"}, {'g', "VzZe"}, {'z', "AdGNEeIhVZ"},
+                      {'E', "VZeh"},   {'D', ""},       {'?', ""}};
+  const char all[] = "ABCDEGHINOPRSTUVXYZabdeghnvyz#:";
+  for (const Row& r : rows) {
+    for (const char* c = all; *c != '\0'; ++c) {
+      const auto d = static_cast<uint8_t>(*c);
+      EXPECT_EQ(f.IsSynMorphOk(d, r.stripped), std::strchr(r.letters, *c) != nullptr ? 1 : 0)
+          << r.stripped << " " << *c;
+    }
+  }
+  // Nouns agree with 'a' and 'd' only through a suffix record of code 2.
+  in_word w{};
+  char key[] = "cat's";
+  w.len = 5;
+  f.MorphAnalys(key, 5, &w, nullptr);
+  EXPECT_EQ(f.IsSynMorphOk('N', 'a'), 1);
+  EXPECT_EQ(f.IsSynMorphOk('Z', 'a'), 1);
+  char key2[] = "fastest";
+  w = in_word{};
+  w.len = 7;
+  f.MorphAnalys(key2, 7, &w, nullptr);
+  EXPECT_EQ(f.IsSynMorphOk('N', 'd'), 0);
+}
+
 TEST_F(FinderTest, TwoLetterOrDoubledStartIsNotAnalysed) {
   Open({kLexicon});
   Sentence({"oohs"});
