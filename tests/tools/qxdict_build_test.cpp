@@ -99,6 +99,17 @@ TEST(QxdictBuild, DigitWordsNeedANoLetterGroup) {
     EXPECT_EQ(dicfind(dic, "1s", 0), nullptr);
     dicclose(dic);
   }
+  // In a language that counts every character as a letter, "a-b" sits in
+  // [a][n][b] of a three-letter index and opens no no-letter group of row a.
+  qxdict::DictOptions any = Options(3);
+  any.language = "XX";
+  ASSERT_TRUE(Build({"a-b*N", "1c*N", "b*N"}, any, &image, &error)) << error;
+  ASSERT_TRUE(qxtest::WriteFile(dir / "x.dic", image));
+  DIC_HANDLE* dic = dicopen((dir / "x.dic").c_str(), 0);
+  ASSERT_NE(dic, nullptr);
+  EXPECT_STREQ(dicfind(dic, "1c", 0), "1c*N");
+  EXPECT_STREQ(dicfind(dic, "a-b", 0), "a-b*N");
+  dicclose(dic);
 }
 
 TEST(QxdictBuild, PerLetterTable) {

@@ -67,15 +67,17 @@ bool BuildDictionary(const std::vector<ArticleLine>& lines, const DictOptions& o
   }
 
   // A headword without an index letter first (a digit) is searched in the
-  // first row whose no-letter group is not empty, so it is filed there.
+  // first row whose no-letter group ([i][n], or [i][n][n]) is not empty, so
+  // it is filed there.
   std::vector<bool> has_no_letter_group(n, false);
   bool digit_with_no_letter = false;
   const Entry* first_digit = nullptr;
   for (const Entry& e : entries) {
-    if (e.i < n && e.j == n) has_no_letter_group[e.i] = true;
+    const bool no_letter_group = e.j == n && (depth != 3 || e.k == n);
+    if (e.i < n && no_letter_group) has_no_letter_group[e.i] = true;
     if (e.i == n) {
       if (!first_digit) first_digit = &e;
-      if (e.j == n) digit_with_no_letter = true;
+      if (no_letter_group) digit_with_no_letter = true;
     }
   }
   if (first_digit) {
