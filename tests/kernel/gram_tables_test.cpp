@@ -85,6 +85,9 @@ TEST(GramFixedCodeChars, CountsAndBitsPerWordMatchTheListing) {
       EXPECT_EQ(e.word, row.word) << "char " << int(c);
       EXPECT_EQ(FindFixedCodeChar(c), &e);
       EXPECT_EQ(e.bit & (e.bit - 1), 0u) << "one bit per character";
+      // Each word's characters are listed with rising bits, so together with
+      // the OR below this pins every character's bit (a swap is caught).
+      EXPECT_GT(e.bit, bits) << "char " << int(c) << " word " << row.word;
       bits |= e.bit;
       n += (e.groups & kN) != 0;
       a += (e.groups & kA) != 0;
