@@ -55,6 +55,10 @@ void CEngine::EndRun(const char* in_path, const char* out_path) {
   }
   if (s.run_mode == 3 && s.silent) return;
   s.elapsed_time = static_cast<double>(engine::Now() - s.start_time);
+  // Two values of the record that every finished run leaves behind (stored
+  // records carry them).
+  s.reserved_5570 = 0.0f;
+  s.reserved_5574 = 1.875f;
   if (!s.article_text_off) ShowStatistics(in_path, out_path);
   if (s.input_kind != 'B') CloseStream(input_file);
   CloseUnknownLogs();

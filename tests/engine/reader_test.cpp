@@ -140,4 +140,18 @@ TEST_F(FileReader, EndRunNeverClosesTheStandardStreams) {
   EXPECT_GE(std::fprintf(stdout, "%s", ""), 0);
 }
 
+TEST_F(FileReader, EndRunLeavesItsTwoRecordValuesAndRestoresTheWriteFlag) {
+  settings().show_banner = 0;
+  settings().reserved_5570 = 3.0f;
+  settings().run_mode = 2;
+  settings().write_output = 0;
+  settings().output_to_file_saved = 1;
+  engine().input_from_file = 1;
+  engine().EndRun("", "");
+  EXPECT_EQ(+settings().reserved_5570, 0.0f);
+  EXPECT_EQ(+settings().reserved_5574, 1.875f);
+  EXPECT_EQ(+settings().write_output, 1);
+  EXPECT_EQ(engine().input_from_file, 0);
+}
+
 }  // namespace
