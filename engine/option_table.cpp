@@ -96,8 +96,10 @@ short CEngine::OptionLetter(char letter, const char* text) {
       bool sign = o.c1 == '-' || o.c1 == '+' || IsWhite(static_cast<unsigned char>(o.c1));
       if (o.c1 == '-') s.tag_filter_on = 0;
       if (o.c1 == '+' || IsWhite(static_cast<unsigned char>(o.c1))) s.tag_filter_on = 1;
-      // A sign alone ("-#-", "-#+") sets only the switch.
-      if (std::strlen(value) < 2) return sign ? 0 : kOptionBadValue;
+      // The switch is taken first; a filter needs at least two characters
+      // after '#', so a sign alone ("-#-", "-#+") sets the switch and still
+      // reports a bad form (option files ignore that result).
+      if (std::strlen(value) < 2) return kOptionBadValue;
       // The filter is the text after '#' and its sign: tag letters, or
       // "all" (empty filter) for every tag.
       if (sign) ++value;

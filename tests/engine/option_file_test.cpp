@@ -10,11 +10,12 @@ namespace {
 TEST(OptionFile, AppliesEachLineSkipsCommentsAndKeepsALastLineWithoutLineEnd) {
   qxtest::ScratchDir dir;
   std::string file = dir / "opts";
-  ASSERT_TRUE(qxtest::WriteFile(file, "-N\r\n* -T\n-LH10\n-U"));
+  ASSERT_TRUE(qxtest::WriteFile(file, "-N\r\n* -T\n-#-\n-LH10\n-U"));
   qxtest::EngineWithDefaults fixture;
   EXPECT_EQ(fixture.engine().ApplyOptionText(("@" + file).c_str()), 0);
   EXPECT_EQ(+fixture.settings().output_mode, 'N');
   EXPECT_EQ(+fixture.settings().article_text_off, 0);
+  EXPECT_EQ(+fixture.settings().tag_filter_on, 0);  // its result is not used
   EXPECT_EQ(+fixture.settings().max_lines, 10);
   EXPECT_EQ(+fixture.settings().log_unknown, 1);
 }

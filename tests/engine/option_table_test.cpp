@@ -35,8 +35,10 @@ void Check(const OptionCase& c) {
 
 TEST(OptionTable, SignsMarkersAndFlags) {
   const OptionCase cases[] = {
-      {"-#-", 0, NUM(tag_filter_on), "0"},
-      {"-#- -#+", 0, NUM(tag_filter_on), "1"},
+      {"-#-", kOptionBadValue, NUM(tag_filter_on), "0"},  // the sign is taken, the form is short
+      {"-#-VN -#+", kOptionBadValue, NUM(tag_filter_on), "1"},
+      {"-#-VN", 0, NUM(tag_filter_on), "0"},
+      {"-#-VN -#+AV", 0, NUM(tag_filter_on), "1"},
       {"-#VN", 0, TEXT(tag_filter), "VN"},
       {"-#+AV", 0, TEXT(tag_filter), "AV"},  // the text after '#' and its sign
       {"-# all", 0, TEXT(tag_filter), ""},   // "all": every tag
