@@ -119,7 +119,11 @@ short CEngine::Open(const char* program) {
     return 0;
   }
 
-  option_status = ApplyCommandLine();
+  // A project named inside an option file leaves its failed status here
+  // although the option file itself is accepted: keep it, so its file is
+  // not read as input text.
+  short command_line = ApplyCommandLine();
+  if (command_line != 0) option_status = command_line;
   if (option_status != 0) {
     console_hook();
     std::string help = std::string(s.program_dir) + g_default_names[kNameHelpPage];

@@ -135,6 +135,13 @@ TEST_F(QacoreRun, AProjectThatCannotBeLoadedIsNotReadAsText) {
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(run.err, std::string(kHelpShown) + "Bad argument\n");
+  // The same project named inside an option file.
+  ASSERT_TRUE(qxtest::WriteFile(dir_ / "opts", "-I work.pro\n-N\n"));
+  run = Run({"@opts"}, "line\n");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, std::string(kHelpShown) + "Bad argument\n");
+  EXPECT_FALSE(qxtest::FileExists(dir_ / "input.txt"));
 }
 
 TEST_F(QacoreRun, AMissingInputFileEndsWithStatus255AfterTheBanner) {
