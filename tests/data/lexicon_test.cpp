@@ -136,13 +136,15 @@ const WordCase kWords[] = {
     {"with", 'P', {}, {}, ""},
     {"two", 'I', {kPlural}, {}, ""},
     {"yes", 'D', {}, {}, ""},
-    // contractions carry the letter of the whole token
+    // contractions carry the letter of their first part, among the letters
+    // that the contraction expansion accepts
     {"don't", 'x', {}, {}, ""},
     {"can't", 'U', {}, {}, ""},
     {"isn't", 'X', {}, {}, ""},
     {"it's", 'R', {}, {}, ""},
     {"what's", 'Q', {}, {}, ""},
-    {"let's", 'V', {}, {}, ""},
+    {"haven't", 'X', {}, {}, ""},
+    {"let's", 'U', {}, {}, ""},
     // nouns and their classes
     {"cat", 'N', {kAnimal}, {kPerson, kBird}, ""},
     {"cats", 'n', {kAnimal}, {}, "cat"},
@@ -218,6 +220,28 @@ TEST_F(LexiconTest, TranslationHoldsTheReadingsOfTheWord) {
     Article a;
     ASSERT_TRUE(Lookup(dic_.get(), c.word, &a));
     EXPECT_EQ(a.translation, c.translation);
+  }
+}
+
+// The contraction rule splits a token only when its tag is one of these
+// letters (a have-contraction tagged 'Y' or let's tagged 'V' would never be
+// expanded). Its first part is the token's translation cut after a few
+// characters, so the translation must be the token itself.
+TEST_F(LexiconTest, EveryContractionIsExpandableAndTranslatedByItself) {
+  const std::string admitted = "#N\207\353?SRMeDJOQUXx";
+  const char* tokens[] = {
+      "i'm",     "which's",  "i'd",     "he'd",     "she'd",   "we'd",    "you'd",   "they'd",  "i've",
+      "you've",  "here's",   "they've", "i'll",     "it'll",   "he'll",   "she'll",  "they'll", "you'll",
+      "we'll",   "we're",    "we've",   "he's",     "it's",    "she's",   "what's",  "that's",  "you're",
+      "they're", "can't",    "couldn't", "wasn't",  "wouldn't", "didn't", "aren't",  "isn't",   "arn't",
+      "shan't",  "was't",    "won't",   "hadn't",   "hasn't",  "haven't", "where're", "don't",  "doesn't",
+      "where's", "how's",    "who're",  "who's",    "let's",   "there're", "there's", "weren't"};
+  for (const char* token : tokens) {
+    SCOPED_TRACE(token);
+    Article a;
+    ASSERT_TRUE(Lookup(dic_.get(), token, &a));
+    EXPECT_NE(admitted.find(static_cast<char>(a.letter)), std::string::npos) << "letter " << a.letter;
+    EXPECT_EQ(a.translation, token);
   }
 }
 
