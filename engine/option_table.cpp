@@ -78,12 +78,14 @@ void SetMarker(char* marker, const OptionChars& o) {
 
 bool SetNameValue(char* field, size_t size, const char* value) {
   if (field == nullptr || value == nullptr) return false;
+  if (size == 0) return false;
   size_t n = std::strlen(value);
   while (n > 0 && IsWhite(static_cast<unsigned char>(value[n - 1]))) --n;
-  if (n >= size) return false;
+  bool fits = n < size;
+  if (!fits) n = size - 1;
   std::memmove(field, value, n);
   field[n] = '\0';
-  return true;
+  return fits;
 }
 
 short CEngine::OptionLetter(char letter, const char* text) {
@@ -104,7 +106,7 @@ short CEngine::OptionLetter(char letter, const char* text) {
       // "all" (empty filter) for every tag.
       if (sign) ++value;
       char filter[kTagFilterSize];
-      if (!SetNameValue(filter, sizeof(filter), value)) return kOptionBadValue;
+      SetNameValue(filter, sizeof(filter), value);
       if (engine::EqualsNoCase(filter, g_default_names[kNameAll])) filter[0] = '\0';
       CopyText(s.tag_filter, filter);
       return 0;
@@ -113,8 +115,7 @@ short CEngine::OptionLetter(char letter, const char* text) {
       const char* value = text + 2;
       if (std::strlen(value) < 2) return kOptionNoRate;
       if (IsWhite(static_cast<unsigned char>(*value))) ++value;
-      if (std::strlen(value) >= sizeof(s.rate_text)) return kOptionBadValue;
-      CopyText(s.rate_text, value);
+      CopyText(s.rate_text, value);  // cut at the field's size
       s.word_rate = static_cast<float>(std::atof(value));
       return 0;
     }
@@ -162,7 +163,7 @@ short CEngine::OptionLetter(char letter, const char* text) {
       if (restricted) return kOptionBadValue;
       {
         char dir[kPathSize];
-        if (!SetNameValue(dir, sizeof(dir) - 1, o.From2())) return kOptionBadValue;
+        SetNameValue(dir, sizeof(dir) - 1, o.From2());  // room for the separator
         size_t n = std::strlen(dir);
         if (n > 0 && dir[n - 1] != '/') {
           dir[n] = '/';
@@ -192,7 +193,8 @@ short CEngine::OptionLetter(char letter, const char* text) {
     case 'J':
       if (o.c1 == '\0' || o.c2 == '\0') return kOptionNoName;
       if (restricted) return kOptionBadValue;
-      return SetNameValue(user_dic_path, kPathSize, o.From2()) ? 0 : kOptionBadValue;
+      SetNameValue(user_dic_path, kPathSize, o.From2());
+      return 0;
     case 'L':
       return OptionL(text);
     case 'M':
@@ -222,7 +224,7 @@ short CEngine::OptionLetter(char letter, const char* text) {
         return kOptionNoName;
       } else {
         if (restricted) return kOptionBadValue;
-        if (!SetNameValue(s.output_path, sizeof(s.output_path), o.From2())) return kOptionBadValue;
+        SetNameValue(s.output_path, sizeof(s.output_path), o.From2());
         output_to_file = 1;
       }
       return 0;
@@ -401,9 +403,11 @@ short CEngine::OptionI(const char* text) {
       ReadOptionFile(o.From3());
       return 0;
     case '#':
-      return SetNameValue(not_words_path, kPathSize, o.From3()) ? 0 : kOptionBadValue;
+      SetNameValue(not_words_path, kPathSize, o.From3());
+      return 0;
     case '+':
-      return SetNameValue(prefix_file_path, kPathSize, o.From3()) ? 0 : kOptionBadValue;
+      SetNameValue(prefix_file_path, kPathSize, o.From3());
+      return 0;
     default:
       return TakeInputName(o.From2(), true);
   }

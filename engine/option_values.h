@@ -9,6 +9,6 @@ constexpr short kOptionNoName = 4;    // a file or directory name is missing
 
 // Copies a file or directory name into a field of size bytes. Trailing
 // white space (left by the option cutter before the next option) is not part
-// of the name. A name that does not fit is refused (false, field unchanged)
-// rather than cut, since a cut name would name another file.
+// of the name. Like every fixed field, the field is filled with a bound: a
+// longer name is cut at the field's size. Returns false when it was cut.
 bool SetNameValue(char* field, size_t size, const char* value);

@@ -24,17 +24,11 @@ constexpr char kWordDelimiters[] = " \t";
 short CEngine::ApplyCommandLine() {
   char line[kCommandLineSize];
   line[0] = '\0';
-  size_t used = 0;
-  for (int i = 1; i < argc && argv != nullptr; ++i) {
-    size_t n = std::strlen(argv[i]);
-    size_t need = n + (i > 1 ? 1 : 0);
-    // A command line that does not fit is refused whole: cutting it would
-    // change a name or an option into another one.
-    if (used + need >= sizeof(line)) return kOptionBadValue;
-    if (i > 1) line[used++] = ' ';
-    std::memcpy(line + used, argv[i], n);
-    used += n;
-    line[used] = '\0';
+  // The joined arguments fill the buffer with a bound: a longer command line
+  // is cut at the buffer's size.
+  for (int i = 1; i < argc && argv != nullptr && argv[i] != nullptr; ++i) {
+    if (i > 1) engine::AppendText(line, sizeof(line), " ");
+    engine::AppendText(line, sizeof(line), argv[i]);
   }
   return ApplyOptionText(line);
 }
@@ -87,7 +81,7 @@ short CEngine::LonePrefix(const char* text) {
 }
 
 short CEngine::TakeInputName(const char* name, bool from_option) {
-  if (!SetNameValue(settings->input_path, sizeof(settings->input_path), name)) return kOptionBadValue;
+  SetNameValue(settings->input_path, sizeof(settings->input_path), name);
   input_from_file = 1;
   if (from_option && name[0] == '-') return 0;
   // A project that cannot be loaded ends start-up like a bad argument: its
@@ -110,7 +104,7 @@ short CEngine::PlainArgument(const char* text) {
   bool has_second = words.Next(second, sizeof(second)) != nullptr;
   ENGINE_SETTINGS& s = *settings;
   if (input_from_file) {
-    if (!SetNameValue(s.output_path, sizeof(s.output_path), first)) return kOptionBadValue;
+    SetNameValue(s.output_path, sizeof(s.output_path), first);
     output_to_file = 1;
     return 0;
   }
@@ -120,10 +114,10 @@ short CEngine::PlainArgument(const char* text) {
       ReadOptionFile(first + 1);
       break;
     case '#':
-      if (!SetNameValue(not_words_path, kPathSize, first + 1)) return kOptionBadValue;
+      SetNameValue(not_words_path, kPathSize, first + 1);
       break;
     case '+':
-      if (!SetNameValue(prefix_file_path, kPathSize, first + 1)) return kOptionBadValue;
+      SetNameValue(prefix_file_path, kPathSize, first + 1);
       break;
     default:
       result = TakeInputName(first, false);
@@ -131,7 +125,7 @@ short CEngine::PlainArgument(const char* text) {
       break;
   }
   if (has_second) {
-    if (!SetNameValue(s.output_path, sizeof(s.output_path), second)) return kOptionBadValue;
+    SetNameValue(s.output_path, sizeof(s.output_path), second);
     output_to_file = 1;
   }
   return result;

@@ -2,6 +2,7 @@
 // c3) and its range; a rejected value is not stored.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <string>
 
@@ -251,19 +252,23 @@ TEST(OptionTable, ALonePrefixNamesTheConsoleForInputThenOutput) {
   EXPECT_EQ(e.SetOption("/"), kOptionBadValue);
 }
 
-TEST(OptionTable, NamesLongerThanTheirFieldsAreRefusedNotCut) {
-  std::string long_name(300, 'n');
+TEST(OptionTable, NamesLongerThanTheirFieldsAreCutAtTheFieldSize) {
   std::string just_fits(259, 'f');
   qxtest::EngineWithDefaults fixture;
   CEngine& e = fixture.engine();
-  EXPECT_EQ(e.SetOption(("-O " + long_name).c_str()), kOptionBadValue);
-  EXPECT_STREQ(e.settings->output_path, "*.*");
-  EXPECT_EQ(e.SetOption(("-I " + std::string(260, 'i')).c_str()), kOptionBadValue);
-  EXPECT_STREQ(e.settings->input_path, "*.*");
-  EXPECT_EQ(e.SetOption(("-D " + std::string(259, 'd')).c_str()), kOptionBadValue);  // no room for '/'
-  EXPECT_EQ(e.SetOption(("-$" + std::string(80, '1')).c_str()), kOptionBadValue);
-  EXPECT_STREQ(e.settings->rate_text, ".10");
-  EXPECT_EQ(e.SetOption(("-O " + just_fits).c_str()), 0);
+  EXPECT_EQ(e.SetOption(("-O " + std::string(300, 'o')).c_str()), 0);
+  EXPECT_EQ(std::string(e.settings->output_path), std::string(259, 'o'));
+  EXPECT_EQ(e.SetOption(("-I " + std::string(260, 'i')).c_str()), 0);
+  EXPECT_EQ(std::string(e.settings->input_path), std::string(259, 'i'));
+  EXPECT_EQ(e.SetOption(("-D " + std::string(300, 'd')).c_str()), 0);  // room kept for '/'
+  EXPECT_EQ(std::string(e.settings->library_dir), std::string(258, 'd') + "/");
+  EXPECT_EQ(e.SetOption(("-J " + std::string(300, 'j')).c_str()), 0);
+  EXPECT_EQ(std::strlen(e.settings->user_dic_file), 259u);
+  EXPECT_EQ(e.SetOption(("-$" + std::string(100, '1')).c_str()), 0);
+  EXPECT_EQ(std::string(e.settings->rate_text), std::string(79, '1'));
+  EXPECT_EQ(e.SetOption(("-#" + std::string(100, 'V')).c_str()), 0);
+  EXPECT_EQ(std::strlen(e.settings->tag_filter), 64u);
+  EXPECT_EQ(e.SetOption(("-O " + just_fits + "  ").c_str()), 0);  // trailing blanks are no part
   EXPECT_EQ(std::string(e.settings->output_path), just_fits);
 }
 

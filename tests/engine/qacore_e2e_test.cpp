@@ -123,10 +123,15 @@ TEST_F(QacoreRun, BadArgumentShowsTheHelpPageAndEndsWithStatusOne) {
   }
 }
 
-TEST_F(QacoreRun, AnOverLongCommandLineIsABadArgument) {
-  qxtest::RunResult run = Run({"-N", std::string(600, 'a')}, "");
-  EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.err, std::string(kHelpShown) + "Bad argument\n");
+TEST_F(QacoreRun, AnOverLongCommandLineIsCutAtItsBuffer) {
+  // 511 characters are kept: the -T beyond them is never seen, so the
+  // statistics are printed.
+  qxtest::RunResult run = Run({"-N", std::string(600, 'a'), "-T"}, "abc\n");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, Banner("CON CON") + Statistics(1, 4, 1));
+  run = Run({"-N", std::string(500, 'a'), "-T"}, "abc\n");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, Banner("CON CON"));
 }
 
 TEST_F(QacoreRun, AProjectThatCannotBeLoadedIsNotReadAsText) {
