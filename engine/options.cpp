@@ -201,9 +201,10 @@ short CEngine::SetDictionaryListOption(const char* selector, const char* list) {
     ++dic_count;
     index = dic_count;
   }
-  // A list that filled every entry is still the list given (its first ten
-  // names are loaded); only the result tells that names were left over.
-  if (single || dic_count > 0) dic_list_given = 1;
+  // The list is the one given, also when it filled every entry (its first
+  // ten names are loaded) or named none; only the result tells that names
+  // were left over.
+  dic_list_given = 1;
   return index >= kDicListUsable ? 0 : 1;
 }
 

@@ -344,4 +344,15 @@ TEST(OptionTable, ElevenDictionariesFillTheTenEntries) {
   EXPECT_EQ(e.dic_list_given, 1);
 }
 
+TEST(OptionTable, ADictionaryListWithoutNamesEmptiesTheListAndMarksItGiven) {
+  qxtest::EngineWithDefaults fixture;
+  CEngine& e = fixture.engine();
+  EXPECT_EQ(e.SetOption("-CDEEN a.dic"), 0);
+  e.dic_count = 0;
+  e.dic_list_given = 0;
+  EXPECT_EQ(e.SetDictionaryListOption("D.EN", ""), 1);
+  EXPECT_EQ(g_current_dic_list[0].name, nullptr);
+  EXPECT_EQ(e.dic_list_given, 1);
+}
+
 }  // namespace
