@@ -1,5 +1,6 @@
 #include "kernel/dic_format.h"
 
+#include <cstdint>
 #include <cstring>
 
 #include "kernel/charclass.h"
@@ -19,6 +20,14 @@ bool InColumn(short n, short x) { return x >= 0 && x <= n; }
 
 int32_t Position2(short n, short i, short j) { return i * (n + 1) + j; }
 int32_t Position3(short n, short i, short j, short k) { return (i * (n + 1) + j) * (n + 1) + k; }
+
+// The distance between two file offsets; a damaged index can hold any
+// value, so the difference is taken wide and kept within 0..INT32_MAX.
+int32_t Distance(int32_t from, int32_t to) {
+  const int64_t d = static_cast<int64_t>(to) - from;
+  if (d < 0) return 0;
+  return d > INT32_MAX ? INT32_MAX : static_cast<int32_t>(d);
+}
 
 // Rank of a column in group order: the no-letter column comes first.
 int32_t OrderOf(short n, short x) { return x == n ? 0 : x + 1; }
@@ -229,10 +238,9 @@ int32_t ArtLenX(DIC_HANDLE* dic, short i, short j, short k, int32_t offset) {
       const auto ri = static_cast<short>(r / (width * width));
       e = dic->index[Position3(n, ri, ColumnOf(n, (r / width) % width), ColumnOf(n, r % width))];
     }
-    if (e != -1 && e > offset) return e - offset;
+    if (e != -1 && e > offset) return Distance(offset, e);
   }
-  const int32_t rest = dic->index_offset - offset;
-  return rest > 0 ? rest : 0;
+  return Distance(offset, dic->index_offset);
 }
 
 int32_t LetterOffsetX(DIC_HANDLE* dic, unsigned char letter) {

@@ -134,6 +134,14 @@ TEST(DicIndex, GroupLengthsInATwoLetterIndex) {
   EXPECT_EQ(ArtLenX(&two.dic, c, 26, 26, 400), 600);  // the last group runs to the index
   EXPECT_EQ(ArtLenX(&two.dic, c, 26, 26, 1200), 0);
   EXPECT_EQ(ArtLenX(&two.dic, 26, 0, 0, 141), -1);
+  // A damaged index: offsets whose distance does not fit 32 bits.
+  IndexedDic damaged(26, 2, 2100000000);
+  damaged.Set2(a, 26, -2000000000);
+  damaged.Set2(b, 26, 2000000000);
+  EXPECT_EQ(ArtLenX(&damaged.dic, a, 26, 26, -2000000000), INT32_MAX);
+  EXPECT_EQ(ArtLenX(&damaged.dic, c, 26, 26, -2000000000), INT32_MAX);  // up to the index
+  damaged.dic.index_offset = -2000000000;
+  EXPECT_EQ(ArtLenX(&damaged.dic, c, 26, 26, 2000000000), 0);
 }
 
 TEST(DicIndex, GroupLengthsInAThreeLetterIndex) {
