@@ -120,7 +120,7 @@ TEST_F(FinderTest, WordsThatAreNeverLookedUp) {
   Open({kLexicon});
   const std::string w39(39, 'k');
   const std::string w40(40, 'k');
-  Sentence({w39, w40, "cat", "1cat"});
+  Sentence({w39, w40, "cat", "1cat", "'cat"});
   in_word* num = Word(3);
   num->tag = 'H';  // a number from the tokenizer
   Word(2)->tag = '#';
@@ -131,6 +131,8 @@ TEST_F(FinderTest, WordsThatAreNeverLookedUp) {
   EXPECT_EQ(Word(2)->tag, '#');  // not '?' and no status 1
   EXPECT_EQ(Word(2)->text2, nullptr);
   EXPECT_EQ(Word(3)->tag, 'H');
+  EXPECT_EQ(Word(4)->text2, nullptr);  // no letter or digit first
+  EXPECT_EQ(Word(4)->tag, '?');
 }
 
 TEST_F(FinderTest, WordLoopNumbersEveryRecordModulo256) {

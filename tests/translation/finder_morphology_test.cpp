@@ -285,11 +285,17 @@ TEST_F(FinderTest, ZuInfinitiveIsSplitBehindAListedPrefix) {
 }
 
 TEST_F(FinderTest, AccentedLetterIsLookedUpPlain) {
-  Open({"cafe*N[]Ncafe\n"});
-  Sentence({"caf\202"});
+  Open({"cafe*N[]Ncafe\nresume*V[]Vresume|^N[]Nresume\n"});
+  Sentence({"caf\202", "resum\202", "resume"});
   Lookup();
   EXPECT_EQ(Word(0)->tag, 'N');
   EXPECT_EQ(Word(0)->subcode, '^');  // no accent variant in the article
+  // With accents the variant after "|^" is the article; without, it is cut.
+  EXPECT_EQ(Word(1)->tag, 'N');
+  EXPECT_STREQ(Word(1)->tran, "Nresume");
+  EXPECT_EQ(Word(1)->subcode, 0);
+  EXPECT_EQ(Word(2)->tag, 'V');
+  EXPECT_STREQ(Word(2)->tran, "Vresume");
 }
 
 TEST_F(FinderTest, StemWithSeveralArticlesOfOneHeadwordEndsItsSearch) {
