@@ -35,10 +35,11 @@ void EndWithSeparator(char* dir, size_t size) {
   }
 }
 
-// Names that mean the console: empty, "*.*", "CON" in any case, a name that
-// begins with '-' or holds a wildcard.
+// Names that mean the console, also after an input or output name was
+// given: "*.*", "CON" in any case, a name that begins with '-' or holds a
+// wildcard. (An empty name means the console only when none was given.)
 bool IsConsoleName(const char* name) {
-  return name[0] == '\0' || std::strcmp(name, g_engine_keywords[kKeyAnyFile]) == 0 ||
+  return std::strcmp(name, g_engine_keywords[kKeyAnyFile]) == 0 ||
          EqualsNoCase(name, g_engine_keywords[kKeyConsole]) || name[0] == '-' ||
          std::strpbrk(name, "*?") != nullptr;
 }

@@ -220,7 +220,7 @@ short CEngine::OptionLetter(char letter, const char* text) {
         s.log_to_file = 1;
       } else if (o.c1 == '-') {
         s.log_to_file = 0;
-      } else if (o.c1 == '\0' || o.c2 == '\0') {
+      } else if (o.c1 == '\0') {
         return kOptionNoName;
       } else {
         if (restricted) return kOptionBadValue;

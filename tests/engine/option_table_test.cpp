@@ -200,6 +200,8 @@ TEST(OptionTable, NamesAndTheirErrors) {
       {"-I=-", 0, ENGINE(dic_list_given), "0"},  // a console name marks no list
       {"-O", kOptionNoName, TEXT(output_path), "*.*"},
       {"-O+", 0, TEXT(output_path), "*.*"},
+      {"-Ox", 0, TEXT(output_path), ""},  // the value starts at c2: an empty name
+      {"-Ox", 0, ENGINE(output_to_file), "1"},
       {"-O-", 0, NUM(log_to_file), "0"},
       {"-O- -O+", 0, NUM(log_to_file), "1"},
       {"-O out.txt", 0, TEXT(output_path), "out.txt"},

@@ -161,6 +161,11 @@ TEST_F(QacoreRun, AnOutputFileThatCannotBeOpenedEndsWithStatus255BeforeTheBanner
   EXPECT_EQ(run.status, 255);
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(run.err, MissingDictionaries() + "Error 2 opening file nodir/out.txt\n");
+  // -Ox gives the empty name, which is no file either.
+  run = Run({"-Ox"}, "line\n");
+  EXPECT_EQ(run.status, 255);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, MissingDictionaries() + "Error 2 opening file \n");
 }
 
 TEST_F(QacoreRun, OutputFilesGrowFromRunToRunUnlessNewIsAsked) {
