@@ -230,12 +230,12 @@ TEST_F(LexiconTest, TranslationHoldsTheReadingsOfTheWord) {
 TEST_F(LexiconTest, EveryContractionIsExpandableAndTranslatedByItself) {
   const std::string admitted = "#N\207\353?SRMeDJOQUXx";
   const char* tokens[] = {
-      "i'm",     "which's",  "i'd",     "he'd",     "she'd",   "we'd",    "you'd",   "they'd",  "i've",
-      "you've",  "here's",   "they've", "i'll",     "it'll",   "he'll",   "she'll",  "they'll", "you'll",
-      "we'll",   "we're",    "we've",   "he's",     "it's",    "she's",   "what's",  "that's",  "you're",
-      "they're", "can't",    "couldn't", "wasn't",  "wouldn't", "didn't", "aren't",  "isn't",   "arn't",
-      "shan't",  "was't",    "won't",   "hadn't",   "hasn't",  "haven't", "where're", "don't",  "doesn't",
-      "where's", "how's",    "who're",  "who's",    "let's",   "there're", "there's", "weren't"};
+      "i'm",     "which's", "i'd",      "he'd",   "she'd",    "we'd",     "you'd",    "they'd",  "i've",
+      "you've",  "here's",  "they've",  "i'll",   "it'll",    "he'll",    "she'll",   "they'll", "you'll",
+      "we'll",   "we're",   "we've",    "he's",   "it's",     "she's",    "what's",   "that's",  "you're",
+      "they're", "can't",   "couldn't", "wasn't", "wouldn't", "didn't",   "aren't",   "isn't",   "arn't",
+      "shan't",  "was't",   "won't",    "hadn't", "hasn't",   "haven't",  "where're", "don't",   "doesn't",
+      "where's", "how's",   "who're",   "who's",  "let's",    "there're", "there's",  "weren't"};
   for (const char* token : tokens) {
     SCOPED_TRACE(token);
     Article a;
