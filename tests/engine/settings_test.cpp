@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "engine/default_names.h"
 #include "tests/engine/engine_fixture.h"
@@ -53,6 +55,55 @@ TEST(SettingsDefaults, GiveEveryNamedFieldItsDefault) {
   EXPECT_EQ(+s.input_path_ptr, 0u);  // pointer slots never hold an address
   EXPECT_EQ(+s.article_text_off, 0);
   EXPECT_EQ(+s.log_unknown, 0);
+}
+
+// The whole record after the defaults, byte for byte, built from the
+// offsets of the stored layout: every byte not named here is 0.
+TEST(SettingsDefaults, FillExactlyTheDefaultBytesOfTheStoredLayout) {
+  qxtest::EngineWithDefaults fixture;
+  std::vector<uint8_t> expected(sizeof(ENGINE_SETTINGS), 0);
+  auto text = [&](size_t at, const char* value) { std::memcpy(&expected[at], value, std::strlen(value)); };
+  auto i16 = [&](size_t at, int16_t value) { std::memcpy(&expected[at], &value, 2); };
+  auto i32 = [&](size_t at, int32_t value) { std::memcpy(&expected[at], &value, 4); };
+  text(166, "DEEN");
+  text(550, "prefdeen.pre");
+  text(810, "words.not");
+  expected[1850] = 'F';
+  text(1851, "*.*");
+  text(2111, "*.*");
+  text(3931, "unkndeen.unw");
+  text(4191, "unknen.ung");
+  text(4451, "changes.cha");
+  i16(4711, 1);
+  expected[4717] = 'A';
+  for (size_t at : {4718, 4738, 4744, 4746, 4752, 4774, 4780, 4836, 5414}) i16(at, 1);
+  i16(4750, 72);
+  i16(4762, 3072);
+  i16(4788, 20);
+  i16(4790, 3073);
+  text(4796, "      ");
+  i32(4812, -1);
+  i32(4816, -1);
+  text(5416, "VN");
+  text(5481, "all");
+  text(5546, "{~");
+  text(5549, "~}");
+  text(5552, "{");
+  text(5555, "}");
+  for (size_t at = 5630; at <= 5640; at += 2) i16(at, 1);
+  float rate = 0.1f;
+  std::memcpy(&expected[5644], &rate, 4);
+  text(5648, ".10");
+  text(5736, "DEEN");
+  for (size_t at : {5741, 5745, 5747, 5749}) i16(at, 1);
+  text(5751, "spell_de.cha");
+  std::vector<uint8_t> actual(sizeof(ENGINE_SETTINGS));
+  std::memcpy(actual.data(), &fixture.settings(), actual.size());
+  // The start time and the time of the last translation are the clock's.
+  std::memset(&actual[5606], 0, 8);
+  for (size_t at = 0; at < actual.size(); ++at) {
+    EXPECT_EQ(+actual[at], +expected[at]) << "offset " << at;
+  }
 }
 
 TEST(SettingsDefaults, KeepALanguagePairThatIsAlreadySet) {
