@@ -113,6 +113,24 @@ TEST(FinderHelpers, NoTranslateTextIsCopiedOrTransliterated) {
   EXPECT_STREQ(out, "Hello, ");  // cut at the buffer
 }
 
+TEST_F(FinderTest, NoTranslateTextIsTransliteratedWhenTheSettingIsOn) {
+  Open({"cat*N[]Ncat\n"});
+  settings_->transliterate = 1;
+  const char smith[] = "\221\254\250\342";  // the Russian letters of "Smith", case kept
+  char out[32];
+  finder_.XLiterate("=", out, sizeof out, "Smith");
+  EXPECT_STREQ(out, smith);
+  finder_.XLiterate("=Cat", out, sizeof out, "Smith");  // Latin text: the word is transliterated
+  EXPECT_STREQ(out, smith);
+  finder_.XLiterate("=7up", out, sizeof out, "Smith");  // a digit: copied
+  EXPECT_STREQ(out, "7up");
+  finder_.XLiterate("=\212\256", out, sizeof out, "Smith");  // a Russian letter: copied
+  EXPECT_STREQ(out, "\212\256");
+  settings_->transliterate = 0;
+  finder_.XLiterate("=Cat", out, sizeof out, "Smith");
+  EXPECT_STREQ(out, "Cat");
+}
+
 TEST(FinderHelpers, UnknownWordClassesOfTheBaseFinder) {
   CFinder f("EN");
   in_word w{};
