@@ -125,19 +125,14 @@ TEST_F(FinderTest, TagCorrectionsAfterAStemMatch) {
       {"taller", 'E', 0, 'A', 1, 0, 0, 'a', 0},   // "er": a1
       {"cat's", 'N', 0, 'N', 2, 0, 1, 0, 0},      // code 2 with a noun
       {"catter", 'N', 0, 'N', 1, 0, 1, 0, 0},     // code 2 too: "er"
-      {"basal", 'Z', 0, 'N', 2, 0, 1, 0, 0},
-      {"wrapped", 'V', 0, 'V', 0, 3, 0, 0, 0},    // 'E'
-      {"wrapped", 'h', 0, 'V', 1, 2, 1, 0, 0},
-      {"wrapped", 'N', 0, 'E', 0, 3, 0, 0, 0},
-      {"walking", 'V', 0, 'g', 0, 0, 0, 0, 0},    // 'g' keeps its tag
-      {"walking", 'N', 0, 'N', 0, 0, 0, 0, 0},
-      {"walks", 'G', 0, 'A', 0, 0, 0, 0, 0},      // 'z'
-      {"walks", 'h', 1, 'V', 1, 3, 0, 0, 2},
-      {"walks", 'h', 0, 'V', 1, 3, 0, 0, 0},
-      {"walks", 'N', 0, 'N', 0, 0, 0, 0, 0},
-      {"walks", 'V', 0, 'V', 0, 0, 0, 0, 0},
-      {"walks", 'Z', 0, 'V', 0, 0, 0, 0, 0},      // ending not empty
-      {"quickly", 'A', 0, 'D', 0, 0, 0, 0, 0},    // 'D': no change
+      {"basal", 'Z', 0, 'N', 2, 0, 1, 0, 0},     {"wrapped", 'V', 0, 'V', 0, 3, 0, 0, 0},  // 'E'
+      {"wrapped", 'h', 0, 'V', 1, 2, 1, 0, 0},   {"wrapped", 'N', 0, 'E', 0, 3, 0, 0, 0},
+      {"walking", 'V', 0, 'g', 0, 0, 0, 0, 0},                                           // 'g' keeps its tag
+      {"walking", 'N', 0, 'N', 0, 0, 0, 0, 0},   {"walks", 'G', 0, 'A', 0, 0, 0, 0, 0},  // 'z'
+      {"walks", 'h', 1, 'V', 1, 3, 0, 0, 2},     {"walks", 'h', 0, 'V', 1, 3, 0, 0, 0},
+      {"walks", 'N', 0, 'N', 0, 0, 0, 0, 0},     {"walks", 'V', 0, 'V', 0, 0, 0, 0, 0},
+      {"walks", 'Z', 0, 'V', 0, 0, 0, 0, 0},    // ending not empty
+      {"quickly", 'A', 0, 'D', 0, 0, 0, 0, 0},  // 'D': no change
   };
   for (const Case& c : cases) {
     in_word w{};
