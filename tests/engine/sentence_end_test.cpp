@@ -55,6 +55,27 @@ TEST_F(SentenceEnd, EndsAndNonEnds) {
       {"one; two", "one|;"},
       {"one;two", "none"},
       {"a\tb", "none"},
+      {"done.] Next", "done|.]"},
+      {"done.)\r\n", "done|.)\r\n"},
+      {"done.\")\n", "done|.\")\n"},
+      {"done.) next", "none"},  // a lower-case word after the bracket
+      {"Go!\r\n", "Go|!\r\n"},
+      {"x.(y", "x|."},
+      {"A.B and", "none"},  // an upper-case letter before the '.'
+      {".Next", "none"},    // the '.' opens the searched text
+      {"a.1b", "none"},
+      {"a.\x01b", "none"},
+      {"a.'b", "none"},
+      {"x. [y", "x|."},
+      {"x. 'y", "x|."},
+      {"x. \"y", "x|."},
+      {"x. 9", "x|."},
+      {"i.e. Then", "i.e|."},
+      {"(Mr. Smith", "(Mr|."},  // a word that begins with '(' is no abbreviation
+      {"note:\r\n", "note|:\r\n"},
+      {"one;\n", "one|;\n"},
+      {"one;\r\nx", "one|;\r\n"},
+      {"note:x", "none"},
   };
   for (const Case& c : cases) EXPECT_EQ(Find(c.text), c.expected) << c.text;
 }

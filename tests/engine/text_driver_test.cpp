@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "engine/engine_limits.h"
+#include "kernel/charclass.h"
+#include "kernel/codepage.h"
 #include "kernel/queue.h"
+#include "kernel/translit.h"
 #include "kernel/word.h"
 #include "tests/engine/open_engine_fixture.h"
 
@@ -297,6 +300,273 @@ TEST_F(CodePages, InputConversionBySourceLanguage) {
     std::string text = c.in;
     engine().ConvertInput(text.c_str(), text.data());
     EXPECT_EQ(text, c.expected) << c.code_page << " " << c.pair;
+  }
+}
+
+// The code-page converters and the classifier family, each checked against
+// the kernel routine it must use for every code page and language side.
+using Convert = char* (*)(const char*, char*);
+using InPlace = char* (*)(char*);
+
+// A kernel routine, two in a row, or a plain copy; then, when set, a key
+// mapping of the other keyboard layout.
+struct Routine {
+  Convert first = nullptr;
+  Convert second = nullptr;
+  InPlace keys = nullptr;
+};
+
+std::string Apply(const Routine& r, const std::string& in) {
+  std::string out = in;
+  if (r.first != nullptr) r.first(in.c_str(), out.data());
+  if (r.second != nullptr) r.second(out.c_str(), out.data());
+  if (r.keys != nullptr) r.keys(out.data());
+  return out;
+}
+
+// Every byte but NUL.
+std::string AllBytes() {
+  std::string text;
+  for (int c = 1; c < 256; ++c) text += static_cast<char>(c);
+  return text;
+}
+
+// Source Russian, target Russian, an English side, neither.
+constexpr const char* kPairs[] = {"RUDE", "DERU", "ENDE", "DEEN"};
+
+class Dispatch : public OpenEngine {
+ protected:
+  void UsePair(const char* pair) {
+    std::memcpy(settings().language_pair, pair, 4);
+    std::memcpy(settings().direction, pair, 4);
+  }
+  static bool Ru(const char* side) { return std::strncmp(side, "RU", 2) == 0; }
+  static bool En(const char* side) { return std::strncmp(side, "EN", 2) == 0; }
+};
+
+TEST_F(Dispatch, ConvertersByCodePageAndLanguageSide) {
+  using Member = char* (CEngine::*)(const char*, char*);
+  // The routine for a code page, given whether the side is Russian or English.
+  using Choice = Routine (*)(short code_page, bool ru, bool en);
+  const Choice to_output = [](short cp, bool ru, bool en) -> Routine {
+    switch (cp) {
+      case 1:
+        return {ru || en ? strruoemtoansi : stroemtoansi};
+      case 2:
+        return {ru ? strruoemtomac : stroemtomac};
+      case 3:
+        return {stroemtokoi8};
+      case 4:
+        return {stroemtoiso};
+      case 5:
+        return {nullptr, nullptr, strlatcase};
+      default:
+        return {};
+    }
+  };
+  const Choice ansi_to_output = [](short cp, bool ru, bool en) -> Routine {
+    switch (cp) {
+      case 0:
+        return {ru || en ? strruansitooem : stransitooem};
+      case 2:
+        return ru ? Routine{strruansitooem, strruoemtomac} : Routine{stransitooem, stroemtomac};
+      case 3:
+        return {ru ? stransitokoi8 : stransitooem};
+      case 4:
+        return {ru ? stransitoiso : stransitooem};
+      default:
+        return {};
+    }
+  };
+  struct Row {
+    const char* name;
+    Member member;
+    bool target_side;
+    Choice choice;
+  };
+  const Row rows[] = {
+      {"ConvertInput", &CEngine::ConvertInput, false,
+       [](short cp, bool ru, bool en) -> Routine {
+         switch (cp) {
+           case 1:
+             return {ru || en ? strruansitooem : stransitooem};
+           case 2:
+             return {ru ? strrumactooem : strmactooem};
+           case 3:
+             return {ru ? strkoi8tooem : nullptr};
+           case 4:
+             return {ru ? strisotooem : nullptr};
+           case 5:
+             return {nullptr, nullptr, strruscase};
+           default:
+             return {};
+         }
+       }},
+      {"ConvertOutput", &CEngine::ConvertOutput, false, to_output},
+      {"ConvertOutputTarget", &CEngine::ConvertOutputTarget, true, to_output},
+      {"ConvertOutputToAnsi", &CEngine::ConvertOutputToAnsi, true,
+       [](short cp, bool ru, bool en) -> Routine {
+         switch (cp) {
+           case 0:
+             return {ru || en ? strruoemtoansi : stroemtoansi};
+           case 2:
+             return ru ? Routine{strrumactooem, strruoemtoansi} : Routine{strmactooem, stroemtoansi};
+           case 3:
+             return {ru ? strkoi8toansi : stroemtoansi};
+           case 4:
+             return {ru ? strisotoansi : stroemtoansi};
+           default:
+             return {};
+         }
+       }},
+      {"ConvertAnsiOutput", &CEngine::ConvertAnsiOutput, true, ansi_to_output},
+      {"ConvertAnsiOutputSource", &CEngine::ConvertAnsiOutputSource, false,
+       [](short cp, bool ru, bool en) -> Routine {
+         if (cp == 5) return {nullptr, nullptr, strruscase};
+         switch (cp) {
+           case 0:
+             return {ru || en ? strruansitooem : stransitooem};
+           case 2:
+             return ru ? Routine{strruansitooem, strruoemtomac} : Routine{stransitooem, stroemtomac};
+           case 3:
+             return {ru ? stransitokoi8 : stransitooem};
+           case 4:
+             return {ru ? stransitoiso : stransitooem};
+           default:
+             return {};
+         }
+       }},
+  };
+  const std::string sample = AllBytes();
+  for (const char* pair : kPairs) {
+    UsePair(pair);
+    for (const Row& row : rows) {
+      const char* side = row.target_side ? pair + 2 : pair;
+      for (short cp = 0; cp <= 7; ++cp) {
+        settings().input_code_page = settings().output_code_page = cp;
+        std::string out = sample;
+        (engine().*row.member)(sample.c_str(), out.data());
+        EXPECT_EQ(out, Apply(row.choice(cp, Ru(side), En(side)), sample))
+            << row.name << " code page " << cp << " pair " << pair;
+      }
+    }
+  }
+}
+
+TEST_F(Dispatch, TheFamilyOfClassifiersAndConvertersBySide) {
+  enum Side { kSource, kTarget, kPair };
+  struct Test {
+    const char* name;
+    short (CEngine::*member)(unsigned char) const;
+    Side side;
+    short (*ru)(unsigned char);
+    short (*other)(unsigned char);
+  };
+  const Test tests[] = {
+      {"IsSourceAlpha", &CEngine::IsSourceAlpha, kSource, isruoemalpha, isoemalpha},
+      {"IsTargetAlpha", &CEngine::IsTargetAlpha, kTarget, isruoemalpha, isoemalpha},
+      {"IsSourceLower", &CEngine::IsSourceLower, kSource, isruoemlower, isoemlower},
+      {"IsTargetLower", &CEngine::IsTargetLower, kTarget, isruoemlower, isoemlower},
+      {"IsSourceUpper", &CEngine::IsSourceUpper, kSource, isruoemupper, isoemupper},
+      {"IsTargetUpper", &CEngine::IsTargetUpper, kTarget, isruoemupper, isoemupper},
+      {"ToSourceUpper", &CEngine::ToSourceUpper, kSource, toruoemupper, tooemupper},
+      {"ToTargetUpper", &CEngine::ToTargetUpper, kTarget, toruoemupper, tooemupper},
+      {"ToSourceLower", &CEngine::ToSourceLower, kSource, toruoemlower, tooemlower},
+      {"ToTargetLower", &CEngine::ToTargetLower, kTarget, toruoemlower, tooemlower},
+  };
+  struct Case {
+    const char* name;
+    char* (CEngine::*member)(char*) const;
+    Side side;
+    InPlace ru;
+    InPlace other;
+  };
+  const Case cases[] = {
+      {"SourceStrUpr", &CEngine::SourceStrUpr, kSource, strruoemupr, stroemupr},
+      {"TargetStrUpr", &CEngine::TargetStrUpr, kTarget, strruoemupr, stroemupr},
+      {"SourceStrLwr", &CEngine::SourceStrLwr, kSource, strruoemlwr, stroemlwr},
+      {"TargetStrLwr", &CEngine::TargetStrLwr, kTarget, strruoemlwr, stroemlwr},
+      {"SourceAnsiStrUpr", &CEngine::SourceAnsiStrUpr, kSource, strruansiupr, stransiupr},
+      {"TargetAnsiStrUpr", &CEngine::TargetAnsiStrUpr, kTarget, strruansiupr, stransiupr},
+      {"SourceAnsiStrLwr", &CEngine::SourceAnsiStrLwr, kSource, strruansilwr, stransilwr},
+      {"TargetAnsiStrLwr", &CEngine::TargetAnsiStrLwr, kTarget, strruansilwr, stransilwr},
+  };
+  struct Conversion {
+    const char* name;
+    char* (CEngine::*member)(const char*, char*) const;
+    Side side;
+    bool english_as_russian;
+    Routine ru;
+    Routine other;
+  };
+  const Conversion conversions[] = {
+      {"SourceAnsiToOem", &CEngine::SourceAnsiToOem, kSource, true, {strruansitooem}, {stransitooem}},
+      {"TargetAnsiToOem", &CEngine::TargetAnsiToOem, kTarget, true, {strruansitooem}, {stransitooem}},
+      {"SourceOemToAnsi", &CEngine::SourceOemToAnsi, kSource, true, {strruoemtoansi}, {stroemtoansi}},
+      {"TargetOemToAnsi", &CEngine::TargetOemToAnsi, kTarget, true, {strruoemtoansi}, {stroemtoansi}},
+      {"PairAnsiToOem", &CEngine::PairAnsiToOem, kPair, true, {strruansitooem}, {stransitooem}},
+      {"PairOemToAnsi", &CEngine::PairOemToAnsi, kPair, true, {strruoemtoansi}, {stroemtoansi}},
+      {"SourceMacToOem", &CEngine::SourceMacToOem, kSource, false, {strrumactooem}, {strmactooem}},
+      {"SourceOemToMac", &CEngine::SourceOemToMac, kSource, false, {strruoemtomac}, {stroemtomac}},
+      {"TargetOemToMac", &CEngine::TargetOemToMac, kTarget, false, {strruoemtomac}, {stroemtomac}},
+      {"SourceAnsiToMac",
+       &CEngine::SourceAnsiToMac,
+       kSource,
+       false,
+       {strruansitooem, strruoemtomac},
+       {stransitooem, stroemtomac}},
+      {"TargetAnsiToMac",
+       &CEngine::TargetAnsiToMac,
+       kTarget,
+       false,
+       {strruansitooem, strruoemtomac},
+       {stransitooem, stroemtomac}},
+      {"TargetMacToAnsi",
+       &CEngine::TargetMacToAnsi,
+       kTarget,
+       false,
+       {strrumactooem, strruoemtoansi},
+       {strmactooem, stroemtoansi}},
+      {"SourceKoi8ToAnsi", &CEngine::SourceKoi8ToAnsi, kSource, false, {strkoi8toansi}, {stroemtoansi}},
+      {"TargetKoi8ToAnsi", &CEngine::TargetKoi8ToAnsi, kTarget, false, {strkoi8toansi}, {stroemtoansi}},
+      {"SourceKoi8ToOem", &CEngine::SourceKoi8ToOem, kSource, false, {strkoi8tooem}, {}},
+      {"SourceAnsiToKoi8", &CEngine::SourceAnsiToKoi8, kSource, false, {stransitokoi8}, {stransitooem}},
+      {"TargetAnsiToKoi8", &CEngine::TargetAnsiToKoi8, kTarget, false, {stransitokoi8}, {stransitooem}},
+      {"SourceOemToKoi8", &CEngine::SourceOemToKoi8, kSource, false, {stroemtokoi8}, {stroemtokoi8}},
+      {"TargetOemToKoi8", &CEngine::TargetOemToKoi8, kTarget, false, {stroemtokoi8}, {stroemtokoi8}},
+      {"SourceIsoToAnsi", &CEngine::SourceIsoToAnsi, kSource, false, {strisotoansi}, {stroemtoansi}},
+      {"TargetIsoToAnsi", &CEngine::TargetIsoToAnsi, kTarget, false, {strisotoansi}, {stroemtoansi}},
+      {"SourceIsoToOem", &CEngine::SourceIsoToOem, kSource, false, {strisotooem}, {}},
+      {"SourceAnsiToIso", &CEngine::SourceAnsiToIso, kSource, false, {stransitoiso}, {stransitooem}},
+      {"TargetAnsiToIso", &CEngine::TargetAnsiToIso, kTarget, false, {stransitoiso}, {stransitooem}},
+      {"SourceOemToIso", &CEngine::SourceOemToIso, kSource, false, {stroemtoiso}, {stroemtoiso}},
+      {"TargetOemToIso", &CEngine::TargetOemToIso, kTarget, false, {stroemtoiso}, {stroemtoiso}},
+  };
+  const std::string sample = AllBytes();
+  for (const char* pair : kPairs) {
+    UsePair(pair);
+    auto side_of = [pair](Side side) { return side == kTarget ? pair + 2 : pair; };
+    for (const Test& t : tests) {
+      const bool ru = Ru(side_of(t.side));
+      for (int c = 0; c < 256; ++c) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        ASSERT_EQ((engine().*t.member)(u), ru ? t.ru(u) : t.other(u)) << t.name << " " << c << " " << pair;
+      }
+    }
+    for (const Case& t : cases) {
+      std::string out = sample;
+      std::string expected = sample;
+      (engine().*t.member)(out.data());
+      (Ru(side_of(t.side)) ? t.ru : t.other)(expected.data());
+      EXPECT_EQ(out, expected) << t.name << " " << pair;
+    }
+    for (const Conversion& t : conversions) {
+      const char* side = side_of(t.side);
+      const bool ru = Ru(side) || (t.english_as_russian && En(side));
+      std::string out = sample;
+      (engine().*t.member)(sample.c_str(), out.data());
+      EXPECT_EQ(out, Apply(ru ? t.ru : t.other, sample)) << t.name << " " << pair;
+    }
   }
 }
 

@@ -112,7 +112,7 @@ TEST_F(Tokenizer, PositionsAndLengthsAreThoseOfTheText) {
     EXPECT_EQ(Record(i)->len, lengths[i]) << i;
   }
   EXPECT_EQ(Record(0)->que.did, 1);  // upper-case letters
-  EXPECT_EQ(Record(4), Record(4));
+  EXPECT_EQ(Record(5), nullptr);
   EXPECT_STREQ(Record(4)->text, "bark.");
 }
 
@@ -185,6 +185,15 @@ TEST_F(Tokenizer, AnsiControlCharactersAreHeldForTheNextRecord) {
   ASSERT_NE(Record(0), nullptr);
   EXPECT_STREQ(Record(0)->text, "word");
   EXPECT_STREQ(Record(0)->pre_out, "\x1f\x1f");
+  // Three are held; three more go after the record before; the next one is
+  // a delimiter that takes the held ones, and the last is held again.
+  EXPECT_EQ(Tokens("ab " + std::string(8, '\x1f') + "word"), (Records{"?ab", "D\x1f\x1f", "?word"}));
+  EXPECT_STREQ(Record(0)->post_out, "\x1f\x1f\x1f");
+  EXPECT_STREQ(Record(1)->pre_out, "\x1f\x1f\x1f");
+  EXPECT_STREQ(Record(2)->pre_out, "\x1f");
+  // Other input code pages keep the character as a delimiter.
+  settings().input_code_page = 0;
+  EXPECT_EQ(Tokens("\x1fword"), (Records{"D\x1f\x1f_", "?word"}));
 }
 
 TEST_F(Tokenizer, TranslateSentenceCountsAndFreesTheRecords) {
