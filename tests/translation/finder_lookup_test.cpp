@@ -172,6 +172,21 @@ TEST_F(FinderTest, HyphenAndSlashWordsAreSplit) {
   EXPECT_EQ(wrd_from_que(engine_.word_queue.tail)->spacing, '*');
 }
 
+TEST_F(FinderTest, WordLoopOnAnotherQueueLeavesTheEnginesQueueBound) {
+  Open({kLexicon});
+  QUE_HEAD other;
+  initque(&other);
+  in_word* cat = enque_word(&other, '?', "cat");
+  cat->pos = 0;
+  in_word* end = enque_dlm(&other, '.', '*');
+  end->pos = 3;
+  EXPECT_EQ(finder_.FindWords(0, &other), 1);
+  EXPECT_EQ(finder_.FindWordsw(0, &other), 1);
+  EXPECT_EQ(cat->tag, 'N');
+  EXPECT_EQ(finder_.queue, &engine_.word_queue);
+  clrtrans(&other);
+}
+
 TEST_F(FinderTest, ArticleTextOffTakesNoTranslation) {
   Open({kLexicon});
   settings_->article_text_off = 1;
