@@ -163,6 +163,7 @@ short CEngine::Tokenize(char* text, QUE_HEAD* queue, char mode) {
           record->gender = 1;
           record->person = 3;
           record->pos = offset;
+          TakeHeldBack(record);
           if (tokenizer_state != 0) {
             xliterate(record->tran_buf, token.c_str(), 1, sizeof(record->tran_buf));
             record->status = 3;

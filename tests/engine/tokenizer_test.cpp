@@ -191,6 +191,10 @@ TEST_F(Tokenizer, AnsiControlCharactersAreHeldForTheNextRecord) {
   EXPECT_STREQ(Record(0)->post_out, "\x1f\x1f\x1f");
   EXPECT_STREQ(Record(1)->pre_out, "\x1f\x1f\x1f");
   EXPECT_STREQ(Record(2)->pre_out, "\x1f");
+  // Held characters go to the next record made, whatever it is.
+  EXPECT_EQ(Tokens("\x1f {~keep~} word"), (Records{"#keep", "?word"}));
+  EXPECT_STREQ(Record(0)->pre_out, "\x1f");
+  EXPECT_STREQ(Record(1)->pre_out, "");
   // Other input code pages keep the character as a delimiter.
   settings().input_code_page = 0;
   EXPECT_EQ(Tokens("\x1fword"), (Records{"D\x1f\x1f_", "?word"}));
