@@ -51,6 +51,19 @@ TEST_F(FinderOpenTest, NullEngineFailsAndOpeningTwiceRebinds) {
   EXPECT_EQ(finder_.art_bufs[0], nullptr);
 }
 
+TEST(FinderHelpers, ClosedFinderPassesAWordOver) {
+  CDeFinder f;
+  QUE_HEAD q;
+  initque(&q);
+  in_word* w = enque_word(&q, '?', "cat");
+  in_word* end = enque_dlm(&q, '.', '*');
+  in_word* prev = nullptr;
+  EXPECT_EQ(f.FindWord(0, w, &prev), end);
+  EXPECT_EQ(prev, w);
+  EXPECT_EQ(w->tag, '?');
+  clrtrans(&q);
+}
+
 TEST(FinderHelpers, ConstructionAndTextHelpers) {
   CDeFinder f;
   EXPECT_STREQ(f.lang, "DE");

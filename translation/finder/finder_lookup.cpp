@@ -129,6 +129,11 @@ in_word* CFinder::FollowBaseForm(in_word* w, in_word** prev, char* source, bool 
 
 in_word* CFinder::FindWord(short m, in_word* w, in_word** prev) {
   mode = m;
+  // A closed finder has no buffers: the word is passed over.
+  if (!is_open) {
+    *prev = w;
+    return NextWord(w);
+  }
   char key[kFinderKeySize];
   bool split = false;
   bool contraction_done = false;
