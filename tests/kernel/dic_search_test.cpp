@@ -454,6 +454,14 @@ TEST(DicFiles, BadFilesAreRefusedWith202) {
   ASSERT_TRUE(qxtest::WriteFile(dir / "sum.dic", bad_sum));
   DicPtr dic = Open(dir / "sum.dic", 0);
   EXPECT_TRUE(dic);
+  // Opening compares the 44 signature characters; the header reader compares
+  // the signature as a string, so it also wants the NUL after them.
+  std::string no_nul = good;
+  no_nul[44] = 'x';
+  ASSERT_TRUE(qxtest::WriteFile(dir / "nul.dic", no_nul));
+  EXPECT_TRUE(Open(dir / "nul.dic", 0));
+  DIC_HEADER header;
+  EXPECT_EQ(dic_open_file_header((dir / "nul.dic").c_str(), &header, nullptr), 202);
 }
 
 TEST(DicFiles, ReadOnlyDictionaryOpensForReadingOnly) {
