@@ -85,6 +85,12 @@ TEST_F(FinderTest, SuffixTableFirstMatchWins) {
   w = in_word{};
   EXPECT_EQ(f.MorphAnalys(key, 2, &w, nullptr), nullptr);
   EXPECT_EQ(w.status, 0);
+  // A length beyond the text cuts the ending at the text's end.
+  std::strcpy(key, "walks");
+  w = in_word{};
+  w.len = 5;
+  ASSERT_NE(f.MorphAnalys(key, 1000, &w, nullptr), nullptr);
+  EXPECT_STREQ(key, "walk");
   // No ending: the whole word is the stem.
   std::strcpy(key, "zorbax");
   w = in_word{};

@@ -51,6 +51,8 @@ char* CDeFinder::MorphAnalys(char* key, short n, in_word* w, void*) {
     }
   }
 
+  // A length beyond the key's text counts to the text's end.
+  if (n < 0 || static_cast<size_t>(n) > std::strlen(key)) n = static_cast<short>(std::strlen(key));
   ending_len = 0;
   suffix_code = 0;
   suffix_digits = nullptr;
