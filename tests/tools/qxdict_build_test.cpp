@@ -144,6 +144,10 @@ TEST(QxdictBuild, BadSourceLeavesNoOutput) {
   EXPECT_EQ(Entries(dir.path()).size(), 2u);  // no temporary file left behind
   EXPECT_EQ(qxdict::CompileFile(dir / "none.txt", output, Options(), &error), 1);
   EXPECT_EQ(error.rfind(dir / "none.txt" + ": cannot read", 0), 0u) << error;
+  // A directory opens but cannot be read: no empty dictionary is made of it.
+  EXPECT_EQ(qxdict::CompileFile(dir.path(), output, Options(), &error), 1);
+  EXPECT_EQ(error.rfind(dir.path() + ": cannot read", 0), 0u) << error;
+  EXPECT_EQ(qxtest::ReadFile(output), "old");
   EXPECT_EQ(qxdict::CompileFile(source, dir / "no/such/dir/out.dic", Options(), &error), 1);
 }
 

@@ -8,8 +8,6 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <string_view>
 
 #include "kernel/dic_format.h"
@@ -40,6 +38,28 @@ std::string BaseNameWithoutExtension(const std::string& path) {
   const size_t dot = name.rfind('.');
   if (dot != std::string::npos && dot > 0) name.resize(dot);
   return name;
+}
+
+// Reads a whole file; false with errno set when it cannot be opened or a
+// read fails (a directory, for one, opens but cannot be read).
+bool ReadWholeFile(const std::string& path, std::string* text) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  char chunk[65536];
+  for (;;) {
+    const ssize_t got = ::read(fd, chunk, sizeof chunk);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      const int saved = errno;
+      ::close(fd);
+      errno = saved;
+      return false;
+    }
+    if (got == 0) break;
+    text->append(chunk, static_cast<size_t>(got));
+  }
+  ::close(fd);
+  return true;
 }
 
 }  // namespace
@@ -210,15 +230,9 @@ int CompileFile(const std::string& source, const std::string& output, DictOption
     *error = bad_option;
     return 1;
   }
-  std::ifstream in(source, std::ios::binary);
-  if (!in) {
+  std::string text;
+  if (!ReadWholeFile(source, &text)) {
     *error = source + ": cannot read: " + std::strerror(errno);
-    return 1;
-  }
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) {
-    *error = source + ": cannot read";
     return 1;
   }
   // The source's own time stands in the header, so an unchanged source
@@ -226,7 +240,7 @@ int CompileFile(const std::string& source, const std::string& output, DictOption
   struct stat st;
   if (options.file_time == 0 && ::stat(source.c_str(), &st) == 0)
     options.file_time = static_cast<unsigned>(st.st_mtime);
-  const std::vector<ArticleLine> lines = SplitSourceLines(text.str());
+  const std::vector<ArticleLine> lines = SplitSourceLines(text);
   std::string image;
   if (!BuildDictionary(lines, options, source, &image, error)) return 1;
   return WriteFileAtomically(output, image, error) ? 0 : 1;
