@@ -68,20 +68,29 @@ TEST(TextFilesTest, NotWordsAndChangesLoad) {
 }
 
 // The help page is read in 80-byte pieces; a longer line would be shown
-// broken in two. Every option letter has its line.
-TEST(TextFilesTest, HelpPageFitsTheReaderAndNamesEveryOption) {
+// broken in two. A "@." line waits for a key, so that no part between two
+// waits scrolls off a screen of 25 lines (the part, the prompt line and the
+// next prompt). Every option letter has its line.
+TEST(TextFilesTest, HelpPageFitsTheReaderAndTheScreenAndNamesEveryOption) {
   std::string text = qxtest::ReadFile(InBin("zurozaro.hlp"));
   ASSERT_FALSE(text.empty());
   ASSERT_EQ(text.back(), '\n');  // a last line without a line end is not shown
   std::istringstream in(text);
   std::string line, shown;
+  int part = 0, pauses = 0;
   while (std::getline(in, line)) {
     SCOPED_TRACE(line);
     EXPECT_LT(line.size() + 1, 80u);
-    EXPECT_NE(line.rfind("@.", 0), 0u) << "no pause: the page is shown before any input";
     for (unsigned char ch : line) EXPECT_LT(ch, 0x80);
-    if (line.rfind("*", 0) != 0) shown += line + "\n";
+    if (line.rfind("@.", 0) == 0) {
+      ++pauses;
+      part = 0;
+    } else if (line.rfind("*", 0) != 0) {
+      shown += line + "\n";
+      EXPECT_LE(++part, 23) << "part too long for one screen";
+    }
   }
+  EXPECT_GT(pauses, 0);
   for (const char* option :
        {"-#", "-$", "-<", "->", "-{", "-}", "-?", "-@", "-A", "-B", "-C", "-D", "-E", "-F", "-G", "-H",
         "-I", "-J", "-L", "-M", "-N", "-O", "-P", "-Q", "-R", "-S", "-T", "-U", "-W", "-X", "-\\"}) {
