@@ -6,6 +6,7 @@
 #include "engine/engine.h"
 #include "kernel/listfile.h"
 #include "kernel/utils.h"
+#include "platform/paths.h"
 
 namespace {
 
@@ -81,6 +82,12 @@ short CEngine::OpenOutputFile(const char* path) {
 
 short CEngine::OpenInputFile(const char* path) {
   settings->input_kind = 'F';
+  // A directory opens as a stream that reads nothing; it is no input file.
+  if (platform::IsDirectory(path)) {
+    errno = EISDIR;
+    ReportOpenError(path);
+    return -1;
+  }
   input_file = std::fopen(path, "rb");
   if (input_file == nullptr) {
     ReportOpenError(path);

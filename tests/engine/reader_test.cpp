@@ -129,6 +129,13 @@ TEST_F(FileReader, AMissingFileGivesMinusOneAndTheMessage) {
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "Error 2 opening file " + (dir_ / "missing.txt") + "\n");
 }
 
+TEST_F(FileReader, ADirectoryIsNoInputFile) {
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(engine().OpenInputFile(dir_.path().c_str()), -1);
+  EXPECT_EQ(engine().input_file, nullptr);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "Error 21 opening file " + dir_.path() + "\n");
+}
+
 TEST_F(FileReader, EndRunNeverClosesTheStandardStreams) {
   settings().show_banner = 0;
   engine().input_file = stdin;
