@@ -299,6 +299,19 @@ TEST_F(FinderTest, AccentedLetterIsLookedUpPlain) {
   EXPECT_STREQ(Word(2)->tran, "Vresume");
 }
 
+TEST_F(FinderTest, ArticleWhoseGrammarPartStartsWithDollarTakesNoEnding) {
+  Open({"cat*N$[]Ncat\ndog*N[]Ndog\n"});
+  Sentence({"cats", "dogs", "cat"});
+  Lookup();
+  EXPECT_EQ(Word(0)->tag, 'z');  // not found through its ending
+  EXPECT_EQ(Word(0)->status, 1);
+  EXPECT_STREQ(Word(0)->tran, "");
+  EXPECT_EQ(Word(1)->tag, 'N');
+  EXPECT_STREQ(Word(1)->tran, "Ndog");
+  EXPECT_EQ(Word(2)->tag, 'N');  // the word itself is found
+  EXPECT_STREQ(Word(2)->tran, "Ncat");
+}
+
 TEST_F(FinderTest, StemWithSeveralArticlesOfOneHeadwordEndsItsSearch) {
   Open({"walk*V[]Vwalk\nwalk*N[]Nwalk\nwalk out*V[]Vstrike\nwalker*N[]Nwalker\n"});
   Sentence({"walks", "far"});

@@ -60,10 +60,12 @@ in_word* CFinder::StemSearch(in_word* w, in_word** prev, short* start_len, bool 
       char* blank = std::strchr(a, ' ');
       if (blank != nullptr) *blank = '\0';
       const char* after = std::strlen(a) >= stem_len ? a + stem_len : "";
+      // The grammar part follows the grammar letter.
+      const char* gram_part = gram[0] != '\0' ? gram + 1 : gram;
       if (blank == nullptr)
-        result = IsSynMorphOk(letter, m) ? WordMorphFlexFound(m, gram, after, key_buf) : -1;
+        result = IsSynMorphOk(letter, m) ? WordMorphFlexFound(m, gram_part, after, key_buf) : -1;
       else
-        result = WordMorphFlexFound(m, gram, after, key_buf);
+        result = WordMorphFlexFound(m, gram_part, after, key_buf);
 
       if (result != -1) {
         if (blank != nullptr && buffer == -1) spaced = 1;
