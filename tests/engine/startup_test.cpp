@@ -4,9 +4,13 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/engine.h"
+#include "kernel/dic_search.h"
+#include "kernel/dic_system.h"
 #include "platform/paths.h"
+#include "tests/engine/open_engine_fixture.h"
 #include "tests/support/files.h"
 
 namespace {
@@ -73,6 +77,35 @@ TEST_F(StartupPaths, ConsoleNamesBecomeCon) {
   std::strcpy(settings().input_path, "in.txt");
   engine_->CheckFileNames(1);
   EXPECT_STREQ(settings().input_path, "in.txt");
+}
+
+}  // namespace
+
+
+namespace {
+
+// Start-up without -C: the main list names the two default dictionaries of
+// the library directory, in their order and modes.
+class DefaultDictionaryList : public qxtest::OpenEngine {
+ protected:
+  std::vector<std::string> Lexicon() const override { return {"be*V[]sein"}; }
+};
+
+TEST_F(DefaultDictionaryList, NamesTheTwoDefaultsOfTheLibraryDirectory) {
+  const DIC_LIST_ENTRY* list = g_dic_lists[0];
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(g_current_dic_list, list);
+  EXPECT_EQ(std::string(list[0].name), dir_ / "basedeen.dic");
+  EXPECT_EQ(list[0].mode, 0);
+  EXPECT_EQ(std::string(list[1].name), dir_ / "baseen.dig");
+  EXPECT_EQ(list[1].mode, 1);
+  EXPECT_EQ(list[2].name, nullptr);
+  EXPECT_EQ(engine().dic_list_given, 0);
+  // The one that exists is loaded, numbered first.
+  DIC_HANDLE* dic = dic_que_first(engine().dic_system, 1);
+  ASSERT_NE(dic, nullptr);
+  EXPECT_EQ(std::string(dic->path), dir_ / "basedeen.dic");
+  EXPECT_EQ(dic->que.prio, 1);
 }
 
 }  // namespace
