@@ -79,10 +79,6 @@ TEST_F(StartupPaths, ConsoleNamesBecomeCon) {
   EXPECT_STREQ(settings().input_path, "in.txt");
 }
 
-}  // namespace
-
-
-namespace {
 
 // Start-up without -C: the main list names the two default dictionaries of
 // the library directory, in their order and modes.
