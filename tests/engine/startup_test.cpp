@@ -79,7 +79,6 @@ TEST_F(StartupPaths, ConsoleNamesBecomeCon) {
   EXPECT_STREQ(settings().input_path, "in.txt");
 }
 
-
 // Start-up without -C: the main list names the two default dictionaries of
 // the library directory, in their order and modes.
 class DefaultDictionaryList : public qxtest::OpenEngine {
