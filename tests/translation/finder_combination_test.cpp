@@ -1,4 +1,5 @@
 // Word combinations, key words, marks, word models and the model loop.
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -22,6 +23,21 @@ constexpr char kLexicon[] =
     "take ~ off*V[]Vremove\n"
     "turn*V[]Vturn\n"
     "turn up*WV[]arrive D[]here C[]now/ly;soon\\turn_up\n";
+
+// Takes the closing delimiter off a sentence queue, as a caller of the
+// exported word loop may hand in a queue without one.
+void DropClosingDelimiter(QUE_HEAD* queue) {
+  in_word* closing = wrd_from_que(queue->tail);
+  for (QUE* q = queue->head; q != nullptr; q = q->next) {
+    if (q->next == &closing->que) {
+      q->next = nullptr;
+      queue->tail = q;
+      break;
+    }
+  }
+  free_wrd(closing);
+  std::free(closing);
+}
 
 TEST_F(FinderTest, LongestCombinationWins) {
   Open({kLexicon});
@@ -208,6 +224,26 @@ TEST_F(FinderTest, KeptModelMatchTakesItsKeyWordOut) {
   // One unit: the key word is dropped, the matched words merged.
   EXPECT_EQ(Texts(), (std::vector<std::string>{"alpha b", "c"}));
   EXPECT_STREQ(alpha->tran, "Nkeyword");
+}
+
+TEST_F(FinderTest, KeyWordOfAGroupThatEndsTheQueueIsNotLinkedBackAfterItsRelease) {
+  Open({kLexicon});
+  Sentence({"take", "it", "off"});
+  DropClosingDelimiter(&engine_.word_queue);
+  finder_.FindWords(0, nullptr);
+  std::vector<std::string> texts;
+  for (QUE* q = engine_.word_queue.head; q != nullptr; q = q->next) texts.emplace_back(wrd_from_que(q)->text);
+  EXPECT_EQ(texts.back(), "take off");
+  EXPECT_EQ(wrd_from_que(engine_.word_queue.tail)->que.next, nullptr);
+
+  // The same through a mark in the model loop.
+  Sentence({"alpha", "x", "b"});
+  DropClosingDelimiter(&engine_.word_queue);
+  in_word* alpha = Word(0);
+  finder_.GetModel(alpha, "~ b*N[]Nkeyword");
+  finder_.FindWordsw(0, nullptr);
+  EXPECT_STREQ(alpha->text, "alpha b");
+  EXPECT_EQ(&alpha->que, engine_.word_queue.tail);
 }
 
 TEST_F(FinderTest, LaterDictionariesAreAskedForCombinationsOnlyWithoutAMatch) {

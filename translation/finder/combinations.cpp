@@ -75,8 +75,10 @@ in_word* CFinder::FindWordComb(char* article, char* key_in, short key_len, char*
         kw->mark = 'W';
       }
       char* t = art_buf + std::min(first_len, std::strlen(art_buf));
+      key_word_taken = false;
       in_word* r = HandleWc(t, w, prev, result, kw, flag);
-      if (r == nullptr && kw != nullptr) LinkAfter(kw_prev, kw);  // nothing merged: the word returns
+      // Not handled: the key word returns to its place.
+      if (r == nullptr && kw != nullptr && !key_word_taken) LinkAfter(kw_prev, kw);
       cur_dic = dic;
       return r;
     }
@@ -214,9 +216,10 @@ in_word* CFinder::FindWordw(short m, in_word* w, in_word** prev) {
         best_kw = nullptr;
       }
     }
+    key_word_taken = false;
     in_word* r = HandleWc(best_text.data(), w, prev, best, best_kw, 2);
     if (r != nullptr) return r;
-    if (best_kw != nullptr) LinkAfter(kw_prev, best_kw);
+    if (best_kw != nullptr && !key_word_taken) LinkAfter(kw_prev, best_kw);
   }
   *prev = w;
   return NextWord(w);

@@ -67,6 +67,9 @@ uint8_t NextPart(const char** pp, char* part, size_t size, bool* key_here) {
 }  // namespace
 
 in_word* CDeFinder::HandleWc(char* t, in_word* w, in_word** prev, in_word* last, in_word* k, short flag) {
+  // The key word is placed or released here, also when the group ends the
+  // queue and NULL comes back.
+  key_word_taken = true;
   in_word* end = NextWord(last);
   bool placed = false;
   in_word* k_prev = nullptr;

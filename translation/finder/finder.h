@@ -108,6 +108,9 @@ class QX_EXPORT CFinder {
   short ending_len = 0;
 
  protected:
+  // Set by HandleWc when it placed or released the key word handed to it;
+  // otherwise the caller puts the key word back where it was.
+  bool key_word_taken = false;
   // Search cursor of dic_list.
   DIC_HANDLE* ListHit() const;
   void ForgetListHit();
