@@ -19,6 +19,28 @@ constexpr char kOptionPrefixes[] = "-/";
 constexpr char kListDelimiters[] = ";, \t)";
 constexpr char kWordDelimiters[] = " \t";
 
+// Reads one line of an option file into line (size bytes) without its line
+// end: LF, CR LF or a lone CR. A last line without a line end counts; the
+// rest of an over-long line is skipped, not taken as a line of its own.
+// False at the end of the file.
+bool ReadOptionLine(FILE* file, char* line, size_t size) {
+  size_t n = 0;
+  bool any = false;
+  int c;
+  while ((c = std::fgetc(file)) != EOF) {
+    any = true;
+    if (c == '\n') break;
+    if (c == '\r') {
+      int next = std::fgetc(file);
+      if (next != '\n' && next != EOF) std::ungetc(next, file);
+      break;
+    }
+    if (n + 1 < size) line[n++] = static_cast<char>(c);
+  }
+  line[n] = '\0';
+  return any;
+}
+
 }  // namespace
 
 short CEngine::ApplyCommandLine() {
@@ -140,18 +162,7 @@ short CEngine::ReadOptionFile(const char* name) {
   if (file == nullptr) return 0;
   ++option_file_depth;
   char line[kOptionFileLineSize];
-  while (std::fgets(line, sizeof(line), file) != nullptr) {
-    size_t n = std::strlen(line);
-    if (n > 0 && line[n - 1] == '\n') {
-      line[--n] = '\0';
-    } else if (!std::feof(file)) {
-      // An over-long line is cut: the rest of it is skipped, not taken as
-      // a line of its own.
-      int c;
-      while ((c = std::fgetc(file)) != EOF && c != '\n') {
-      }
-    }
-    if (n > 0 && line[n - 1] == '\r') line[--n] = '\0';
+  while (ReadOptionLine(file, line, sizeof(line))) {
     if (line[0] == '*') continue;
     SetOption(line);
   }

@@ -20,6 +20,17 @@ TEST(OptionFile, AppliesEachLineSkipsCommentsAndKeepsALastLineWithoutLineEnd) {
   EXPECT_EQ(+fixture.settings().log_unknown, 1);
 }
 
+TEST(OptionFile, LinesMayEndInALoneCarriageReturn) {
+  qxtest::ScratchDir dir;
+  std::string file = dir / "opts";
+  ASSERT_TRUE(qxtest::WriteFile(file, "-N\r-T\r\r-X"));
+  qxtest::EngineWithDefaults fixture;
+  fixture.engine().ReadOptionFile(file.c_str());
+  EXPECT_EQ(+fixture.settings().output_mode, 'N');
+  EXPECT_EQ(+fixture.settings().article_text_off, 'T');
+  EXPECT_EQ(+fixture.settings().latin_output, 1);
+}
+
 TEST(OptionFile, ALonePrefixLineNamesTheConsole) {
   qxtest::ScratchDir dir;
   std::string file = dir / "opts";
