@@ -102,9 +102,10 @@ short CEngine::OptionLetter(char letter, const char* text) {
       // after '#', so a sign alone ("-#-", "-#+") sets the switch and still
       // reports a bad form (option files ignore that result).
       if (std::strlen(value) < 2) return kOptionBadValue;
-      // The filter is the text after '#' and its sign: tag letters, or
-      // "all" (empty filter) for every tag.
+      // The filter is the text after '#', its sign and the blanks after
+      // it: tag letters, or "all" (empty filter) for every tag.
       if (sign) ++value;
+      while (IsWhite(static_cast<unsigned char>(*value))) ++value;
       char filter[kTagFilterSize];
       SetNameValue(filter, sizeof(filter), value);
       if (engine::EqualsNoCase(filter, g_default_names[kNameAll])) filter[0] = '\0';

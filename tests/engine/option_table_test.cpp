@@ -43,6 +43,8 @@ TEST(OptionTable, SignsMarkersAndFlags) {
       {"-#VN", 0, TEXT(tag_filter), "VN"},
       {"-#+AV", 0, TEXT(tag_filter), "AV"},  // the text after '#' and its sign
       {"-# all", 0, TEXT(tag_filter), ""},   // "all": every tag
+      {"-#+ all", 0, TEXT(tag_filter), ""},
+      {"-#- VN", 0, TEXT(tag_filter), "VN"},  // blanks after the sign are no tags
       {"-#", kOptionBadValue, TEXT(tag_filter), "VN"},
       {"-#V", kOptionBadValue, TEXT(tag_filter), "VN"},
       {"-$.25", 0, TEXT(rate_text), ".25"},
