@@ -146,6 +146,17 @@ TEST_F(FinderTest, MarkIsMatchedLaterAgainstABaseForm) {
   EXPECT_STREQ(Word(0)->tran, "Ncatfood");
 }
 
+TEST_F(FinderTest, MarkIsMatchedLaterIgnoringAccents) {
+  Open({kLexicon});
+  Sentence({"alpha", "Kase", "noir"});
+  in_word* alpha = Word(0);
+  ASSERT_EQ(finder_.GetModel(alpha, "k\204se noir*N[]Ncheese"), 1);  // an umlaut in the headword
+  finder_.FindWordsw(0, nullptr);
+  ASSERT_EQ(Words().size(), 1u);
+  EXPECT_STREQ(alpha->text, "alpha Kase noir");
+  EXPECT_STREQ(alpha->tran, "Ncheese");
+}
+
 TEST_F(FinderTest, ModelLoopSkipsWordsFromCombinationsAndModels) {
   Open({kLexicon});
   Sentence({"cat", "food"});
