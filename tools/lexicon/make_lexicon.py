@@ -149,6 +149,24 @@ class WordNet:
         return chosen
 
 
+def read_class_lines(path):
+    """Yields (section, fields) for each class line of the class file; the
+    section is "n", "v" or "a", switched by its '*' heading lines."""
+    section = "n"
+    with open(path, encoding="ascii") as f:
+        for line in f:
+            if line.startswith("*"):
+                low = line.lower()
+                if "classes of verbs" in low:
+                    section = "v"
+                elif "classes of adjectives" in low:
+                    section = "a"
+                continue
+            fields = line.split()
+            if fields:
+                yield section, fields
+
+
 class Classes:
     """Semantic classes: anchors in WordNet and the code character of each."""
 
@@ -156,31 +174,19 @@ class Classes:
         self.wn = wn
         self.by_pos = {"n": [], "v": [], "a": []}  # pos -> [(name, word, bit, lexnames, offsets)]
         self._closure = {}
-        section = "n"
-        with open(path, encoding="ascii") as f:
-            for line in f:
-                if line.startswith("*"):
-                    low = line.lower()
-                    if "classes of verbs" in low:
-                        section = "v"
-                    elif "classes of adjectives" in low:
-                        section = "a"
-                    continue
-                fields = line.split()
-                if not fields:
-                    continue
-                name, word, bit = fields[0], int(fields[1]), int(fields[2])
-                lexnames, offsets = set(), set()
-                for a in fields[3:]:
-                    if a.startswith("lex:"):
-                        lexnames.add(a[4:])
+        for section, fields in read_class_lines(path):
+            name, word, bit = fields[0], int(fields[1]), int(fields[2])
+            lexnames, offsets = set(), set()
+            for a in fields[3:]:
+                if a.startswith("lex:"):
+                    lexnames.add(a[4:])
+                else:
+                    off = wn.synset(a)
+                    if off is None:
+                        print("warning: no synset %s" % a, file=sys.stderr)
                     else:
-                        off = wn.synset(a)
-                        if off is None:
-                            print("warning: no synset %s" % a, file=sys.stderr)
-                        else:
-                            offsets.add(off)
-                self.by_pos[section].append((name, word, bit, lexnames, offsets))
+                        offsets.add(off)
+            self.by_pos[section].append((name, word, bit, lexnames, offsets))
 
     def ancestors(self, pos, offset):
         key = (pos, offset)
@@ -579,24 +585,13 @@ def class_table(path):
         return "`%s`" % c
 
     rows = [CLASS_TABLE_HEAD, "|---|---|---|---|---|---|---|"]
-    section = "noun"
-    with open(path, encoding="ascii") as f:
-        for line in f:
-            if line.startswith("*"):
-                low = line.lower()
-                if "classes of verbs" in low:
-                    section = "verb"
-                elif "classes of adjectives" in low:
-                    section = "adjective"
-                continue
-            fields = line.split()
-            if not fields:
-                continue
-            word, bit = int(fields[1]), int(fields[2])
-            chars = [show(gramcodes.chars_for(g).get((word, 1 << bit))) for g in "NAV"]
-            rows.append("| %s | %s | w%d bit %d | %s | %s | %s | %s |" %
-                        (section, fields[0], word, bit, chars[0], chars[1], chars[2],
-                         " ".join(fields[3:])))
+    section_names = {"n": "noun", "v": "verb", "a": "adjective"}
+    for section, fields in read_class_lines(path):
+        word, bit = int(fields[1]), int(fields[2])
+        chars = [show(gramcodes.chars_for(g).get((word, 1 << bit))) for g in "NAV"]
+        rows.append("| %s | %s | w%d bit %d | %s | %s | %s | %s |" %
+                    (section_names[section], fields[0], word, bit, chars[0], chars[1], chars[2],
+                     " ".join(fields[3:])))
     return "\n".join(rows) + "\n"
 
 
