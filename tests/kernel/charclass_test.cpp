@@ -10,81 +10,71 @@
 
 using namespace qx::text;
 using qxtest::Byte;
+using qxtest::CharCase;
 using qxtest::Cyr;
 using qxtest::Lat;
 
 namespace {
 
-struct TestCase {
-  const char* name;
-  short (*test)(unsigned char);
-  unsigned char in;
-  short out;
-};
-
-std::ostream& operator<<(std::ostream& os, const TestCase& c) {
-  return os << c.name << "(" << int(c.in) << ")";
-}
-
-class CharFunctionTest : public testing::TestWithParam<TestCase> {};
+class CharFunctionTest : public testing::TestWithParam<CharCase> {};
 
 TEST_P(CharFunctionTest, GivesTheSpecifiedResult) {
-  EXPECT_EQ(GetParam().test(GetParam().in), GetParam().out);
+  EXPECT_EQ(GetParam().function(GetParam().in), GetParam().out);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     EdgeCases, CharFunctionTest,
     testing::Values(
         // Sharp s is both cases and has no other case form.
-        TestCase{"tooemupper", tooemupper, 0xE1, 0xE1}, TestCase{"tooemlower", tooemlower, 0xE1, 0xE1},
-        TestCase{"isoemupper", isoemupper, 0xE1, 1}, TestCase{"isoemlower", isoemlower, 0xE1, 1},
-        TestCase{"isoemalpha", isoemalpha, 0xE1, 1}, TestCase{"isoemalpha", isoemalpha, 0xA0, 0},
-        TestCase{"isoemalnum", isoemalnum, '7', 1}, TestCase{"isoemalnum", isoemalnum, '_', 0},
-        TestCase{"tooemupper", tooemupper, 0x85, 0xB7}, TestCase{"tooemlower", tooemlower, 0x80, 0x87},
-        TestCase{"tooemlower", tooemlower, 'Q', 'q'}, TestCase{"tooemupper", tooemupper, '1', '1'},
+        CharCase{"tooemupper", tooemupper, 0xE1, 0xE1}, CharCase{"tooemlower", tooemlower, 0xE1, 0xE1},
+        CharCase{"isoemupper", isoemupper, 0xE1, 1}, CharCase{"isoemlower", isoemlower, 0xE1, 1},
+        CharCase{"isoemalpha", isoemalpha, 0xE1, 1}, CharCase{"isoemalpha", isoemalpha, 0xA0, 0},
+        CharCase{"isoemalnum", isoemalnum, '7', 1}, CharCase{"isoemalnum", isoemalnum, '_', 0},
+        CharCase{"tooemupper", tooemupper, 0x85, 0xB7}, CharCase{"tooemlower", tooemlower, 0x80, 0x87},
+        CharCase{"tooemlower", tooemlower, 'Q', 'q'}, CharCase{"tooemupper", tooemupper, '1', '1'},
         // Latin ANSI: ranges, not just the pairs.
-        TestCase{"toansiupper", toansiupper, 0xF7, 0xF7}, TestCase{"toansiupper", toansiupper, 0xFF, 0x9F},
-        TestCase{"toansiupper", toansiupper, 0x9A, 0x8A}, TestCase{"toansiupper", toansiupper, 0x9C, 0x8C},
-        TestCase{"toansiupper", toansiupper, 0xE1, 0xC1}, TestCase{"toansiupper", toansiupper, 0xDF, 0xDF},
-        TestCase{"toansilower", toansilower, 0xD7, 0xD7}, TestCase{"toansilower", toansilower, 0x9F, 0xFF},
-        TestCase{"toansilower", toansilower, 0x8A, 0x9A}, TestCase{"toansilower", toansilower, 0x8C, 0x9C},
-        TestCase{"isansiupper", isansiupper, 0xC4, 1}, TestCase{"isansiupper", isansiupper, 0xC1, 0},
-        TestCase{"isansilower", isansilower, 0x9C, 1}, TestCase{"isansialnum", isansialnum, '0', 1},
+        CharCase{"toansiupper", toansiupper, 0xF7, 0xF7}, CharCase{"toansiupper", toansiupper, 0xFF, 0x9F},
+        CharCase{"toansiupper", toansiupper, 0x9A, 0x8A}, CharCase{"toansiupper", toansiupper, 0x9C, 0x8C},
+        CharCase{"toansiupper", toansiupper, 0xE1, 0xC1}, CharCase{"toansiupper", toansiupper, 0xDF, 0xDF},
+        CharCase{"toansilower", toansilower, 0xD7, 0xD7}, CharCase{"toansilower", toansilower, 0x9F, 0xFF},
+        CharCase{"toansilower", toansilower, 0x8A, 0x9A}, CharCase{"toansilower", toansilower, 0x8C, 0x9C},
+        CharCase{"isansiupper", isansiupper, 0xC4, 1}, CharCase{"isansiupper", isansiupper, 0xC1, 0},
+        CharCase{"isansilower", isansilower, 0x9C, 1}, CharCase{"isansialnum", isansialnum, '0', 1},
         // Russian OEM: Yo passes both tests.
-        TestCase{"toruoemupper", toruoemupper, 0xF1, 0xF0},
-        TestCase{"toruoemlower", toruoemlower, 0xF0, 0xF1}, TestCase{"isruoemupper", isruoemupper, 0xF0, 1},
-        TestCase{"isruoemlower", isruoemlower, 0xF0, 1}, TestCase{"isruoemalpha", isruoemalpha, 0xB0, 0},
-        TestCase{"isruoemalpha", isruoemalpha, 0xF2, 0}, TestCase{"toruoemupper", toruoemupper, 'a', 'a'},
-        TestCase{"toruoemlower", toruoemlower, 'A', 'A'}, TestCase{"isruoemalnum", isruoemalnum, '5', 1},
+        CharCase{"toruoemupper", toruoemupper, 0xF1, 0xF0},
+        CharCase{"toruoemlower", toruoemlower, 0xF0, 0xF1}, CharCase{"isruoemupper", isruoemupper, 0xF0, 1},
+        CharCase{"isruoemlower", isruoemlower, 0xF0, 1}, CharCase{"isruoemalpha", isruoemalpha, 0xB0, 0},
+        CharCase{"isruoemalpha", isruoemalpha, 0xF2, 0}, CharCase{"toruoemupper", toruoemupper, 'a', 'a'},
+        CharCase{"toruoemlower", toruoemlower, 'A', 'A'}, CharCase{"isruoemalnum", isruoemalnum, '5', 1},
         // Russian ANSI: the two converters also map ASCII letters.
-        TestCase{"toruansiupper", toruansiupper, 'a', 'A'},
-        TestCase{"toruansilower", toruansilower, 'Z', 'z'},
-        TestCase{"toruansiupper", toruansiupper, 184, 168},
-        TestCase{"toruansiupper", toruansiupper, 255, 223},
-        TestCase{"toruansilower", toruansilower, 168, 184},
-        TestCase{"toruansilower", toruansilower, 223, 255}, TestCase{"isruansiupper", isruansiupper, 168, 1},
-        TestCase{"isruansilower", isruansilower, 184, 1}, TestCase{"isruansialpha", isruansialpha, 191, 0},
-        TestCase{"isruansialnum", isruansialnum, '9', 1},
+        CharCase{"toruansiupper", toruansiupper, 'a', 'A'},
+        CharCase{"toruansilower", toruansilower, 'Z', 'z'},
+        CharCase{"toruansiupper", toruansiupper, 184, 168},
+        CharCase{"toruansiupper", toruansiupper, 255, 223},
+        CharCase{"toruansilower", toruansilower, 168, 184},
+        CharCase{"toruansilower", toruansilower, 223, 255}, CharCase{"isruansiupper", isruansiupper, 168, 1},
+        CharCase{"isruansilower", isruansilower, 184, 1}, CharCase{"isruansialpha", isruansialpha, 191, 0},
+        CharCase{"isruansialnum", isruansialnum, '9', 1},
         // ASCII family.
-        TestCase{"ascii_isupper", ascii_isupper, 'Z', 1}, TestCase{"ascii_isupper", ascii_isupper, 0xC4, 0},
-        TestCase{"ascii_islower", ascii_islower, 'a', 1}, TestCase{"ascii_isalpha", ascii_isalpha, '@', 0},
-        TestCase{"ascii_isalnum", ascii_isalnum, '0', 1}, TestCase{"ascii_iscntrl", ascii_iscntrl, 127, 1},
-        TestCase{"ascii_iscntrl", ascii_iscntrl, 31, 1}, TestCase{"ascii_iscntrl", ascii_iscntrl, ' ', 0},
-        TestCase{"ascii_isdigit", ascii_isdigit, '/', 0}, TestCase{"ascii_isxdigit", ascii_isxdigit, 'F', 1},
-        TestCase{"ascii_isxdigit", ascii_isxdigit, 'g', 0}, TestCase{"ascii_isspace", ascii_isspace, 11, 1},
-        TestCase{"ascii_isspace", ascii_isspace, 14, 0}, TestCase{"ascii_toupper", ascii_toupper, 0xE4, 0xE4},
-        TestCase{"ascii_tolower", ascii_tolower, 'M', 'm'},
+        CharCase{"ascii_isupper", ascii_isupper, 'Z', 1}, CharCase{"ascii_isupper", ascii_isupper, 0xC4, 0},
+        CharCase{"ascii_islower", ascii_islower, 'a', 1}, CharCase{"ascii_isalpha", ascii_isalpha, '@', 0},
+        CharCase{"ascii_isalnum", ascii_isalnum, '0', 1}, CharCase{"ascii_iscntrl", ascii_iscntrl, 127, 1},
+        CharCase{"ascii_iscntrl", ascii_iscntrl, 31, 1}, CharCase{"ascii_iscntrl", ascii_iscntrl, ' ', 0},
+        CharCase{"ascii_isdigit", ascii_isdigit, '/', 0}, CharCase{"ascii_isxdigit", ascii_isxdigit, 'F', 1},
+        CharCase{"ascii_isxdigit", ascii_isxdigit, 'g', 0}, CharCase{"ascii_isspace", ascii_isspace, 11, 1},
+        CharCase{"ascii_isspace", ascii_isspace, 14, 0}, CharCase{"ascii_toupper", ascii_toupper, 0xE4, 0xE4},
+        CharCase{"ascii_tolower", ascii_tolower, 'M', 'm'},
         // Alphabet indexes.
-        TestCase{"lat_oem_abc_index", lat_oem_abc_index, 0x9C, 27},
-        TestCase{"lat_oem_abc_index", lat_oem_abc_index, 0, 43},
-        TestCase{"lat_oem_abc_index", lat_oem_abc_index, 'A', 43},
-        TestCase{"lat_oem_abc_index", lat_oem_abc_index, 0xE1, 32},
-        TestCase{"ru_oem_abc_index", ru_oem_abc_index, 0xE0, 16},
-        TestCase{"ru_oem_abc_index", ru_oem_abc_index, 'a', 32},
-        TestCase{"ru_oem_abc_index", ru_oem_abc_index, 0, 32},
-        TestCase{"ru_oem_abc_index", ru_oem_abc_index, 0x80, 32},
-        TestCase{"ru_oem_abc_index", ru_oem_abc_index, 0xF0, 32},
-        TestCase{"ru_oem_abc_index", ru_oem_abc_index, 0xF1, 33}));
+        CharCase{"lat_oem_abc_index", lat_oem_abc_index, 0x9C, 27},
+        CharCase{"lat_oem_abc_index", lat_oem_abc_index, 0, 43},
+        CharCase{"lat_oem_abc_index", lat_oem_abc_index, 'A', 43},
+        CharCase{"lat_oem_abc_index", lat_oem_abc_index, 0xE1, 32},
+        CharCase{"ru_oem_abc_index", ru_oem_abc_index, 0xE0, 16},
+        CharCase{"ru_oem_abc_index", ru_oem_abc_index, 'a', 32},
+        CharCase{"ru_oem_abc_index", ru_oem_abc_index, 0, 32},
+        CharCase{"ru_oem_abc_index", ru_oem_abc_index, 0x80, 32},
+        CharCase{"ru_oem_abc_index", ru_oem_abc_index, 0xF0, 32},
+        CharCase{"ru_oem_abc_index", ru_oem_abc_index, 0xF1, 33}));
 
 TEST(CharClassTest, RussianCaseMapsEveryLetterBothWays) {
   const std::string lower =

@@ -9,26 +9,16 @@
 #include "tests/kernel/text_test_support.h"
 
 using namespace qx::text;
+using qxtest::CharCase;
 using qxtest::Cyr;
 using qxtest::Lat;
 
 namespace {
 
-struct CharCase {
-  const char* name;
-  short (*convert)(unsigned char);
-  unsigned char in;
-  short out;
-};
-
-std::ostream& operator<<(std::ostream& os, const CharCase& c) {
-  return os << c.name << "(" << int(c.in) << ")";
-}
-
 class CharConverterTest : public testing::TestWithParam<CharCase> {};
 
 TEST_P(CharConverterTest, GivesTheSpecifiedCharacter) {
-  EXPECT_EQ(GetParam().convert(GetParam().in), GetParam().out);
+  EXPECT_EQ(GetParam().function(GetParam().in), GetParam().out);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -5,6 +5,7 @@
 
 #include <iconv.h>
 
+#include <ostream>
 #include <stdexcept>
 #include <string>
 
@@ -42,5 +43,17 @@ inline std::string Cyr(const std::string& utf8) { return Encode(utf8, "CP866"); 
 inline std::string Lat(const std::string& utf8) { return Encode(utf8, "CP850"); }
 
 inline unsigned char Byte(const std::string& s) { return static_cast<unsigned char>(s.at(0)); }
+
+// One call of a one-character function and the result it must give.
+struct CharCase {
+  const char* name;
+  short (*function)(unsigned char);
+  unsigned char in;
+  short out;
+};
+
+inline std::ostream& operator<<(std::ostream& os, const CharCase& c) {
+  return os << c.name << "(" << int(c.in) << ")";
+}
 
 }  // namespace qxtest
