@@ -26,15 +26,6 @@ namespace {
 // The engine lexer's delimiters: blank, TAB, FF, VT, LF.
 constexpr char kEngineDelimiters[] = " \t\f\v\n";
 
-// Appends '/' to a directory field unless it is empty or ends with one.
-void EndWithSeparator(char* dir, size_t size) {
-  size_t n = std::strlen(dir);
-  if (n > 0 && dir[n - 1] != '/' && n + 1 < size) {
-    dir[n] = '/';
-    dir[n + 1] = '\0';
-  }
-}
-
 // Names that mean the console, also after an input or output name was
 // given: "*.*", "CON" in any case, a name that begins with '-' or holds a
 // wildcard. (An empty name means the console only when none was given.)
@@ -195,7 +186,7 @@ short CEngine::SetStartupPaths(const char* program) {
   // A working directory too long for the field leaves it empty: names are
   // then taken relative to the working directory.
   if (cwd.size() < sizeof(s.start_dir)) CopyText(s.start_dir, cwd.c_str());
-  EndWithSeparator(s.start_dir, sizeof(s.start_dir));
+  platform::EnsureTrailingSeparator(s.start_dir, sizeof(s.start_dir));
   CopyText(s.temp_dir, s.start_dir);
 
   const char* bin = platform::GetEnvironment(g_default_names[kNameBinVariable]);
@@ -203,7 +194,7 @@ short CEngine::SetStartupPaths(const char* program) {
                             : program != nullptr ? platform::ProgramDirectory(program)
                                                  : std::string(s.start_dir);
   if (program_dir.size() < sizeof(s.program_dir)) CopyText(s.program_dir, program_dir.c_str());
-  EndWithSeparator(s.program_dir, sizeof(s.program_dir));
+  platform::EnsureTrailingSeparator(s.program_dir, sizeof(s.program_dir));
 
   const char* lib = platform::GetEnvironment(g_default_names[kNameLibVariable]);
   if (lib != nullptr && std::strlen(lib) < sizeof(s.library_dir)) {
@@ -211,11 +202,11 @@ short CEngine::SetStartupPaths(const char* program) {
   } else {
     CopyText(s.library_dir, s.program_dir);
   }
-  EndWithSeparator(s.library_dir, sizeof(s.library_dir));
+  platform::EnsureTrailingSeparator(s.library_dir, sizeof(s.library_dir));
 
   const char* tmp = platform::GetEnvironment(g_default_names[kNameTmpVariable]);
   if (tmp != nullptr && std::strlen(tmp) < sizeof(s.temp_dir)) CopyText(s.temp_dir, tmp);
-  EndWithSeparator(s.temp_dir, sizeof(s.temp_dir));
+  platform::EnsureTrailingSeparator(s.temp_dir, sizeof(s.temp_dir));
 
   std::string help = std::string(s.program_dir) +
                      g_default_names[s.help_language == 1 ? kNameHelpRussian : kNameHelpEnglish];

@@ -13,6 +13,7 @@
 #include "engine/option_values.h"
 #include "engine/text_util.h"
 #include "kernel/utils.h"
+#include "platform/paths.h"
 
 using engine::CopyText;
 using engine::IsWhite;
@@ -165,11 +166,7 @@ short CEngine::OptionLetter(char letter, const char* text) {
       {
         char dir[kPathSize];
         SetNameValue(dir, sizeof(dir) - 1, o.From2());  // room for the separator
-        size_t n = std::strlen(dir);
-        if (n > 0 && dir[n - 1] != '/') {
-          dir[n] = '/';
-          dir[n + 1] = '\0';
-        }
+        platform::EnsureTrailingSeparator(dir, sizeof(dir));
         CopyText(s.library_dir, dir);
       }
       return 0;
