@@ -30,11 +30,7 @@ CFinder::~CFinder() { CloseFinder(); }
 
 short CFinder::OpenFinder(CKernelEngine* e) {
   if (is_open) CloseFinder();
-  if (e == nullptr) return 0;
-  engine = e;
-  settings = e->settings;
-  dicsys = e->dic_system;
-  queue = &e->word_queue;
+  if (!Bind(e)) return 0;
   for (char*& buf : art_bufs) {
     buf = static_cast<char*>(std::calloc(1, kArticleBufSize));
     if (buf == nullptr) {

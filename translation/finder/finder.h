@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "kernel/engine_binding.h"
 #include "kernel/queue.h"
 #include "kernel/qx_export.h"
 #include "kernel/strlex.h"
@@ -24,7 +25,7 @@ constexpr size_t kFinderKeySize = 88;    // the local key: 87 characters
 constexpr int kMaxLookupLength = 39;     // longer words are never looked up
 constexpr int kMaxReferenceHops = 8;     // "*=" references followed per word
 
-class QX_EXPORT CFinder {
+class QX_EXPORT CFinder : public CEngineBinding {
  public:
   // lang: the language code handed to the language-aware compares (NULL
   // gives an empty code).
@@ -84,12 +85,8 @@ class QX_EXPORT CFinder {
   DIC_HANDLE* GetCurrentDicHandler() const { return cur_dic; }
   void SetCurrentDicHandler(DIC_HANDLE* dic) { cur_dic = dic; }
 
-  // Stands in for the program engine: the part of it the finder reads.
-  CKernelEngine* engine = nullptr;
-  ENGINE_SETTINGS* settings = nullptr;
-  DIC_SYSTEM* dicsys = nullptr;
-  short is_open = 0;
-  QUE_HEAD* queue = nullptr;
+  // The binding to the program engine (engine, settings, dicsys, queue,
+  // is_open) comes from CEngineBinding.
   char lang[5] = {};
   CStrLex lex;
   DIC_HANDLE* cur_dic = nullptr;

@@ -7,6 +7,7 @@
 // in the pipeline with bodies that leave the sentence unchanged.
 #pragma once
 
+#include "kernel/engine_binding.h"
 #include "kernel/queue.h"
 #include "kernel/qx_export.h"
 
@@ -15,7 +16,7 @@ struct ENGINE_SETTINGS;
 struct DIC_SYSTEM;
 struct in_word;
 
-class QX_EXPORT CGener {
+class QX_EXPORT CGener : public CEngineBinding {
  public:
   explicit CGener(const char* lang);
   virtual ~CGener();
@@ -29,12 +30,8 @@ class QX_EXPORT CGener {
   // Returns the last record of the sentence.
   virtual in_word* PostGenerate();
 
-  // Stands in for the program engine: the part of it the generator reads.
-  CKernelEngine* engine = nullptr;
-  ENGINE_SETTINGS* settings = nullptr;
-  DIC_SYSTEM* dicsys = nullptr;
-  short is_open = 0;
-  QUE_HEAD* queue = nullptr;
+  // The binding to the program engine (engine, settings, dicsys, queue,
+  // is_open) comes from CEngineBinding.
   char lang[5] = {};
   short reserved = 0;
   short mode = 0;

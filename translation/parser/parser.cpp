@@ -25,17 +25,13 @@ CParser::~CParser() { CloseParser(); }
 
 short CParser::OpenParser(CKernelEngine* e) {
   if (is_open) CloseParser();
-  if (e == nullptr) return 1;
-  engine = e;
-  dicsys = e->dic_system;
-  settings = e->settings;
+  if (!Bind(e)) return 1;  // nothing bound, the parser stays closed
   tags = static_cast<char*>(std::calloc(1, kParserTagBytes));
   tags2 = static_cast<char*>(std::calloc(1, kParserTagBytes));
   if (tags == nullptr || tags2 == nullptr) {
     CloseParser();
     return 0;
   }
-  queue = &e->word_queue;
   is_open = 1;
   return 1;
 }

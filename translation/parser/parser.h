@@ -9,6 +9,7 @@
 
 #include <cstdint>
 
+#include "kernel/engine_binding.h"
 #include "kernel/queue.h"
 #include "kernel/qx_export.h"
 #include "kernel/strlex.h"
@@ -21,7 +22,7 @@ struct in_word;
 constexpr int kParserWordSlots = 515;
 constexpr int kParserTagBytes = 517;
 
-class QX_EXPORT CParser {
+class QX_EXPORT CParser : public CEngineBinding {
  public:
   explicit CParser(const char* name);
   virtual ~CParser();
@@ -45,12 +46,8 @@ class QX_EXPORT CParser {
   // Bullet detection over a line's token queue; 0 when none.
   virtual short DetectBullet(QUE** const queue, short* pos);
 
-  // Stands in for the program engine: the part of it the parser reads.
-  CKernelEngine* engine = nullptr;
-  ENGINE_SETTINGS* settings = nullptr;
-  DIC_SYSTEM* dicsys = nullptr;
-  short is_open = 0;
-  QUE_HEAD* queue = nullptr;
+  // The binding to the program engine (engine, settings, dicsys, queue,
+  // is_open) comes from CEngineBinding.
   in_word* words[kParserWordSlots] = {};
   in_word* words2[kParserWordSlots] = {};
   short changed = 0;
