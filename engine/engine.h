@@ -102,9 +102,10 @@ class CEngine : public CKernelEngine {
   short LoadDefaultDictionaries(DIC_LIST_ENTRY* list);
   short LoadDictionaryList(DIC_LIST_ENTRY* list, short report);
   short FillDictionaryList(short start, DIC_LIST_ENTRY* list, short system_list);
-  void CollectDictionaryNames(DIC_LIST_ENTRY* list);
   void NumberDictionaries();
   void UnloadAllDictionaries();
+  // No caller yet (kept with the dictionary lists they serve).
+  void CollectDictionaryNames(DIC_LIST_ENTRY* list);
   void CollectUserDictionaries();
   void ReloadUserDictionaries();
   void CollectOtherDictionaries();
@@ -169,6 +170,8 @@ class CEngine : public CKernelEngine {
   bool IsPairRussian() const;
 
   // Character classes and converters by language side (char_classes.cpp).
+  // Most have no caller in the program yet: they are kept as the engine's
+  // interface for the sentence rules, and the text driver tests pin them.
   short IsSourceAlpha(unsigned char c) const;
   short IsTargetAlpha(unsigned char c) const;
   short IsSourceLower(unsigned char c) const;
@@ -220,6 +223,11 @@ class CEngine : public CKernelEngine {
   int ShowMessage(const char* text);
 
   // --- Fields, in the order of the engine record. ---
+  // Written but never read, kept so that the record keeps its fields and
+  // their order: self, file_start_offset, project_header, project_record,
+  // project_pair, project_name, project_name2, queue3, queue4,
+  // sentence_lines, sentence_end_pos, first_line_offset, scratch1, scratch2,
+  // read_pointer.
   int argc;
   char** argv;
   char* program_arg;
