@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <string>
 
 #include "engine/default_names.h"
@@ -34,8 +35,6 @@ bool IsConsoleName(const char* name) {
          EqualsNoCase(name, g_engine_keywords[kKeyConsole]) || name[0] == '-' ||
          std::strpbrk(name, "*?") != nullptr;
 }
-
-char* AllocText(size_t size) { return static_cast<char*>(std::calloc(size, 1)); }
 
 }  // namespace
 
@@ -136,7 +135,8 @@ short CEngine::Open(const char* program) {
   }
 
   if (s.engine_kind == 2) {
-    prefix_list = new CListFile(0);
+    prefix_list_store_.reset(new (std::nothrow) CListFile(0));
+    prefix_list = prefix_list_store_.get();
     LoadDefaultDictionaries(nullptr);
     not_words->Load(not_words_path);
     changes->Load(s.changes_file);
@@ -220,8 +220,8 @@ short CEngine::SetStartupPaths(const char* program) {
 
 short CEngine::OpenKernel() {
   if (!qx_comm_init_kernel(this)) return 0;
-  g_de_en_engine = new CDeEnEngine();
-  if (!g_de_en_engine->OpenEngine(this)) return 0;
+  g_de_en_engine = new (std::nothrow) CDeEnEngine();
+  if (g_de_en_engine == nullptr || !g_de_en_engine->OpenEngine(this)) return 0;
 
   sentence_text = AllocText(kTextBufferSize);
   output_text = AllocText(kTextBufferSize);
@@ -236,8 +236,8 @@ short CEngine::OpenKernel() {
   line_rows_allocated = kMaxLines + 1;
   line_row_size_allocated = kDefaultMaxLineLength;
   rest_of_line = AllocText(static_cast<size_t>(line_row_size_allocated));
-  line_table =
-      static_cast<LINE_ITEM*>(std::calloc(static_cast<size_t>(line_rows_allocated), sizeof(LINE_ITEM)));
+  line_table_store_.reset(new (std::nothrow) LINE_ITEM[static_cast<size_t>(line_rows_allocated)]());
+  line_table = line_table_store_.get();
   line_texts =
       AllocText(static_cast<size_t>(line_rows_allocated) * static_cast<size_t>(line_row_size_allocated));
   if (sentence_text == nullptr || output_text == nullptr || line_buffer == nullptr ||
@@ -249,15 +249,20 @@ short CEngine::OpenKernel() {
   return CreateWordBuffers();
 }
 
+char* CEngine::AllocText(size_t size) {
+  std::unique_ptr<char[]> text(new (std::nothrow) char[size]());
+  if (text == nullptr) return nullptr;
+  text_buffers_.push_back(std::move(text));
+  return text_buffers_.back().get();
+}
+
 void CEngine::FreeKernelBuffers() {
   char** buffers[] = {&sentence_text,     &output_text, &line_buffer,  &text_buffer, &prev_line_prefix,
                       &sentence_end_text, &line_prefix, &rest_of_line, &line_texts};
-  for (char** b : buffers) {
-    std::free(*b);
-    *b = nullptr;
-  }
-  std::free(line_table);
+  for (char** b : buffers) *b = nullptr;
+  text_buffers_.clear();
   line_table = nullptr;
+  line_table_store_.reset();
   line_rows_allocated = line_row_size_allocated = 0;
   sentence_end_pos = nullptr;
   read_pointer = nullptr;
@@ -290,8 +295,8 @@ void CEngine::Close() {
   // beside the record), so there is nothing of theirs to free.
   settings->owned_buffers[0] = settings->owned_buffers[1] = 0;
   CloseKernel();
-  delete prefix_list;
   prefix_list = nullptr;
+  prefix_list_store_.reset();
 }
 
 short CEngine::Term() {

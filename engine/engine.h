@@ -10,7 +10,9 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/dictionary_list.h"
 #include "engine/engine_limits.h"
@@ -329,8 +331,19 @@ class CEngine : public CKernelEngine {
   in_word* MakeDelimiter(QUE_HEAD* queue, unsigned char c, unsigned char spacing, short pos, bool edge);
   in_word* MakeWordPart(QUE_HEAD* queue, const char* text, size_t length, char tag, short upper, short pos);
 
+  // A zeroed text buffer of size bytes, owned by the engine until
+  // FreeKernelBuffers; NULL when memory ran out.
+  char* AllocText(size_t size);
+
   std::string start_directory_;  // restored by the destructor
   bool closed_ = true;
+  // Owners of what the fields above point to: the kernel's text buffers and
+  // line table, the two word buffers and the prefix list.
+  std::vector<std::unique_ptr<char[]>> text_buffers_;
+  std::unique_ptr<LINE_ITEM[]> line_table_store_;
+  std::unique_ptr<CFindBuffer> not_words_store_;
+  std::unique_ptr<CFindBuffer> changes_store_;
+  std::unique_ptr<CListFile> prefix_list_store_;
 };
 
 // Set by the help options: start-up shows the help page and reads no input.

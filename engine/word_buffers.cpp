@@ -1,20 +1,23 @@
 // The engine's two word buffers: the not-words buffer and the changes
 // buffer.
+#include <new>
+
 #include "engine/engine.h"
 #include "kernel/findbuffer.h"
 
 short CEngine::CreateWordBuffers() {
   DeleteWordBuffers();
-  not_words = new CFindBuffer(0);
-  changes = new CFindBuffer(1);
-  return 1;
+  not_words_store_.reset(new (std::nothrow) CFindBuffer(0));
+  changes_store_.reset(new (std::nothrow) CFindBuffer(1));
+  not_words = not_words_store_.get();
+  changes = changes_store_.get();
+  return not_words != nullptr && changes != nullptr ? 1 : 0;
 }
 
 void CEngine::DeleteWordBuffers() {
-  delete not_words;
-  not_words = nullptr;
-  delete changes;
-  changes = nullptr;
+  not_words = changes = nullptr;
+  not_words_store_.reset();
+  changes_store_.reset();
 }
 
 short CEngine::IsNotWord(const char* word) {

@@ -5,8 +5,10 @@
 // from it and override the language-dependent steps.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 #include "kernel/engine_binding.h"
 #include "kernel/queue.h"
@@ -105,6 +107,9 @@ class QX_EXPORT CFinder : public CEngineBinding {
   short ending_len = 0;
 
  protected:
+  // Owners of the three article buffers and the three work buffers that the
+  // fields above point to while the finder is open.
+  std::array<std::unique_ptr<char[]>, 6> buffers_;
   // Set by HandleWc when it placed or released the key word handed to it;
   // otherwise the caller puts the key word back where it was.
   bool key_word_taken = false;

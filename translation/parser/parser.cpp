@@ -1,8 +1,8 @@
 // The parser frame: construction, binding to the engine and Parse.
 #include "translation/parser/parser.h"
 
-#include <cstdlib>
 #include <cstring>
+#include <new>
 
 #include "kernel/kernel_globals.h"
 
@@ -26,8 +26,10 @@ CParser::~CParser() { CloseParser(); }
 short CParser::OpenParser(CKernelEngine* e) {
   if (is_open) CloseParser();
   if (!Bind(e)) return 1;  // nothing bound, the parser stays closed
-  tags = static_cast<char*>(std::calloc(1, kParserTagBytes));
-  tags2 = static_cast<char*>(std::calloc(1, kParserTagBytes));
+  tags_store_.reset(new (std::nothrow) char[kParserTagBytes]());
+  tags2_store_.reset(new (std::nothrow) char[kParserTagBytes]());
+  tags = tags_store_.get();
+  tags2 = tags2_store_.get();
   if (tags == nullptr || tags2 == nullptr) {
     CloseParser();
     return 0;
@@ -37,10 +39,9 @@ short CParser::OpenParser(CKernelEngine* e) {
 }
 
 void CParser::CloseParser() {
-  std::free(tags);
-  std::free(tags2);
-  tags = nullptr;
-  tags2 = nullptr;
+  tags = tags2 = nullptr;
+  tags_store_.reset();
+  tags2_store_.reset();
   is_open = 0;
 }
 

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "kernel/engine_binding.h"
 #include "kernel/queue.h"
@@ -59,6 +60,11 @@ class QX_EXPORT CParser : public CEngineBinding {
   char* tags2 = nullptr;
   short final_char = 0;
   short parse_arg2 = 0;
+
+ private:
+  // Owners of the two tag strings while the parser is open.
+  std::unique_ptr<char[]> tags_store_;
+  std::unique_ptr<char[]> tags2_store_;
 };
 
 class QX_EXPORT CEnParser : public CParser {
