@@ -310,17 +310,16 @@ class CEngine : public CKernelEngine {
   std::string layout_rest;
 
  private:
-  // Option letters, one handler each (option_table.cpp).
+  // Option letters: a table of rows and its interpreter (option_table.cpp);
+  // the letters whose values do more than set a field have handlers.
+  friend struct OptionTable;
   short OptionLetter(char letter, const char* text);
   short PlainArgument(const char* text);
   short LonePrefix(const char* text);
   short OptionC(const char* text);
-  short OptionE(const char* text);
-  short OptionF(const char* text);
   short OptionI(const char* text);
   short OptionL(const char* text);
   short OptionP(const char* text);
-  short OptionS(const char* text);
   short TakeInputName(const char* name, bool project_marks_list);
   void FreeKernelBuffers();
   // Line table: the rows in use are clamped to the table as allocated.
