@@ -6,6 +6,7 @@
 // Every value is checked before it is stored: a rejected option leaves its
 // field unchanged.
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <span>
@@ -348,18 +349,28 @@ short OptionTable::KeepUnknown(CEngine& e, const char* text) {
   return 0;
 }
 
+namespace {
+
+// The value of "-ES" and "-EW": none or '+' gives the default, '-' gives 0,
+// else the number from the second character after the selector on, which
+// must lie within lo..hi. False for a number outside.
+bool SignOrNumber(const OptionChars& o, int16_t by_default, int lo, int hi, int16_t* n) {
+  if (o.c2 == '\0' || o.c2 == '+') {
+    *n = by_default;
+  } else if (o.c2 == '-') {
+    *n = 0;
+  } else {
+    return NumberIn(o.From3(), lo, hi, n);
+  }
+  return true;
+}
+
+}  // namespace
+
 short OptionTable::Gap(CEngine& e, const char* text) {
   ENGINE_SETTINGS& s = *e.settings;
-  OptionChars o(text);
-  int16_t gap;
-  if (o.c2 == '\0' || o.c2 == '+') {
-    gap = 6;
-  } else if (o.c2 == '-') {
-    gap = 0;
-  } else {
-    gap = convert_number(o.From3());
-    if (gap < kMinGap || gap > kMaxGap) return kOptionBadValue;
-  }
+  int16_t gap = 0;
+  if (!SignOrNumber(OptionChars(text), 6, kMinGap, kMaxGap, &gap)) return kOptionBadValue;
   s.gap_length = gap;
   std::memset(s.gap_text, 0, sizeof(s.gap_text));
   std::memset(s.gap_text, ' ', static_cast<size_t>(gap));
@@ -367,16 +378,8 @@ short OptionTable::Gap(CEngine& e, const char* text) {
 }
 
 short OptionTable::IndentLimit(CEngine& e, const char* text) {
-  OptionChars o(text);
-  int16_t limit;
-  if (o.c2 == '\0' || o.c2 == '+') {
-    limit = 5;
-  } else if (o.c2 == '-') {
-    limit = 0;
-  } else {
-    limit = convert_number(o.From3());
-    if (limit < 0) return kOptionBadValue;
-  }
+  int16_t limit = 0;
+  if (!SignOrNumber(OptionChars(text), 5, 0, INT16_MAX, &limit)) return kOptionBadValue;
   e.settings->indent_limit = limit;
   return 0;
 }
