@@ -250,17 +250,19 @@ short CEngine::OpenKernel() {
 }
 
 char* CEngine::AllocText(size_t size) {
-  std::unique_ptr<char[]> text(new (std::nothrow) char[size]());
-  if (text == nullptr) return nullptr;
-  text_buffers_.push_back(std::move(text));
-  return text_buffers_.back().get();
+  for (std::unique_ptr<char[]>& slot : text_buffers_) {
+    if (slot != nullptr) continue;
+    slot.reset(new (std::nothrow) char[size]());
+    return slot.get();
+  }
+  return nullptr;  // more buffers than the engine keeps
 }
 
 void CEngine::FreeKernelBuffers() {
   char** buffers[] = {&sentence_text,     &output_text, &line_buffer,  &text_buffer, &prev_line_prefix,
                       &sentence_end_text, &line_prefix, &rest_of_line, &line_texts};
   for (char** b : buffers) *b = nullptr;
-  text_buffers_.clear();
+  for (std::unique_ptr<char[]>& slot : text_buffers_) slot.reset();
   line_table = nullptr;
   line_table_store_.reset();
   line_rows_allocated = line_row_size_allocated = 0;

@@ -8,11 +8,11 @@
 // them without depending on this library.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/dictionary_list.h"
 #include "engine/engine_limits.h"
@@ -338,7 +338,7 @@ class CEngine : public CKernelEngine {
   bool closed_ = true;
   // Owners of what the fields above point to: the kernel's text buffers and
   // line table, the two word buffers and the prefix list.
-  std::vector<std::unique_ptr<char[]>> text_buffers_;
+  std::array<std::unique_ptr<char[]>, 9> text_buffers_;
   std::unique_ptr<LINE_ITEM[]> line_table_store_;
   std::unique_ptr<CFindBuffer> not_words_store_;
   std::unique_ptr<CFindBuffer> changes_store_;
