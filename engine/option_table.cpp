@@ -119,7 +119,6 @@ using Kind = OptionRow::Kind;
 constexpr int kAny = OptionRow::kAnySelector;
 
 #define QX_FIELD(name) offsetof(ENGINE_SETTINGS, name), sizeof(ENGINE_SETTINGS::name)
-constexpr size_t kNoField = 0;
 
 // A row that sets a field of the settings record.
 constexpr OptionRow Set(char letter, int selector, size_t offset, size_t size, Kind kind, int16_t value = 0,
@@ -237,8 +236,11 @@ short CEngine::OptionLetter(char letter, const char* text) {
   const OptionRow* row = nullptr;
   for (const OptionRow& r : OptionTable::kRows) {
     if (r.letter != letter) continue;
-    if (r.selector == o.U1() || (r.selector == kAny && row == nullptr)) row = &r;
-    if (r.selector == o.U1()) break;
+    if (r.selector == o.U1()) {
+      row = &r;
+      break;
+    }
+    if (r.selector == kAny && row == nullptr) row = &r;
   }
   if (row == nullptr) return 0;
   switch (row->kind) {
