@@ -231,7 +231,7 @@ short CEngine::WriteProjectIfWanted(short flag, const char* name, const char* ou
 
 char* CEngine::MakeProjectName(const char* source, char* buffer, size_t size, const char* extension) {
   const char* ext = GetExt(buffer);
-  if (ext != nullptr && std::strcmp(ext + 1, extension) == 0) return buffer;
+  if (ext != nullptr && EqualsNoCase(ext + 1, extension)) return buffer;
   if (source == nullptr || std::strcmp(source, g_engine_keywords[kKeyUntitled]) == 0 ||
       std::strcmp(source, g_engine_keywords[kKeyAnyFile]) == 0) {
     source = g_engine_keywords[kKeyUntitledOut];
