@@ -134,6 +134,19 @@ TEST_F(QacoreRun, AnOverLongCommandLineIsCutAtItsBuffer) {
   EXPECT_EQ(run.out, Banner("CON CON"));
 }
 
+TEST_F(QacoreRun, FileNamesGoBeforeTheOptions) {
+  ASSERT_TRUE(qxtest::WriteFile(dir_ / "in.txt", "from one file\n"));
+  // Names first, as the help page shows: the name is the input file.
+  qxtest::RunResult run = Run({"in.txt", "-G-"}, "typed\n");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, Banner("IN.TXT CON") + Statistics(1, 14, 3));
+  // An option ends only at the next option: a name after it is part of the
+  // option's text, and the console is read.
+  run = Run({"-G-", "in.txt"}, "typed\n");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, Banner("CON CON") + Statistics(1, 6, 1));
+}
+
 TEST_F(QacoreRun, AProjectThatCannotBeLoadedIsNotReadAsText) {
   ASSERT_TRUE(qxtest::WriteFile(dir_ / "work.pro", "not a project\n"));
   qxtest::RunResult run = Run({"work.pro"}, "");
