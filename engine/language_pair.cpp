@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/engine.h"
+#include "engine/engine_texts.h"
 #include "engine/text_util.h"
 #include "kernel/charclass.h"
 #include "kernel/compare.h"
@@ -18,42 +19,6 @@ namespace {
 
 constexpr size_t kPairSize = 5;  // four letters and a NUL
 constexpr int kCheckedChars = 2048;
-
-// The prompts of the checks, English and Russian (CP866).
-constexpr const char* kOemQuestion[2] = {
-    "Text seems to be in OEM DOS code\nChange input mode (Y/N)?",
-    "\222\245\345\342, \252\240\246\245\342\341\357, \242 OEM DOS \252\256\244\250\340\256\242\252\245\n"
-    "\217\245\340\245\252\253\356\347\250\342\354 \242\345\256\244\255\256\251 \340\245\246\250\254 (Y/N)?",
-};
-constexpr const char* kAnsiQuestion[2] = {
-    "Text seems to be in ANSI Windows code\nChange input mode (Y/N)?",
-    "\222\245\345\342, \252\240\246\245\342\341\357, \242 ANSI Windows \252\256\244\250\340\256\242\252\245\n"
-    "\217\245\340\245\252\253\356\347\250\342\354 \242\345\256\244\255\256\251 \340\245\246\250\254 (Y/N)?",
-};
-constexpr const char* kToQuestion[2] = {
-    "Text seems to be in German\nChange language (Y/N)?",
-    "\222\245\345\342, \252\240\246\245\342\341\357, \255\240 \220\343\341\341\252\256\254 "
-    "\357\247\353\252\245\n"
-    "\217\245\340\245\252\253\356\347\250\342\354 \357\247\353\252 (Y/N)",
-};
-constexpr const char* kFromQuestion[2] = {
-    "Text seems to be not in German\nChange language (Y/N)?",
-    "\222\245\345\342, \252\240\246\245\342\341\357, \255\245 \255\240 \220\343\341\341\252\256\254 "
-    "\357\247\353\252\245\n"
-    "\217\245\340\245\252\253\356\347\250\342\354 \357\247\353\252 (Y/N)",
-};
-constexpr char kOemModeName[] = "ANSI WINDOWS";
-constexpr char kAnsiModeName[] = "OEM DOS";
-constexpr const char* kToModeName[2] = {
-    "Translation to German",
-    "\217\245\340\245\242\256\244 \255\240 \220\343\341\341\252\250\251",
-};
-constexpr const char* kFromModeName[2] = {
-    "Translation from German",
-    "\217\245\340\245\242\256\244 \341 \220\343\341\341\252\256\243\256",
-};
-
-int Pick(short language) { return language == 1 ? 1 : 0; }
 
 // Clears a five-byte pair field and copies at most four characters of code.
 void StorePair(char* field, const char* code) {
@@ -251,10 +216,10 @@ short CEngine::CheckInputCodePage(const char* text) {
     }
     return 1;
   }
-  const int lang = Pick(s.message_language);
+  const LANGUAGE_PROMPTS& prompts = LanguagePrompts(s.message_language);
   if (s.input_code_page == 1 && ansi < oem) {
     std::fflush(stdout);
-    short answer = Message_Box(kOemQuestion[lang], kOemModeName, 0);
+    short answer = Message_Box(prompts.oem_question, kOemModeName, 0);
     if (answer == kAnswerCancel) return 0;
     if (answer != kAnswerYes) return kAnswerNo;
     s.input_code_page = 0;
@@ -262,7 +227,7 @@ short CEngine::CheckInputCodePage(const char* text) {
   }
   if (s.input_code_page != 0 || oem >= ansi) return 1;
   std::fflush(stdout);
-  short answer = Message_Box(kAnsiQuestion[lang], kAnsiModeName, 0);
+  short answer = Message_Box(prompts.ansi_question, kAnsiModeName, 0);
   if (answer == kAnswerCancel) return 0;
   if (answer != kAnswerYes) return kAnswerNo;
   s.input_code_page = 1;
@@ -286,10 +251,10 @@ short CEngine::CheckInputLanguage(const char* text) {
   const bool russian_pair = Upper(pair[0]) == 'R';
   if ((russian > 0) == russian_pair) return 1;
   if (settings->reserved_5732 == 0) {
-    const int lang = Pick(settings->message_language);
+    const LANGUAGE_PROMPTS& prompts = LanguagePrompts(settings->message_language);
     std::fflush(stdout);
-    short answer = russian > 0 ? Message_Box(kToQuestion[lang], kToModeName[lang], 0)
-                               : Message_Box(kFromQuestion[lang], kFromModeName[lang], 0);
+    short answer = russian > 0 ? Message_Box(prompts.to_question, prompts.to_mode, 0)
+                               : Message_Box(prompts.from_question, prompts.from_mode, 0);
     if (answer == kAnswerCancel) return 0;
     if (answer != kAnswerYes) return kAnswerNo;
     SetPair(InvertLanguages(pair));

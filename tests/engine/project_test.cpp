@@ -26,7 +26,6 @@ using Bytes = std::vector<uint8_t>;
 constexpr size_t kRecordAt = sizeof(PROJECT_HEADER);
 constexpr size_t kSettingsAt = kRecordAt + offsetof(PROJECT_RECORD, settings);
 constexpr size_t kTextsAt = kRecordAt + sizeof(PROJECT_RECORD);
-const char kFixedTime[] = "1700000000";
 
 Bytes ToBytes(const std::string& text) { return Bytes(text.begin(), text.end()); }
 std::string ToText(const Bytes& bytes) { return std::string(bytes.begin(), bytes.end()); }
@@ -70,7 +69,7 @@ class ProjectFiles : public qxtest::OpenEngine {
   }
 
   void SetUp() override {
-    setenv("QX_FIXED_TIME", kFixedTime, 1);
+    setenv("QX_FIXED_TIME", qxtest::kQacoreFixedTime, 1);
     OpenEngine::SetUp();
   }
   void TearDown() override {
@@ -394,13 +393,7 @@ class ProjectRun : public ProjectFiles {
   std::vector<std::string> Arguments() const override { return {"-CDEEN mine.dic:0", "-$ .25", "-F"}; }
 
   qxtest::RunResult Run(std::vector<std::string> args, const std::string& input) {
-    qxtest::RunOptions options;
-    options.args = std::move(args);
-    options.input = input;
-    options.cwd = dir_.path();
-    options.env = {
-        {"QXBIN", dir_.path()}, {"QXLIB", ""}, {"QXTMP", ""}, {"TZ", "UTC"}, {"QX_FIXED_TIME", kFixedTime}};
-    return qxtest::RunProgram(qxtest::BinDir() + "/qacore", options);
+    return qxtest::RunQacore(dir_.path(), std::move(args), input);
   }
 };
 

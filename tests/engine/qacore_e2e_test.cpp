@@ -12,8 +12,6 @@
 
 namespace {
 
-std::string Qacore() { return qxtest::BinDir() + "/qacore"; }
-
 // The help page: '*' lines are skipped, "@." waits for one key.
 const char kHelpPage[] =
     "* the help page of the tests\n"
@@ -24,8 +22,7 @@ const char kHelpShown[] =
     "usage: qacore [options] [input [output]]\n"
     "Press any key...  -N  new output file";
 
-// 2023-11-14 22:13:20 UTC.
-const char kFixedTime[] = "1700000000";
+// The date of the stopped clock of the runs, 2023-11-14 22:13:20 UTC.
 const char kDate[] = "Nov 14 22:13:20 2023\n";
 
 std::string Header(const std::string& names) { return names + std::string(51 - names.size(), ' ') + kDate; }
@@ -61,13 +58,7 @@ class QacoreRun : public ::testing::Test {
   }
 
   qxtest::RunResult Run(std::vector<std::string> args, const std::string& input) {
-    qxtest::RunOptions options;
-    options.args = std::move(args);
-    options.input = input;
-    options.cwd = dir_.path();
-    options.env = {
-        {"QXBIN", dir_.path()}, {"QXLIB", ""}, {"QXTMP", ""}, {"TZ", "UTC"}, {"QX_FIXED_TIME", kFixedTime}};
-    return qxtest::RunProgram(Qacore(), options);
+    return qxtest::RunQacore(dir_.path(), std::move(args), input);
   }
 
   std::string MissingDictionaries() {
