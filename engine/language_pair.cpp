@@ -50,6 +50,15 @@ short SideLanguage(const char* pair_field, const char* side, const char* name) {
   return 0;
 }
 
+// The two letters of a side into buf, terminated; without a buffer, the
+// kernel's name of that language.
+const char* SideText(const char* side, char* buf) {
+  char code[3] = {side[0], side[1], '\0'};
+  if (buf == nullptr) return qx_locl_language(code);
+  std::memcpy(buf, code, sizeof(code));
+  return buf;
+}
+
 // At most the checked number of characters of text into buffer (size
 // bytes), terminated.
 void CopyChecked(char* buffer, size_t size, const char* text) {
@@ -87,27 +96,9 @@ short CEngine::IsDirectionLanguage(const char* name) const {
   return SideLanguage(settings->direction, settings->direction, name);
 }
 
-const char* CEngine::GetSourceLanguage(char* buf) const {
-  if (buf == nullptr) {
-    char code[3] = {settings->source_language[0], settings->source_language[1], '\0'};
-    return qx_locl_language(code);
-  }
-  buf[0] = settings->source_language[0];
-  buf[1] = settings->source_language[1];
-  buf[2] = '\0';
-  return buf;
-}
+const char* CEngine::GetSourceLanguage(char* buf) const { return SideText(settings->source_language, buf); }
 
-const char* CEngine::GetTargetLanguage(char* buf) const {
-  if (buf == nullptr) {
-    char code[3] = {settings->target_language[0], settings->target_language[1], '\0'};
-    return qx_locl_language(code);
-  }
-  buf[0] = settings->target_language[0];
-  buf[1] = settings->target_language[1];
-  buf[2] = '\0';
-  return buf;
-}
+const char* CEngine::GetTargetLanguage(char* buf) const { return SideText(settings->target_language, buf); }
 
 char* CEngine::GetPair(char* buf) {
   return buf != nullptr ? PairText(settings->language_pair, buf) : settings->language_pair;
