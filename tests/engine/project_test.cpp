@@ -147,10 +147,10 @@ TEST_F(ProjectFiles, TheWriterLaysOutTheHeaderAndRecord) {
   std::memcpy(&header, file.data(), sizeof(header));
   EXPECT_EQ(std::string(header.signature, 20), std::string("QX Project 2.50 \0\0\0\0", 20));
   EXPECT_STREQ(header.name, "Common");
-  EXPECT_EQ(header.eof_mark, 0x1A);
-  EXPECT_EQ(header.banner_byte, 1);
-  EXPECT_EQ(header.version, 592);
-  EXPECT_EQ(header.file_size, file.size());
+  EXPECT_EQ(+header.eof_mark, 0x1A);
+  EXPECT_EQ(+header.banner_byte, 1);
+  EXPECT_EQ(+header.version, 592);
+  EXPECT_EQ(+header.file_size, file.size());
   EXPECT_EQ(project_header_ok(&header), 1);
   EXPECT_STREQ(header.banner_text,
                "        Velmora Artificial Intellect \nType/paste one sentence and press Enter");
@@ -300,8 +300,8 @@ TEST_F(ProjectFiles, DamagedFilesAreRefusedWithTheirStatusAndChangeNothing) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.what) + " at " + std::to_string(c.bytes.size()) + " bytes");
     // An exact-size block, so that a read past the file is caught.
-    std::unique_ptr<uint8_t[]> block(new uint8_t[c.bytes.size() + 1]);
-    std::memcpy(block.get(), c.bytes.data(), c.bytes.size());
+    std::unique_ptr<uint8_t[]> block(new uint8_t[c.bytes.size()]);
+    if (!c.bytes.empty()) std::memcpy(block.get(), c.bytes.data(), c.bytes.size());
     EXPECT_EQ(engine().ReadProjectData(block.get(), c.bytes.size(), "bad.pro"), c.status);
     EXPECT_EQ(engine().project_status, c.status);
     if (SettingsBytes(engine()) != before) {
