@@ -67,13 +67,6 @@ bool MarkerForm(const Form& t, char marker, Form* out) {
 
 bool IsOrdinaryWord(const in_word* w) { return w->text[0] == '\0'; }
 
-bool StartsWithTailWord(const char* text) {
-  for (const char* word : qx::gener::NounTailWords()) {
-    if (std::strncmp(text, word, std::strlen(word)) == 0) return true;
-  }
-  return false;
-}
-
 in_word* NextInQueue(const in_word* w) {
   return w->que.next != nullptr ? wrd_from_que(w->que.next) : nullptr;
 }
@@ -160,7 +153,7 @@ void CEnGener::InflectWord(in_word* w) {
   char tail[kFormSize] = {};
   bool held = false;
   if (char* blank = std::strchr(t.t, ' ')) {
-    if (w->egram_code == 'V' || (w->egram_code == 'N' && StartsWithTailWord(blank + 1))) {
+    if (w->egram_code == 'V' || (w->egram_code == 'N' && qx::gener::BeginsNounTail(blank + 1))) {
       qx::CopyText(tail, blank);
       *blank = '\0';
       held = true;

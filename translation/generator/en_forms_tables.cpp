@@ -1,6 +1,7 @@
 #include "translation/generator/en_forms_tables.h"
 
 #include <array>
+#include <cstring>
 
 namespace qx::gener {
 
@@ -20,5 +21,12 @@ const char* DoublingLetters() { return kDoublingLetters; }
 std::span<const char* const> NoDoublingDigraphs() { return kNoDoublingDigraphs; }
 std::span<const char* const> NounTailWords() { return kNounTailWords; }
 std::span<const char* const> PluralPronouns() { return kPluralPronouns; }
+
+bool BeginsNounTail(const char* text) {
+  for (const char* word : kNounTailWords) {
+    if (std::strncmp(text, word, std::strlen(word)) == 0) return true;
+  }
+  return false;
+}
 
 }  // namespace qx::gener

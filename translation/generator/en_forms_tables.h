@@ -16,6 +16,8 @@ std::span<const char* const> NoDoublingDigraphs();
 // The words that, after the first blank of a noun's translation, begin a
 // tail that is not inflected ("piece of cake").
 std::span<const char* const> NounTailWords();
+// Whether text begins with one of those words.
+bool BeginsNounTail(const char* text);
 // Pronouns that take the plural.
 std::span<const char* const> PluralPronouns();
 

@@ -55,13 +55,6 @@ void SetTranslation(in_word* w, const char* text) {
   w->tran = w->tran_buf;
 }
 
-bool StartsWithTailWord(const char* text) {
-  for (const char* word : qx::gener::NounTailWords()) {
-    if (std::strncmp(text, word, std::strlen(word)) == 0) return true;
-  }
-  return false;
-}
-
 // Appends alt at the end of the word's chain of alternatives.
 void ChainAlternative(in_word* w, in_word* alt) {
   in_word** slot = &w->alts;
@@ -445,7 +438,7 @@ short CEnGener::ChooseByGramCode(in_word* w, in_word* cur, short no_match, short
   char tail[kTranSize] = {};
   bool held = false;
   if (char* blank = std::strchr(cur->tran, ' ')) {
-    if (letter == 'V' || (letter == 'N' && StartsWithTailWord(blank + 1))) {
+    if (letter == 'V' || (letter == 'N' && qx::gener::BeginsNounTail(blank + 1))) {
       qx::CopyText(tail, blank);
       *blank = '\0';
       held = true;
