@@ -12,6 +12,7 @@
 #include "kernel/dic_system.h"
 #include "kernel/engine_settings.h"
 #include "kernel/kernel_globals.h"
+#include "kernel/labels.h"
 #include "kernel/word.h"
 #include "tests/support/files.h"
 #include "tools/qxdict/dict_builder.h"
@@ -53,6 +54,16 @@ class GeneratorTest : public ::testing::Test {
     gen_.OpenGener(&engine_);
   }
 
+  // Labels on, with both label tables of the engine.
+  void UseLabels() {
+    settings_->use_labels = 1;
+    for (int t = 0; t < 2; ++t) {
+      label_tables_[t].assign(kLabelTableSize, LABEL_ITEM{});
+      engine_.label_tables[t] = label_tables_[t].data();
+      engine_.label_counts[t] = 0;
+    }
+  }
+
   // A sentence: the opening bound, then the words (appended with Add), then
   // Close for the closing bound.
   void Open() {
@@ -82,6 +93,7 @@ class GeneratorTest : public ::testing::Test {
   std::unique_ptr<ENGINE_SETTINGS> settings_;
   CKernelEngine engine_;
   CEnGener gen_;
+  std::vector<LABEL_ITEM> label_tables_[2];
 };
 
 }  // namespace qxtest

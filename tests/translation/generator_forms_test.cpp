@@ -171,7 +171,7 @@ TEST_F(GeneratorTest, PronounNumberAndPerson) {
     const char* tran;
     int number;
     int person;
-  } cases[] = {{"i", 0, 1}, {"she", 0, 3}, {"they", 1, 3}, {"we", 1, 3}, {"you", 1, 3}};
+  } cases[] = {{"i", 0, 1}, {"she", 0, 1}, {"they", 1, 1}, {"we", 1, 1}, {"you", 1, 1}};
   for (const auto& c : cases) {
     Open();
     in_word* w = Add('R', c.tran);

@@ -128,6 +128,36 @@ TEST_F(GeneratorTest, MeaningsBySubcodeAndTopic) {
   EXPECT_STREQ(w->tran, "bat");
 }
 
+TEST_F(GeneratorTest, SubjectLabelsChooseAMeaning) {
+  UseLabels();
+  // A label of the sentence's subject picks the meaning that carries it;
+  // the masks of the variant's labels and of its further meanings are kept.
+  AddLabel(&engine_, 1, "sport", 0, 0);
+  Open();
+  in_word* w = Add('N', "Nfood)meal;sport)match/Vplay");
+  Close();
+  gen_.Generate(0);
+  EXPECT_STREQ(w->tran, "match");
+  EXPECT_EQ(w->has_labels, 1);
+  const uint32_t food = GetLabMask(&engine_, "food", 1);
+  const uint32_t sport = GetLabMask(&engine_, "sport", 1);
+  EXPECT_NE(food, 0u);
+  EXPECT_EQ(w->label_mask, food | sport);
+
+  // A label letter and digit that the final rules settled (sem2 bit 1)
+  // moves the translation to that meaning and is used up.
+  Open();
+  w = Add('N', "Nx;\2401)y");
+  w->label[0] = '\200';
+  w->label[1] = '1';
+  w->sem2 = 2;
+  Close();
+  gen_.Generate(0);
+  EXPECT_STREQ(w->tran, "\2401)y");
+  EXPECT_EQ(w->sem2, 0u);
+  EXPECT_EQ(w->label[0], '\0');
+}
+
 TEST_F(GeneratorTest, FurtherMeaningsBecomeAlternativesWithMultiMeanings) {
   Open();
   in_word* w = Add('N', "Na;b;c");
@@ -281,9 +311,8 @@ TEST_F(GeneratorTest, PostGenerateFreesDeletedWordsAndInflectsTheRest) {
   in_word* first = Add('N', "Ncat");
   first->number = 1;
   in_word* gone = Add(' ', "dog");
-  in_word* number = Add('H', "");
-  std::strcpy(number->text, "12");
-  number->status = 3;
+  in_word* number = Add('H', "box", "12");
+  number->number = 1;
   in_word* unknown = Add('N', "Nbox");
   unknown->status = 1;
   unknown->number = 1;
@@ -301,12 +330,25 @@ TEST_F(GeneratorTest, PostGenerateFreesDeletedWordsAndInflectsTheRest) {
   EXPECT_STREQ(first->tran, "cats");
   EXPECT_STREQ(last->tran, "houses");
   EXPECT_STREQ(unknown->tran, "Nbox");  // status 1: neither chosen nor inflected
+  EXPECT_STREQ(number->tran, "box");    // a number is never inflected
   (void)gone;
 
   // A deleted last word: the queue's tail moves back.
   Add(' ', "x");
   EXPECT_EQ(gen_.PostGenerate(), last);
   EXPECT_EQ(engine_.word_queue.tail, &last->que);
+
+  // An article is tagged ' ' by its own inflection, after the walk passed
+  // it: it stays in the sentence.
+  Open();
+  in_word* article = Add('T', "a");
+  Add('N', "Napple");
+  Close();
+  gen_.Generate(0);
+  gen_.PostGenerate();
+  EXPECT_EQ(engine_.word_queue.head->next, &article->que);
+  EXPECT_STREQ(article->tran, "an");
+  EXPECT_EQ(article->tag, ' ');
 }
 
 TEST_F(GeneratorTest, LabelSortCountResetsAtSeven) {

@@ -165,10 +165,8 @@ void CEnGener::InflectWord(in_word* w) {
   Form f;
   switch (w->tag) {
     case 'R':
-      if (t.Is("i")) {
-        t.Set("I");
-        w->person = 1;
-      }
+      if (t.Is("i")) t.Set("I");
+      w->person = 1;
       w->number = 0;
       for (const char* plural : qx::gener::PluralPronouns()) {
         if (t.Is(plural)) w->number = 1;
