@@ -185,6 +185,24 @@ TEST_F(GeneratorTest, FurtherMeaningsBecomeAlternativesWithMultiMeanings) {
   EXPECT_STREQ(w->alts->tran, "bs");
 }
 
+// A combination variant ('W') is split into words of the sentence; an
+// alternative meaning of it is not (it is in no queue), and nothing leaks.
+TEST_F(GeneratorTest, ACombinationVariantBecomesWordsOfTheSentence) {
+  settings_->multi_meanings = 1;
+  Open();
+  in_word* w = Add('N', "NWfirstPof;secondPin/");
+  in_word* end = enque_dlm(&engine_.word_queue, '.', '*');
+  gen_.Generate(0);
+  EXPECT_STREQ(w->tran, "first");
+  ASSERT_NE(w->que.next, &end->que);
+  in_word* part = wrd_from_que(w->que.next);
+  EXPECT_STREQ(part->tran, "of");
+  EXPECT_EQ(part->mark, 'w');
+  EXPECT_EQ(part->que.next, &end->que);
+  EXPECT_EQ(Alternatives(w), (Strings{"secondPin"}));
+  EXPECT_EQ(w->alts->que.next, nullptr);
+}
+
 TEST_F(GeneratorTest, OtherVariantsBecomeAlternativesThroughTheTagFilter) {
   struct {
     short filter_on;

@@ -374,7 +374,11 @@ short CEnGener::ChooseByGramCode(in_word* w, in_word* cur, short no_match, short
   if (w == nullptr || cur == nullptr) return 0;
   code[0] = static_cast<char>(cur->tag);
   skipsemr(engine, cur, nullptr, 0);
-  if ((cur == w && cur->tran[0] == 'W') || leading == 'W' || w_flag != 0) {
+  // A combination's translation is split into word records linked after
+  // the word. An alternative is in no queue: records linked after it would
+  // belong to nothing, so its translation stays whole.
+  const bool combination = (cur == w && cur->tran[0] == 'W') || leading == 'W' || w_flag != 0;
+  if (combination && cur == w) {
     const short letter = get_tran_wcr(nullptr, cur);
     if (letter == 0) return 0;
     code[0] = static_cast<char>(letter);
