@@ -1,0 +1,129 @@
+// The correction and question rule tables: complete (row counts and
+// how codes and replacements are spread), ended by a NULL row, and exact on
+// the rows whose bytes are easy to get wrong.
+#include <gtest/gtest.h>
+
+#include <iterator>
+#include <span>
+#include <string>
+
+#include "tests/support/rule_table_stats.h"
+#include "translation/parser/correction_tables.h"
+
+namespace {
+
+using qx::parser::kCorrectionPrepositionCases;
+using qx::parser::PrepositionCase;
+using qx::parser::PrepositionTranslation;
+using qx::test::SummarizeRuleTable;
+
+struct TableFigures {
+  const char* name;
+  std::span<const PATTERN_RULE> table;
+  int rows, code0, coded, distinct, no_replacement;
+};
+
+TEST(RuleTables, EveryTableHasItsRowsAndSums) {
+  const TableFigures figures[] = {
+      {"correction 1", g_correction_rules1, 143, 75, 68, 52, 59},
+      {"correction 2", g_correction_rules2, 182, 84, 98, 62, 82},
+      {"correction 3", g_correction_rules3, 110, 54, 56, 46, 48},
+      {"question", g_question_rules, 0, 0, 0, 0, 0},
+  };
+  int all = 0;
+  for (const TableFigures& f : figures) {
+    SCOPED_TRACE(f.name);
+    const auto s = SummarizeRuleTable(f.table);
+    // The first NULL pattern is the array's last row: nothing is cut off.
+    EXPECT_EQ(s.rows + 1, static_cast<int>(f.table.size()));
+    EXPECT_EQ(s.rows, f.rows);
+    EXPECT_EQ(s.code0, f.code0);
+    EXPECT_EQ(s.coded, f.coded);
+    EXPECT_EQ(s.distinct, f.distinct);
+    EXPECT_EQ(s.no_replacement, f.no_replacement);
+    const PATTERN_RULE& end = f.table.back();
+    EXPECT_EQ(end.pattern, nullptr);
+    EXPECT_EQ(end.replacement, nullptr);
+    EXPECT_EQ(end.action, 0);
+    all += s.rows;
+  }
+}
+
+struct RowCase {
+  const char* name;
+  const PATTERN_RULE* table;
+  int row;
+  const char* pattern;
+  const char* replacement;  // NULL: the row has none
+  int action;
+};
+
+// Expected bytes are written with hex escapes split before a following hex
+// digit, independently of how the tables spell them.
+const RowCase kRows[] = {
+    {"quotes in both strings", g_correction_rules1, 0, "\"NV\"", "\"NN", 0},
+    {"replacement of a blank after a dot", g_correction_rules1, 4, "[XPp]`those`P", ". ", 0},
+    {"two blanks", g_correction_rules1, 63, "xY<K>U", "  ", 37},
+    {"one blank", g_correction_rules1, 64, "[xY]<K>U", " ", 37},
+    {"0x8E before a hex digit", g_correction_rules1, 76,
+     "[^:TOPp]<DdfA\x8E"
+     "E>G",
+     nullptr, 2},
+    {"0x8E before a hex digit again", g_correction_rules1, 110,
+     "[^TOp]<DdfA\x8E"
+     "E>G",
+     nullptr, 2},
+    {"high byte in a set", g_correction_rules1, 141, "[\xA4_]", " ", 0},
+    {"last row", g_correction_rules1, 142, "P[\x87VXYU*]", "\x8F", 0},
+    {"first row of table 2", g_correction_rules2, 0, "\x88", "V", 16},
+    {"quote in a gap", g_correction_rules2, 78, "E<SRMN\"K>B<D\">[VXYZ]", "V$b", 8},
+    {"0xA3 before a hex digit", g_correction_rules2, 171,
+     "P<N#?AW,>[\xA3"
+     "C]",
+     nullptr, 60},
+    {"last row of table 2", g_correction_rules2, 181, "Y[MSN?#]<B>V", nullptr, 66},
+    {"preposition row", g_correction_rules3, 68, "[Ad]<Dw>P", nullptr, 24},
+    {"preposition row 2", g_correction_rules3, 69, "N<w>P", nullptr, 24},
+    {"blank deleting a word", g_correction_rules2, 3, "\xA2<KDdf>X", " ", 23},
+};
+
+TEST(RuleTables, TrickyRowsAreExact) {
+  for (const RowCase& c : kRows) {
+    SCOPED_TRACE(c.name);
+    const PATTERN_RULE& row = c.table[c.row];
+    ASSERT_NE(row.pattern, nullptr);
+    EXPECT_EQ(std::string(row.pattern), c.pattern);
+    if (c.replacement == nullptr) {
+      EXPECT_EQ(row.replacement, nullptr);
+    } else {
+      ASSERT_NE(row.replacement, nullptr);
+      EXPECT_EQ(std::string(row.replacement), c.replacement);
+    }
+    EXPECT_EQ(row.action, c.action);
+  }
+}
+
+// Every translation of a case table as "v:text", branch by branch.
+std::string Translations(std::span<const PrepositionCase> table) {
+  std::string out;
+  for (const PrepositionCase& row : table) {
+    out += std::to_string(row.word) + "." + std::to_string(row.bit) + "/" + std::to_string(row.subcode) +
+           "/" + std::to_string(row.case_bits) + ":";
+    for (unsigned v = 0; v < 32; ++v) {
+      if (const char* t = PrepositionTranslation(row, v)) out += " " + std::to_string(v) + "=" + t;
+    }
+    out += "\n";
+  }
+  return out;
+}
+
+TEST(PrepositionCases, CorrectionTableIsExact) {
+  EXPECT_EQ(Translations(kCorrectionPrepositionCases),
+            "9.29/144/2: 1=for 2=from 3=from 4=at 5=with the help of\n"
+            "9.30/132/4: 1=to 2=along\n"
+            "9.31/130/8: 1=on 2=in 3=hinten\n"
+            "10.0/146/16: 1=with 2=before\n"
+            "10.1/143/32: 1=over 3=in 4=aut\n");
+}
+
+}  // namespace
