@@ -1,4 +1,4 @@
-// The correction and question rule tables: complete (row counts and
+// The correction, question and final rule tables: complete (row counts and
 // how codes and replacements are spread), ended by a NULL row, and exact on
 // the rows whose bytes are easy to get wrong.
 #include <gtest/gtest.h>
@@ -9,10 +9,12 @@
 
 #include "tests/support/rule_table_stats.h"
 #include "translation/parser/correction_tables.h"
+#include "translation/parser/final_tables.h"
 
 namespace {
 
 using qx::parser::kCorrectionPrepositionCases;
+using qx::parser::kFinalPrepositionCases;
 using qx::parser::PrepositionCase;
 using qx::parser::PrepositionTranslation;
 using qx::test::SummarizeRuleTable;
@@ -28,6 +30,8 @@ TEST(RuleTables, EveryTableHasItsRowsAndSums) {
       {"correction 1", g_correction_rules1, 143, 75, 68, 52, 59},
       {"correction 2", g_correction_rules2, 182, 84, 98, 62, 82},
       {"correction 3", g_correction_rules3, 110, 54, 56, 46, 48},
+      {"final 1", g_final_rules1, 35, 2, 33, 33, 31},
+      {"final 2", g_final_rules2, 121, 16, 105, 76, 100},
       {"question", g_question_rules, 0, 0, 0, 0, 0},
   };
   int all = 0;
@@ -47,6 +51,7 @@ TEST(RuleTables, EveryTableHasItsRowsAndSums) {
     EXPECT_EQ(end.action, 0);
     all += s.rows;
   }
+  EXPECT_EQ(all, 591);
 }
 
 struct RowCase {
@@ -85,6 +90,18 @@ const RowCase kRows[] = {
     {"preposition row", g_correction_rules3, 68, "[Ad]<Dw>P", nullptr, 24},
     {"preposition row 2", g_correction_rules3, 69, "N<w>P", nullptr, 24},
     {"blank deleting a word", g_correction_rules2, 3, "\xA2<KDdf>X", " ", 23},
+    {"blank inside a replacement", g_final_rules1, 7, "~MX<KD>B[VXY]", "@ $U", 0},
+    {"high byte after a set", g_final_rules1, 33, "Q[RS\x89]V<$>\x8F", "q", 0},
+    {"blank at the end", g_final_rules2, 2, "UYV", "@ ", 0},
+    {"blank at the start", g_final_rules2, 10, "Y,<VN>,E", " ,$,V", 3},
+    {"0xA3 before a hex digit in final table 2", g_final_rules2, 42,
+     "\xA3"
+     "E",
+     nullptr, 21},
+    {"negation row", g_final_rules2, 59, "J~<|JQ>[VUXYxy]", nullptr, 87},
+    {"set with a letter twice", g_final_rules2, 86, "[Qq][RN\x89N]V<$>\x8F", nullptr, 95},
+    {"quote and apostrophe in a gap", g_final_rules2, 94, "V<dDAK,\"'>[*Bp|-j;XgG]", nullptr, 50},
+    {"last row of final table 2", g_final_rules2, 120, "\x8B", "O", 0},
 };
 
 TEST(RuleTables, TrickyRowsAreExact) {
@@ -124,6 +141,15 @@ TEST(PrepositionCases, CorrectionTableIsExact) {
             "9.31/130/8: 1=on 2=in 3=hinten\n"
             "10.0/146/16: 1=with 2=before\n"
             "10.1/143/32: 1=over 3=in 4=aut\n");
+}
+
+TEST(PrepositionCases, FinalTableIsExact) {
+  EXPECT_EQ(Translations(kFinalPrepositionCases),
+            "9.29/144/2: 1=for 2=from 3=from 4=on 5=with the help of 6=if available  7=with\n"
+            "9.30/132/4: 1=to 2=along\n"
+            "9.31/130/8: 1=on 2=in 3=beyond\n"
+            "10.0/146/16: 1=with 2=before\n"
+            "10.1/143/32: 1=over 3=in 4=from\n");
 }
 
 }  // namespace
