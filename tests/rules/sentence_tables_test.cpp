@@ -8,69 +8,49 @@
 #include <span>
 #include <string>
 
-#include "tests/support/rule_table_stats.h"
+#include "tests/support/rule_table_checks.h"
 
 namespace {
 
-using qx::test::SummarizeRuleTable;
-
-struct TableFigures {
-  const char* name;
-  std::span<const PATTERN_RULE> table;
-  int rows, code0, coded, distinct, no_replacement;
-  const char* shared_codes;
-};
+using qx::test::ExpectedRow;
+using qx::test::ExpectRows;
+using qx::test::ExpectRuleTable;
+using qx::test::RuleTableCase;
 
 TEST(SentenceTables, EveryTableHasItsRowsAndSums) {
-  const TableFigures figures[] = {
-      {"word", g_word_rules, 671, 437, 234, 197, 221,
-       "27: 7, 33: 2, 40: 2, 54: 2, 60: 2, 61: 3, 62: 3, 65: 2, 99: 7, 105: 2, 183: 2, 221: 10, 224: 2, 235: "
-       "2, "
-       "238: 3, 255: 2"},
-      {"phrase", g_phrase_rules, 358, 136, 222, 198, 200,
-       "18: 5, 20: 2, 22: 2, 35: 3, 40: 2, 43: 5, 48: 2, 52: 2, 87: 3, 91: 4, 227: 5"},
-      {"clause", g_clause_rules, 103, 47, 56, 40, 53,
-       "2: 2, 8: 2, 9: 4, 13: 2, 16: 3, 31: 2, 34: 2, 51: 3, 56: 3, 73: 3"},
+  const RuleTableCase tables[] = {
+      {"word",
+       g_word_rules,
+       {671, 437, 234, 197, 221,
+        "27: 7, 33: 2, 40: 2, 54: 2, 60: 2, 61: 3, 62: 3, 65: 2, 99: 7, 105: 2, 183: 2, 221: 10, 224: 2, "
+        "235: 2, 238: 3, 255: 2"}},
+      {"phrase",
+       g_phrase_rules,
+       {358, 136, 222, 198, 200,
+        "18: 5, 20: 2, 22: 2, 35: 3, 40: 2, 43: 5, 48: 2, 52: 2, 87: 3, 91: 4, 227: 5"}},
+      {"clause",
+       g_clause_rules,
+       {103, 47, 56, 40, 53, "2: 2, 8: 2, 9: 4, 13: 2, 16: 3, 31: 2, 34: 2, 51: 3, 56: 3, 73: 3"}},
   };
   int all = 0;
-  for (const TableFigures& f : figures) {
-    SCOPED_TRACE(f.name);
-    const auto s = SummarizeRuleTable(f.table);
-    // The first NULL pattern is the array's last row: nothing is cut off.
-    EXPECT_EQ(s.rows + 1, static_cast<int>(f.table.size()));
-    EXPECT_EQ(s.rows, f.rows);
-    EXPECT_EQ(s.code0, f.code0);
-    EXPECT_EQ(s.coded, f.coded);
-    EXPECT_EQ(s.distinct, f.distinct);
-    EXPECT_EQ(s.no_replacement, f.no_replacement);
-    EXPECT_EQ(s.shared_codes, f.shared_codes);
-    const PATTERN_RULE& end = f.table.back();
-    EXPECT_EQ(end.pattern, nullptr);
-    EXPECT_EQ(end.replacement, nullptr);
-    EXPECT_EQ(end.action, 0);
+  for (const RuleTableCase& t : tables) {
+    SCOPED_TRACE(t.name);
+    ExpectRuleTable(t.table, t.figures);
     // A tag rewrite without a replacement would do nothing at all.
-    for (const PATTERN_RULE& row : f.table.first(f.rows)) {
+    for (const PATTERN_RULE& row : t.table.first(t.figures.rows)) {
+      const char* replacement = row.replacement;
       if (row.action == 0) {
-        EXPECT_NE(row.replacement, nullptr) << row.pattern;
+        EXPECT_NE(replacement, nullptr);
       }
     }
-    all += s.rows;
+    all += t.figures.rows;
   }
   EXPECT_EQ(all, 1132);
 }
 
-struct RowCase {
-  const char* name;
-  const PATTERN_RULE* table;
-  int row;
-  const char* pattern;
-  const char* replacement;  // NULL: the row has none
-  int action;
-};
-
 // Expected bytes are written with hex escapes split before a following hex
 // digit, independently of how the tables spell them.
-const RowCase kRows[] = {
+const ExpectedRow kRows[] = {
     {"first word row", g_word_rules, 0, "`o`~[-*]", ";", 0},
     {"text closed by an apostrophe", g_word_rules, 81, "[EVue]`back'[Gg]P", "@D", 0},
     {"text closed by an apostrophe again", g_word_rules, 82, "[SOMN]`close'P", "@D", 0},
@@ -139,32 +119,21 @@ const RowCase kRows[] = {
     {"last clause row", g_clause_rules, 102, "CR", ";", 0},
 };
 
-TEST(SentenceTables, TrickyRowsAreExact) {
-  for (const RowCase& c : kRows) {
-    SCOPED_TRACE(c.name);
-    const PATTERN_RULE& row = c.table[c.row];
-    ASSERT_NE(row.pattern, nullptr);
-    EXPECT_EQ(std::string(row.pattern), c.pattern);
-    if (c.replacement == nullptr) {
-      EXPECT_EQ(row.replacement, nullptr);
-    } else {
-      ASSERT_NE(row.replacement, nullptr);
-      EXPECT_EQ(std::string(row.replacement), c.replacement);
-    }
-    EXPECT_EQ(row.action, c.action);
-  }
-}
+TEST(SentenceTables, TrickyRowsAreExact) { ExpectRows(kRows); }
 
 // The word of row 75 is not known: the row keeps its place and its
 // replacement, with a pattern that is an unclosed text and so never matches.
 TEST(SentenceTables, PlaceholderWordRowNeverMatches) {
   const PATTERN_RULE& row = g_word_rules[qx::rules::kPlaceholderWordRow];
   EXPECT_EQ(qx::rules::kPlaceholderWordRow, 75);
-  EXPECT_STREQ(row.pattern, "`");
-  EXPECT_STREQ(row.replacement, "N");
-  EXPECT_EQ(row.action, 0);
-  EXPECT_STREQ(g_word_rules[74].pattern, "`let``us`");
-  EXPECT_STREQ(g_word_rules[76].pattern, "`covid`-H");
+  const ExpectedRow rows[] = {
+      {"before", g_word_rules, 74, "`let``us`", "@M", 0},
+      {"placeholder", g_word_rules, 75, "`", "N", 0},
+      {"after", g_word_rules, 76, "`covid`-H", "N", 0},
+  };
+  ExpectRows(rows);
+  const char* pattern = row.pattern;
+  EXPECT_EQ(pattern, qx::rules::kNeverMatchingPattern);
 }
 
 }  // namespace

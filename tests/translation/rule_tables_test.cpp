@@ -3,11 +3,10 @@
 // the rows whose bytes are easy to get wrong.
 #include <gtest/gtest.h>
 
-#include <iterator>
 #include <span>
 #include <string>
 
-#include "tests/support/rule_table_stats.h"
+#include "tests/support/rule_table_checks.h"
 #include "translation/parser/correction_tables.h"
 #include "translation/parser/final_tables.h"
 
@@ -17,55 +16,33 @@ using qx::parser::kCorrectionPrepositionCases;
 using qx::parser::kFinalPrepositionCases;
 using qx::parser::PrepositionCase;
 using qx::parser::PrepositionTranslation;
+using qx::test::ExpectedRow;
+using qx::test::ExpectRows;
+using qx::test::ExpectRuleTable;
+using qx::test::RuleTableCase;
 using qx::test::SummarizeRuleTable;
 
-struct TableFigures {
-  const char* name;
-  std::span<const PATTERN_RULE> table;
-  int rows, code0, coded, distinct, no_replacement;
-};
-
 TEST(RuleTables, EveryTableHasItsRowsAndSums) {
-  const TableFigures figures[] = {
-      {"correction 1", g_correction_rules1, 143, 75, 68, 52, 59},
-      {"correction 2", g_correction_rules2, 182, 84, 98, 62, 82},
-      {"correction 3", g_correction_rules3, 110, 54, 56, 46, 48},
-      {"final 1", g_final_rules1, 35, 2, 33, 33, 31},
-      {"final 2", g_final_rules2, 121, 16, 105, 76, 100},
-      {"question", g_question_rules, 0, 0, 0, 0, 0},
+  const RuleTableCase tables[] = {
+      {"correction 1", g_correction_rules1, {143, 75, 68, 52, 59, ""}},
+      {"correction 2", g_correction_rules2, {182, 84, 98, 62, 82, ""}},
+      {"correction 3", g_correction_rules3, {110, 54, 56, 46, 48, ""}},
+      {"final 1", g_final_rules1, {35, 2, 33, 33, 31, ""}},
+      {"final 2", g_final_rules2, {121, 16, 105, 76, 100, ""}},
+      {"question", g_question_rules, {0, 0, 0, 0, 0, ""}},
   };
   int all = 0;
-  for (const TableFigures& f : figures) {
-    SCOPED_TRACE(f.name);
-    const auto s = SummarizeRuleTable(f.table);
-    // The first NULL pattern is the array's last row: nothing is cut off.
-    EXPECT_EQ(s.rows + 1, static_cast<int>(f.table.size()));
-    EXPECT_EQ(s.rows, f.rows);
-    EXPECT_EQ(s.code0, f.code0);
-    EXPECT_EQ(s.coded, f.coded);
-    EXPECT_EQ(s.distinct, f.distinct);
-    EXPECT_EQ(s.no_replacement, f.no_replacement);
-    const PATTERN_RULE& end = f.table.back();
-    EXPECT_EQ(end.pattern, nullptr);
-    EXPECT_EQ(end.replacement, nullptr);
-    EXPECT_EQ(end.action, 0);
-    all += s.rows;
+  for (const RuleTableCase& t : tables) {
+    SCOPED_TRACE(t.name);
+    ExpectRuleTable(t.table, t.figures);
+    all += SummarizeRuleTable(t.table).rows;
   }
   EXPECT_EQ(all, 591);
 }
 
-struct RowCase {
-  const char* name;
-  const PATTERN_RULE* table;
-  int row;
-  const char* pattern;
-  const char* replacement;  // NULL: the row has none
-  int action;
-};
-
 // Expected bytes are written with hex escapes split before a following hex
 // digit, independently of how the tables spell them.
-const RowCase kRows[] = {
+const ExpectedRow kRows[] = {
     {"quotes in both strings", g_correction_rules1, 0, "\"NV\"", "\"NN", 0},
     {"replacement of a blank after a dot", g_correction_rules1, 4, "[XPp]`those`P", ". ", 0},
     {"two blanks", g_correction_rules1, 63, "xY<K>U", "  ", 37},
@@ -104,21 +81,7 @@ const RowCase kRows[] = {
     {"last row of final table 2", g_final_rules2, 120, "\x8B", "O", 0},
 };
 
-TEST(RuleTables, TrickyRowsAreExact) {
-  for (const RowCase& c : kRows) {
-    SCOPED_TRACE(c.name);
-    const PATTERN_RULE& row = c.table[c.row];
-    ASSERT_NE(row.pattern, nullptr);
-    EXPECT_EQ(std::string(row.pattern), c.pattern);
-    if (c.replacement == nullptr) {
-      EXPECT_EQ(row.replacement, nullptr);
-    } else {
-      ASSERT_NE(row.replacement, nullptr);
-      EXPECT_EQ(std::string(row.replacement), c.replacement);
-    }
-    EXPECT_EQ(row.action, c.action);
-  }
-}
+TEST(RuleTables, TrickyRowsAreExact) { ExpectRows(kRows); }
 
 // Every translation of a case table as "v:text", branch by branch.
 std::string Translations(std::span<const PrepositionCase> table) {
