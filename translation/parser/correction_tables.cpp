@@ -455,8 +455,8 @@ const PATTERN_RULE g_question_rules[1] = {
 
 namespace qx::parser {
 
-// "hinten" and "aut" are the translations this table has always given; the
-// final pass has its own table with other texts.
+// The texts are kept as they are ("at" for value 4 of the first branch,
+// "hinten", "aut"); the final pass has its own table with other texts.
 const std::array<PrepositionCase, kPrepositionCaseRows> kCorrectionPrepositionCases = {{
     {9, 29, 0x90, 2, {nullptr, "for", "from", "from", "at", "with the help of", nullptr, nullptr}},
     {9, 30, 0x84, 4, {nullptr, "to", "along", nullptr, nullptr, nullptr, nullptr, nullptr}},
