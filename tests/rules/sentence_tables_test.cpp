@@ -14,7 +14,7 @@ namespace {
 
 using qx::test::ExpectedRow;
 using qx::test::ExpectRows;
-using qx::test::ExpectRuleTable;
+using qx::test::ExpectRuleTables;
 using qx::test::RuleTableCase;
 
 TEST(SentenceTables, EveryTableHasItsRowsAndSums) {
@@ -32,20 +32,7 @@ TEST(SentenceTables, EveryTableHasItsRowsAndSums) {
        g_clause_rules,
        {103, 47, 56, 40, 53, "2: 2, 8: 2, 9: 4, 13: 2, 16: 3, 31: 2, 34: 2, 51: 3, 56: 3, 73: 3"}},
   };
-  int all = 0;
-  for (const RuleTableCase& t : tables) {
-    SCOPED_TRACE(t.name);
-    ExpectRuleTable(t.table, t.figures);
-    // A tag rewrite without a replacement would do nothing at all.
-    for (const PATTERN_RULE& row : t.table.first(t.figures.rows)) {
-      const char* replacement = row.replacement;
-      if (row.action == 0) {
-        EXPECT_NE(replacement, nullptr);
-      }
-    }
-    all += t.figures.rows;
-  }
-  EXPECT_EQ(all, 1132);
+  ExpectRuleTables(tables, 1132);
 }
 
 // Expected bytes are written with hex escapes split before a following hex

@@ -58,24 +58,38 @@ struct RuleTableCase {
   RuleTableFigures figures;
 };
 
-// The table's figures, and its end row in the array's last slot, so that no
-// row is cut off by an early end row.
-inline void ExpectRuleTable(std::span<const PATTERN_RULE> table, const RuleTableFigures& want) {
-  const RuleTableFigures got = SummarizeRuleTable(table);
-  EXPECT_EQ(got.rows + 1, static_cast<int>(table.size()));
-  EXPECT_EQ(got.rows, want.rows);
-  EXPECT_EQ(got.code0, want.code0);
-  EXPECT_EQ(got.coded, want.coded);
-  EXPECT_EQ(got.distinct, want.distinct);
-  EXPECT_EQ(got.no_replacement, want.no_replacement);
-  if (!want.shared_codes.empty()) {
-    EXPECT_EQ(got.shared_codes, want.shared_codes);
+// Each table's figures; its end row in the array's last slot, so that no
+// row is cut off by an early end row; a replacement on every row with code 0
+// (a tag rewrite without one would do nothing); and the rows of all tables.
+inline void ExpectRuleTables(std::span<const RuleTableCase> tables, int all_rows) {
+  int all = 0;
+  for (const RuleTableCase& t : tables) {
+    SCOPED_TRACE(t.name);
+    const RuleTableFigures got = SummarizeRuleTable(t.table);
+    const RuleTableFigures& want = t.figures;
+    EXPECT_EQ(got.rows + 1, static_cast<int>(t.table.size()));
+    EXPECT_EQ(got.rows, want.rows);
+    EXPECT_EQ(got.code0, want.code0);
+    EXPECT_EQ(got.coded, want.coded);
+    EXPECT_EQ(got.distinct, want.distinct);
+    EXPECT_EQ(got.no_replacement, want.no_replacement);
+    if (!want.shared_codes.empty()) {
+      EXPECT_EQ(got.shared_codes, want.shared_codes);
+    }
+    const char* end_pattern = t.table.back().pattern;
+    const char* end_replacement = t.table.back().replacement;
+    EXPECT_EQ(end_pattern, nullptr);
+    EXPECT_EQ(end_replacement, nullptr);
+    EXPECT_EQ(t.table.back().action, 0);
+    for (int i = 0; i < got.rows; ++i) {
+      const char* replacement = t.table[i].replacement;
+      if (t.table[i].action == 0) {
+        EXPECT_NE(replacement, nullptr) << "row " << i;
+      }
+    }
+    all += got.rows;
   }
-  const char* end_pattern = table.back().pattern;
-  const char* end_replacement = table.back().replacement;
-  EXPECT_EQ(end_pattern, nullptr);
-  EXPECT_EQ(end_replacement, nullptr);
-  EXPECT_EQ(table.back().action, 0);
+  EXPECT_EQ(all, all_rows);
 }
 
 struct ExpectedRow {

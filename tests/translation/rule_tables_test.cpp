@@ -18,9 +18,8 @@ using qx::parser::PrepositionCase;
 using qx::parser::PrepositionTranslation;
 using qx::test::ExpectedRow;
 using qx::test::ExpectRows;
-using qx::test::ExpectRuleTable;
+using qx::test::ExpectRuleTables;
 using qx::test::RuleTableCase;
-using qx::test::SummarizeRuleTable;
 
 TEST(RuleTables, EveryTableHasItsRowsAndSums) {
   const RuleTableCase tables[] = {
@@ -31,13 +30,7 @@ TEST(RuleTables, EveryTableHasItsRowsAndSums) {
       {"final 2", g_final_rules2, {121, 16, 105, 76, 100, ""}},
       {"question", g_question_rules, {0, 0, 0, 0, 0, ""}},
   };
-  int all = 0;
-  for (const RuleTableCase& t : tables) {
-    SCOPED_TRACE(t.name);
-    ExpectRuleTable(t.table, t.figures);
-    all += SummarizeRuleTable(t.table).rows;
-  }
-  EXPECT_EQ(all, 591);
+  ExpectRuleTables(tables, 591);
 }
 
 // Expected bytes are written with hex escapes split before a following hex
