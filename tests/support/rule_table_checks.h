@@ -1,9 +1,6 @@
 // Checks shared by the tests of the constant rule tables: the figures that
 // prove a table complete (rows before the end row, how their codes and
 // replacements are spread) and exact rows.
-//
-// PATTERN_RULE is byte-packed, so its pointer members are copied into locals
-// before a check takes them by reference.
 #pragma once
 
 #include <gtest/gtest.h>
