@@ -36,9 +36,7 @@ struct Form {
     size_t n = Len();
     return k < n ? t[n - 1 - k] : '\0';
   }
-  bool EndsWith(const char* ending) const {
-    return isflex(t, static_cast<short>(Len()), ending) != 0 || ending[0] == '\0';
-  }
+  bool EndsWith(const char* ending) const { return isflex(t, static_cast<short>(Len()), ending) != 0; }
   bool Is(const char* text) const { return std::strcmp(t, text) == 0; }
   void Set(const char* text, size_t n = static_cast<size_t>(-1)) {
     char copy[kFormSize];
@@ -65,6 +63,8 @@ bool MarkerForm(const Form& t, char marker, Form* out) {
   return true;
 }
 
+// An ordinary dictionary word has no text of its own: the parts of a
+// combination and the words the rules make. A token keeps what was typed.
 bool IsOrdinaryWord(const in_word* w) { return w->text[0] == '\0'; }
 
 in_word* NextInQueue(const in_word* w) {
