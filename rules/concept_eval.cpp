@@ -23,6 +23,10 @@ constexpr Prefix kPrefixes[] = {
     {"nw", Item::kNextWord}, {"nb", Item::kNextBit},
 };
 
+unsigned char FoldCase(unsigned char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c - 'A' + 'a') : c;
+}
+
 bool IsCharKind(Item::Kind k) {
   return k == Item::kTag || k == Item::kPrevTag || k == Item::kTranHas || k == Item::kNextTag;
 }
@@ -59,6 +63,9 @@ bool ReadArgument(std::string_view s, size_t* p, Item* item) {
     if (end == std::string_view::npos) end = s.size();
     if (end == *p) return false;
     item->text.assign(s.substr(*p, end - *p));
+    if (item->kind != Item::kEnding) {
+      for (char& c : item->text) c = static_cast<char>(FoldCase(static_cast<unsigned char>(c)));
+    }
     *p = end;
     return true;
   }
@@ -79,31 +86,37 @@ bool ReadArgument(std::string_view s, size_t* p, Item* item) {
   }
 }
 
-bool EqualsAnyCase(const char* text, size_t len, const std::string& word) {
-  if (len != word.size()) return false;
-  for (size_t i = 0; i < len; ++i) {
-    auto x = static_cast<unsigned char>(text[i]);
-    auto y = static_cast<unsigned char>(word[i]);
-    if (x >= 'A' && x <= 'Z') x = static_cast<unsigned char>(x - 'A' + 'a');
-    if (y >= 'A' && y <= 'Z') y = static_cast<unsigned char>(y - 'A' + 'a');
-    if (x != y) return false;
-  }
-  return true;
+// A word's text with its ASCII capitals made small, for the whole-word tests
+// (the table's whole words are small letters).
+std::string Folded(const in_word& w) {
+  std::string out(w.text, strnlen(w.text, sizeof w.text));
+  for (char& c : out) c = static_cast<char>(FoldCase(static_cast<unsigned char>(c)));
+  return out;
 }
 
-bool WholeWord(const in_word& w, const std::string& word) {
-  return EqualsAnyCase(w.text, strnlen(w.text, sizeof w.text), word);
-}
+// What one evaluation reads: the word, its follower and their folded texts,
+// folded once for all rows.
+struct Subject {
+  const in_word& word;
+  const in_word* next;
+  std::string text;
+  std::string next_text;
+  Subject(const in_word& w, const in_word* n) : word(w), next(n), text(Folded(w)) {
+    if (n != nullptr) next_text = Folded(*n);
+  }
+};
 
 bool Bit(const in_word& w, uint8_t n, uint8_t k) { return (w.egram.w[n] >> k) & 1u; }
 
-bool ItemHolds(const Item& item, const in_word& w, const in_word* next) {
+bool ItemHolds(const Item& item, const Subject& subject) {
+  const in_word& w = subject.word;
+  const in_word* next = subject.next;
   bool on_next = item.kind == Item::kNextTag || item.kind == Item::kNextWord || item.kind == Item::kNextBit;
   if (on_next && next == nullptr) return false;  // no following record: the test is false either way
   bool r = false;
   switch (item.kind) {
     case Item::kWord:
-      r = WholeWord(w, item.text);
+      r = subject.text == item.text;
       break;
     case Item::kEnding:
       r = isflex(w.text, w.len, item.text.c_str()) != 0;
@@ -139,7 +152,7 @@ bool ItemHolds(const Item& item, const in_word& w, const in_word* next) {
       r = next->tag == item.value;
       break;
     case Item::kNextWord:
-      r = WholeWord(*next, item.text);
+      r = subject.next_text == item.text;
       break;
     case Item::kNextBit:
       r = Bit(*next, item.a, item.b);
@@ -222,11 +235,13 @@ bool CompileCondition(const char* text, Condition* out, std::string* error) {
   return true;
 }
 
-bool ConditionHolds(const Condition& condition, const in_word& word, const in_word* next) {
+namespace {
+
+bool Holds(const Condition& condition, const Subject& subject) {
   for (const auto& clause : condition.clauses) {
     bool any = false;
     for (const auto& item : clause) {
-      if (ItemHolds(item, word, next)) {
+      if (ItemHolds(item, subject)) {
         any = true;
         break;
       }
@@ -236,13 +251,20 @@ bool ConditionHolds(const Condition& condition, const in_word& word, const in_wo
   return true;
 }
 
+}  // namespace
+
+bool ConditionHolds(const Condition& condition, const in_word& word, const in_word* next) {
+  return Holds(condition, Subject(word, next));
+}
+
 std::vector<ConceptLine> ConceptLinesFor(const in_word& word, const in_word* next) {
   std::vector<ConceptLine> lines;
   const auto& compiled = CompiledRows();
   auto rows = ConceptRows();
   auto entries = ConceptEntries();
+  const Subject subject(word, next);
   for (size_t i = 0; i < rows.size(); ++i) {
-    if (!ConditionHolds(compiled[i], word, next)) continue;
+    if (!Holds(compiled[i], subject)) continue;
     const ConceptRow& row = rows[i];
     const char* text = row.entry == kPauseOnly ? nullptr : entries[static_cast<size_t>(row.entry)].text;
     lines.push_back({static_cast<int>(i), row.pause_ms, text, row.format});

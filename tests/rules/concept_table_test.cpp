@@ -42,7 +42,9 @@ TEST(ConceptTable, RowsFollowTheirEntriesAndSegmentsNeverGoBack) {
   }
   for (size_t r = 0; r < rows.size(); ++r) {
     if (rows[r].entry == kPauseOnly) ++pause_only;
-    if (r > 0) EXPECT_LE(rows[r - 1].segment, rows[r].segment) << r;
+    if (r > 0) {
+      EXPECT_LE(rows[r - 1].segment, rows[r].segment) << r;
+    }
     EXPECT_GE(rows[r].segment, 1);
     EXPECT_LE(rows[r].segment, 6);
   }
@@ -102,7 +104,9 @@ TEST(ConceptTable, ClassEntriesOfTheQualitiesAndPersonsInOrder) {
       "coloured",   "medical"};
   EXPECT_EQ(ClassTexts(1), qualities);
   for (const auto& e : ConceptEntries()) {
-    if (e.kind == EntryKind::kClass && e.segment == 1) EXPECT_EQ(e.row_count, 1) << e.text;
+    if (e.kind == EntryKind::kClass && e.segment == 1) {
+      EXPECT_EQ(e.row_count, 1) << e.text;
+    }
   }
   const std::vector<std::string> persons = {"bad",
                                             "name",
