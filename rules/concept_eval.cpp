@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "kernel/utils.h"
+#include "rules/class_bits.h"
 #include "rules/concept_table.h"
 
 namespace qx::concepts {
@@ -106,7 +107,7 @@ struct Subject {
   }
 };
 
-bool Bit(const in_word& w, uint8_t n, uint8_t k) { return (w.egram.w[n] >> k) & 1u; }
+bool Bit(const in_word& w, uint8_t n, uint8_t k) { return rules::Has(w.egram, rules::ClassBit{n, k}); }
 
 bool ItemHolds(const Item& item, const Subject& subject) {
   const in_word& w = subject.word;
@@ -125,7 +126,7 @@ bool ItemHolds(const Item& item, const Subject& subject) {
       r = Bit(w, item.a, item.b);
       break;
     case Item::kField:
-      r = ((w.egram.w[item.a] >> item.b) & 3u) == item.value;
+      r = rules::FieldValue(w.egram, rules::ClassField{item.a, item.b}) == item.value;
       break;
     case Item::kTag:
       r = w.tag == item.value;
