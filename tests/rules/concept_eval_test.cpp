@@ -92,6 +92,13 @@ TEST(ConceptLines, VerbFormsUnderTheRuleFlags) {
   EXPECT_EQ(Count(Concepts(MakeWord("spoilt", 'V')), "spoil"), 1);
 }
 
+// A synonym that is mostly a noun stands for the verb only when tagged as one.
+TEST(ConceptLines, ANounSynonymCountsOnlyAsAVerb) {
+  EXPECT_EQ(Count(Concepts(MakeWord("speed", 'N')), "hurry"), 0);
+  EXPECT_EQ(Count(Concepts(MakeWord("speed", 'V')), "hurry"), 1);
+  EXPECT_EQ(Count(Concepts(MakeWord("rush", 'N')), "hurry"), 1);  // mostly a verb: any reading
+}
+
 TEST(ConceptLines, RingingWaitsBeforeItsLine) {
   in_word w = IngWord("ringing", true, 0, 3);
   int ring_lines = 0;

@@ -9,7 +9,8 @@ table as constant data.  The build compiles that file and needs no WordNet.
 A list entry takes the synonyms of its head word (the lemmas of the head
 word's chosen senses in its most frequent part of speech) and makes:
 
-  verb       base forms; third-person forms; the -ing forms twice (the
+  verb       synonyms that are mostly nouns, as verbs only (tag 'V'); base
+             forms; third-person forms; the -ing forms twice (the
              reading without and with a form of be before it); past and
              participle forms in one row, or in a past row and a participle
              row when some verb of the entry tells them apart
@@ -177,13 +178,19 @@ def choose_pos(wn, head, wanted):
 
 
 def lemmas(wn, head, pos):
+    """The head word and its synonyms. Synonyms of several words are left
+    out: the lexicon holds single words, so a question never asks for them."""
     out = [head.replace("_", " ")]
     for off in wn.chosen_senses(head, pos):
         for w in wn.synsets[(pos, off)][1]:
-            w = w.replace("_", " ")
-            if WORD_RE.match(w) and w not in out:
+            if WORD_RE.match(w) and "_" not in w and w not in out:
                 out.append(w)
     return out[:MAX_LEMMAS]
+
+
+def noun_first(wn, word):
+    """Whether a word is read as a noun more often than as a verb."""
+    return wn.frequency(word, "n") > wn.frequency(word, "v")
 
 
 def unique(words, taken=()):
@@ -208,8 +215,8 @@ def fill_list(entry, opts, wn, forms, warnings):
         entry.rows.append((seg, 0, fmt, words_item([entry.concept.lower()])))
         return
     words = lemmas(wn, head, pos)
-    if opts.get("more"):
-        words += [w.replace("_", " ") for w in opts["more"].split(",")]
+    more = [w.replace("_", " ") for w in opts["more"].split(",")] if opts.get("more") else []
+    words += more
     if pos != "v":
         if pos == "n":
             words = unique(words + [p for w in words for p in forms.plurals(w)])
@@ -223,8 +230,16 @@ def fill_list(entry, opts, wn, forms, warnings):
     pps = unique([f for p in parts for f in p[3]], base + third + ings)
     split = any(set(p[2]) != set(p[3]) for p in parts)
     ing_form = forms.verb(head.replace("_", " "))[1][0]
-    noun_ing = wn.frequency(ing_form.replace(" ", "_"), "n") > 0
-    entry.rows.append((seg, 0, fmt, words_item(base)))
+    # An -ing form that is mostly a noun ("painting") takes the noun tag as a
+    # third choice in its first -ing row.
+    noun_ing = wn.frequency(ing_form.replace(" ", "_"), "n") > wn.frequency(head, "v")
+    # Synonyms that are mostly nouns count as this verb only when tagged as a
+    # verb; they stand in a row of their own before the base row.
+    # Words added by hand (more=) count in every reading.
+    nouns = [w for w in base[1:] if w not in more and noun_first(wn, w.replace(" ", "_"))]
+    if nouns:
+        entry.rows.append((seg, 0, fmt, words_item(nouns) + ";t:V"))
+    entry.rows.append((seg, 0, fmt, words_item([w for w in base if w not in nouns])))
     if third:
         entry.rows.append((seg, 0, fmt, words_item(third)))
     if ings:
