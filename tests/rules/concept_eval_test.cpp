@@ -92,6 +92,57 @@ TEST(ConceptLines, VerbFormsUnderTheRuleFlags) {
   EXPECT_EQ(Count(Concepts(MakeWord("spoilt", 'V')), "spoil"), 1);
 }
 
+TEST(ConceptLines, ExclusionsVetoTheirRow) {
+  struct Case {
+    const char* word;
+    const char* expected;
+    int times;
+  };
+  for (const Case& c : {Case{"second", "moment", 1}, Case{"Moment", "moment", 1}, Case{"loment", "moment", 0},
+                        Case{"Xroment", "moment", 0}, Case{"well", "well", 1}, Case{"Fontaine", "well", 1},
+                        Case{"dwell", "well", 0}, Case{"farewell", "well", 0}, Case{"Cromwell", "well", 0}}) {
+    SCOPED_TRACE(c.word);
+    EXPECT_EQ(Count(Concepts(MakeWord(c.word)), c.expected), c.times);
+  }
+  in_word named_well = MakeWord("well");
+  SetBits(&named_well, {{4, 11}});
+  EXPECT_EQ(Count(Concepts(named_well), "well"), 0);
+
+  in_word bicycle = MakeWord("bicycle");
+  SetBits(&bicycle, {{5, 26}});
+  EXPECT_EQ(Count(Concepts(bicycle), "car"), 0);
+  EXPECT_EQ(Count(Concepts(bicycle), "vehicle"), 0);
+  in_word lorry = MakeWord("lorry");
+  SetBits(&lorry, {{5, 26}});
+  EXPECT_EQ(Count(Concepts(lorry), "car"), 1);
+  EXPECT_EQ(Count(Concepts(lorry), "vehicle"), 1);
+
+  in_word leads = MakeWord("leads");
+  leads.number = 1;
+  SetBits(&leads, {{6, 3}});
+  EXPECT_EQ(Count(Concepts(leads), "metal"), 0);
+  in_word irons = MakeWord("irons");
+  irons.number = 1;
+  SetBits(&irons, {{6, 3}});
+  EXPECT_EQ(Count(Concepts(irons), "metal"), 1);
+}
+
+TEST(ConceptLines, ConstructionPausesByNumber) {
+  in_word w = MakeWord("bridge");
+  SetBits(&w, {{4, 22}});
+  std::vector<int> pauses;
+  for (const auto& l : ConceptLinesFor(w, nullptr)) {
+    if (l.text != nullptr && std::string(l.text) == "construction") pauses.push_back(l.pause_ms);
+  }
+  EXPECT_EQ(pauses, std::vector<int>{1500});
+  w.number = 1;
+  pauses.clear();
+  for (const auto& l : ConceptLinesFor(w, nullptr)) {
+    if (l.text != nullptr && std::string(l.text) == "construction") pauses.push_back(l.pause_ms);
+  }
+  EXPECT_EQ(pauses, std::vector<int>{1700});
+}
+
 // A synonym that is mostly a noun stands for the verb only when tagged as one.
 TEST(ConceptLines, ANounSynonymCountsOnlyAsAVerb) {
   EXPECT_EQ(Count(Concepts(MakeWord("speed", 'N')), "hurry"), 0);
