@@ -108,23 +108,22 @@ TEST(ConceptLines, ExclusionsVetoTheirRow) {
   SetBits(&named_well, {{4, 11}});
   EXPECT_EQ(Count(Concepts(named_well), "well"), 0);
 
-  in_word bicycle = MakeWord("bicycle");
-  SetBits(&bicycle, {{5, 26}});
-  EXPECT_EQ(Count(Concepts(bicycle), "car"), 0);
-  EXPECT_EQ(Count(Concepts(bicycle), "vehicle"), 0);
-  in_word lorry = MakeWord("lorry");
-  SetBits(&lorry, {{5, 26}});
-  EXPECT_EQ(Count(Concepts(lorry), "car"), 1);
-  EXPECT_EQ(Count(Concepts(lorry), "vehicle"), 1);
-
-  in_word leads = MakeWord("leads");
-  leads.number = 1;
-  SetBits(&leads, {{6, 3}});
-  EXPECT_EQ(Count(Concepts(leads), "metal"), 0);
-  in_word irons = MakeWord("irons");
-  irons.number = 1;
-  SetBits(&irons, {{6, 3}});
-  EXPECT_EQ(Count(Concepts(irons), "metal"), 1);
+  struct ClassCase {
+    const char* word;
+    int bit_word, bit, number;
+    const char* expected;
+    int times;
+  };
+  for (const ClassCase& c :
+       {ClassCase{"bicycle", 5, 26, 0, "car", 0}, ClassCase{"bicycle", 5, 26, 0, "vehicle", 0},
+        ClassCase{"lorry", 5, 26, 0, "car", 1}, ClassCase{"lorry", 5, 26, 0, "vehicle", 1},
+        ClassCase{"leads", 6, 3, 1, "metal", 0}, ClassCase{"irons", 6, 3, 1, "metal", 1}}) {
+    SCOPED_TRACE(std::string(c.word) + " " + c.expected);
+    in_word w = MakeWord(c.word);
+    w.number = static_cast<uint8_t>(c.number);
+    SetBits(&w, {{c.bit_word, c.bit}});
+    EXPECT_EQ(Count(Concepts(w), c.expected), c.times);
+  }
 }
 
 TEST(ConceptLines, ConstructionPausesByNumber) {
