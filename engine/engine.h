@@ -238,6 +238,8 @@ class CEngine : public CKernelEngine {
   short CheckDirectionByWord(const char* word);
   short CheckInputCodePage(const char* text);
   short CheckInputLanguage(const char* text);
+  // Sets the active pair from the language of a text: 1 when it was set.
+  short CheckTextDirection(const char* text);
 
   // Project files (project.cpp). Status 0 done, 195 cannot open, read or
   // write, 196 no memory, 202 bad file, 205 wrong version.
@@ -285,7 +287,6 @@ class CEngine : public CKernelEngine {
   const char* GetOutputCodePageName() const;
   void SetInputCodePageName(const char* name);
   void SetOutputCodePageName(const char* name);
-  short CheckTextDirection(const char* text);
 
   // Console helpers (console_helpers.cpp).
   int ShowMessage(const char* text);
