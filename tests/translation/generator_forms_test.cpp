@@ -269,11 +269,26 @@ TEST_F(GeneratorTest, DoubleConsonant) {
     const char* text;
     const char* expected;
   } cases[] = {
-      {"stop", "stopp"},    {"run", "runn"},    {"big", "bigg"},        {"travel", "travell"},
-      {"feel", "feell"},  // a final l is always doubled
-      {"rain", "rain"},     {"coat", "coat"},   {"beat", "beat"},       {"fix", "fix"},
-      {"up", "up"},         {"want", "want"},   {"call", "call"},       {"consider", "consider"},
-      {"prefer", "prefer"}, {"limit", "limit"}, {"deliver", "deliver"}, {"visit", "visitt"},
+      {"stop", "stopp"},
+      {"run", "runn"},
+      {"big", "bigg"},
+      {"travel", "travell"},
+      // A final l doubles after one vowel only.
+      {"feel", "feel"},
+      {"curl", "curl"},
+      {"cancel", "cancell"},
+      {"rain", "rain"},
+      {"coat", "coat"},
+      {"beat", "beat"},
+      {"fix", "fix"},
+      {"up", "up"},
+      {"want", "want"},
+      {"call", "call"},
+      {"consider", "consider"},
+      {"prefer", "prefer"},
+      {"limit", "limit"},
+      {"deliver", "deliver"},
+      {"visit", "visitt"},
   };
   for (const auto& c : cases) {
     char text[16] = {};

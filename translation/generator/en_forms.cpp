@@ -81,12 +81,14 @@ short CEnGener::DoubleConsonant(char* text, short length, size_t size) {
     if (isflex(text, length, ending) != 0) return 0;
   }
   const char last = text[length - 1];
-  bool doubled = last == 'l';
-  if (!doubled && std::strchr(qx::gener::DoublingLetters(), last) != nullptr && length > 2 &&
-      isvowel(static_cast<uchar>(text[length - 2])) != 0) {
+  // A final 'l' doubles after one vowel whatever the length (travel, travelling), but
+  // not after a consonant or a vowel pair (curl, feel), where doubling misspells the word.
+  bool doubled = false;
+  if (std::strchr(qx::gener::DoublingLetters(), last) != nullptr && (length > 2 || last == 'l') &&
+      length >= 2 && isvowel(static_cast<uchar>(text[length - 2])) != 0) {
     doubled = true;
     for (const char* pair : qx::gener::NoDoublingDigraphs()) {
-      if (text[length - 3] == pair[0] && text[length - 2] == pair[1]) doubled = false;
+      if (length >= 3 && text[length - 3] == pair[0] && text[length - 2] == pair[1]) doubled = false;
     }
   }
   if (!doubled || static_cast<size_t>(length) + 2 > size) return 0;
