@@ -207,22 +207,20 @@ short CEngine::CheckInputCodePage(const char* text) {
     }
     return 1;
   }
-  const LANGUAGE_PROMPTS& prompts = LanguagePrompts(s.message_language);
-  if (s.input_code_page == 1 && ansi < oem) {
+  // One question: 'C' cancels (0), 'Y' switches to the other code page (6),
+  // any other key leaves it (7).
+  auto ask = [&s](const char* question, const char* mode, short code_page) -> short {
     std::fflush(stdout);
-    short answer = Message_Box(prompts.oem_question, kOemModeName, 0);
+    short answer = Message_Box(question, mode, 0);
     if (answer == kAnswerCancel) return 0;
     if (answer != kAnswerYes) return kAnswerNo;
-    s.input_code_page = 0;
+    s.input_code_page = code_page;
     return kAnswerYes;
-  }
+  };
+  const LANGUAGE_PROMPTS& prompts = LanguagePrompts(s.message_language);
+  if (s.input_code_page == 1 && ansi < oem) return ask(prompts.oem_question, kOemModeName, 0);
   if (s.input_code_page != 0 || oem >= ansi) return 1;
-  std::fflush(stdout);
-  short answer = Message_Box(prompts.ansi_question, kAnsiModeName, 0);
-  if (answer == kAnswerCancel) return 0;
-  if (answer != kAnswerYes) return kAnswerNo;
-  s.input_code_page = 1;
-  return kAnswerYes;
+  return ask(prompts.ansi_question, kAnsiModeName, 1);
 }
 
 short CEngine::CheckInputLanguage(const char* text) {
