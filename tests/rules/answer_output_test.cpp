@@ -22,19 +22,12 @@ namespace {
 
 using namespace qx::rules;
 using qx::test::RecordingAnswerIo;
+using qx::test::TestWord;
 using Events = std::vector<std::string>;
-
-in_word Word(const char* text, unsigned char tag = 'N') {
-  in_word w{};
-  std::snprintf(w.text, sizeof w.text, "%s", text);
-  w.len = static_cast<int16_t>(std::strlen(w.text));
-  w.tag = tag;
-  return w;
-}
 
 TEST(AnswerPieces, PrintInOrderWithTheirExactSpaces) {
   RecordingAnswerIo io;
-  in_word happy = Word("happy", 'A');
+  in_word happy = TestWord("happy", 'A');
   PrintPiece(io, "Yes, I am ");
   PrintPiece(io, " %s.\n", happy);
   PrintPiece(io, "%s \n", happy);
@@ -44,7 +37,7 @@ TEST(AnswerPieces, PrintInOrderWithTheirExactSpaces) {
 
 TEST(AnswerPieces, WordTextIsNeverAFormat) {
   RecordingAnswerIo io;
-  in_word odd = Word("%s%d%n%%100%");
+  in_word odd = TestWord("%s%d%n%%100%");
   PrintPiece(io, "Unknown word: ");
   PrintPiece(io, "%s.\n", odd);
   EXPECT_EQ(io.out(), "Unknown word: %s%d%n%%100%.\n");
@@ -73,7 +66,7 @@ TEST(AnswerPieces, LongTextsArePrintedWhole) {
 
 TEST(AnswerVoices, EachVoiceFollowsItsTextAndPrecedesTheNextBlock) {
   RecordingAnswerIo io;
-  in_word cat = Word("cat");
+  in_word cat = TestWord("cat");
   PrintPiece(io, "Yes, ");
   PrintPiece(io, "%s.\n", cat);
   PlayVoice(io, voices::kYes);
@@ -220,7 +213,7 @@ TEST(TypedReply, PromptComesFirstAndEndOfInputKeepsTheOldReply) {
 
 TEST(FollowUpLine, NamesTheLastWord) {
   RecordingAnswerIo io;
-  in_word bank = Word("bank");
+  in_word bank = TestWord("bank");
   PrintFollowUpLine(io, bank);
   EXPECT_EQ(io.out(),
             "If you have another question or comment about bank, \n"
@@ -280,8 +273,8 @@ class Sentence : public ::testing::Test {
  protected:
   void SetUp() override {
     initque(&queue_);
-    words_ = {Word("*", '*'), Word("the", 'T'), Word("Cat"),
-              Word(",", ','), Word("sat", 'V'), Word("*", '*')};
+    words_ = {TestWord("*", '*'), TestWord("the", 'T'), TestWord("Cat"),
+              TestWord(",", ','), TestWord("sat", 'V'), TestWord("*", '*')};
     for (in_word& w : words_) enque(&queue_, &w.que);
   }
   QUE_HEAD queue_{};

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -50,5 +51,15 @@ class RecordingAnswerIo : public qx::rules::AnswerIo {
   std::vector<std::string> events_;
   std::time_t now_ = 0;
 };
+
+// A word record with a text and a tag, as the finder leaves it for the
+// answers to read.
+inline in_word TestWord(const char* text, unsigned char tag = 'N') {
+  in_word w{};
+  std::snprintf(w.text, sizeof w.text, "%s", text);
+  w.len = static_cast<int16_t>(std::strlen(w.text));
+  w.tag = tag;
+  return w;
+}
 
 }  // namespace qx::test

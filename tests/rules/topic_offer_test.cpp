@@ -16,15 +16,8 @@ namespace {
 using namespace qx::rules;
 using namespace qx::rules::classes;
 using qx::test::RecordingAnswerIo;
+using qx::test::TestWord;
 using Events = std::vector<std::string>;
-
-in_word Noun(const char* text, unsigned char tag = 'N') {
-  in_word w{};
-  std::snprintf(w.text, sizeof w.text, "%s", text);
-  w.len = static_cast<int16_t>(std::strlen(w.text));
-  w.tag = tag;
-  return w;
-}
 
 const char kClosing[] = "Do you have another question about bank?\nPlease, answer with Yes or No: ";
 
@@ -81,7 +74,7 @@ TEST(TopicOffer, EachClassAsksItsQuestion) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.question);
-    in_word w = Noun("bank");
+    in_word w = TestWord("bank");
     Set(w.egram, c.bit);
     EXPECT_EQ(Offer(w, OfferCopy::kAfterWhereIs),
               c.question + std::string(kClosing) + "I want to read your next question.\n");
@@ -91,7 +84,7 @@ TEST(TopicOffer, EachClassAsksItsQuestion) {
 
 TEST(TopicOffer, FoodAndVegetationAreFieldsHoldingOne) {
   for (unsigned value : {1u, 2u, 3u}) {
-    in_word w = Noun("bank");
+    in_word w = TestWord("bank");
     SetFieldValue(w.egram, kFood, value);
     SetFieldValue(w.egram, kVegetation, value);
     EXPECT_EQ(Offer(w, OfferCopy::kPhraseAnswer), value == 1 ? "Do you want to know more about food?\n"
@@ -102,7 +95,7 @@ TEST(TopicOffer, FoodAndVegetationAreFieldsHoldingOne) {
 }
 
 TEST(TopicOffer, MilitaryIsWordedDifferentlyInThePhraseAnswer) {
-  in_word w = Noun("bank");
+  in_word w = TestWord("bank");
   Set(w.egram, kMilitary);
   EXPECT_EQ(Offer(w, OfferCopy::kAfterMeaning), "Do you want to know more about military?\n" +
                                                     std::string(kClosing) +
@@ -111,7 +104,7 @@ TEST(TopicOffer, MilitaryIsWordedDifferentlyInThePhraseAnswer) {
 }
 
 TEST(TopicOffer, BuildingAndMoneyNounGetsBothRowsInOrderThenTheDialogue) {
-  in_word bank = Noun("bank");
+  in_word bank = TestWord("bank");
   Set(bank.egram, kBuilding);
   Set(bank.egram, kMoney);
   RecordingAnswerIo io("Yes.\n");
@@ -131,7 +124,7 @@ TEST(TopicOffer, OnlyAnExactYesTakesTheNounIntoTheNextQuestion) {
                {"Yes!", false}, {"y", false},  {"no", false},  {"Yes.!", false}, {"  \n\tYes.\n", true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.reply);
-    in_word w = Noun("bank");
+    in_word w = TestWord("bank");
     std::string out = Offer(w, OfferCopy::kAfterMeaning, c.reply);
     EXPECT_EQ(out, std::string(kClosing) + (c.yes ? "I want to read your next question about bank.\n"
                                                   : "I want to read your next question.\n"));
@@ -139,7 +132,7 @@ TEST(TopicOffer, OnlyAnExactYesTakesTheNounIntoTheNextQuestion) {
 }
 
 TEST(TopicOffer, EndOfInputDecidesOnTheLastReply) {
-  in_word w = Noun("bank");
+  in_word w = TestWord("bank");
   std::strcpy(g_reply_buffer, "Yes.");
   EXPECT_EQ(Offer(w, OfferCopy::kAfterWhereIs, ""),
             std::string(kClosing) + "I want to read your next question about bank.\n");
@@ -149,14 +142,14 @@ TEST(TopicOffer, EndOfInputDecidesOnTheLastReply) {
 }
 
 TEST(TopicOffer, BirdsVetoVehicles) {
-  in_word w = Noun("bank");
+  in_word w = TestWord("bank");
   Set(w.egram, kVehicle);
   Set(w.egram, kBird);
   EXPECT_EQ(Offer(w, OfferCopy::kPhraseAnswer), "Do you want to know about other birds?\n");
 }
 
 TEST(TopicOffer, TreesThatAreTimeNounsAreLeftOutOnlyAfterAWordsMeanings) {
-  in_word w = Noun("bank");
+  in_word w = TestWord("bank");
   Set(w.egram, kTree);
   Set(w.egram, kTime);
   const std::string rest = std::string(kClosing) + "I want to read your next question.\n";
@@ -166,7 +159,7 @@ TEST(TopicOffer, TreesThatAreTimeNounsAreLeftOutOnlyAfterAWordsMeanings) {
 
 TEST(TopicOffer, AWordThatIsNoNounGetsNothingAndNothingIsRead) {
   for (unsigned char tag : {'R', 'n', 'Z', 'V', '#'}) {
-    in_word w = Noun("bank", tag);
+    in_word w = TestWord("bank", tag);
     Set(w.egram, kBuilding);
     for (OfferCopy copy : {OfferCopy::kAfterWhereIs, OfferCopy::kAfterMeaning, OfferCopy::kPhraseAnswer}) {
       RecordingAnswerIo io("Yes.\n");
@@ -180,7 +173,7 @@ TEST(TopicOffer, AWordThatIsNoNounGetsNothingAndNothingIsRead) {
 }
 
 TEST(TopicOffer, ThePhraseAnswerNeverReadsAReply) {
-  in_word w = Noun("bank");
+  in_word w = TestWord("bank");
   Set(w.egram, kBuilding);
   RecordingAnswerIo io("Yes.\n");
   OfferTopics(io, &w, OfferCopy::kPhraseAnswer);
@@ -188,7 +181,7 @@ TEST(TopicOffer, ThePhraseAnswerNeverReadsAReply) {
 }
 
 TEST(TopicOffer, NounWithAPercentSignIsPrintedAsItIs) {
-  in_word w = Noun("%s%n");
+  in_word w = TestWord("%s%n");
   RecordingAnswerIo io("yes\n");
   OfferTopics(io, &w, OfferCopy::kAfterWhereIs);
   EXPECT_EQ(io.out(),
