@@ -67,7 +67,7 @@ class ConsoleAnswerIo : public AnswerIo {
 // benchmark) has put another in its place.
 AnswerIo& CurrentAnswerIo();
 // Puts io in place of the current one (nullptr: the console again) and
-// returns the one it replaces.
+// returns the one it replaces (nullptr for the console).
 AnswerIo* SetAnswerIo(AnswerIo* io);
 
 // Reads one word from `in` as "%9s" does for a 10-byte buffer: skips
@@ -92,6 +92,8 @@ struct Voice {
   int pause_ms;
 };
 
+// The voices by what they say; a second pause of the same file is named
+// Long or Short after it.
 namespace voices {
 
 inline constexpr Voice kYes{"yes.mp3", 1200};
