@@ -298,6 +298,25 @@ TEST_F(QacoreRun, WordsFoundInTheDictionaryAreCountedInTheStatistics) {
   EXPECT_NE(run.out.find("Found: 3 (75 %)"), std::string::npos);
 }
 
+// The lookup lower-cases a noun's first letter; the generated translation
+// still takes the typed capitals: a capital or capitals in mid-sentence, a
+// word found through its stem, and a merged combination.
+TEST_F(QacoreRun, TranslationsTakeTheCapitalsOfTheTypedWords) {
+  ASSERT_TRUE(qxtest::WriteFile(dir_ / "lexicon.txt",
+                                "and*C[]Cand\ncat*N[]Ncat\ndog*N[]Ndog\nice cream*N[]Nice cream\n"
+                                "sleep*V[]Vsleep\nthe*T[]Tthe\n"));
+  ASSERT_TRUE(CompileDictionary(dir_ / "lexicon.txt", dir_ / "basedeen.dic", "C"));
+  ASSERT_TRUE(CompileDictionary(dir_ / "lexicon.txt", dir_ / "baseen.dig", "G"));
+  qxtest::RunResult run =
+      Run({"-F", "-SE-"},
+          "The dog Cat and Ice cream sleeps. The Dogs sleeps. Cats and ICE CREAM and Ice Cream.\n");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+  // More than one capital in the text puts the whole translation in capitals.
+  EXPECT_EQ(run.out,
+            "The dog Cat and Ice cream sleeps. The Dogs sleeps. Cats and ICE CREAM and ICE CREAM.\n");
+}
+
 TEST_F(QacoreRun, WithoutAPrefixFileStartUpFailsWithNoMemory) {
   for (const char* content : {"", "* comments only\n"}) {
     if (*content == '\0') {
