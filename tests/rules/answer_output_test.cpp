@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <set>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "kernel/queue.h"
+#include "rules/concept_table.h"
 #include "tests/rules/recording_answer_io.h"
 #include "tests/support/files.h"
 
@@ -100,6 +102,17 @@ TEST(AnswerVoices, TablesHoldEveryVoiceAndPause) {
   EXPECT_EQ(kSilentPauses.size(), 16u);
   EXPECT_EQ(of1100, 5);
   EXPECT_EQ(silent, 20650);
+}
+
+// The word-meaning answer waits before some of its lines; those waits are
+// the silent pauses, each used once.
+TEST(AnswerVoices, SilentPausesAreThoseOfTheConceptLines) {
+  std::vector<int> used;
+  for (const qx::concepts::ConceptRow& row : qx::concepts::ConceptRows()) {
+    if (row.pause_ms != 0) used.push_back(row.pause_ms);
+  }
+  std::sort(used.begin(), used.end());
+  EXPECT_EQ(used, std::vector<int>(kSilentPauses.begin(), kSilentPauses.end()));
 }
 
 int OpenDescriptors() {
