@@ -301,8 +301,7 @@ class CEngine : public CKernelEngine {
 
   // --- Fields, in the order of the engine record. ---
   // Written but never read, kept so that the record keeps its fields and
-  // their order: self, file_start_offset, project_header, project_record,
-  // project_pair, project_name, project_name2, queue3, queue4,
+  // their order: self, project_record, project_pair, queue3, queue4,
   // sentence_lines, sentence_end_pos, first_line_offset, scratch1, scratch2,
   // read_pointer.
   int argc;
