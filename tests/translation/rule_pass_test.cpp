@@ -117,6 +117,24 @@ TEST_F(RulePass, BoundsAndTheRebuildAfterARowThatDeleted) {
   EXPECT_EQ(Tags(), "*NNA*");
 }
 
+TEST_F(RulePass, AnActionMayFreeTheWordsItsRolesPointAt) {
+  // The action deletes the matched words and rebuilds, which frees them; the
+  // pass goes on without reading the roles again (the sanitizer build would
+  // report a read of freed memory), and every deleted word is freed once.
+  const PATTERN_RULE table[] = {{"NV", "AA", 9}, {"[AN]", "N", 0}, {nullptr, nullptr, 0}};
+  Sentence("*NVANV*");
+  int calls = 0;
+  RunRulePass(parser_, CompiledRuleTable(table), RuleScan{}, [&](const RuleMatch& m) {
+    ++calls;
+    m.first_word->tag = ' ';
+    m.last_word->tag = ' ';
+    parser_.RebuildWords();
+    return RuleNext::Resume(m.start);
+  });
+  EXPECT_EQ(calls, 2);
+  EXPECT_EQ(QueueTags(), "*N*");
+}
+
 TEST_F(RulePass, TheTraceHookSeesEveryRowThatFires) {
   static std::vector<std::string> fired;
   fired.clear();
@@ -212,6 +230,12 @@ TEST_F(SkipIdentity, TheSkipNeverChangesAResult) {
       for (short j = 0; j < parser_.count; ++j)
         if (!table.row(r).CanStart(W(j)->tag)) {
           EXPECT_EQ(Match(table.row(r).pattern, j), 0)
+              << table.row(r).pattern << " at " << j << " of " << tags;
+        } else if (table.row(r).rest != nullptr) {
+          // Where the first element passed, matching the rest gives the
+          // whole pattern's result.
+          EXPECT_EQ(qx::rules::MatchRest(parser_.words, parser_.tags, j, parser_.count, table.row(r).rest),
+                    Match(table.row(r).pattern, j))
               << table.row(r).pattern << " at " << j << " of " << tags;
         }
 

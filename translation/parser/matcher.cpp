@@ -42,6 +42,10 @@ const char* ReadSetChars(const char* q, char closer, SetPart* set, bool* ok) {
 // whether a closer was read.
 const char* ReadAlternatives(const char* q, char closer, SetPart* set, bool* ok, bool* closed) {
   *closed = false;
+  if (*q == closer) {  // the common case: no alternatives
+    *closed = true;
+    return q + 1;
+  }
   while (*q == '`' || *q == '!') {
     if (set->alt_count == kPatternAlternativeCount) {
       *ok = false;
@@ -291,7 +295,7 @@ int FindGapEnd(in_word** words, const char* tags, int i, int count, const Elemen
         break;
       case XKind::kRun:
         if (k + e.x.n > count) return -1;
-        if (std::memcmp(tags + k, e.x.p, e.x.n) == 0) {
+        if (tags[k] == e.x.p[0] && std::memcmp(tags + k, e.x.p, e.x.n) == 0) {
           *length = e.x.n;
           return k;
         }
@@ -303,10 +307,9 @@ int FindGapEnd(in_word** words, const char* tags, int i, int count, const Elemen
 
 }  // namespace
 
-short CParser::MatchPattern(in_word** w, char* t, short start, short entry_count, const char* pattern) {
-  if (w == nullptr || t == nullptr || pattern == nullptr || start < 0) return 0;
-  const int count = entry_count;
-  int i = start;
+namespace qx::pattern {
+
+short MatchFrom(in_word** w, const char* t, int start, int i, int count, const char* pattern) {
   bool negate = false;
   Element e;
   for (const char* p = pattern; *p != '\0'; p = e.next) {
@@ -371,6 +374,13 @@ short CParser::MatchPattern(in_word** w, char* t, short start, short entry_count
   // pass never steps back to the same start.
   if (i == start) return 0;
   return static_cast<short>(i - 1);
+}
+
+}  // namespace qx::pattern
+
+short CParser::MatchPattern(in_word** w, char* t, short start, short entry_count, const char* pattern) {
+  if (w == nullptr || t == nullptr || pattern == nullptr || start < 0) return 0;
+  return MatchFrom(w, t, start, start, entry_count, pattern);
 }
 
 short CParser::MatchPrimary(short start, const char* pattern) {

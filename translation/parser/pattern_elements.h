@@ -12,17 +12,18 @@
 
 namespace qx::pattern {
 
-// A stretch of pattern bytes.
+// A stretch of pattern bytes. Trivial, so that an element costs nothing to
+// set up: the matcher reads one per element at every try.
 struct Span {
-  const char* p = nullptr;
-  std::uint16_t n = 0;
+  const char* p;
+  std::uint16_t n;
 };
 
 // One alternative of a set or gap: a text, or a feature whose stored form
 // has a ')' appended.
 struct Alternative {
   Span text;
-  bool paren = false;
+  bool paren;
 };
 
 enum class Kind : std::uint8_t {
@@ -39,24 +40,29 @@ enum class Kind : std::uint8_t {
 enum class XKind : std::uint8_t { kSet, kText, kFeature, kRun };
 
 struct SetPart {
-  Span raw;          // the set's characters as written ("_N" not expanded)
-  bool any = false;  // exactly "[$]"
-  Alternative alts[kPatternAlternativeCount];
-  short alt_count = 0;
+  Span raw;                                    // the set's characters as written ("_N" not expanded)
+  bool any;                                    // exactly "[$]"
+  Alternative alts[kPatternAlternativeCount];  // the first alt_count are read
+  short alt_count;
 };
 
+// Filled by ReadElement; only the fields of its kind are meaningful.
 struct Element {
-  Kind kind = Kind::kTag;
+  Kind kind;
   // False for an element that can never match: unclosed where closing is
   // required, or beyond one of the element limits.
-  bool ok = true;
-  const char* next = nullptr;  // the pattern position after the element
-  unsigned char tag = 0;       // kTag
-  Span text;                   // kText, kFeature (feature without ')')
-  SetPart set;                 // kSet, and the set of a kGap
-  XKind x_kind = XKind::kRun;  // kGap
-  Span x;                      // kGap: X's content or run
+  bool ok;
+  const char* next;   // the pattern position after the element
+  unsigned char tag;  // kTag
+  Span text;          // kText, kFeature (feature without ')')
+  SetPart set;        // kSet, and the set of a kGap
+  XKind x_kind;       // kGap
+  Span x;             // kGap: X's content or run
 };
+
+// Matches the pattern from entry i on for a match that began at start (the
+// entries start..i-1 already passed the elements before the pattern).
+short MatchFrom(in_word** w, const char* t, int start, int i, int count, const char* pattern);
 
 // Reads the element at p (*p must not be NUL).
 void ReadElement(const char* p, Element* e);

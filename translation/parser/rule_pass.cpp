@@ -70,6 +70,18 @@ TagBits FirstElementTags(const char* pattern) {
   }
 }
 
+const char* PatternAfterDecidedFirst(const char* pattern) {
+  if (pattern == nullptr) return nullptr;
+  const char* p = pattern;
+  while (*p == '~') ++p;
+  if (*p == '\0') return nullptr;
+  Element e;
+  ReadElement(p, &e);
+  if (!e.ok) return nullptr;
+  if (e.kind == Kind::kTag || (e.kind == Kind::kSet && e.set.alt_count == 0)) return e.next;
+  return nullptr;
+}
+
 CompiledRuleTable::CompiledRuleTable(const PATTERN_RULE* rows) : source_(rows), typed_(false) {
   for (const PATTERN_RULE* r = rows; r != nullptr && r->pattern != nullptr; ++r)
     Add(r->pattern, r->replacement, r->action, 0);
@@ -87,6 +99,7 @@ void CompiledRuleTable::Add(const char* pattern, const char* replacement, std::u
   row.action = action;
   row.type = type;
   row.first = FirstElementTags(pattern);
+  row.rest = PatternAfterDecidedFirst(pattern);
   rows_.push_back(row);
 }
 
@@ -96,6 +109,10 @@ const CompiledRuleTable& CompiledRuleTable::Of(const TYPED_PATTERN* rows) { retu
 namespace qx::rules {
 
 RuleTraceHook g_trace_hook = nullptr;
+
+short MatchRest(in_word** words, const char* tags, short start, short count, const char* rest) {
+  return MatchFrom(words, tags, start, start + 1, count, rest);
+}
 
 short ApplyGeneric(CParser& parser, const RuleScan& scan, const RuleMatch& m) {
   in_word** words = scan.segments ? parser.words2 : parser.words;
