@@ -105,6 +105,10 @@ TEST_F(Bullets, EachKindOfMarkOnAShortLine) {
     short pos = -1;
     EXPECT_EQ(Detect(c.line, &pos), c.result) << c.line;
     EXPECT_EQ(pos, c.pos) << c.line;
+    // The array does not keep pointing at the tokens, which the line check
+    // frees right after.
+    EXPECT_EQ(parser_.words[0], nullptr);
+    EXPECT_EQ(parser_.count, 0);
   }
 }
 

@@ -32,16 +32,11 @@ short Clamp(int position, const in_word* last) {
   return static_cast<short>(position < end ? position : end);
 }
 
-}  // namespace
-
-short CParser::DetectBullet(QUE** const token_queue, short* pos) {
-  if (token_queue == nullptr || !is_open) return 0;
-  QUE_HEAD* q = reinterpret_cast<QUE_HEAD*>(token_queue);
-  if (BuildWordArray(q, words, tags) < 3) return 0;
-  short unused = 0;
-  if (pos == nullptr) pos = &unused;
+// The rows in order over the token array built in the parser.
+short DetectOnArray(CParser& parser, short* pos) {
+  in_word** const words = parser.words;
   for (const TYPED_PATTERN* row = g_bullet_patterns; row->pattern != nullptr; ++row) {
-    const short r = MatchPattern(words, tags, 0, count, row->pattern);
+    const short r = parser.MatchPattern(words, parser.tags, 0, parser.count, row->pattern);
     if (r == 0) continue;
     in_word* w = words[0];
     if (w == nullptr || w->len < 0 || w->len > kMaxBulletTokenLength) return 0;
@@ -115,4 +110,20 @@ short CParser::DetectBullet(QUE** const token_queue, short* pos) {
     }
   }
   return 0;
+}
+
+}  // namespace
+
+short CParser::DetectBullet(QUE** const token_queue, short* pos) {
+  if (token_queue == nullptr || !is_open) return 0;
+  QUE_HEAD* q = reinterpret_cast<QUE_HEAD*>(token_queue);
+  short unused = 0;
+  const short result =
+      BuildWordArray(q, words, tags) < 3 ? 0 : DetectOnArray(*this, pos != nullptr ? pos : &unused);
+  // The caller frees the tokens next: the array must not keep pointing at
+  // them.
+  count = 0;
+  words[0] = nullptr;
+  tags[0] = '\0';
+  return result;
 }

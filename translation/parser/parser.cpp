@@ -91,31 +91,13 @@ void CParser::MaskMetaTags() {
 short CParser::BuildWordArray(QUE_HEAD* q, in_word** w, char* t) {
   count = 0;
   if (q == nullptr || w == nullptr || t == nullptr) return 0;
-  QUE* prev = nullptr;
-  QUE* p = q->head;
-  while (p != nullptr && count < kParserMaxEntries) {
-    QUE* next = p->next;
-    in_word* word = wrd_from_que(p);
-    if (word->tag == ' ') {
-      // A deleted word leaves the queue with the words merged into it.
-      if (prev == nullptr) {
-        q->head = next;
-      } else {
-        prev->next = next;
-      }
-      if (q->tail == p) q->tail = prev != nullptr ? prev : que_head_as_node(q);
-      qx::free_word_record(word);
-    } else {
-      w[count] = word;
-      NormalizeWordTag(word);
-      t[count] = static_cast<char>(word->tag);
-      ++count;
-      prev = p;
-    }
-    p = next;
+  // The kernel's build drops deleted words with their members and stops at
+  // the array's capacity; every entered word then gets its tag bookkeeping.
+  count = copysynw(q, w, t);
+  for (short i = 0; i < count; ++i) {
+    NormalizeWordTag(w[i]);
+    t[i] = static_cast<char>(w[i]->tag);
   }
-  w[count] = nullptr;
-  t[count] = '\0';
   changed = 0;
   return count;
 }

@@ -134,190 +134,196 @@ bool IsContentTag(unsigned char c) { return In(c, "TNAOIH#?SRrPi$-/&%Qath") || c
 // What an apostrophe, a quote or a delimiter that starts a segment becomes.
 unsigned char QuoteSegment(const in_word* nn) { return In(Tag(nn), "N#?AOT") ? 'W' : 'D'; }
 
+// Runs a grouper's rules on every node of the sentence.
+template <typename Place>
+short GroupWith(CParser& parser, QUE_HEAD* q, in_word** w, char* t, Place place) {
+  Grouping g(parser, q, w, t);
+  if (!g.Begin()) return 0;
+  while (in_word* n = g.Take()) place(g, n);
+  return g.Finish();
+}
+
+// The rules of the alternative grouper for one node.
+void PlaceAlt(Grouping& g, in_word* n) {
+  const unsigned char c = n->tag;
+  in_word* const h = g.head;
+  const in_word* const prev = g.prev;
+  const in_word* const nn = g.nn;
+  if (g.Index() == 0 && (In(c, ",C){/") || (c == 'D' && !Bit(n->egram.w[9], 23)) ||
+                         (c == 'H' && In(Tag(nn), ".)")) || (c == '#' && In(Tag(nn), "/)}")))) {
+    g.Join(n);
+    return;
+  }
+  if (IsContentTag(c)) {
+    const bool excluded =
+        (c == 'P' && (n->tf == 0 || h->tag == 'A')) ||
+        (c == 'T' && !In(Tag(prev), "PI&") && prev->prev_tag != 'G') || (c == 'H' && Tag(prev) == 'N') ||
+        (c == 'Q' && Tag(prev) != 'P') || (c == 'R' && Tag(prev) != '&') || (c == 'S' && Tag(prev) != 'P') ||
+        (c == 'O' && Tag(prev) == 'N' && prev->prev_tag != 'G' && n->mark != '%') ||
+        (Tag(prev) == 'R' && c != '&') || (c == 'A' && Tag(prev) == 'N' && h->tag == 'P' && g.Index() <= 2);
+    if (In(h->seg_type, "WwKk") && !excluded) {
+      g.Join(n);
+      if (In(c, "Ph&") || In(h->tag, "PNtW") || In(h->seg_type, "Kw")) {
+        if (c == 'P' && h->seg_type != 'k' && h->tag != 'O') h->seg_type = 'w';
+        if (c == '&' && h->tag == 'N') g.SetHeadTag('W');
+      } else {
+        g.SetHeadTag(c);
+      }
+    } else {
+      g.Start(n, c == '&' && Tag(prev) != 'R' ? '&' : 'W');
+    }
+    g.prev = n;
+    if (c == 'I' || c == 'H') g.head->seg_type = 'K';
+    if (c == 'O' && n->tf != 0) g.head->seg_type = 'k';
+    if (c == 'N' && g.head->seg_type != 'w') g.head->key_word = n;
+    return;
+  }
+  if (c == '"' || c == '\'') {
+    if (In(h->seg_type, "KWw") && h->tag != 'S') {
+      g.Join(n);
+    } else {
+      g.Start(n, QuoteSegment(nn));
+    }
+    return;
+  }
+  if (c == 'D' || c == 'K') {
+    if (In(h->seg_type, "KWw") && h->tag != 'R' && !Bit(n->egram.w[9], 23) && !Bit(n->egram.w[8], 14) &&
+        Tag(nn) != 'V' && !Bit(n->sem, 11) && !Bit(n->sem, 9)) {
+      g.Join(n);
+    } else {
+      g.Start(n, QuoteSegment(nn));
+    }
+    return;
+  }
+  if (g.Index() == 1 && (c == 'C' || c == ',')) {
+    g.prev = n;
+    if (In(h->tag, "NWI?#A") && !In(Tag(nn), "EeFGJDSQTsLgP") && n->mark != '=') {
+      if (g.nn != nullptr && g.nn->tag == 'Z') g.nn->tag = 'N';
+      n->tag = '&';
+      g.SetHeadTag('W');
+      g.Join(n);
+    } else if (h->tag == 'P' && c == 'C') {
+      n->tag = '&';
+      g.Join(n);
+    } else {
+      g.Start(n, c);
+    }
+    return;
+  }
+  if (In(c, "wc}") || (c == '{' && h->tag != 'G') || (c == 'M' && Tag(prev) == '&')) {
+    g.Join(n);
+    return;
+  }
+  if (IsClosing(n)) {
+    g.Start(n, '*');
+    return;
+  }
+  if (g.Start(n, c) && c == 'Z') n->key_word = n;
+}
+
+// The rules of the grouper of the final and segment passes for one node.
+void Place(Grouping& g, in_word* n) {
+  const unsigned char c = n->tag;
+  in_word* const h = g.head;
+  const in_word* const prev = g.prev;
+  in_word* const nn = g.nn;
+  if (g.Index() == 0 &&
+      (In(c, ",C)/D") || (c == 'H' && In(Tag(nn), ".)")) || (c == '#' && In(Tag(nn), "/)")))) {
+    g.Join(n);
+    return;
+  }
+  if (IsContentTag(c) || c == '{') {
+    // A preposition of a combination before an 's' leaves the sentence.
+    if (c == 'P' && n->mark == 'w' && Tag(nn) == 's') {
+      qx::free_word_record(n);
+      return;
+    }
+    if (c == 'N' && nn != nullptr && nn->tag == 'P' && nn->tf != 0) n->subcode = 'p';
+    const bool excluded = (c == 'P' && (n->tf == 0 || h->tag == 'A' || Tag(nn) == 'M')) ||
+                          (c == 'T' && !In(Tag(prev), "PI&") && prev->prev_tag != 'G') ||
+                          (c == 'Q' && Tag(prev) != 'P') || (c == 'R' && Tag(prev) != '&') ||
+                          (c == 'H' && Tag(prev) == 'N') ||
+                          (c == 'S' && !In(Tag(prev), "T&P") && !In(h->tag, "TO")) ||
+                          (c == 'O' && Tag(prev) == 'N' && prev->prev_tag != 'G' && n->mark != '%') ||
+                          (c == 'a' && Tag(prev) == 'N' && prev->prev_tag != 'G') ||
+                          (c == 'A' && Tag(prev) == 'N' && Tag(nn) == 'N');
+    if (In(h->seg_type, "WwKk") && !excluded) {
+      g.Join(n);
+      const in_word* key = h->key_word;
+      if (c == 'A' && !In(h->tag, "NW") && !(key != nullptr && In(key->tag, "AN"))) h->key_word = n;
+      if (c == 'N' && h->tag != 'W' && !(key != nullptr && key->tag == 'N')) h->key_word = n;
+      if (In(c, "Ph&") || In(h->tag, "PNtW") || In(h->seg_type, "Kw")) {
+        if (c == 'P') {
+          ++g.joined_p;
+          if (h->seg_type != 'k' && h->tag != 'O') h->seg_type = 'w';
+        } else if (c == '&' && In(h->tag, "NR")) {
+          ++g.joined_amp;
+          if (h->seg_type == 'W') h->verb_flags = 1;
+          if (h->verb_flags != 0) g.SetHeadTag('W');
+        } else if (c == '&' && h->tag == 'P' && Tag(prev) != 'A' && Tag(nn) != 'C' && h->verb_flags == 0) {
+          h->verb_flags = 1;
+        } else if (c == 'R') {
+          h->seg_type = 'R';
+        }
+      } else {
+        g.SetHeadTag(c);
+      }
+      if (h->tag == 'N' && g.joined_amp >= 1 && g.joined_p > 1) g.SetHeadTag('W');
+    } else if (g.Start(n, c == 'S' ? 'S' : 'W') && (c == 'A' || c == 'N')) {
+      n->key_word = n;
+    }
+    g.prev = n;
+    if (In(c, "IiH")) g.head->seg_type = 'K';
+    if (In(c, "ORS") && Bit(n->egram.w[6], 30)) g.head->seg_type = 'k';
+    return;
+  }
+  if (c == '"' || c == '\'') {
+    if (In(h->seg_type, "KWw")) {
+      g.Join(n);
+    } else {
+      g.Start(n, QuoteSegment(nn));
+    }
+    return;
+  }
+  if (c == 'D' || c == 'K') {
+    if (Tag(prev) == 'N' || h->tag == 'R') {
+      g.Start(n, c);
+    } else {
+      g.Join(n);
+    }
+    return;
+  }
+  if (In(c, "wc}")) {
+    g.Join(n);
+    return;
+  }
+  if (c == 'M' && Tag(prev) == '&') {
+    g.Join(n);
+    if (h->seg_type != 'V') h->seg_type = 'M';
+    return;
+  }
+  if (IsClosing(n)) {
+    if (In(Tag(prev), "SO")) h->seg_type = 'O';
+    g.Start(n, '*');
+    return;
+  }
+  if (In(Tag(prev), "SO") && h->seg_type != 'k') h->seg_type = 'O';
+  unsigned char seg_type = c;
+  if (c == 'M' && Bit(n->egram.w[6], 30)) {
+    seg_type = 'k';
+  } else if (c == 'M' && Tag(nn) == '&') {
+    seg_type = 'W';
+  }
+  if (g.Start(n, seg_type) && c == 'Z') n->key_word = n;
+}
+
 }  // namespace
 
 short CEnParser::GroupSegmentsAlt(QUE_HEAD* q, in_word** w, char* t) {
-  Grouping g(*this, q, w, t);
-  if (!g.Begin()) return 0;
-  while (in_word* n = g.Take()) {
-    const unsigned char c = n->tag;
-    in_word* const h = g.head;
-    const in_word* const prev = g.prev;
-    const in_word* const nn = g.nn;
-    if (g.Index() == 0 && (In(c, ",C){/") || (c == 'D' && !Bit(n->egram.w[9], 23)) ||
-                           (c == 'H' && In(Tag(nn), ".)")) || (c == '#' && In(Tag(nn), "/)}")))) {
-      g.Join(n);
-      continue;
-    }
-    if (IsContentTag(c)) {
-      const bool excluded = (c == 'P' && (n->tf == 0 || h->tag == 'A')) ||
-                            (c == 'T' && !In(Tag(prev), "PI&") && prev->prev_tag != 'G') ||
-                            (c == 'H' && Tag(prev) == 'N') || (c == 'Q' && Tag(prev) != 'P') ||
-                            (c == 'R' && Tag(prev) != '&') || (c == 'S' && Tag(prev) != 'P') ||
-                            (c == 'O' && Tag(prev) == 'N' && prev->prev_tag != 'G' && n->mark != '%') ||
-                            (Tag(prev) == 'R' && c != '&') ||
-                            (c == 'A' && Tag(prev) == 'N' && h->tag == 'P' && g.Index() <= 2);
-      if (In(h->seg_type, "WwKk") && !excluded) {
-        g.Join(n);
-        if (In(c, "Ph&") || In(h->tag, "PNtW") || In(h->seg_type, "Kw")) {
-          if (c == 'P' && h->seg_type != 'k' && h->tag != 'O') h->seg_type = 'w';
-          if (c == '&' && h->tag == 'N') g.SetHeadTag('W');
-        } else {
-          g.SetHeadTag(c);
-        }
-      } else {
-        g.Start(n, c == '&' && Tag(prev) != 'R' ? '&' : 'W');
-      }
-      g.prev = n;
-      if (c == 'I' || c == 'H') g.head->seg_type = 'K';
-      if (c == 'O' && n->tf != 0) g.head->seg_type = 'k';
-      if (c == 'N' && g.head->seg_type != 'w') g.head->key_word = n;
-      continue;
-    }
-    if (c == '"' || c == '\'') {
-      if (In(h->seg_type, "KWw") && h->tag != 'S') {
-        g.Join(n);
-      } else {
-        g.Start(n, QuoteSegment(nn));
-      }
-      continue;
-    }
-    if (c == 'D' || c == 'K') {
-      if (In(h->seg_type, "KWw") && h->tag != 'R' && !Bit(n->egram.w[9], 23) && !Bit(n->egram.w[8], 14) &&
-          Tag(nn) != 'V' && !Bit(n->sem, 11) && !Bit(n->sem, 9)) {
-        g.Join(n);
-      } else {
-        g.Start(n, QuoteSegment(nn));
-      }
-      continue;
-    }
-    if (g.Index() == 1 && (c == 'C' || c == ',')) {
-      g.prev = n;
-      if (In(h->tag, "NWI?#A") && !In(Tag(nn), "EeFGJDSQTsLgP") && n->mark != '=') {
-        if (g.nn != nullptr && g.nn->tag == 'Z') g.nn->tag = 'N';
-        n->tag = '&';
-        g.SetHeadTag('W');
-        g.Join(n);
-      } else if (h->tag == 'P' && c == 'C') {
-        n->tag = '&';
-        g.Join(n);
-      } else {
-        g.Start(n, c);
-      }
-      continue;
-    }
-    if (In(c, "wc}") || (c == '{' && h->tag != 'G') || (c == 'M' && Tag(prev) == '&')) {
-      g.Join(n);
-      continue;
-    }
-    if (IsClosing(n)) {
-      g.Start(n, '*');
-      continue;
-    }
-    if (g.Start(n, c) && c == 'Z') n->key_word = n;
-  }
-  return g.Finish();
+  return GroupWith(*this, q, w, t, PlaceAlt);
 }
 
-short CEnParser::GroupSegments(QUE_HEAD* q, in_word** w, char* t) {
-  Grouping g(*this, q, w, t);
-  if (!g.Begin()) return 0;
-  while (in_word* n = g.Take()) {
-    const unsigned char c = n->tag;
-    in_word* const h = g.head;
-    const in_word* const prev = g.prev;
-    in_word* const nn = g.nn;
-    if (g.Index() == 0 &&
-        (In(c, ",C)/D") || (c == 'H' && In(Tag(nn), ".)")) || (c == '#' && In(Tag(nn), "/)")))) {
-      g.Join(n);
-      continue;
-    }
-    if (IsContentTag(c) || c == '{') {
-      // A preposition of a combination before an 's' leaves the sentence.
-      if (c == 'P' && n->mark == 'w' && Tag(nn) == 's') {
-        qx::free_word_record(n);
-        continue;
-      }
-      if (c == 'N' && nn != nullptr && nn->tag == 'P' && nn->tf != 0) n->subcode = 'p';
-      const bool excluded = (c == 'P' && (n->tf == 0 || h->tag == 'A' || Tag(nn) == 'M')) ||
-                            (c == 'T' && !In(Tag(prev), "PI&") && prev->prev_tag != 'G') ||
-                            (c == 'Q' && Tag(prev) != 'P') || (c == 'R' && Tag(prev) != '&') ||
-                            (c == 'H' && Tag(prev) == 'N') ||
-                            (c == 'S' && !In(Tag(prev), "T&P") && !In(h->tag, "TO")) ||
-                            (c == 'O' && Tag(prev) == 'N' && prev->prev_tag != 'G' && n->mark != '%') ||
-                            (c == 'a' && Tag(prev) == 'N' && prev->prev_tag != 'G') ||
-                            (c == 'A' && Tag(prev) == 'N' && Tag(nn) == 'N');
-      if (In(h->seg_type, "WwKk") && !excluded) {
-        g.Join(n);
-        const in_word* key = h->key_word;
-        if (c == 'A' && !In(h->tag, "NW") && !(key != nullptr && In(key->tag, "AN"))) h->key_word = n;
-        if (c == 'N' && h->tag != 'W' && !(key != nullptr && key->tag == 'N')) h->key_word = n;
-        if (In(c, "Ph&") || In(h->tag, "PNtW") || In(h->seg_type, "Kw")) {
-          if (c == 'P') {
-            ++g.joined_p;
-            if (h->seg_type != 'k' && h->tag != 'O') h->seg_type = 'w';
-          } else if (c == '&' && In(h->tag, "NR")) {
-            ++g.joined_amp;
-            if (h->seg_type == 'W') h->verb_flags = 1;
-            if (h->verb_flags != 0) g.SetHeadTag('W');
-          } else if (c == '&' && h->tag == 'P' && Tag(prev) != 'A' && Tag(nn) != 'C' && h->verb_flags == 0) {
-            h->verb_flags = 1;
-          } else if (c == 'R') {
-            h->seg_type = 'R';
-          }
-        } else {
-          g.SetHeadTag(c);
-        }
-        if (h->tag == 'N' && g.joined_amp >= 1 && g.joined_p > 1) g.SetHeadTag('W');
-      } else if (g.Start(n, c == 'S' ? 'S' : 'W') && (c == 'A' || c == 'N')) {
-        n->key_word = n;
-      }
-      g.prev = n;
-      if (In(c, "IiH")) g.head->seg_type = 'K';
-      if (In(c, "ORS") && Bit(n->egram.w[6], 30)) g.head->seg_type = 'k';
-      continue;
-    }
-    if (c == '"' || c == '\'') {
-      if (In(h->seg_type, "KWw")) {
-        g.Join(n);
-      } else {
-        g.Start(n, QuoteSegment(nn));
-      }
-      continue;
-    }
-    if (c == 'D' || c == 'K') {
-      if (Tag(prev) == 'N' || h->tag == 'R') {
-        g.Start(n, c);
-      } else {
-        g.Join(n);
-      }
-      continue;
-    }
-    if (In(c, "wc}")) {
-      g.Join(n);
-      continue;
-    }
-    if (c == 'M' && Tag(prev) == '&') {
-      g.Join(n);
-      if (h->seg_type != 'V') h->seg_type = 'M';
-      continue;
-    }
-    if (IsClosing(n)) {
-      if (In(Tag(prev), "SO")) h->seg_type = 'O';
-      g.Start(n, '*');
-      continue;
-    }
-    if (In(Tag(prev), "SO") && h->seg_type != 'k') h->seg_type = 'O';
-    unsigned char seg_type = c;
-    if (c == 'M' && Bit(n->egram.w[6], 30)) {
-      seg_type = 'k';
-    } else if (c == 'M' && Tag(nn) == '&') {
-      seg_type = 'W';
-    }
-    if (g.Start(n, seg_type) && c == 'Z') n->key_word = n;
-  }
-  return g.Finish();
-}
+short CEnParser::GroupSegments(QUE_HEAD* q, in_word** w, char* t) { return GroupWith(*this, q, w, t, Place); }
 
 namespace {
 
