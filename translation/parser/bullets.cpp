@@ -116,10 +116,11 @@ short DetectOnArray(CParser& parser, short* pos) {
 
 short CParser::DetectBullet(QUE** const token_queue, short* pos) {
   if (token_queue == nullptr || !is_open) return 0;
-  QUE_HEAD* q = reinterpret_cast<QUE_HEAD*>(token_queue);
   short unused = 0;
-  const short result =
-      BuildWordArray(q, words, tags) < 3 ? 0 : DetectOnArray(*this, pos != nullptr ? pos : &unused);
+  short result = 0;
+  // An empty queue has no bullet; its header is not touched.
+  if (*token_queue != nullptr && BuildWordArray(reinterpret_cast<QUE_HEAD*>(token_queue), words, tags) >= 3)
+    result = DetectOnArray(*this, pos != nullptr ? pos : &unused);
   // The caller frees the tokens next: the array must not keep pointing at
   // them.
   count = 0;
