@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "tests/translation/parser_fixture.h"
+#include "translation/parser/correction_tables.h"
+#include "translation/parser/final_tables.h"
 
 namespace {
 
@@ -228,7 +230,7 @@ TEST_F(SkipIdentity, TheSkipNeverChangesAResult) {
     for (short j = 0; j < parser_.count; ++j) W(j)->egram.w[5] = (rng() % 2) ? 1u << 27 : 0;
     for (std::size_t r = 0; r < table.size(); ++r)
       for (short j = 0; j < parser_.count; ++j)
-        if (!table.row(r).CanStart(W(j)->tag)) {
+        if (!table.row(r).CanStart(W(j))) {
           EXPECT_EQ(Match(table.row(r).pattern, j), 0)
               << table.row(r).pattern << " at " << j << " of " << tags;
         } else if (table.row(r).rest != nullptr) {
@@ -247,6 +249,43 @@ TEST_F(SkipIdentity, TheSkipNeverChangesAResult) {
     scan.try_every_row = true;
     RunRulePass(parser_, table, scan);
     EXPECT_EQ(QueueTags(), skipped) << tags;
+  }
+}
+
+TEST_F(SkipIdentity, TheShippedCorrectionAndFinalTablesSkipOnlyWhereNothingMatches) {
+  // Sentences over the tags and words those tables test, the bytes from
+  // 0x80 up among them.
+  const std::string alphabet = "NVATPDRCSJEGZ?#H,.&wsWgzvuUIOKQLpaet\211\227\216";
+  const char* const words[] = {"to", "of", "that", "be", "as", "not", "there", "it", "for", "so"};
+  const PATTERN_RULE* const tables[] = {g_correction_rules1, g_correction_rules2, g_correction_rules3,
+                                        g_final_rules1, g_final_rules2};
+  std::mt19937 rng(591);
+  for (int s = 0; s < 30; ++s) {
+    std::string tags = "*";
+    const int length = 3 + static_cast<int>(rng() % 20);
+    for (int k = 0; k < length; ++k) tags += alphabet[rng() % alphabet.size()];
+    tags += '*';
+    std::vector<std::string> texts(tags.size());
+    for (std::size_t k = 1; k + 1 < tags.size(); ++k) texts[k] = words[rng() % 10];
+    Sentence(tags, texts);
+    int matched = 0;
+    for (const PATTERN_RULE* rows : tables) {
+      const CompiledRuleTable& table = CompiledRuleTable::Of(rows);
+      for (std::size_t r = 0; r < table.size(); ++r) {
+        const CompiledRuleTable::Row& row = table.row(r);
+        for (short j = 0; j < parser_.count; ++j) {
+          const short full = Match(row.pattern, j);
+          matched += full != 0;
+          if (!row.CanStart(W(j))) {
+            EXPECT_EQ(full, 0) << row.pattern << " at " << j << " of " << tags;
+          } else if (row.rest != nullptr) {
+            EXPECT_EQ(qx::rules::MatchRest(parser_.words, parser_.tags, j, parser_.count, row.rest), full)
+                << row.pattern << " at " << j << " of " << tags;
+          }
+        }
+      }
+    }
+    EXPECT_GT(matched, 0) << tags;
   }
 }
 

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 
+#include "kernel/charclass.h"
 #include "translation/parser/pattern_elements.h"
 
 using namespace qx::pattern;
@@ -100,6 +101,15 @@ void CompiledRuleTable::Add(const char* pattern, const char* replacement, std::u
   row.type = type;
   row.first = FirstElementTags(pattern);
   row.rest = PatternAfterDecidedFirst(pattern);
+  // A text as the first element (a negated one passes most words).
+  if (pattern[0] == '`') {
+    Element e;
+    ReadElement(pattern, &e);
+    if (e.ok && e.kind == Kind::kText) {
+      row.text_first = true;
+      row.text_lead = e.text.n != 0 ? static_cast<unsigned char>(e.text.p[0]) : 0;
+    }
+  }
   rows_.push_back(row);
 }
 
@@ -109,6 +119,13 @@ const CompiledRuleTable& CompiledRuleTable::Of(const TYPED_PATTERN* rows) { retu
 namespace qx::rules {
 
 RuleTraceHook g_trace_hook = nullptr;
+
+bool TextCanStart(unsigned char lead, const in_word* w) {
+  const in_word* tested = w->key_word != nullptr ? w->key_word : w;
+  const unsigned char own = static_cast<unsigned char>(tested->text[0]);
+  if (tooemupper(own) == tooemupper(lead)) return true;
+  return tested->text2 != nullptr && static_cast<unsigned char>(tested->text2[0]) == lead;
+}
 
 short MatchRest(in_word** words, const char* tags, short start, short count, const char* rest) {
   return MatchFrom(words, tags, start, start + 1, count, rest);

@@ -30,6 +30,13 @@ class CompiledRuleTable {
     // When the first element tests the entry's own tag and nothing else, the
     // pattern after it: a start the tags allow needs only the rest matched.
     const char* rest = nullptr;
+    // When the first element is a text (not negated): its first byte, which
+    // the tested word's text must have ignoring case, or its base form
+    // exactly.
+    bool text_first = false;
+    unsigned char text_lead = 0;
+
+    bool CanStart(const in_word* w) const;
 
     bool CanStart(unsigned char tag) const { return (first[tag >> 6] >> (tag & 63)) & 1u; }
   };
@@ -125,11 +132,20 @@ constexpr int kMaxStandingTries = 64;
 // The generic replacement of a match; returns where the scan goes on.
 short ApplyGeneric(CParser& parser, const RuleScan& scan, const RuleMatch& m);
 
+// Whether a word can pass a text element that begins with lead: its text's
+// first byte is lead ignoring case, or its base form's is lead exactly. Read
+// from the key word of a segment head, as the text test does.
+bool TextCanStart(unsigned char lead, const in_word* w);
+
 // The match of a row at start when its first element has passed there: the
 // rest of the pattern from the next entry on.
 short MatchRest(in_word** words, const char* tags, short start, short count, const char* rest);
 
 }  // namespace qx::rules
+
+inline bool CompiledRuleTable::Row::CanStart(const in_word* w) const {
+  return CanStart(w->tag) && (!text_first || qx::rules::TextCanStart(text_lead, w));
+}
 
 // Runs a compiled table. action(const RuleMatch&) -> RuleNext is called for
 // rows with a non-zero code and for every row of a typed table; code 0 takes
@@ -145,9 +161,15 @@ bool RunRulePass(CParser& parser, const CompiledRuleTable& table, const RuleScan
       if (j >= count + scan.bound_from_count) break;
       in_word** words = scan.segments ? parser.words2 : parser.words;
       char* tags = scan.segments ? parser.tags2 : parser.tags;
-      if (!scan.try_every_row && (j >= count || words[j] == nullptr || !row.CanStart(words[j]->tag)))
-        continue;
-      const short end = parser.MatchPattern(words, tags, static_cast<short>(j), count, row.pattern);
+      short end = 0;
+      if (scan.try_every_row) {
+        end = parser.MatchPattern(words, tags, static_cast<short>(j), count, row.pattern);
+      } else {
+        if (j >= count || words[j] == nullptr || !row.CanStart(words[j])) continue;
+        end = row.rest != nullptr
+                  ? qx::rules::MatchRest(words, tags, static_cast<short>(j), count, row.rest)
+                  : parser.MatchPattern(words, tags, static_cast<short>(j), count, row.pattern);
+      }
       if (end == 0) continue;
       const RuleMatch m{&table, r, &row, static_cast<short>(j), end, words[j], words[end], words[end - 1]};
       if (qx::rules::g_trace_hook != nullptr) qx::rules::g_trace_hook(table.source(), r, m.start, m.end);
