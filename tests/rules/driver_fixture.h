@@ -15,11 +15,13 @@
 
 #include "engine/engine.h"
 #include "kernel/kernel_globals.h"
+#include "kernel/word.h"
 #include "platform/paths.h"
 #include "rules/answer_output.h"
 #include "rules/sentence_rules.h"
 #include "tests/rules/recording_answer_io.h"
 #include "tests/support/files.h"
+#include "translation/de_en_engine.h"
 #include "translation/parser/parser.h"
 
 namespace qx::test {
@@ -92,6 +94,19 @@ class ShippedEngine : public ::testing::Test {
     engine_->HandleLine(copy.data(), static_cast<short>(copy.size()), 0);
     std::string blank = "\n";  // flushes a sentence without an end
     engine_->HandleLine(blank.data(), 1, 0);
+    return Parsed();
+  }
+
+  // Translates one sentence made of the given words (the tokenizer's word
+  // queue: the bounds and one record per word), as the engine does.
+  const std::vector<ParsedSentence>& Translate(const std::vector<std::string>& words, char final_char) {
+    Parsed().clear();
+    QUE_HEAD* queue = &engine_->word_queue;
+    enque_dlm(queue, '*', '*');
+    for (const std::string& w : words) enque_word(queue, '#', w.c_str());
+    enque_dlm(queue, '*', '*');
+    g_de_en_engine->Translate(static_cast<unsigned char>(final_char), 0);
+    clrtrans(queue);
     return Parsed();
   }
 
