@@ -3,12 +3,15 @@
 #include <cstring>
 #include <string>
 
+#include "kernel/charclass.h"
+
 namespace qx::rules::word_actions {
 
 namespace {
 
-bool AsciiUpperLetter(unsigned char c) { return c >= 'A' && c <= 'Z'; }
-bool AsciiLowerLetter(unsigned char c) { return c >= 'a' && c <= 'z'; }
+// Letters of the internal code: ASCII and the accented Latin letters.
+bool UpperLetter(unsigned char c) { return c != 0 && isoemupper(c) != 0; }
+bool LowerLetter(unsigned char c) { return c != 0 && isoemlower(c) != 0; }
 
 unsigned char TextChar(const in_word* w, std::size_t i) {
   if (w == nullptr || i >= sizeof w->text) return 0;
@@ -18,20 +21,22 @@ unsigned char TextChar(const in_word* w, std::size_t i) {
 
 }  // namespace
 
-bool TranHas(const in_word* w, char c) {
-  if (w == nullptr || w->tran == nullptr) return false;
-  // tran_buf and the variant texts are NUL-terminated; the own buffer is
-  // read within its size.
+std::string_view TranText(const in_word* w) {
+  if (w == nullptr || w->tran == nullptr) return {};
+  // The record's own buffer is read within its size; a variant text ends
+  // with its NUL.
   if (w->tran >= w->tran_buf && w->tran < w->tran_buf + sizeof w->tran_buf) {
     std::size_t room = sizeof w->tran_buf - static_cast<std::size_t>(w->tran - w->tran_buf);
-    return std::memchr(w->tran, c, ::strnlen(w->tran, room)) != nullptr;
+    return std::string_view(w->tran, ::strnlen(w->tran, room));
   }
-  return std::strchr(w->tran, c) != nullptr;
+  return std::string_view(w->tran);
 }
 
-bool Upper(const in_word* w) { return AsciiUpperLetter(TextChar(w, 0)); }
-bool SecondUpper(const in_word* w) { return AsciiUpperLetter(TextChar(w, 1)); }
-bool SecondLower(const in_word* w) { return AsciiLowerLetter(TextChar(w, 1)); }
+bool TranHas(const in_word* w, char c) { return TranText(w).find(c) != std::string_view::npos; }
+
+bool Upper(const in_word* w) { return UpperLetter(TextChar(w, 0)); }
+bool SecondUpper(const in_word* w) { return UpperLetter(TextChar(w, 1)); }
+bool SecondLower(const in_word* w) { return LowerLetter(TextChar(w, 1)); }
 
 void PrependPrefixTran(in_word* w, const char* text) {
   if (w == nullptr || text == nullptr) return;
@@ -53,15 +58,7 @@ void WriteTran(in_word* w, const char* text) {
 
 void CutTran(in_word* w, std::size_t n) {
   if (w == nullptr) return;
-  if (w->tran == nullptr) w->tran = w->tran_buf;
-  std::string cut;
-  if (w->tran >= w->tran_buf && w->tran < w->tran_buf + sizeof w->tran_buf) {
-    std::size_t room = sizeof w->tran_buf - static_cast<std::size_t>(w->tran - w->tran_buf);
-    cut.assign(w->tran, ::strnlen(w->tran, room));
-  } else {
-    cut.assign(w->tran);
-  }
-  if (cut.size() > n) cut.resize(n);
+  std::string cut(TranText(w).substr(0, n));
   WriteTran(w, cut.c_str());
 }
 

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <string_view>
 
 #include "kernel/word.h"
 #include "rules/answer_output.h"
@@ -51,6 +52,8 @@ inline bool In(const in_word* w, std::initializer_list<const char*> texts) {
   return false;
 }
 inline bool Ends(const in_word* w, const char* ending) { return TextEndsWith(w, ending); }
+// The text that w's tran points at (empty when there is none).
+std::string_view TranText(const in_word* w);
 // The text that w's tran points at holds the character c (for a dictionary
 // word: it may have the tag c).
 bool TranHas(const in_word* w, char c);

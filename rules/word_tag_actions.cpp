@@ -455,9 +455,9 @@ ActionResult Code41(RuleMatch& m) {
 ActionResult Code42(RuleMatch& m) {
   Roles r(m);
   if (TagIn(r.F, "Z")) SetTag(r.F, 'N');
-  if (Has(r.L, E(8, 23)) && TranHas(r.L, 'p')) {
-    const char* after = std::strchr(r.L->tran, 'p') + 1;
-    std::string text(after, ::strnlen(after, sizeof r.L->tran_buf));
+  std::string_view tran = TranText(r.L);
+  if (Has(r.L, E(8, 23)) && tran.find('p') != std::string_view::npos) {
+    std::string text(tran.substr(tran.find('p') + 1));
     text += ' ';
     PrependPrefixTran(r.F, text.c_str());
     r.F->mark = 'f';
@@ -569,8 +569,8 @@ ActionResult Code53(RuleMatch& m) {
 }
 
 // A pronoun before a delimiter. The comma word that the rule also made
-// when the pronoun has neither person 1 nor E8:13 is not built: it was
-// placed nowhere.
+// when the pronoun has neither person 1 nor bit 13 of egram word 8 is not
+// built: it was placed nowhere.
 ActionResult Code54(RuleMatch& m) {
   if (m.first_word->mark == 'w') return ToStart(m);
   Word k = At(m, FirstFrom(m, 'R', m.start_index));

@@ -113,15 +113,15 @@ class WordActionFixture : public ::testing::Test {
   }
 
   // Builds the sentence queue and the word array.
-  void Sentence(std::string spec) {
+  void Sentence(std::string list) {
     clrtrans(Queue());
     bool closed = true;
-    if (!spec.empty() && spec[0] == '!') {
+    if (!list.empty() && list[0] == '!') {
       closed = false;
-      spec.erase(0, 1);
+      list.erase(0, 1);
     }
     enque_dlm(Queue(), '*', '*');
-    for (const std::string& token : Split(spec, ' ')) {
+    for (const std::string& token : Split(list, ' ')) {
       std::size_t slash = token.find('/', 1);
       ASSERT_NE(slash, std::string::npos) << token;
       std::string text = Unblank(token.substr(0, slash));
