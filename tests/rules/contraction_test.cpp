@@ -106,6 +106,28 @@ TEST_F(ContractionTest, FlagsChooseTheReading) {
   }
 }
 
+// The reading flags come from the word before: "'s" before a participle is
+// has, before an -ing word or an adjective is; "'d" before a bare verb is
+// could, before a participle had.
+TEST_F(ContractionTest, ReadingsSetByTheVerbThatFollows) {
+  const struct {
+    const char* sentence;
+    const char* expanded;
+  } kSentences[] = {
+      {"he's/R,rhe's gone/V,t1", "* he's has gone *"},  {"he's/R,rhe's going/Z", "* he's is going *"},
+      {"he's/R,rhe's nice/A", "* he's is nice *"},      {"it's/R,rit's gone/V,t1", "* it's has gone *"},
+      {"she's/R,rshe's going/Z", "* she's is going *"}, {"I'd/R,rI'd go/Z", "* I'd could go *"},
+      {"I'd/R,rI'd gone/V,t1", "* I'd had gone *"},
+  };
+  for (const auto& s : kSentences) {
+    SCOPED_TRACE(s.sentence);
+    Sentence(s.sentence);
+    RunCode(14, 1);  // sets the reading flags when its row matches
+    ASSERT_TRUE(RunCode(kContractionCode, 1));
+    EXPECT_EQ(QueueTexts(), s.expanded);
+  }
+}
+
 TEST_F(ContractionTest, TwoContractionsInOneSentence) {
   Sentence("I'm/R,rI'm sure/A it's/R,rit's,f20 gone/V");
   ExpandAll();
