@@ -41,6 +41,10 @@ inline bool TagNot(const in_word* w, unsigned char tag) { return w != nullptr &&
 inline void SetTag(in_word* w, unsigned char tag) {
   if (w != nullptr) w->tag = tag;
 }
+inline void SetTags(in_word* a, unsigned char tag_a, in_word* b, unsigned char tag_b) {
+  SetTag(a, tag_a);
+  SetTag(b, tag_b);
+}
 
 // Text tests: whole words ignoring case, endings exactly.
 inline bool Is(const in_word* w, const char* text) { return TextIs(w, text); }

@@ -114,19 +114,11 @@ ActionResult Code5(RuleMatch& m) {
   if (Lacks(r.F, c::kMovement) && Is(r.F1, "to") && TranHas(r.L, 'N') && IsNot(r.L, "school"))
     SetTag(r.L, 'V');
   if (Has(r.F, c::kMovement) && Is(r.F1, "to") && TranHas(r.L, 'N') && Is(r.L, "school")) SetTag(r.L, 'N');
-  if (TranLacks(r.F, 'V') && Is(r.F1, "to") && TranHas(r.L, 'N') && Is(r.L, "matter")) {
-    SetTag(r.F, 'N');
-    SetTag(r.L, 'N');
-  }
-  if (TagIn(r.F, "*C") && Is(r.F1, "to") && TranHas(r.L, 'V')) {
-    SetTag(r.F1, 'B');
-    SetTag(r.L, 'V');
-  }
+  if (TranLacks(r.F, 'V') && Is(r.F1, "to") && TranHas(r.L, 'N') && Is(r.L, "matter"))
+    SetTags(r.F, 'N', r.L, 'N');
+  if (TagIn(r.F, "*C") && Is(r.F1, "to") && TranHas(r.L, 'V')) SetTags(r.F1, 'B', r.L, 'V');
   if (TagIn(r.F, "*C") && TranHas(r.L, 'A') && TagIn(r.L1, "D")) SetTag(r.L, 'D');
-  if (In(r.F, {"do", "does"}) || (Is(r.F, "did") && TranHas(r.L, 'V'))) {
-    SetTag(r.F, 'V');
-    SetTag(r.L, 'V');
-  }
+  if (In(r.F, {"do", "does"}) || (Is(r.F, "did") && TranHas(r.L, 'V'))) SetTags(r.F, 'V', r.L, 'V');
   Rebuild(m);
   return ToEnd(m);
 }
@@ -142,21 +134,13 @@ ActionResult Code8(RuleMatch& m) {
   if (TagIn(r.F, "IH") && TranHas(r.F1, 'N') && TagIn(r.F2, "P")) SetTag(r.F1, 'N');
   if (open && TranHas(r.F1, 'N') && TagIn(r.F2, "D") && TagIn(r.L, ",*")) SetTag(r.F1, 'N');
   if (open && TranHas(r.F1, 'A') && TagIn(r.F2, "P")) SetTag(r.F1, 'A');
-  if (open && TranHas(r.F1, 'N') && TranHas(r.F2, 'N') && TagIn(r.L, ",*")) {
-    SetTag(r.F1, 'V');
-    SetTag(r.F2, 'N');
-  }
+  if (open && TranHas(r.F1, 'N') && TranHas(r.F2, 'N') && TagIn(r.L, ",*")) SetTags(r.F1, 'V', r.F2, 'N');
   if (open && TranHas(r.F1, 'N') && TagIn(r.F2, "N") && TagIn(r.L, "ST")) SetTag(r.F1, 'V');
   if (open && TranHas(r.F1, 'V') && TagIn(r.F2, "P") && TagIn(r.L, "STN")) SetTag(r.F1, 'V');
-  if (open && TranHas(r.F1, 'A') && Is(r.F2, "like") && TagIn(r.L, "TSN")) {
-    SetTag(r.F1, 'A');
-    SetTag(r.F2, 'J');
-  }
+  if (open && TranHas(r.F1, 'A') && Is(r.F2, "like") && TagIn(r.L, "TSN")) SetTags(r.F1, 'A', r.F2, 'J');
   if (open && TranHas(r.F1, 'N') && TagIn(r.F2, "RN") && TagIn(r.L, "JQDP")) SetTag(r.F1, 'V');
-  if (open && TranHas(r.F1, 'N') && TagIn(r.F2, "dD") && TagIn(r.L, "&C") && TranHas(r.L1, 'N')) {
-    SetTag(r.F1, 'V');
-    SetTag(r.L1, 'V');
-  }
+  if (open && TranHas(r.F1, 'N') && TagIn(r.F2, "dD") && TagIn(r.L, "&C") && TranHas(r.L1, 'N'))
+    SetTags(r.F1, 'V', r.L1, 'V');
   Rebuild(m);
   return ToStart(m);
 }
@@ -342,10 +326,8 @@ ActionResult Code26(RuleMatch& m) {
   Word next = At(m, r.e + 1);
   if (r.F->number != 0 && next != nullptr && next->number != 0) {
     SetTag(r.F, 'O');
-  } else if (r.F->number == r.L->number) {
-    SetTag(r.F, 'O');
-    SetTag(r.L, 'N');
-  }
+  } else if (r.F->number == r.L->number)
+    SetTags(r.F, 'O', r.L, 'N');
   Rebuild(m);
   return ToEnd(m);
 }
@@ -744,10 +726,7 @@ ActionResult Code84(RuleMatch& m) {
   Roles r(m);
   const bool q = IsQuestion(m);
   Word F = r.F, F1 = r.F1, L = r.L, L1 = r.L1;
-  if (TranHas(F, 'N') && Is(F1, "right") && TagIn(L, "P")) {
-    SetTag(F, 'V');
-    SetTag(F1, 'N');
-  }
+  if (TranHas(F, 'N') && Is(F1, "right") && TagIn(L, "P")) SetTags(F, 'V', F1, 'N');
   if (q && (In(F, {"did", "do", "does"}) || TagIn(F, "U")) && TagNot(F1, 'T') && TranLacks(L, 'V')) {
     SetTag(F1, 'N');
   }
@@ -760,40 +739,24 @@ ActionResult Code84(RuleMatch& m) {
   if (VerbOrPast(F) && TagIn(L, "N") && TranHas(L1, 'A')) SetTag(L1, Is(L1, "like") ? 'J' : 'A');
   if (VerbOrPast(F) && TagIn(F1, "MO") && TranHas(L, 'V')) SetTag(L, 'V');
   if (TagIn(F, "U") && TranHas(F1, 'N') && TranHas(L, 'N')) SetTag(F1, 'V');
-  if (q && TagIn(F, "N") && TranHas(F1, 'N') && TranHas(L, 'N') && TagIn(L1, "*")) {
-    SetTag(F1, 'V');
-    SetTag(L, 'N');
-  }
-  if (TagIn(F, "Vu") && Is(F1, "to") && TranHas(L, 'N')) {
-    SetTag(F1, 'B');
-    SetTag(L, 'V');
-  }
+  if (q && TagIn(F, "N") && TranHas(F1, 'N') && TranHas(L, 'N') && TagIn(L1, "*")) SetTags(F1, 'V', L, 'N');
+  if (TagIn(F, "Vu") && Is(F1, "to") && TranHas(L, 'N')) SetTags(F1, 'B', L, 'V');
   if (q && TagIn(F, "Q") && TranHas(F1, 'N') && TagIn(L, "NR") && TagIn(L1, "V")) SetTag(F1, 'N');
-  if (!Ends(F, "'s") && TagIn(F, "N") && TranHas(F1, 'N') && TranHas(L, 'N') && TagIn(L1, "DPQJ*")) {
-    SetTag(F1, 'V');
-    SetTag(L, 'N');
-  }
-  if (TagIn(F, "TSs") && TranHas(F1, 'N') && TranHas(L, 'A')) {
-    SetTag(F1, 'V');
-    SetTag(L, 'A');
-  }
+  if (!Ends(F, "'s") && TagIn(F, "N") && TranHas(F1, 'N') && TranHas(L, 'N') && TagIn(L1, "DPQJ*"))
+    SetTags(F1, 'V', L, 'N');
+  if (TagIn(F, "TSs") && TranHas(F1, 'N') && TranHas(L, 'A')) SetTags(F1, 'V', L, 'A');
   if (TagIn(F, "TSs") && Ends(F1, "'s") && TranHas(L, 'N')) SetTag(L, 'N');
   if (TagIn(F, "SN") && TranHas(F1, 'z') && Ends(F1, "'s") && TagIn(L, "D")) SetTag(F1, 'V');
   if (TagIn(F, "N") && TagIn(F1, "U") && TranHas(F1, 'N') && Has(L, c::kMeasure)) SetTag(F1, 'N');
   if (TagIn(F, "C") && TranHas(F1, 'N') && TagIn(L, "N")) SetTag(F1, 'V');
   if (TagIn(F, "N") && TranHas(F1, 'N') && TagIn(L, "P")) SetTag(F1, 'V');
-  if (TagIn(F, "NR") && Is(F1, "still") && TranHas(L, 'N')) {
-    SetTag(F1, 'D');
-    SetTag(L, 'V');
-  }
+  if (TagIn(F, "NR") && Is(F1, "still") && TranHas(L, 'N')) SetTags(F1, 'D', L, 'V');
   if (TagIn(F, "K") && TranHas(F1, 'N') && TagIn(L, "JLQ")) SetTag(F1, 'N');
   if (TagIn(F, "N") && TranHas(F1, 'N') && TagIn(L, "ADd")) SetTag(F1, Ends(F, "'s") ? 'N' : 'V');
   if (TagIn(F, "C") && TranHas(F1, 'N') && TagIn(L, "Dd")) SetTag(F1, 'V');
   if (TagIn(F, "P") && TagIn(F1, "ST") && TranHas(L, 'N')) SetTag(L, 'N');
-  if ((Ends(F, "'s") || TagIn(F, "MOoST")) && TranHas(F1, 'N') && TranHas(L, 'V') && TagIn(L1, "D")) {
-    SetTag(F1, 'N');
-    SetTag(L, 'V');
-  }
+  if ((Ends(F, "'s") || TagIn(F, "MOoST")) && TranHas(F1, 'N') && TranHas(L, 'V') && TagIn(L1, "D"))
+    SetTags(F1, 'N', L, 'V');
   if (VerbOrPast(F) && (TagIn(F1, "NM") || In(F1, {"it", "this"})) && TranHas(L, 'D')) SetTag(L, 'D');
   if (Is(F, "one") && (TranHas(F1, 'N') || (F1 != nullptr && F1->tense == 1)) && TagIn(L, ",*;dPDTSQJ")) {
     SetTag(F, 'N');
@@ -900,35 +863,24 @@ ActionResult Code91(RuleMatch& m) {
   if (Ends(F, "'s") && (TranHas(F1, 'V') || TagIn(F1, "N")) && TranHas(F2, 'N') && TagIn(L, "STJDdP,*;")) {
     SetTag(F2, 'V');
   }
-  if ((Ends(F, "'s") || TagIn(F, "MOoST")) && TranHas(F1, 'A') && TranHas(F2, 'V')) {
-    SetTag(F1, 'N');
-    SetTag(F2, 'V');
-  }
+  if ((Ends(F, "'s") || TagIn(F, "MOoST")) && TranHas(F1, 'A') && TranHas(F2, 'V')) SetTags(F1, 'N', F2, 'V');
   if (TagIn(F, "N") && Is(F1, "of") && TranHas(F2, 'A') && TranHas(L, 'N')) SetTag(L, 'N');
   if (TagIn(F, "Dd") && TranHas(F1, 'N') && TagIn(F2, "HIA") && TagIn(L, "N")) SetTag(F1, 'V');
-  if (TagIn(F, "P") && TagIn(F1, "T") && TranHas(F2, 'N') && TranHas(L, 'V')) {
-    SetTag(F2, 'A');
-    SetTag(L, 'N');
-  }
+  if (TagIn(F, "P") && TagIn(F1, "T") && TranHas(F2, 'N') && TranHas(L, 'V')) SetTags(F2, 'A', L, 'N');
   const bool aux = TagIn(F, "NR") && TagIn(F1, "YUx");
   if (aux && TagIn(F2, "DKd") && TranHas(L, 'N') && TagIn(L1, "P")) SetTag(L, 'V');
   if (aux && VerbOrPast(F2) && TranHas(L, 'N')) SetTag(L, 'N');
   if (TagIn(F, "Dd") && TranHas(F1, 'N') && TagIn(L, "PQ")) SetTag(F1, 'V');
   if (TagIn(F, "PT") && TagIn(F1, "AN") && TranHas(F2, 'N') && TagIn(L, ",;")) SetTag(F2, 'N');
-  if (TagIn(F, "TS") && TranHas(F1, 'N') && TranHas(F2, 'V') && TranHas(L, 'N') && TagIn(L1, "D")) {
-    SetTag(F2, 'N');
-    SetTag(L, 'V');
-  }
+  if (TagIn(F, "TS") && TranHas(F1, 'N') && TranHas(F2, 'V') && TranHas(L, 'N') && TagIn(L1, "D"))
+    SetTags(F2, 'N', L, 'V');
   if (TagIn(F, "ST") && TagIn(F1, "N") && TranHas(F2, 'N') && TagIn(L, "N") && TagNot(L1, 'D'))
     SetTag(F2, 'V');
   if (TagIn(F, "QJ") && (TagIn(F1, "XV") || (F1 != nullptr && F1->tense == 1)) && TagIn(F2, "MO") &&
       TranHas(L, 'N')) {
     SetTag(L, 'N');
   }
-  if (TagIn(F, "NR") && TranHas(F1, 'N') && TranHas(F2, 'N') && TranHas(L, 'D')) {
-    SetTag(F1, 'V');
-    SetTag(L, 'D');
-  }
+  if (TagIn(F, "NR") && TranHas(F1, 'N') && TranHas(F2, 'N') && TranHas(L, 'D')) SetTags(F1, 'V', L, 'D');
   Rebuild(m);
   return ToStart(m);
 }
@@ -1337,10 +1289,7 @@ bool VerbLike(const in_word* w) { return TagIn(w, "V") || (w != nullptr && w->te
 ActionResult Code194(RuleMatch& m) {
   Roles r(m);
   const bool noun_last = TranHas(r.L, 'Z') || TranHas(r.L, 'N');
-  if (TranHas(r.F2, 'V') && noun_last) {
-    SetTag(r.F2, 'V');
-    SetTag(r.L, 'N');
-  }
+  if (TranHas(r.F2, 'V') && noun_last) SetTags(r.F2, 'V', r.L, 'N');
   if (TranHas(r.F, 'A') && noun_last) SetTag(r.L, 'N');
   if (Has(r.F, c::kPerson) && Has(r.L, c::kLanguage) && (VerbLike(r.F1) || VerbLike(r.F2))) SetTag(r.L, 'N');
   if (Is(r.F, "mum") && Has(r.F1, c::kVariantA) && (Has(r.F1, c::kVegetation) || Has(r.F1, c::kIncrease)) &&
