@@ -173,6 +173,7 @@ const ActionCase kCases[] = {
     {99, "The/T dog/Z and/C Run/V", 0, S, "4.tag=\211 s=4"},
     {100, "ABC/t", 1, S, "1.tag=\211 s=1"},
     {100, "Abc/t", 1, S, "1.tag=t"},
+    {100, "E\220/t", 1, S, "1.tag=\211"},  // an accented capital
     {101, "a/t and/C b/t", 1, S, "1.n=1 3.n=1 res=g"},
     {102, "he/t,g1 Paris/N,S3", 1, S, "2.tag=\211 2.S=0 s=1"},
     {102, "he/t,g1 Paris/N,S3,E8.24", 1, S, "2.tag=\211 2.S=3"},
