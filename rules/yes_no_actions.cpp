@@ -22,6 +22,10 @@ bool HumanQuality(const in_word* w) {
          TextEndsWith(w, "tupid") || TextIs(w, "foolish");
 }
 bool IsJewel(const in_word* w) { return Has(w, c::kJewellery) || Has(w, c::kGem) || Has(w, c::kDecoration); }
+// A woman or a man: a person of that sex, or a pronoun (she, he), which the
+// lexicon gives a sex but no person class.
+bool IsFemale(const in_word* w) { return Has(w, c::kFemale) && (IsPerson(w) || TagIs(w, 'R')); }
+bool IsMale(const in_word* w) { return Has(w, c::kMale) && (IsPerson(w) || TagIs(w, 'R')); }
 bool IsTreeOrPlant(const in_word* w) { return Has(w, c::kTree) || Has(w, c::kVegetation); }
 
 // Code 214: qualities of people and animals.
@@ -164,12 +168,12 @@ ActionResult WhereAndHave(RuleMatch& m) {
       PlayVoice(io, voices::kYes);
     }
     bool jewel = IsJewel(L);
-    if (IsPerson(F) && Has(F, c::kFemale) && jewel && F->number <= 1) {
+    if (IsFemale(F) && jewel && F->number <= 1) {
       Piece(io, "Yes, %s ", F);
       Piece(io, F->number == 1 ? "have %s. \n" : "has %s. \n", L);
       PlayVoice(io, voices::kYes);
     }
-    if (IsPerson(F) && Has(F, c::kMale) && jewel) {
+    if (IsMale(F) && jewel) {
       if (F->number == 1) {
         Piece(io, "Yes, some %s ", F);
         Piece(io, "have %s. \n", L);
@@ -197,16 +201,16 @@ ActionResult HasThe(RuleMatch& m) {
   const in_word* F1 = N(F, 1);
   const in_word* owner = N(F, 2);
   AnswerIo& io = m.io;
-  if (IsPerson(owner) && IsJewel(L)) {
-    if (Has(owner, c::kFemale) && owner->number <= 1) {
+  if ((IsFemale(owner) || IsMale(owner)) && IsJewel(L)) {
+    if (IsFemale(owner) && owner->number <= 1) {
       Piece(io, "Yes, %s ", owner);
       Piece(io, owner->number == 1 ? "have %s.\n" : "has %s.\n", L);
       PlayVoice(io, voices::kYes);
-    } else if (Has(owner, c::kMale) && owner->number == 1) {
+    } else if (IsMale(owner) && owner->number == 1) {
       Piece(io, "Yes, some %s ", owner);
       Piece(io, "have %s.\n", L);
       PlayVoice(io, voices::kYes);
-    } else if (Has(owner, c::kMale) && owner->number == 0) {
+    } else if (IsMale(owner) && owner->number == 0) {
       Piece(io, "Probably, %s ", owner);
       Piece(io, "has not %s.\n", L);
       PlayVoice(io, voices::kProbably);
