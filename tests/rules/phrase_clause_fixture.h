@@ -37,7 +37,7 @@ struct Wd {
 };
 
 class ActionTest : public ::testing::Test {
- protected:
+ public:
   void SetUp() override {
     initque(&engine_.word_queue);
     ASSERT_EQ(parser_.OpenParser(&engine_), 1);
@@ -109,6 +109,17 @@ class ActionTest : public ::testing::Test {
 
   in_word* W(int i) { return parser_.words[i]; }
   std::string Tags() const { return std::string(parser_.tags, parser_.count); }
+  // The tags of the sentence queue's words as they stand now.
+  std::string QueueTags() {
+    std::string s;
+    for (QUE* p = Queue()->head; p != nullptr; p = p->next) s += static_cast<char>(wrd_from_que(p)->tag);
+    return s;
+  }
+  std::string QueueTexts() {
+    std::string s;
+    for (QUE* p = Queue()->head; p != nullptr; p = p->next) s += std::string(wrd_from_que(p)->text) + " ";
+    return s;
+  }
 
   static const PATTERN_RULE* Table(qx::rules::RuleTable t, int* n) {
     switch (t) {
