@@ -104,8 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                 4,
                 "*TAAN*",
                 kToEnd},
-        TagCase{
-            "ProperName", {{"Paris", 'N'}, {"London", 'N'}, {"Rome", 'N'}}, kP, 55, 1, 0, "*\211NN*", 1},
+        TagCase{"ProperName", {{"Paris", 'N'}, {"London", 'N'}, {"Rome", 'N'}}, kP, 55, 1, 0, "*\211NN*", 1},
         TagCase{
             "ThatAsConjunctionWithoutANewWord", {{"that", 's'}, {"the", 'T'}}, kP, 42, 0, 0, "*ST*", kToEnd},
         TagCase{"CommaReadingWithoutANewWord", {{"and", 'J'}, {"so", 'D'}}, kP, 58, 1, 2, "*Jj*", kToEnd},
