@@ -246,4 +246,43 @@ TEST_F(ActionTest, EntriesBeyondTheArrayAreNoWord) {
   EXPECT_NE(qx::rules::Entry(parser_, parser_.count - 1), nullptr);
 }
 
+// Every action of these groups, on every window of a short mixed sentence
+// and of a one-word sentence, after a line end and after a question mark:
+// nothing reads or writes outside the sentence (the sanitizer build checks),
+// and no action adds a word.
+TEST_F(ActionTest, EveryActionStaysInsideTheSentence) {
+  const std::vector<std::vector<Wd>> sentences = {
+      {{"the", 'T'},
+       {"man", 'N'},
+       {"can", 'U'},
+       {"see", 'V'},
+       {",", ','},
+       {"is", 'X'},
+       {"he", 'R'},
+       {"dog", 'Z'}},
+      {{"birds", 'N'}},
+  };
+  using Group = std::span<const qx::rules::ActionRow> (*)();
+  for (Group group : {Group{qx::rules::PhraseClauseActions}, Group{qx::rules::ReplyActions},
+                      Group{qx::rules::YesNoActions}}) {
+    for (const qx::rules::ActionRow& row : group()) {
+      for (const std::vector<Wd>& words : sentences) {
+        for (short final : {short{'\n'}, short{'?'}}) {
+          Sentence(words, final);
+          int n = parser_.count;
+          for (int s = 0; s + 1 < n; ++s) {
+            for (int e = s + 1; e < n; ++e) {
+              SCOPED_TRACE("code " + std::to_string(row.code) + " at " + std::to_string(s) + ".." +
+                           std::to_string(e));
+              Sentence(words, final);
+              Force(row.table, row.code, s, e);
+              EXPECT_LE(parser_.count, n);
+            }
+          }
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
