@@ -301,6 +301,18 @@ TEST_F(QacoreRun, WordsFoundInTheDictionaryAreCountedInTheStatistics) {
   EXPECT_NE(run.out.find("Found: 3 (75 %)"), std::string::npos);
 }
 
+TEST_F(QacoreRun, ADictionaryWithADamagedHeaderIsNotLoaded) {
+  ASSERT_TRUE(qxtest::WriteFile(dir_ / "lexicon.txt", "be*V[]sein\nthe*S[]der\n"));
+  ASSERT_TRUE(CompileDictionary(dir_ / "lexicon.txt", dir_ / "basedeen.dic", "C"));
+  ASSERT_TRUE(CompileDictionary(dir_ / "lexicon.txt", dir_ / "baseen.dig", "G"));
+  std::string image = qxtest::ReadFile(dir_ / "basedeen.dic");
+  image[115] = 9;  // the index depth
+  ASSERT_TRUE(qxtest::WriteFile(dir_ / "basedeen.dic", image));
+  qxtest::RunResult run = Run({"-SE-"}, "");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "\nDictionary " + dir_.path() + "/basedeen.dic Not Loaded\n");
+}
+
 TEST_F(QacoreRun, TheLayoutWritesTheOutputOfALongSentenceWhole) {
   // Each "ab" becomes "abcdefgh": 500 words in 1,500 characters give an
   // output text about three times the size of its 2,049-byte buffer.
