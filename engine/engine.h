@@ -16,6 +16,7 @@
 #include "engine/engine_limits.h"
 #include "engine/line_item.h"
 #include "engine/project_header.h"
+#include "engine/settings_accessors.h"
 #include "kernel/engine_settings.h"
 #include "kernel/kernel_globals.h"
 #include "kernel/queue.h"
@@ -217,10 +218,84 @@ class CEngine : public CKernelEngine {
   char* SourceOemToIso(const char* in, char* out) const;
   char* TargetOemToIso(const char* in, char* out) const;
 
-  // Language pair, projects, console helpers.
+  // Language pair and input-language check (language_pair.cpp). A NULL code
+  // means the settings' pair; a buffer receives a terminated copy.
+  short IsRussianPair(const char* code) const;
+  short IsEnglishPair(const char* code) const;
+  short IsGermanPair(const char* code) const;
+  short IsSourceLanguage(const char* name) const;
+  short IsSourceLanguage2(const char* name) const;
+  short IsTargetLanguage(const char* name) const;
+  short IsDirectionLanguage(const char* name) const;
+  const char* GetSourceLanguage(char* buf) const;
+  const char* GetTargetLanguage(char* buf) const;
+  char* GetPair(char* buf);
+  char* GetActivePair(char* buf);
+  char* GetDirectionCopy(char* buf);
+  char* SetPair(const char* code);
+  char* SetActivePair(const char* code);
+  char* SetDirectionCopy(const char* code);
+  char* SetSourceLanguage(const char* code);
+  char* SetTargetLanguage(const char* code);
   short SetLanguages(short a, short b);
+  short CheckDirectionByWord(const char* word);
+  short CheckInputCodePage(const char* text);
+  short CheckInputLanguage(const char* text);
+  // Sets the active pair from the language of a text: 1 when it was set.
+  short CheckTextDirection(const char* text);
+
+  // Project files (project.cpp). Status 0 done, 195 cannot open, read or
+  // write, 196 no memory, 202 bad file, 205 wrong version.
   short LoadProject(const char* name);
+  short ReloadProject();
+  short ReadProjectFile(const char* name);
+  // The checks and the effect of ReadProjectFile on the bytes of a file.
+  short ReadProjectData(const uint8_t* data, size_t size, const char* name);
+  void ApplyProject(const PROJECT_CONTENTS& project);
+  void SetProjectFileNames(const char* name);
+  short SaveProject(short flag);
+  short WriteProjectIfWanted(short flag, const char* name, const char* output_name);
+  char* MakeProjectName(const char* source, char* buffer, size_t size, const char* extension);
+  short WriteProjectFile(short flag, int32_t number, const char* name);
+  void FillProjectHeader(PROJECT_HEADER* header, short flag, int32_t number);
+  size_t FillProjectRecord(uint8_t* record, size_t size, short flag, const char* list_text,
+                           uint16_t text_length);
+
+  // Settings accessors (settings_accessors.h, settings_accessors.cpp).
+  QX_SETTINGS_ACCESSORS
+  short GetStatisticsItem(short index) const;
+  short SetStatisticsItem(short index, short value);
+  // The record's pointer slots stay 0; these give what they would point at.
+  char* GetInputPathPtr() { return settings->input_path; }
+  char* GetOutputPathPtr() { return settings->output_path; }
+  short GetProjectStatus() const { return option_status; }
+  ENGINE_SETTINGS* GetSettings() { return settings; }
+  CListFile* GetPrefixList() const { return self != nullptr ? self->prefix_list : nullptr; }
+  void SetInputPath(const char* text);
+  void SetOutputPath(const char* text);
+  void SetWriteOutput(short value);
+  void SetGapLength(short n);
+  char* SetSavePosFilter(const char* text);
+  void SetWordRate(float value) { settings->word_rate = value; }
+  float GetWordRate() const { return settings->word_rate; }
+  char* SetRateText(const char* text);
+  // "%04d %04d" of the left and right margin into out (size bytes).
+  char* GetInputMargins(char* out, size_t size) const;
+  char* GetOutputMargins(char* out, size_t size) const;
+  // The number at the text's start and the one after its last blank; 0 when
+  // the text has no blank or a number is outside the margin's range.
+  short SetInputMargins(const char* text);
+  short SetOutputMargins(const char* text);
+  const char* GetInputCodePageName() const;
+  const char* GetOutputCodePageName() const;
+  void SetInputCodePageName(const char* name);
+  void SetOutputCodePageName(const char* name);
+
+  // Console helpers (console_helpers.cpp).
   int ShowMessage(const char* text);
+  // 6 for 'Y', 2 for 'C', 7 for any other key; 7 without waiting when
+  // standard input is not a terminal.
+  short AskYesNo(const char* text);
 
   // --- Fields, in the order of the engine record. ---
   int argc;
@@ -288,6 +363,16 @@ class CEngine : public CKernelEngine {
   short dic_count = 0;
   short topic_count = 0;
 
+  // The banner of a project: its number (0 until a project gave one; later
+  // projects then leave the banner alone), its byte and its greeting text,
+  // which replaces the program's own.
+  int32_t banner_number = 0;
+  uint8_t banner_byte = 0;
+  char banner_text[kBannerTextSize] = {};
+  bool banner_taken = false;
+  // The greeting of the banner: a project's, else the program's own.
+  const char* BannerGreeting() const;
+
   // Rows and row size of the line table as allocated: the table is made for
   // the largest values the options accept, so no later option, project or
   // in-text option line can make the line handler write past it.
@@ -319,6 +404,8 @@ class CEngine : public CKernelEngine {
   short OptionS(const char* text);
   short TakeInputName(const char* name, bool project_marks_list);
   void FreeKernelBuffers();
+  char* SetTextField(char* field, size_t size, const char* text);
+  char* SetDirectoryField(char* field, size_t size, const char* text);
   // Line table: the rows in use are clamped to the table as allocated.
   short UsableLines() const;
   char* LineRow(short index) const;

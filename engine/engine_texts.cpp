@@ -27,6 +27,34 @@ constexpr const char* kProductLine[2] = {
     "\317\345\360\345\342\356\344: Tarvik, \342\345\360\361\350\377 2.1",
 };
 
+constexpr LANGUAGE_PROMPTS kLanguagePrompts[2] = {
+    {
+        "Text seems to be in OEM DOS code\nChange input mode (Y/N)?",
+        "Text seems to be in ANSI Windows code\nChange input mode (Y/N)?",
+        "Text seems to be in German\nChange language (Y/N)?",
+        "Text seems to be not in German\nChange language (Y/N)?",
+        "Translation to German",
+        "Translation from German",
+    },
+    {
+        "\222\245\345\342, \252\240\246\245\342\341\357, \242 OEM DOS \252\256\244\250\340\256\242\252\245\n"
+        "\217\245\340\245\252\253\356\347\250\342\354 \242\345\256\244\255\256\251 \340\245\246\250\254 "
+        "(Y/N)?",
+        "\222\245\345\342, \252\240\246\245\342\341\357, \242 ANSI Windows "
+        "\252\256\244\250\340\256\242\252\245\n"
+        "\217\245\340\245\252\253\356\347\250\342\354 \242\345\256\244\255\256\251 \340\245\246\250\254 "
+        "(Y/N)?",
+        "\222\245\345\342, \252\240\246\245\342\341\357, \255\240 \220\343\341\341\252\256\254 "
+        "\357\247\353\252\245\n"
+        "\217\245\340\245\252\253\356\347\250\342\354 \357\247\353\252 (Y/N)",
+        "\222\245\345\342, \252\240\246\245\342\341\357, \255\245 \255\240 \220\343\341\341\252\256\254 "
+        "\357\247\353\252\245\n"
+        "\217\245\340\245\252\253\356\347\250\342\354 \357\247\353\252 (Y/N)",
+        "\217\245\340\245\242\256\244 \255\240 \220\343\341\341\252\250\251",
+        "\217\245\340\245\242\256\244 \341 \220\343\341\341\252\256\243\256",
+    },
+};
+
 int Pick(short language) { return language == 1 ? 1 : 0; }
 
 }  // namespace
@@ -37,3 +65,7 @@ const STATISTICS_TEXTS& StatisticsTexts(short language) { return kStatisticsText
 const char* DictionaryNotLoadedText(short language) { return kDictionaryNotLoaded[Pick(language)]; }
 const char* PressAnyKeyText(short language) { return kPressAnyKey[Pick(language)]; }
 const char* ProductLineText(short language) { return kProductLine[Pick(language)]; }
+const LANGUAGE_PROMPTS& LanguagePrompts(short language) { return kLanguagePrompts[Pick(language)]; }
+
+const char kOemModeName[] = "ANSI WINDOWS";
+const char kAnsiModeName[] = "OEM DOS";

@@ -38,7 +38,7 @@ short CEngine::ShowBanner(const char* in_path, const char* out_path) {
   PutTextAnsi("\n");
   PutTextAnsi(ProductLineText(s.message_language));
   PutTextAnsi("\n");
-  const char* greeting = kGreetingText;
+  const char* greeting = BannerGreeting();
   while (*greeting == ' ') ++greeting;
   PutTextAnsi(greeting);
   PutTextAnsi("\n");

@@ -69,4 +69,11 @@ TEST(HelpPage, EveryOptionFormShownWithAValueIsAccepted) {
   }
 }
 
+TEST(HelpPage, TheUsageNamesTheFilesBeforeTheOptions) {
+  const std::string page = qxtest::ReadFile(qxtest::BinDir() + "/zurozaro.hlp");
+  EXPECT_NE(page.find("\nUsage: qacore [input [output]] [options]\n"), std::string::npos);
+  EXPECT_NE(page.find("\nAn option ends only at the next option, so give the file names first.\n"),
+            std::string::npos);
+}
+
 }  // namespace

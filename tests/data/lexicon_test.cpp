@@ -107,7 +107,7 @@ const WordCase kWords[] = {
     {"me", 'M', {}, {}, ""},
     {"them", 'M', {kPlural}, {}, ""},
     {"myself", 'M', {}, {}, ""},
-    {"my", 'S', {}, {}, ""},
+    {"my", 'M', {}, {}, ""},
     {"this", 'S', {kSingular}, {}, ""},
     {"there", 'S', {}, {}, ""},
     {"some", 's', {}, {}, ""},

@@ -12,8 +12,6 @@
 
 namespace {
 
-std::string Qacore() { return qxtest::BinDir() + "/qacore"; }
-
 // The help page: '*' lines are skipped, "@." waits for one key.
 const char kHelpPage[] =
     "* the help page of the tests\n"
@@ -24,8 +22,7 @@ const char kHelpShown[] =
     "usage: qacore [options] [input [output]]\n"
     "Press any key...  -N  new output file";
 
-// 2023-11-14 22:13:20 UTC.
-const char kFixedTime[] = "1700000000";
+// The date of the stopped clock of the runs, 2023-11-14 22:13:20 UTC.
 const char kDate[] = "Nov 14 22:13:20 2023\n";
 
 std::string Header(const std::string& names) { return names + std::string(51 - names.size(), ' ') + kDate; }
@@ -61,13 +58,7 @@ class QacoreRun : public ::testing::Test {
   }
 
   qxtest::RunResult Run(std::vector<std::string> args, const std::string& input) {
-    qxtest::RunOptions options;
-    options.args = std::move(args);
-    options.input = input;
-    options.cwd = dir_.path();
-    options.env = {
-        {"QXBIN", dir_.path()}, {"QXLIB", ""}, {"QXTMP", ""}, {"TZ", "UTC"}, {"QX_FIXED_TIME", kFixedTime}};
-    return qxtest::RunProgram(Qacore(), options);
+    return qxtest::RunQacore(dir_.path(), std::move(args), input);
   }
 
   std::string MissingDictionaries() {
@@ -135,6 +126,19 @@ TEST_F(QacoreRun, ACommandLineLongerThanItsBufferIsRefusedWhole) {
   run = Run({"-N", std::string(505, 'a'), "-T"}, "abc\n");
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out, Banner("CON CON"));
+}
+
+TEST_F(QacoreRun, FileNamesGoBeforeTheOptions) {
+  ASSERT_TRUE(qxtest::WriteFile(dir_ / "in.txt", "from one file\n"));
+  // Names first, as the help page shows: the name is the input file.
+  qxtest::RunResult run = Run({"in.txt", "-G-"}, "typed\n");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, Banner("IN.TXT CON") + Statistics(1, 14, 3));
+  // An option ends only at the next option: a name after it is part of the
+  // option's text, and the console is read.
+  run = Run({"-G-", "in.txt"}, "typed\n");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, Banner("CON CON") + Statistics(1, 6, 1));
 }
 
 TEST_F(QacoreRun, AProjectThatCannotBeLoadedIsNotReadAsText) {
@@ -335,7 +339,7 @@ TEST_F(QacoreRun, ADirectoryVariableTooLongIsReportedAndStartUpFails) {
   options.input = "abc\n";
   options.cwd = dir_.path();
   options.env = {{"QXBIN", dir_.path()}, {"QXLIB", "/" + std::string(300, 'l')}, {"QXTMP", ""}};
-  qxtest::RunResult run = qxtest::RunProgram(Qacore(), options);
+  qxtest::RunResult run = qxtest::RunProgram(qxtest::BinDir() + "/qacore", options);
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(run.err, "Directory of QXLIB too long: 301 characters, at most 258\n");
@@ -351,13 +355,32 @@ TEST_F(QacoreRun, WordBuffersAreFoundInTheLibraryDirectoryToo) {
   options.input = "The colour xyz.\n";
   options.cwd = elsewhere.path();
   options.env = {{"QXBIN", dir_.path()}, {"QXLIB", ""}, {"QXTMP", ""}};
-  qxtest::RunResult run = qxtest::RunProgram(Qacore(), options);
+  qxtest::RunResult run = qxtest::RunProgram(qxtest::BinDir() + "/qacore", options);
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out, "The color xyz.\n");
   // A buffer in the working directory comes first.
   ASSERT_TRUE(qxtest::WriteFile(elsewhere / "changes.cha", "\r\ncolour=hue\r\n"));
-  run = qxtest::RunProgram(Qacore(), options);
+  run = qxtest::RunProgram(qxtest::BinDir() + "/qacore", options);
   EXPECT_EQ(run.out, "The hue xyz.\n");
+}
+
+// The lookup lower-cases a noun's first letter; the generated translation
+// still takes the typed capitals: a capital or capitals in mid-sentence, a
+// word found through its stem, and a merged combination.
+TEST_F(QacoreRun, TranslationsTakeTheCapitalsOfTheTypedWords) {
+  ASSERT_TRUE(qxtest::WriteFile(dir_ / "lexicon.txt",
+                                "and*C[]Cand\ncat*N[]Ncat\ndog*N[]Ndog\nice cream*N[]Nice cream\n"
+                                "sleep*V[]Vsleep\nthe*T[]Tthe\n"));
+  ASSERT_TRUE(CompileDictionary(dir_ / "lexicon.txt", dir_ / "basedeen.dic", "C"));
+  ASSERT_TRUE(CompileDictionary(dir_ / "lexicon.txt", dir_ / "baseen.dig", "G"));
+  qxtest::RunResult run =
+      Run({"-F", "-SE-"},
+          "The dog Cat and Ice cream sleeps. The Dogs sleeps. Cats and ICE CREAM and Ice Cream.\n");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+  // More than one capital in the text puts the whole translation in capitals.
+  EXPECT_EQ(run.out,
+            "The dog Cat and Ice cream sleeps. The Dogs sleeps. Cats and ICE CREAM and ICE CREAM.\n");
 }
 
 TEST_F(QacoreRun, WithoutAPrefixFileStartUpFailsWithNoMemory) {

@@ -9,6 +9,9 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <utility>
+
+#include "tests/support/files.h"
 
 namespace qxtest {
 
@@ -102,6 +105,16 @@ RunResult RunProgram(const std::string& program, const RunOptions& options) {
   result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return result;
+}
+
+RunResult RunQacore(const std::string& dir, std::vector<std::string> args, const std::string& input) {
+  RunOptions options;
+  options.args = std::move(args);
+  options.input = input;
+  options.cwd = dir;
+  options.env = {
+      {"QXBIN", dir}, {"QXLIB", ""}, {"QXTMP", ""}, {"TZ", "UTC"}, {"QX_FIXED_TIME", kQacoreFixedTime}};
+  return RunProgram(BinDir() + "/qacore", options);
 }
 
 }  // namespace qxtest

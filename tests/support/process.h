@@ -23,4 +23,11 @@ struct RunResult {
 
 RunResult RunProgram(const std::string& program, const RunOptions& options);
 
+// The clock time at which RunQacore stops the program's clock (seconds).
+constexpr char kQacoreFixedTime[] = "1700000000";
+
+// Runs the built qacore in dir, which serves as its working, program and
+// library directory, with the clock stopped at kQacoreFixedTime (UTC).
+RunResult RunQacore(const std::string& dir, std::vector<std::string> args, const std::string& input);
+
 }  // namespace qxtest

@@ -1,11 +1,14 @@
 // The generator: chooses a target word for every translated word of the
 // sentence (Generate) and, after the parser's segment rules, drops deleted
-// words and inflects the rest (PostGenerate). CGener drives both passes;
-// CEnGener is the English generator.
-//
-// The passes are filled in part by part; until then they keep their place
-// in the pipeline with bodies that leave the sentence unchanged.
+// words and inflects the rest (PostGenerate). CGener drives both passes
+// through virtual operations that do nothing in the base; CEnGener is the
+// English generator that fills them in: the choice among a translation's
+// variants and meanings (variants.cpp) and the English word forms
+// (en_forms.cpp).
 #pragma once
+
+#include <cstddef>
+#include <cstdint>
 
 #include "kernel/queue.h"
 #include "kernel/qx_export.h"
@@ -25,9 +28,19 @@ class QX_EXPORT CGener {
   // Returns is_open: 1 bound, 0 for a NULL engine.
   virtual short OpenGener(CKernelEngine* engine);
   virtual void CloseGener();
+  // The first pass: label skipping, the split of every translated word's
+  // translation into variants, the sentence's label mask, and the choice of
+  // each word's variant and meaning.
   virtual void Generate(short mode);
-  // Returns the last record of the sentence.
+  // The second pass: frees the words the rules deleted and inflects the
+  // rest. Returns the last record of the sentence.
   virtual in_word* PostGenerate();
+  virtual void InflectWord(in_word* word);
+  virtual void GenerateNumber(in_word* word);
+  // Non-zero when PostGenerate inflects a word's alternatives too.
+  virtual short InflectAlternatives();
+  virtual short ChooseVariant(in_word* word, uint32_t mask);
+  virtual short SplitVariants(in_word* word, short mode);
 
   // Stands in for the program engine: the part of it the generator reads.
   CKernelEngine* engine = nullptr;
@@ -48,4 +61,26 @@ class QX_EXPORT CEnGener : public CGener {
  public:
   CEnGener();
   ~CEnGener() override;
+
+  void InflectWord(in_word* word) override;
+  short InflectAlternatives() override;
+  short ChooseVariant(in_word* word, uint32_t mask) override;
+  short SplitVariants(in_word* word, short mode) override;
+  // Re-reads the meaning held by current (the word itself or one of its
+  // alternatives): its letter, its status and, for past forms, the English
+  // forms from the form dictionaries. Non-zero when a tail set aside was
+  // appended to the translation again.
+  virtual short ChooseByGramCode(in_word* word, in_word* current, short no_match, short leading, short w_flag,
+                                 short label);
+  // Appends the last letter of text (length characters, in a buffer of size
+  // bytes) once more when English doubles it before a suffix. Returns 1 when
+  // it did.
+  virtual short DoubleConsonant(char* text, short length, size_t size);
+
+ private:
+  // The generator letter of a word (code[0]); split also applies the
+  // changes for words that no dictionary holds.
+  void SetWordLetter(in_word* word, bool split);
+  void AddVariantAlternatives(in_word* word);
+  short SelectMeaning(in_word* word, const char* label);
 };

@@ -1,12 +1,13 @@
 // Rows of the parser's rule tables. Every rule table of the system (sentence
 // rules, correction and final rules, bullets, segments) is an array of these
 // rows ended by a row whose pattern is NULL. The tables are constant data
-// built into the program; nothing reads them from or writes them to a file.
+// built into the program; nothing reads them from or writes them to a file,
+// so the records keep their natural alignment and their pointers can be read
+// and referenced directly.
 #pragma once
 
 #include <cstdint>
 
-#pragma pack(push, 1)
 // A pattern, the replacement applied when it matches (NULL for none) and the
 // action code: 0 applies the replacement, any other value selects an action
 // of the pass that owns the table.
@@ -21,4 +22,3 @@ struct TYPED_PATTERN {
   const char* pattern;
   short type;
 };
-#pragma pack(pop)

@@ -1,0 +1,73 @@
+// qacore with the layout setting (-F) on the shipped lexicon writes the
+// generated text: each word's translation chosen among its variants and
+// inflected from its tag.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/support/files.h"
+#include "tests/support/process.h"
+
+namespace {
+
+std::string Generated(std::vector<std::string> args, const std::string& input) {
+  qxtest::ScratchDir dir;
+  qxtest::RunOptions options;
+  options.args = std::move(args);
+  options.args.push_back("-SE-");  // no banner, no statistics
+  options.input = input;
+  options.cwd = dir.path();
+  options.env = {{"QXBIN", ""}, {"QXLIB", ""}, {"QXTMP", ""}, {"QX_FIXED_TIME", "1700000000"}};
+  qxtest::RunResult run = qxtest::RunProgram(qxtest::BinDir() + "/qacore", options);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  return run.out;
+}
+
+const char kSentences[] =
+    "The dog Cat runs home.\n"
+    "I saw a DOG and an eagle.\n"
+    "She has made a apple pie for the cats.\n"
+    "Boxes went to London.\n"
+    "He tries to find a house.\n";
+
+TEST(QacoreGeneratedText, WordFormsArticlesAndCapitals) {
+  // Plurals, third person and irregular pasts from the form dictionary, the
+  // article before a vowel, and the capitals of the typed words ("Cat",
+  // "DOG", "London"). "runs" stays ambiguous (noun or verb) without the
+  // rules and keeps its base form.
+  EXPECT_EQ(Generated({"-F"}, kSentences),
+            "The dog Cat run home.\n"
+            "I saw a DOG and an eagle.\n"
+            "She has made an apple pie for the cats.\n"
+            "Boxes went to London.\n"
+            "He tries to find a house.\n");
+}
+
+TEST(QacoreGeneratedText, WithoutParsingTheFormsAreShownAsMeanings) {
+  // -G-: no rules and no post-generation, so nothing is inflected and the
+  // English forms of a past verb stand as its meanings.
+  EXPECT_EQ(Generated({"-F", "-G-"}, kSentences),
+            "The dog Cat run home.\n"
+            "I see;saw;sees;seeing a DOG and a eagle.\n"
+            "She has make;made;makes;making a apple pie for the cat.\n"
+            "Box go;went;goes;going to London.\n"
+            "He try to find a house.\n");
+}
+
+TEST(QacoreGeneratedText, OtherVariantsAreShownBetweenTheMarks) {
+  // "addict" is a noun that may be a verb, "abort" a verb that may be a
+  // noun: with alternatives marked, the variant of the other letter that
+  // the tag filter (V and N by default) lets through follows in braces.
+  const char kInput[] = "The addict will abort the plan.\n";
+  EXPECT_EQ(Generated({"-F"}, kInput), "The addict will abort the plan.\n");
+  EXPECT_EQ(Generated({"-F", "-MA+"}, kInput), "The addict{addict} will abort{abort} the plan.\n");
+  EXPECT_EQ(Generated({"-F", "-MA+", "-#-V"}, kInput), "The addict will{will} abort the plan{plan}.\n");
+}
+
+TEST(QacoreGeneratedText, NothingIsWrittenWithoutTheLayoutSetting) {
+  EXPECT_EQ(Generated({}, kSentences), "");
+}
+
+}  // namespace

@@ -1,0 +1,358 @@
+// The answers' console side: pieces printed exactly and never as formats,
+// voice files after their text with their pauses, the answer log's life,
+// the typed reply, the clock of the time answer and the notation helpers.
+#include "rules/answer_output.h"
+
+#include <dirent.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "kernel/queue.h"
+#include "rules/concept_table.h"
+#include "tests/rules/recording_answer_io.h"
+#include "tests/support/files.h"
+
+namespace {
+
+using namespace qx::rules;
+using qx::test::RecordingAnswerIo;
+using qx::test::TestWord;
+using Events = std::vector<std::string>;
+
+TEST(AnswerPieces, PrintInOrderWithTheirExactSpaces) {
+  RecordingAnswerIo io;
+  in_word happy = TestWord("happy", 'A');
+  PrintPiece(io, "Yes, I am ");
+  PrintPiece(io, " %s.\n", happy);
+  PrintPiece(io, "%s \n", happy);
+  PrintPiece(io, "\n  %s ", happy);
+  EXPECT_EQ(io.out(), "Yes, I am  happy.\nhappy \n\n  happy ");
+}
+
+TEST(AnswerPieces, WordTextIsNeverAFormat) {
+  RecordingAnswerIo io;
+  in_word odd = TestWord("%s%d%n%%100%");
+  PrintPiece(io, "Unknown word: ");
+  PrintPiece(io, "%s.\n", odd);
+  EXPECT_EQ(io.out(), "Unknown word: %s%d%n%%100%.\n");
+}
+
+TEST(AnswerPieces, ConstantFormatsKeepTheirPercentSigns) {
+  RecordingAnswerIo io;
+  PrintPiece(io, "100%% of %s, 5% more\n", "it");
+  EXPECT_EQ(io.out(), "100% of it, 5% more\n");
+}
+
+TEST(AnswerPieces, LongTextsArePrintedWhole) {
+  RecordingAnswerIo io;
+  std::string long_text(5000, 'x');
+  PrintPiece(io, "<%s>", long_text);
+  EXPECT_EQ(io.out(), "<" + long_text + ">");
+
+  // A text that fills the whole field, without a terminator.
+  in_word full{};
+  std::memset(full.text, 'y', sizeof full.text);
+  full.len = sizeof full.text;
+  RecordingAnswerIo io2;
+  PrintPiece(io2, "%s!", full);
+  EXPECT_EQ(io2.out(), std::string(sizeof full.text, 'y') + "!");
+}
+
+TEST(AnswerVoices, EachVoiceFollowsItsTextAndPrecedesTheNextBlock) {
+  RecordingAnswerIo io;
+  in_word cat = TestWord("cat");
+  PrintPiece(io, "Yes, ");
+  PrintPiece(io, "%s.\n", cat);
+  PlayVoice(io, voices::kYes);
+  PrintPiece(io, "Perhaps.\n");
+  PlayVoice(io, voices::kPerhaps);
+  PauseSilently(io, 1350);
+  PrintPiece(io, "end\n");
+  EXPECT_EQ(io.events(), (Events{"text:Yes, cat.\n", "voice:yes.mp3", "pause:1200", "text:Perhaps.\n",
+                                 "voice:perhaps.mp3", "pause:1700", "pause:1350", "text:end\n"}));
+}
+
+TEST(AnswerVoices, TablesHoldEveryVoiceAndPause) {
+  std::set<std::string> files;
+  int pauses = 0;
+  for (const Voice& v : kVoiceRows) {
+    files.insert(v.file);
+    pauses += v.pause_ms;
+  }
+  EXPECT_EQ(kVoiceRows.size(), 16u);
+  EXPECT_EQ(files.size(), 12u);
+  EXPECT_EQ(pauses, 26000);
+  EXPECT_STREQ(voices::kUnknownWord.file, "unknown_w.mp3");
+  EXPECT_EQ(voices::kCannotAnswer.pause_ms, 3300);
+  EXPECT_EQ(voices::kDontKnowShort.pause_ms, 1800);
+
+  int silent = 0, of1100 = 0;
+  for (int ms : kSilentPauses) {
+    silent += ms;
+    of1100 += ms == 1100;
+  }
+  EXPECT_EQ(kSilentPauses.size(), 16u);
+  EXPECT_EQ(of1100, 5);
+  EXPECT_EQ(silent, 20650);
+}
+
+// The word-meaning answer waits before some of its lines; those waits are
+// the silent pauses, each used once.
+TEST(AnswerVoices, SilentPausesAreThoseOfTheConceptLines) {
+  std::vector<int> used;
+  for (const qx::concepts::ConceptRow& row : qx::concepts::ConceptRows()) {
+    if (row.pause_ms != 0) used.push_back(row.pause_ms);
+  }
+  std::sort(used.begin(), used.end());
+  EXPECT_EQ(used, std::vector<int>(kSilentPauses.begin(), kSilentPauses.end()));
+}
+
+int OpenDescriptors() {
+  int n = 0;
+  if (DIR* dir = opendir("/proc/self/fd")) {
+    while (readdir(dir) != nullptr) ++n;
+    closedir(dir);
+  }
+  return n;
+}
+
+// An action that logs: opens the log first, may leave early, logs only on
+// a question.
+void LoggingAction(AnswerIo& io, const std::string& path, bool question) {
+  AnswerLog log(path.c_str());
+  if (!question) return;
+  PrintPiece(io, "Money deal.\n");
+  log.Append("money deal.\n");
+}
+
+TEST(AnswerLogFile, IsCreatedEvenWhenNothingIsLoggedAndClosedOnEveryPath) {
+  qxtest::ScratchDir dir;
+  std::string path = dir / AnswerLog::kName;
+  RecordingAnswerIo io;
+  int before = OpenDescriptors();
+
+  LoggingAction(io, path, false);
+  EXPECT_TRUE(qxtest::FileExists(path));
+  EXPECT_EQ(qxtest::ReadFile(path), "");
+  EXPECT_EQ(g_output_file, nullptr);
+  EXPECT_EQ(OpenDescriptors(), before);
+
+  LoggingAction(io, path, true);
+  LoggingAction(io, path, true);
+  EXPECT_EQ(qxtest::ReadFile(path), "money deal.\nmoney deal.\n");
+  EXPECT_EQ(g_output_file, nullptr);
+  EXPECT_EQ(OpenDescriptors(), before);
+}
+
+TEST(AnswerLogFile, IsTheOutputStreamWhileTheActionRuns) {
+  qxtest::ScratchDir dir;
+  std::string path = dir / AnswerLog::kName;
+  {
+    AnswerLog log(path.c_str());
+    ASSERT_TRUE(log.is_open());
+    EXPECT_NE(g_output_file, nullptr);
+    std::fputs("written through the global\n", g_output_file);
+  }
+  EXPECT_EQ(g_output_file, nullptr);
+  EXPECT_EQ(qxtest::ReadFile(path), "written through the global\n");
+}
+
+TEST(AnswerLogFile, ThatCannotBeOpenedStillLetsTheAnswerPrint) {
+  qxtest::ScratchDir dir;
+  std::string path = dir / AnswerLog::kName;
+  ASSERT_EQ(mkdir(path.c_str(), 0755), 0);
+  RecordingAnswerIo io;
+  {
+    AnswerLog log(path.c_str());
+    EXPECT_FALSE(log.is_open());
+    EXPECT_EQ(g_output_file, nullptr);
+    PrintPiece(io, "Money deal.\n");
+    PlayVoice(io, voices::kYes);
+    log.Append("money deal.\n");
+  }
+  EXPECT_EQ(io.events(), (Events{"text:Money deal.\n", "voice:yes.mp3", "pause:1200"}));
+}
+
+TEST(AnswerLogFile, DefaultsToOutputTxtInTheWorkingDirectory) {
+  qxtest::ScratchDir dir;
+  char old[4096];
+  ASSERT_NE(getcwd(old, sizeof old), nullptr);
+  ASSERT_EQ(chdir(dir.path().c_str()), 0);
+  { AnswerLog log; }
+  bool created = qxtest::FileExists(dir / "output.txt");
+  ASSERT_EQ(chdir(old), 0);
+  EXPECT_TRUE(created);
+}
+
+TEST(TypedReply, ReadsOneWordOfAtMostNineCharacters) {
+  struct Case {
+    const char* input;
+    std::vector<const char*> replies;  // buffer after each read
+  } cases[] = {
+      {"Yes.\n", {"Yes."}},
+      {"YES\n", {"YES"}},
+      {"\n\n   no  \n", {"no"}},
+      {"yes please\n", {"yes", "please"}},
+      {"abcdefghijklm\n", {"abcdefghi", "jklm"}},
+      {"123456789\n", {"123456789"}},
+      {"Yes.", {"Yes.", "Yes."}},  // end of input keeps the last reply
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.input);
+    std::strcpy(g_reply_buffer, "old");
+    RecordingAnswerIo io(c.input);
+    for (const char* expected : c.replies) {
+      ReadReply(io, "? ");
+      EXPECT_STREQ(g_reply_buffer, expected);
+    }
+  }
+}
+
+TEST(TypedReply, PromptComesFirstAndEndOfInputKeepsTheOldReply) {
+  std::strcpy(g_reply_buffer, "Yes.");
+  RecordingAnswerIo io("  \n");
+  ReadReply(io, "Please, answer with Yes or No: ");
+  EXPECT_EQ(io.events(), (Events{"text:Please, answer with Yes or No: ", "read"}));
+  EXPECT_STREQ(g_reply_buffer, "Yes.");
+}
+
+TEST(FollowUpLine, NamesTheLastWord) {
+  RecordingAnswerIo io;
+  in_word bank = TestWord("bank");
+  PrintFollowUpLine(io, bank);
+  EXPECT_EQ(io.out(),
+            "If you have another question or comment about bank, \n"
+            "I will answer it later, if you ask me.\n");
+}
+
+class TimeAnswer : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* tz = std::getenv("TZ");
+    had_tz_ = tz != nullptr;
+    if (had_tz_) old_tz_ = tz;
+    setenv("TZ", "UTC", 1);
+    tzset();
+  }
+  void TearDown() override {
+    if (had_tz_) {
+      setenv("TZ", old_tz_.c_str(), 1);
+    } else {
+      unsetenv("TZ");
+    }
+    tzset();
+  }
+  bool had_tz_ = false;
+  std::string old_tz_;
+};
+
+TEST_F(TimeAnswer, ClockHasTheTwentyFourCharacterForm) {
+  struct {
+    std::time_t t;
+    const char* text;
+  } cases[] = {
+      {0, "Thu Jan  1 00:00:00 1970\n"},
+      {741476948, "Wed Jun 30 21:49:08 1993\n"},
+      {4102444799, "Thu Dec 31 23:59:59 2099\n"},
+  };
+  for (const auto& c : cases) {
+    char text[32];
+    ASSERT_TRUE(FormatClock(c.t, text));
+    EXPECT_STREQ(text, c.text);
+    EXPECT_EQ(std::strlen(text), 25u);
+  }
+}
+
+TEST_F(TimeAnswer, TellsThePresentTimeNotTheStartTime) {
+  RecordingAnswerIo io;
+  io.set_now(g_start_time + 3600);
+  PrintClock(io);
+  char expected[32];
+  ASSERT_TRUE(FormatClock(g_start_time + 3600, expected));
+  EXPECT_EQ(io.out(), expected);
+  EXPECT_NE(g_start_time, 0);
+}
+
+// A sentence queue "* the cat , sat *" of records that the test owns.
+class Sentence : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    initque(&queue_);
+    words_ = {TestWord("*", '*'), TestWord("the", 'T'), TestWord("Cat"),
+              TestWord(",", ','), TestWord("sat", 'V'), TestWord("*", '*')};
+    for (in_word& w : words_) enque(&queue_, &w.que);
+  }
+  QUE_HEAD queue_{};
+  std::vector<in_word> words_;
+};
+
+TEST_F(Sentence, NeighboursCountDelimitersAndEndInNoWord) {
+  const in_word* cat = &words_[2];
+  EXPECT_EQ(Next(cat, 0), cat);
+  EXPECT_EQ(Next(cat, 1), &words_[3]);
+  EXPECT_EQ(Next(cat, 2), &words_[4]);
+  EXPECT_EQ(Next(cat, 3), &words_[5]);
+  EXPECT_EQ(Next(cat, 4), nullptr);
+  EXPECT_EQ(Next(cat, 12), nullptr);
+  EXPECT_EQ(Next(nullptr, 1), nullptr);
+}
+
+TEST_F(Sentence, EveryTestOnNoWordIsFalse) {
+  in_word& cat = words_[2];
+  Set(cat.egram, classes::kAnimal);
+  SetFieldValue(cat.egram, classes::kFood, 1);
+  const in_word* past = Next(&cat, 4);
+  EXPECT_TRUE(TextIs(&cat, "cat"));
+  EXPECT_TRUE(TextIs(&cat, "CAT"));
+  EXPECT_FALSE(TextIs(&cat, "cats"));
+  EXPECT_FALSE(TextIs(past, "cat"));
+  EXPECT_TRUE(TagIs(&cat, 'N'));
+  EXPECT_FALSE(TagIs(past, 0));
+  EXPECT_TRUE(Has(&cat, classes::kAnimal));
+  EXPECT_FALSE(Has(&cat, classes::kBird));
+  EXPECT_FALSE(Has(past, classes::kAnimal));
+  EXPECT_TRUE(Has(&cat, classes::kFood));
+  EXPECT_FALSE(Has(past, classes::kFood));
+  EXPECT_TRUE(ClassBitsAre(&cat, 1, 2, 3, 1));
+  EXPECT_TRUE(ClassBitsAre(&cat, 5, 8, 8, 0));
+  EXPECT_FALSE(ClassBitsAre(past, 5, 8, 8, 0));
+  EXPECT_TRUE(TextEndsWith(&words_[4], "at"));
+  EXPECT_FALSE(TextEndsWith(&cat, "AT"));  // endings keep their case
+  EXPECT_FALSE(TextEndsWith(past, "t"));
+  EXPECT_TRUE(IsQuestion('?'));
+  EXPECT_FALSE(IsQuestion('.'));
+}
+
+TEST(AnswerConsole, HandsTheVoiceFileToThePlayerAsOneArgument) {
+  qxtest::ScratchDir dir;
+  std::string log = dir / "played";
+  ASSERT_TRUE(qxtest::WriteScript(dir / "xdg-open", "#!/bin/sh\nprintf '%s|' \"$@\" >> '" + log + "'\n"));
+  const char* path = std::getenv("PATH");
+  std::string old_path = path != nullptr ? path : "";
+  setenv("PATH", (dir.path() + ":" + old_path).c_str(), 1);
+  ConsoleAnswerIo console;
+  console.PlayVoice("yes.mp3");
+  console.PlayVoice("dont know; touch x.mp3");
+  setenv("PATH", old_path.c_str(), 1);
+  EXPECT_EQ(qxtest::ReadFile(log), "yes.mp3|dont know; touch x.mp3|");
+}
+
+TEST(AnswerConsole, ATestIoTakesThePlaceOfTheConsole) {
+  RecordingAnswerIo io;
+  EXPECT_NE(dynamic_cast<ConsoleAnswerIo*>(&CurrentAnswerIo()), nullptr);
+  EXPECT_EQ(SetAnswerIo(&io), nullptr);
+  PrintPiece(CurrentAnswerIo(), "recorded\n");
+  EXPECT_EQ(SetAnswerIo(nullptr), &io);
+  EXPECT_NE(dynamic_cast<ConsoleAnswerIo*>(&CurrentAnswerIo()), nullptr);
+  EXPECT_EQ(io.out(), "recorded\n");
+}
+
+}  // namespace

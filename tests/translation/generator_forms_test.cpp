@@ -1,0 +1,316 @@
+// English word forms: a table of translations, tags and word fields in,
+// forms out; the doubling rule; the spelling tables.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "tests/translation/generator_fixture.h"
+#include "translation/generator/en_forms_tables.h"
+
+namespace {
+
+using qxtest::GeneratorTest;
+
+void SetBit(GRAM_RECORD* r, int word, int bit) { r->w[word] |= 1u << bit; }
+
+struct FormCase {
+  const char* name;
+  char tag;
+  const char* tran;
+  const char* expected;
+  // Fields the case sets on the word (after the defaults: status 3,
+  // egram_code = prev_tag = tag, hash_num 0, empty text).
+  void (*setup)(in_word*);
+};
+
+void None(in_word*) {}
+void Plural(in_word* w) { w->number = 1; }
+void ThirdPerson(in_word* w) { w->person = 3; }
+void Past(in_word* w) { w->tense = 1; }
+void FirstPerson(in_word* w) { w->person = 1; }
+
+const FormCase kForms[] = {
+    // Nouns: the plural from the rules or from marker 3.
+    {"box", 'N', "box", "boxes", Plural},
+    {"city", 'N', "city", "cities", Plural},
+    {"day", 'N', "day", "days", Plural},
+    {"church", 'N', "church", "churches", Plural},
+    {"dish", 'N', "dish", "dishes", Plural},
+    {"buzz", 'N', "buzz", "buzzes", Plural},
+    {"hero", 'N', "hero", "heroes", Plural},
+    {"men from marker", 'N', "man3men", "men", Plural},
+    {"singular", 'N', "man3men", "man", None},
+    {"plural from the code", 'N', "cat", "cats", [](in_word* w) { SetBit(&w->egram, 1, 7); }},
+    {"singular-only noun", 'N', "sheep", "sheep",
+     [](in_word* w) {
+       w->number = 1;
+       SetBit(&w->egram, 1, 6);
+     }},
+    {"no-translate noun", 'N', "Smith", "Smith",
+     [](in_word* w) {
+       w->number = 1;
+       w->mark = '=';
+     }},
+    {"tail after of", 'N', "piece of cake", "pieces of cake", Plural},
+    {"tail after in", 'N', "son in law", "sons in law", Plural},
+    {"blank not a tail", 'N', "ice cream", "ice creams", Plural},
+    {"noun then to", 'N', "way", "way to", [](in_word* w) { w->verb_flags = 3; }},
+    {"noun then blank", 'N', "way", "way ", [](in_word* w) { w->verb_flags = 1; }},
+    // Verbs tagged 'V': third person, past, the base form.
+    {"goes from the base", 'V', "go2went3goes", "goes", ThirdPerson},
+    {"tries", 'V', "try", "tries", ThirdPerson},
+    {"plays", 'V', "play", "plays", ThirdPerson},
+    {"buys", 'V', "buy", "buys", ThirdPerson},
+    {"fixes", 'V', "fix", "fixes", ThirdPerson},
+    {"is stays", 'V', "is", "is", ThirdPerson},
+    {"base for the first person", 'V', "go2went3goes", "go", FirstPerson},
+    {"went from marker 2", 'V', "go2went3goes4going", "went", Past},
+    {"stopped", 'V', "stop", "stopped", Past},
+    {"wanted", 'V', "want", "wanted", Past},
+    {"loved", 'V', "love", "loved", Past},
+    {"walked stays", 'V', "walked", "walked", Past},
+    {"no past without a grammar code", 'V', "stop", "stop",
+     [](in_word* w) {
+       w->tense = 1;
+       w->hash_num = -1;
+     }},
+    {"verb tail set aside", 'V', "look after", "looked after", Past},
+    {"verb tail from the forms", 'V', "give2gave3gives up", "gave up", Past},
+    {"not after be", 'V', "go2went", "go",
+     [](in_word* w) {
+       w->prev_tag = 'X';
+       w->person = 3;
+     }},
+    // Verbs tagged 'v': -ing after a verb, an irregular form written first,
+    // the cut after a noun.
+    {"-ing after a verb", 'v', "run", "running", [](in_word* w) { w->prev_tag = 'V'; }},
+    {"irregular form first", 'v', "1went", "went",
+     [](in_word* w) {
+       w->tense = 1;
+       w->prev_tag = 0;
+     }},
+    {"third person from marker 3", 'v', "go2went3goes", "goes",
+     [](in_word* w) {
+       w->person = 3;
+       w->prev_tag = 0;
+     }},
+    {"three letters cut after a noun", 'v', "walked", "wal",
+     [](in_word* w) {
+       w->prev_tag = 'N';
+       SetBit(&w->rgram, 7, 21);
+     }},
+    {"a short form is cut to nothing", 'v', "go", "",
+     [](in_word* w) {
+       w->prev_tag = 'n';
+       SetBit(&w->rgram, 7, 21);
+     }},
+    // Past forms tagged 'E'.
+    {"E went", 'E', "go2went3goes", "went", None},
+    {"E stopped", 'E', "stop", "stopped", None},
+    {"E travelled", 'E', "travel", "travelled", None},
+    {"E tried", 'E', "try", "tried", None},
+    {"E loved", 'E', "love", "loved", None},
+    {"E played", 'E', "play", "played", None},
+    {"E cut stays", 'E', "cut", "cut", None},
+    {"E gone stays", 'E', "gone", "gone", None},
+    {"e of a typed word stays", 'e', "stop", "stop", [](in_word* w) { std::strcpy(w->text, "Stop"); }},
+    {"e after a verb", 'e', "stop", "stopped", [](in_word* w) { w->prev_tag = 'V'; }},
+    // -ing forms.
+    {"making", 'G', "make", "making", None},
+    {"seeing", 'G', "see", "seeing", None},
+    {"running", 'G', "run", "running", None},
+    {"going from marker 4", 'G', "go2went3goes4going", "going", None},
+    {"sing keeps its ending", 'G', "sing", "sing", None},
+    {"be stays", 'G', "be", "be", Past},
+    {"no -ing after a preposition", 'G', "make", "make", [](in_word* w) { w->prev_tag = 'P'; }},
+    {"no -ing by the code", 'G', "make", "make", [](in_word* w) { SetBit(&w->egram, 1, 18); }},
+    // Adjectives.
+    {"adjective after a verb", 'A', "make", "making", [](in_word* w) { w->prev_tag = 'V'; }},
+    {"bigger", 'A', "big", "bigger",
+     [](in_word* w) {
+       SetBit(&w->rgram, 9, 8);
+       w->tense = 1;
+     }},
+    {"biggest", 'A', "big", "biggest",
+     [](in_word* w) {
+       SetBit(&w->rgram, 9, 8);
+       w->tense = 2;
+     }},
+    {"happier", 'A', "happy", "happier",
+     [](in_word* w) {
+       SetBit(&w->rgram, 9, 8);
+       w->tense = 1;
+     }},
+    {"nicer", 'A', "nice", "nicer",
+     [](in_word* w) {
+       SetBit(&w->rgram, 9, 8);
+       w->tense = 1;
+     }},
+    {"no comparison without the code", 'A', "big", "big", Past},
+    // Pronouns and a tag that takes no form.
+    {"I", 'R', "i", "I", None},
+    {"they", 'R', "they", "they", None},
+    {"preposition", 'P', "in2x", "in", None},
+};
+
+TEST_F(GeneratorTest, WordFormsByTag) {
+  for (const FormCase& c : kForms) {
+    Open();
+    in_word* w = Add(c.tag, c.tran);
+    c.setup(w);
+    Close();
+    gen_.InflectWord(w);
+    EXPECT_STREQ(w->tran, c.expected) << c.name;
+    EXPECT_EQ(w->tran, w->tran_buf) << c.name;
+  }
+}
+
+TEST_F(GeneratorTest, PronounNumberAndPerson) {
+  struct {
+    const char* tran;
+    int number;
+    int person;
+  } cases[] = {{"i", 0, 1}, {"she", 0, 1}, {"they", 1, 1}, {"we", 1, 1}, {"you", 1, 1}};
+  for (const auto& c : cases) {
+    Open();
+    in_word* w = Add('R', c.tran);
+    w->number = 2;
+    w->person = 3;
+    gen_.InflectWord(w);
+    EXPECT_EQ(w->number, c.number) << c.tran;
+    EXPECT_EQ(w->person, c.person) << c.tran;
+  }
+}
+
+TEST_F(GeneratorTest, ArticleTakesTheSoundOfTheNextWord) {
+  struct {
+    const char* article;
+    const char* next;
+    const char* expected;
+  } cases[] = {{"a", "apple", "an"},
+               {"a", "pear", "a"},
+               {"an", "Orange", "an"},
+               {"a", "", "a"},
+               {"the", "apple", "the"}};
+  for (const auto& c : cases) {
+    Open();
+    in_word* t = Add('T', c.article);
+    in_word* n = Add('N', c.next);
+    n->number = 1;
+    Close();
+    gen_.InflectWord(t);
+    EXPECT_STREQ(t->tran, c.expected) << c.next;
+    const bool indefinite = c.article[0] != 't';
+    EXPECT_EQ(t->tag, indefinite ? ' ' : 'T') << c.next;
+    EXPECT_EQ(n->number, indefinite ? 0 : 1) << c.next;
+  }
+  // An article that ends the queue has no next word.
+  Open();
+  in_word* t = Add('T', "a");
+  gen_.InflectWord(t);
+  EXPECT_STREQ(t->tran, "a");
+}
+
+TEST_F(GeneratorTest, PrefixesThatFormsSet) {
+  Open();
+  in_word* e = Add('E', "give");
+  SetBit(&e->rgram, 7, 21);
+  e->tf = 1;
+  gen_.InflectWord(e);
+  EXPECT_STREQ(e->prefix_tran, "having ");
+
+  in_word* n = Add('N', "house");
+  n->tf = 2;
+  gen_.InflectWord(n);
+  EXPECT_STREQ(n->prefix_tran, "the ");
+
+  in_word* m = Add('N', "house");
+  m->subcode = 0xA1;
+  std::strcpy(m->prefix_tran, " built");
+  gen_.InflectWord(m);
+  EXPECT_STREQ(m->tran, "house built");
+  EXPECT_STREQ(m->prefix_tran, "");
+
+  in_word* name = Add('N', "paris", "paris");
+  SetBit(&name->egram, 8, 24);
+  gen_.InflectWord(name);
+  EXPECT_STREQ(name->text, "Paris");
+}
+
+// A translation that fills its buffer: every suffix, tail and prefix is cut
+// at the buffer, never written past it.
+TEST_F(GeneratorTest, FormsOfAFullTranslationStayInTheirBuffer) {
+  const std::string full(254, 'x');
+  const std::string with_tail = std::string(200, 'p') + " of " + std::string(50, 'c');
+  struct {
+    char tag;
+    std::string tran;
+    void (*setup)(in_word*);
+  } cases[] = {{'N', full, Plural},
+               {'V', full, ThirdPerson},
+               {'V', full, Past},
+               {'G', full, None},
+               {'N', with_tail, Plural},
+               {'N', full, [](in_word* w) { w->verb_flags = 3; }},
+               {'E', std::string(253, 'l'), None}};
+  for (const auto& c : cases) {
+    Open();
+    in_word* w = Add(c.tag, c.tran.c_str());
+    c.setup(w);
+    gen_.InflectWord(w);
+    EXPECT_LE(std::strlen(w->tran), sizeof w->tran_buf - 1) << c.tag;
+    EXPECT_EQ(w->tran, w->tran_buf);
+  }
+}
+
+TEST_F(GeneratorTest, DoubleConsonant) {
+  struct {
+    const char* text;
+    const char* expected;
+  } cases[] = {
+      {"stop", "stopp"},
+      {"run", "runn"},
+      {"big", "bigg"},
+      {"travel", "travell"},
+      // A final l doubles after one vowel only.
+      {"feel", "feel"},
+      {"curl", "curl"},
+      {"cancel", "cancell"},
+      {"rain", "rain"},
+      {"coat", "coat"},
+      {"beat", "beat"},
+      {"fix", "fix"},
+      {"up", "up"},
+      {"want", "want"},
+      {"call", "call"},
+      {"consider", "consider"},
+      {"prefer", "prefer"},
+      {"limit", "limit"},
+      {"deliver", "deliver"},
+      {"visit", "visitt"},
+  };
+  for (const auto& c : cases) {
+    char text[16] = {};
+    std::strcpy(text, c.text);
+    gen_.DoubleConsonant(text, static_cast<short>(std::strlen(text)), sizeof text);
+    EXPECT_STREQ(text, c.expected) << c.text;
+  }
+  // No room for one more letter: nothing is appended.
+  char tight[5] = "stop";
+  EXPECT_EQ(gen_.DoubleConsonant(tight, 4, sizeof tight), 0);
+  EXPECT_STREQ(tight, "stop");
+  EXPECT_STREQ(gen_.append_buf, "t");  // from the last doubling
+}
+
+TEST(GeneratorTables, EverySpellingTableIsComplete) {
+  EXPECT_EQ(qx::gener::NoDoublingEndings().size(), 5u);
+  EXPECT_STREQ(qx::gener::DoublingLetters(), "lrntpmgb");
+  EXPECT_EQ(qx::gener::NoDoublingDigraphs().size(), 14u);
+  for (const char* pair : qx::gener::NoDoublingDigraphs()) EXPECT_EQ(std::strlen(pair), 2u);
+  EXPECT_EQ(qx::gener::NounTailWords().size(), 5u);
+  for (const char* word : qx::gener::NounTailWords()) EXPECT_EQ(word[std::strlen(word) - 1], ' ');
+  EXPECT_EQ(qx::gener::PluralPronouns().size(), 3u);
+}
+
+}  // namespace

@@ -1,0 +1,24 @@
+// The English spelling tables of the word forms: when a final consonant is
+// doubled before a suffix, which tails of a translation stay uninflected,
+// and which pronouns are plural.
+#pragma once
+
+#include <span>
+
+namespace qx::gener {
+
+// Endings after which the final letter is never doubled.
+std::span<const char* const> NoDoublingEndings();
+// The final letters that may be doubled.
+const char* DoublingLetters();
+// Two letters before the final one that keep it single ("rain", "cool").
+std::span<const char* const> NoDoublingDigraphs();
+// The words that, after the first blank of a noun's translation, begin a
+// tail that is not inflected ("piece of cake").
+std::span<const char* const> NounTailWords();
+// Whether text begins with one of those words.
+bool BeginsNounTail(const char* text);
+// Pronouns that take the plural.
+std::span<const char* const> PluralPronouns();
+
+}  // namespace qx::gener
