@@ -82,13 +82,15 @@ const char* const kLexicon[] = {
     "12*Itwelve",
 };
 
-std::unique_ptr<CEngine> g_engine;
-std::vector<std::string> g_args;
-std::vector<char*> g_argv;
+std::unique_ptr<StartedEngine> g_engine;
 ENGINE_SETTINGS g_settings_after_start;
-FILE* g_null_output = nullptr;
 
-void StartEngine() {
+}  // namespace
+
+void PrepareEngineFiles() {
+  static bool prepared = false;
+  if (prepared) return;
+  prepared = true;
   const std::string& dir = ScratchDir();
   const std::string lexicon = DictionaryImage(LexiconLines(), 3, "EN", 'C');
   const std::string forms = DictionaryImage(LexiconLines(), 2, "EN", 'G');
@@ -104,19 +106,32 @@ void StartEngine() {
   unsetenv("QXLIB");
   unsetenv("QXTMP");
   qx_data_init(2);
-  g_args = {"qacore", "-SE-"};
-  for (std::string& a : g_args) g_argv.push_back(a.data());
-  g_argv.push_back(nullptr);
-  g_engine = std::make_unique<CEngine>(static_cast<int>(g_args.size()), g_argv.data());
-  g_null_output = std::fopen("/dev/null", "w");
-  if (g_engine->Init(0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0) == -1 || g_null_output == nullptr) {
+}
+
+StartedEngine::StartedEngine() {
+  PrepareEngineFiles();
+  args_ = {"qacore", "-SE-"};
+  for (std::string& a : args_) argv_.push_back(a.data());
+  argv_.push_back(nullptr);
+  g_help_requested = 0;
+  engine_ = std::make_unique<CEngine>(static_cast<int>(args_.size()), argv_.data());
+  null_output_ = std::fopen("/dev/null", "w");
+  if (engine_->Init(0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0) == -1 || null_output_ == nullptr) {
     std::fputs("qxfuzz: the engine does not start\n", stderr);
     std::abort();
   }
-  std::memcpy(&g_settings_after_start, g_engine->settings, sizeof(ENGINE_SETTINGS));
+  engine_->output_file = null_output_;
+  engine_->output_to_file = 1;
 }
 
-}  // namespace
+StartedEngine::~StartedEngine() {
+  engine_->output_file = nullptr;
+  engine_->output_to_file = 0;
+  engine_->input_file = nullptr;
+  engine_->Term();
+  engine_.reset();
+  std::fclose(null_output_);
+}
 
 const std::string& ScratchDir() {
   static const std::string dir = [] {
@@ -168,13 +183,16 @@ std::string Text(const uint8_t* data, size_t size, size_t max) {
 }
 
 CEngine& Engine() {
-  if (!g_engine) StartEngine();
-  CEngine& e = *g_engine;
+  if (!g_engine) {
+    g_engine = std::make_unique<StartedEngine>();
+    std::memcpy(&g_settings_after_start, (*g_engine)->settings, sizeof(ENGINE_SETTINGS));
+  }
+  CEngine& e = **g_engine;
   std::memcpy(e.settings, &g_settings_after_start, sizeof(ENGINE_SETTINGS));
   e.SetTabEndsSentence(e.settings->tab_ends_sentence);
   e.ResetLines();
   e.output_overflow.clear();
-  e.output_file = g_null_output;
+  e.output_file = g_engine->null_output();
   e.output_to_file = 1;
   e.input_file = nullptr;
   e.end_of_input = 0;

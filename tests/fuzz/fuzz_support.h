@@ -5,6 +5,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,11 +34,33 @@ std::string DictionaryImage(const std::vector<std::string>& lines, int depth, co
 // The fuzz input as text: NUL-terminated, at most max bytes.
 std::string Text(const uint8_t* data, size_t size, size_t max);
 
-// An engine started with "-SE-" in the scratch directory, which holds the
-// prefix list, the word buffers and both default dictionaries (from the
-// small lexicon). Its output goes to /dev/null. Made once per process;
-// every call puts its settings and line state back to those after start-up,
-// so each input starts alike.
+// Writes the prefix list, the word buffers and both default dictionaries
+// (from the small lexicon) into the scratch directory and makes it the
+// working, program and library directory. Once per process.
+void PrepareEngineFiles();
+
+// An engine started with "-SE-" as the program starts it, on the files of
+// PrepareEngineFiles; its output goes to /dev/null. Only one engine may be
+// alive at a time (the kernel's globals are the engine's).
+class StartedEngine {
+ public:
+  StartedEngine();
+  ~StartedEngine();
+  StartedEngine(const StartedEngine&) = delete;
+  StartedEngine& operator=(const StartedEngine&) = delete;
+  CEngine& operator*() { return *engine_; }
+  CEngine* operator->() { return engine_.get(); }
+  FILE* null_output() const { return null_output_; }
+
+ private:
+  std::vector<std::string> args_;
+  std::vector<char*> argv_;
+  std::unique_ptr<CEngine> engine_;
+  FILE* null_output_ = nullptr;
+};
+
+// One started engine for the whole process; every call puts its settings
+// and line state back to those after start-up, so each input starts alike.
 CEngine& Engine();
 
 // Hands what is left in the line table to the translation, as the end of

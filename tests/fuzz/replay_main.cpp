@@ -18,7 +18,8 @@ namespace fs = std::filesystem;
 int main(int argc, char** argv) {
   std::vector<fs::path> files;
   for (int i = 1; i < argc; ++i) {
-    const fs::path path(argv[i]);
+    // Absolute: a target may change the working directory.
+    const fs::path path = fs::absolute(argv[i]);
     std::error_code error;
     if (fs::is_directory(path, error)) {
       std::vector<fs::path> inside;
@@ -38,7 +39,7 @@ int main(int argc, char** argv) {
   for (const fs::path& file : files) {
     std::ifstream in(file, std::ios::binary);
     const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in.eof() && in.fail()) {
+    if (!in.is_open() || in.bad()) {
       std::fprintf(stderr, "%s: cannot be read\n", file.c_str());
       return 1;
     }

@@ -1,7 +1,10 @@
 // Option texts: the command line (arguments split at NUL bytes, joined as
 // the program joins them), an option file, and option lines of the input
 // text. Option files named inside the input are not opened: a fuzzed name
-// could name a device that never ends.
+// could name a device that never ends. (Project files named there are read,
+// as the program reads them.)
+#include <unistd.h>
+
 #include <cstring>
 #include <memory>
 #include <string>
@@ -40,6 +43,10 @@ void Inspect(CEngine& e) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size > 4096) return 0;
+  // Names in the options (projects among them) are taken in the scratch
+  // directory.
+  static const bool inside = chdir(qxfuzz::ScratchDir().c_str()) == 0;
+  if (!inside) return 0;
   const std::string bytes(reinterpret_cast<const char*>(data), size);
 
   // The command line: arguments end at NUL bytes.
