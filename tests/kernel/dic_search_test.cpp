@@ -94,6 +94,16 @@ std::string RawDic(const std::vector<std::string>& lines, short first, short sec
   return image;
 }
 
+// Writes the image and expects every open mode to refuse it with 202.
+void ExpectOpenRefused(const std::string& path, const std::string& image) {
+  ASSERT_TRUE(qxtest::WriteFile(path, image));
+  for (short mode : {0, 1, 6}) {
+    g_dic_errno = 0;
+    EXPECT_EQ(dicopen(path.c_str(), mode), nullptr);
+    EXPECT_EQ(g_dic_errno, 202);
+  }
+}
+
 template <typename T>
 void Patch(std::string* image, size_t offset, T value) {
   std::memcpy(image->data() + offset, &value, sizeof value);
@@ -437,12 +447,7 @@ TEST(DicFiles, BadFilesAreRefusedWith202) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string path = dir / "bad.dic";
-    ASSERT_TRUE(qxtest::WriteFile(path, c.image));
-    for (short mode : {0, 1, 6}) {
-      g_dic_errno = 0;
-      EXPECT_EQ(dicopen(path.c_str(), mode), nullptr);
-      EXPECT_EQ(g_dic_errno, 202);
-    }
+    ExpectOpenRefused(path, c.image);
     DIC_HEADER header;
     EXPECT_EQ(dic_open_file_header(path.c_str(), &header, nullptr), 202);
   }
@@ -506,12 +511,7 @@ TEST(DicFiles, DamagedHeadersAndIndexesAreRefusedWith202) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string path = dir / "bad.dic";
-    ASSERT_TRUE(qxtest::WriteFile(path, c.image));
-    for (short mode : {0, 1, 6}) {
-      g_dic_errno = 0;
-      EXPECT_EQ(dicopen(path.c_str(), mode), nullptr);
-      EXPECT_EQ(g_dic_errno, 202);
-    }
+    ExpectOpenRefused(path, c.image);
   }
   ASSERT_TRUE(qxtest::WriteFile(dir / "good.dic", good));
   EXPECT_TRUE(Open(dir / "good.dic", 0));
