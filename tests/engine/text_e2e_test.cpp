@@ -144,4 +144,23 @@ TEST_F(TextRun, AVeryLongLineAndAThousandTokenSentenceRunThrough) {
   EXPECT_NE(run.out.find("end.\n"), std::string::npos);
 }
 
+TEST_F(TextRun, BulletMarksStayOutOfTheSentences) {
+  // The statistics count the words the sentences hold: "1." and "(ii)" are
+  // bullets and count nothing; "ab)" is no enumeration letter, so "ab" is a
+  // word of its sentence.
+  qxtest::RunOptions options;
+  options.args = {"-F"};
+  options.input = "1. flum zorb\n(ii) zorb blick\nab) flum zorb\n";
+  options.cwd = dir_.path();
+  options.env = {{"QXBIN", dir_.path()}, {"QXLIB", ""}, {"QXTMP", ""}, {"QX_FIXED_TIME", "1700000000"}};
+  qxtest::RunResult run = qxtest::RunProgram(qxtest::BinDir() + "/qacore", options);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_NE(run.out.find("\n1. flum zorb\n(ii) zorb blick\nab) flum zorb\n"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("Lines: 3 Chars: 43 Words: 7 "), std::string::npos) << run.out;
+  // Without the parentheses "ii" is a word like the others.
+  options.input = "9 flum zorb\nii zorb blick\nab) flum zorb\n";
+  run = qxtest::RunProgram(qxtest::BinDir() + "/qacore", options);
+  EXPECT_NE(run.out.find("Words: 8 "), std::string::npos) << run.out;
+}
+
 }  // namespace

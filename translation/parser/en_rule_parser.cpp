@@ -1,7 +1,7 @@
 // The rule passes of the English parser. The sentence rules hand back 1 at
 // the end of their main path, so the later passes run for every sentence;
-// the passes themselves leave the sentence unchanged until their tables
-// arrive.
+// the sentence, correction, word-model and final passes leave the sentence
+// unchanged until their tables arrive. The segment rules are in segments.cpp.
 #include "translation/parser/parser.h"
 
 CEnRuleParser::CEnRuleParser() = default;
@@ -11,4 +11,3 @@ short CEnRuleParser::ApplySentenceRules() { return 1; }
 short CEnRuleParser::ApplyCorrectionRules() { return 1; }
 short CEnRuleParser::ApplyFinalRules() { return 1; }
 short CEnRuleParser::ApplyWordModels() { return 1; }
-void CEnRuleParser::ApplySegmentRules() {}

@@ -1,15 +1,21 @@
-// The parser frame: construction, binding to the engine and Parse.
+// The parser frame: construction, binding to the engine, Parse, the building
+// of the word array, the masking of meta brackets, the splicing back of
+// segment groups and the list edits on the arrays.
 #include "translation/parser/parser.h"
 
 #include <cstdlib>
 #include <cstring>
 
 #include "kernel/kernel_globals.h"
+#include "kernel/word.h"
 
 namespace {
 
 // Backquote, '~', '<', '[' and '!' cut tag runs after a gap in patterns.
 constexpr char kPatternDelimiters[] = "`~<[!";
+
+// The meta-bracket mask of the tag string.
+constexpr unsigned char kMaskedTag = 0xA9;
 
 }  // namespace
 
@@ -63,8 +69,109 @@ short CParser::ApplyQuestionRules() { return 0; }
 short CParser::ApplyCorrectionRules() { return 0; }
 short CParser::ApplyFinalRules() { return 0; }
 short CParser::ApplyWordModels() { return 0; }
+short CParser::Reserved7() { return 0; }
+short CParser::Reserved8() { return 0; }
+short CParser::Reserved9(short, short, short) { return 1; }
+void CParser::Reserved10(short) {}
 void CParser::ApplySegmentRules() {}
-short CParser::DetectBullet(QUE** const, short*) { return 0; }
+void CParser::NormalizeWordTag(in_word*) {}
 
-CEnParser::CEnParser() : CParser(nullptr) {}
-CEnParser::~CEnParser() = default;
+void CParser::MaskMetaTags() {
+  if (tags == nullptr) return;
+  for (short i = 1; i <= count - 2; ++i) {
+    in_word* w = words[i];
+    if (w == nullptr) break;
+    if (w->tag == '[' || w->tag == ']' || w->tag == '<' || w->tag == '>') {
+      w->tag = kMaskedTag;
+      tags[i] = static_cast<char>(kMaskedTag);
+    }
+  }
+}
+
+short CParser::BuildWordArray(QUE_HEAD* q, in_word** w, char* t) {
+  count = 0;
+  if (q == nullptr || w == nullptr || t == nullptr) return 0;
+  // The kernel's build drops deleted words with their members and stops at
+  // the array's capacity; every entered word then gets its tag bookkeeping.
+  count = copysynw(q, w, t);
+  for (short i = 0; i < count; ++i) {
+    NormalizeWordTag(w[i]);
+    t[i] = static_cast<char>(w[i]->tag);
+  }
+  changed = 0;
+  return count;
+}
+
+short CParser::RebuildWords() {
+  if (!is_open) return 0;
+  return BuildWordArray(queue, words, tags);
+}
+
+void CParser::UnmergeGroups(QUE_HEAD* q) {
+  if (q == nullptr) return;
+  for (QUE* p = q->head; p != nullptr;) {
+    in_word* w = wrd_from_que(p);
+    w->seg_type = 0;
+    w->key_word = nullptr;
+    if (w->members.head == nullptr) {
+      p = p->next;
+      continue;
+    }
+    if (w->head_tag != 0) w->tag = w->head_tag;
+    QUE* first = w->members.head;
+    QUE* last = first;
+    while (last->next != nullptr) last = last->next;
+    last->next = p->next;
+    p->next = first;
+    // A group at the end of the list leaves its last member as the tail.
+    if (q->tail == p) q->tail = last;
+    w->head_tag = 0;
+    w->members.head = nullptr;
+    w->members.tail = nullptr;
+    p = last->next;
+  }
+}
+
+void CParser::UnmergeSentence() { UnmergeGroups(queue); }
+void CParser::UnmergeList(QUE_HEAD* q) { UnmergeGroups(q); }
+
+short CParser::GroupSegmentsPlain(QUE_HEAD* q, in_word** w, char* t) {
+  count2 = BuildWordArray(q, w, t);
+  return count2;
+}
+
+short CParser::GroupSegmentsAlt(QUE_HEAD* q, in_word** w, char* t) { return GroupSegmentsPlain(q, w, t); }
+short CParser::GroupSegments(QUE_HEAD* q, in_word** w, char* t) { return GroupSegmentsPlain(q, w, t); }
+short CParser::GroupSegmentsAltSecondary() { return GroupSegmentsAlt(queue, words2, tags2); }
+short CParser::GroupSegmentsPlainSecondary() { return GroupSegmentsPlain(queue, words2, tags2); }
+short CParser::GroupSegmentsSecondary() { return GroupSegments(queue, words2, tags2); }
+
+// The list edits need a built array: while closed there is none.
+short CParser::ChangeSegPrimary(short i, short j, short n) {
+  if (!is_open) return 0;
+  if (n == 1) return change_wrd(words, tags, i, j, queue);
+  return change_seg(queue, words, tags, i, j, n);
+}
+
+short CParser::ChangeSegSecondary(short i, short j, short n) {
+  if (!is_open) return 0;
+  if (n == 1) return change_wrd(words2, tags2, i, j, queue);
+  return change_seg(queue, words2, tags2, i, j, n);
+}
+
+short CParser::InsertWordPrimary(in_word* word, short i) {
+  return is_open ? insert_wrd(queue, words, tags, word, i) : 0;
+}
+
+short CParser::InsertWordSecondary(in_word* word, short i) {
+  return is_open ? insert_wrd(queue, words2, tags2, word, i) : 0;
+}
+
+short CParser::MoveSegPrimary(short i, short j, short n) {
+  return is_open ? move_seg(queue, words, tags, i, j, n) : 0;
+}
+short CParser::MoveSegSecondary(short i, short j, short n) {
+  return is_open ? move_seg(queue, words2, tags2, i, j, n) : 0;
+}
+short CParser::MoveSegPrimary2(short i, short j, short n) { return MoveSegPrimary(i, j, n); }
+short CParser::MoveSegSecondary2(short i, short j, short n) { return MoveSegSecondary(i, j, n); }

@@ -1,10 +1,12 @@
 // The parser frame: the sentence as the engine's word queue and as a word
-// array with a parallel tag string, and the rule passes that correct and
-// enrich the words' tags. CParser holds the frame, CEnParser the English tag
-// conventions and CEnRuleParser the rule passes.
+// array with a parallel tag string, the pattern matcher and the replacer that
+// every rule table runs on, and the rule passes that correct and enrich the
+// words' tags. CParser holds the frame, CEnParser the English tag conventions
+// and CEnRuleParser the rule passes.
 //
-// The passes are filled in part by part; until then each keeps its place in
-// Parse with a body that leaves the sentence as the finder made it.
+// The arrays only point at the queue's records; the queue owns them. A word is
+// deleted by tagging it blank; the next build of the array unlinks and frees
+// it.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +22,22 @@ struct in_word;
 
 constexpr int kParserWordSlots = 515;
 constexpr int kParserTagBytes = 517;
+// Entries of one array build (the NULL entry comes after them).
+constexpr short kParserMaxEntries = 512;
+
+// Limits of one pattern element. A pattern whose element is longer is
+// refused (it never matches) instead of being cut or overrunning a buffer.
+constexpr int kPatternSetLimit = 79;          // a set after "_N" is expanded
+constexpr int kPatternAlternativeLimit = 39;  // one alternative (')' included)
+constexpr int kPatternAlternativeCount = 10;  // alternatives of one element
+constexpr int kPatternContentLimit = 79;      // a gap's closing element or run
+
+// The alternatives of a set or gap element: backquoted texts, or features
+// (the text between two '!', stored with a ')' appended).
+using PatternAlternatives = char[kPatternAlternativeCount][kPatternAlternativeLimit + 1];
+
+// The tags of a noun group; "_N" inside a pattern set stands for them.
+QX_EXPORT extern const char g_noun_group_tags[];
 
 class QX_EXPORT CParser {
  public:
@@ -28,22 +46,78 @@ class QX_EXPORT CParser {
   CParser(const CParser&) = delete;
   CParser& operator=(const CParser&) = delete;
 
-  // 1 bound (also for a NULL engine, which binds nothing), 0 when the tag
-  // strings cannot be allocated.
+  // 1 bound (also for a NULL engine, which binds nothing and leaves the
+  // parser closed), 0 when the tag strings cannot be allocated.
   short OpenParser(CKernelEngine* engine);
   void CloseParser();
 
+  // The operations below keep the order of the class's table.
+
   // Runs the sentence rules and, when they hand back exactly 1, the
-  // correction, word-model and final passes.
+  // correction, word-model and final passes. Does nothing while closed.
   virtual void Parse(short final_char, short arg2);
   virtual short ApplySentenceRules();
   virtual short ApplyQuestionRules();
   virtual short ApplyCorrectionRules();
   virtual short ApplyFinalRules();
   virtual short ApplyWordModels();
+  virtual short Reserved7();
+  virtual short Reserved8();
+  virtual short Reserved9(short a, short b, short c);
+  virtual void Reserved10(short a);
+  // Meta brackets in the sentence get the tag 0xA9 so that no rule sees them.
+  virtual void MaskMetaTags();
   virtual void ApplySegmentRules();
-  // Bullet detection over a line's token queue; 0 when none.
+  // Bullet detection over a line's token queue: the index of the bullet's
+  // last token (position of the text after it in *pos), 0 when none.
   virtual short DetectBullet(QUE** const queue, short* pos);
+  virtual short GroupSegmentsAltSecondary();
+  virtual short GroupSegmentsAlt(QUE_HEAD* q, in_word** w, char* t);
+  virtual short GroupSegmentsPlainSecondary();
+  virtual short GroupSegmentsPlain(QUE_HEAD* q, in_word** w, char* t);
+  virtual short GroupSegmentsSecondary();
+  virtual short GroupSegments(QUE_HEAD* q, in_word** w, char* t);
+  // Splices the segment groups back into the sentence queue (or a list).
+  virtual void UnmergeSentence();
+  virtual void UnmergeList(QUE_HEAD* q);
+  // 1 when the word's text equals the text ignoring case, or its base form
+  // equals it exactly.
+  virtual short IsWordText(in_word* word, const char* text);
+  virtual short IsRuLetter(const char* c);
+  virtual void SetTag(short i, const char* c);
+  virtual void BeforeSetTag(short i, const char* c);
+  virtual void SetTagPlain(short i, const char* c);
+  // Applies a replacement to the matched entries start..end; returns changed.
+  virtual short ApplyReplacement(in_word** w, char* t, short start, short end, const char* pattern,
+                                 const char* replacement);
+  virtual short ApplyPrimary(short start, short end, const char* pattern, const char* replacement);
+  virtual short AllInSet(const char* set, const char* text);
+  virtual short AnyInSet(const char* set, const char* text);
+  // The alternatives test of a gap on the primary array: 1 when any word of
+  // the gap matches one of the k alternatives.
+  virtual short GapMatchesList(short first, short length, const PatternAlternatives& alts, short k);
+  // 1 when the word of the primary entry matches one of the k alternatives.
+  virtual short WordMatchesList(short entry, const PatternAlternatives& alts, short k);
+  virtual short MatchSecondary(short start, const char* pattern);
+  // The index of the last entry the pattern consumed from start, 0 for no
+  // match. Allocates nothing and never reads past count.
+  virtual short MatchPattern(in_word** w, char* t, short start, short entry_count, const char* pattern);
+  virtual short MatchPrimary(short start, const char* pattern);
+  virtual void NormalizeWordTag(in_word* word);
+  // Builds an array and its tag string from a queue (at most 512 entries),
+  // dropping and freeing blank-tagged words; the count is also left in count.
+  virtual short BuildWordArray(QUE_HEAD* q, in_word** w, char* t);
+  // Rebuilds the primary array from the sentence queue; 0 while closed.
+  virtual short RebuildWords();
+  // List edits on the arrays; each hands back the list edit's result.
+  virtual short ChangeSegSecondary(short i, short j, short n);
+  virtual short ChangeSegPrimary(short i, short j, short n);
+  virtual short InsertWordPrimary(in_word* word, short i);
+  virtual short InsertWordSecondary(in_word* word, short i);
+  virtual short MoveSegSecondary(short i, short j, short n);
+  virtual short MoveSegPrimary(short i, short j, short n);
+  virtual short MoveSegSecondary2(short i, short j, short n);
+  virtual short MoveSegPrimary2(short i, short j, short n);
 
   // Stands in for the program engine: the part of it the parser reads.
   CKernelEngine* engine = nullptr;
@@ -62,12 +136,29 @@ class QX_EXPORT CParser {
   char* tags2 = nullptr;
   short final_char = 0;
   short parse_arg2 = 0;
+
+ protected:
+  // Splices every group of the list back in after its head.
+  void UnmergeGroups(QUE_HEAD* q);
+  // The word of entry i of the array the tag setters act on: the primary
+  // array, except while a replacement runs on another one.
+  in_word* SetterWord(short i) const;
+
+ private:
+  in_word** setter_words_ = words;
 };
 
 class QX_EXPORT CEnParser : public CParser {
  public:
   CEnParser();
   ~CEnParser() override;
+
+  void MaskMetaTags() override;
+  short GroupSegmentsAlt(QUE_HEAD* q, in_word** w, char* t) override;
+  short GroupSegments(QUE_HEAD* q, in_word** w, char* t) override;
+  void SetTag(short i, const char* c) override;
+  void BeforeSetTag(short i, const char* c) override;
+  void NormalizeWordTag(in_word* word) override;
 };
 
 class QX_EXPORT CEnRuleParser : public CEnParser {

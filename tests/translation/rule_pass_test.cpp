@@ -1,0 +1,292 @@
+// The rule pass every table runs through: rows in order, every start before
+// the next row, the generic replacement, actions and their continuation
+// points, and the first-element skip that must never change a result.
+#include "translation/parser/rule_pass.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "tests/translation/parser_fixture.h"
+#include "translation/parser/correction_tables.h"
+#include "translation/parser/final_tables.h"
+
+namespace {
+
+using qxtest::ParserTest;
+
+class RulePass : public ParserTest {};
+
+TEST_F(RulePass, ARowAppliesLeftToRightWithoutOverlapBeforeTheNextRow) {
+  const PATTERN_RULE table[] = {
+      {"NN", "AN", 0},
+      {"AN", "BB", 0},
+      {nullptr, nullptr, 0},
+  };
+  Sentence("*NNNNN*");
+  RuleScan scan;
+  ASSERT_TRUE(RunRulePass(parser_, CompiledRuleTable(table), scan));
+  // Row 0 at 1 and 3 (the next try starts after the match); row 1 then
+  // sees both results.
+  EXPECT_EQ(Tags(), "*BBBBN*");
+}
+
+TEST_F(RulePass, ActionsChooseWhereTheScanGoesOn) {
+  const PATTERN_RULE table[] = {
+      {"N", "V", 7},
+      {nullptr, nullptr, 0},
+  };
+  struct Case {
+    RuleNext (*next)(const RuleMatch&);
+    const char* expected;
+    std::vector<short> starts;
+  };
+  const Case cases[] = {
+      {[](const RuleMatch&) { return RuleNext::Generic(); }, "*VVVV*", {1, 2, 3, 4}},
+      {[](const RuleMatch& m) { return RuleNext::Resume(static_cast<short>(m.start + 1)); },
+       "*NNNN*",
+       {1, 3}},
+      {[](const RuleMatch&) { return RuleNext::EndRow(); }, "*NNNN*", {1}},
+      // An action that steps back for ever is moved on after a while.
+      {[](const RuleMatch& m) { return RuleNext::Resume(static_cast<short>(m.start - 1)); }, "*NNNN*", {}},
+  };
+  for (const Case& c : cases) {
+    Sentence("*NNNN*");
+    std::vector<short> starts;
+    RuleScan scan;
+    EXPECT_TRUE(RunRulePass(parser_, CompiledRuleTable(table), scan, [&](const RuleMatch& m) {
+      starts.push_back(m.start);
+      EXPECT_EQ(m.first_word, W(m.start));
+      EXPECT_EQ(m.last_word, W(m.end));
+      return c.next(m);
+    }));
+    EXPECT_EQ(Tags(), c.expected);
+    if (c.starts.empty()) {
+      EXPECT_GT(starts.size(), 4u);
+    } else {
+      EXPECT_EQ(starts, c.starts);
+    }
+  }
+  // Ending the pass stops every later row.
+  const PATTERN_RULE two[] = {{"N", nullptr, 1}, {"N", "V", 0}, {nullptr, nullptr, 0}};
+  Sentence("*NN*");
+  EXPECT_FALSE(RunRulePass(parser_, CompiledRuleTable(two), RuleScan{},
+                           [](const RuleMatch&) { return RuleNext::EndPass(); }));
+  EXPECT_EQ(Tags(), "*NN*");
+}
+
+TEST_F(RulePass, BoundsAndTheRebuildAfterARowThatDeleted) {
+  const PATTERN_RULE table[] = {
+      {"[*N]", "X", 0},
+      {nullptr, nullptr, 0},
+  };
+  // From 0 below count - 1: the closing bound is never a start (and a match
+  // that ends at entry 0 is none).
+  Sentence("*NN*");
+  RuleScan scan;
+  scan.bound_from_count = -1;
+  RunRulePass(parser_, CompiledRuleTable(table), scan);
+  EXPECT_EQ(Tags(), "*XX*");
+  Sentence("*NN*");
+  scan.bound_from_count = 0;
+  RunRulePass(parser_, CompiledRuleTable(table), scan);
+  EXPECT_EQ(Tags(), "*XXX");
+
+  // A row whose last replacement deleted a word rebuilds; one whose last
+  // replacement deleted nothing leaves the blank word for a later build.
+  const PATTERN_RULE deleting[] = {{"NV", "@ ", 0}, {nullptr, nullptr, 0}};
+  Sentence("*NVNV*");
+  RunRulePass(parser_, CompiledRuleTable(deleting), RuleScan{});
+  EXPECT_EQ(Tags(), "*NN*");
+  const PATTERN_RULE mixed[] = {{"[NA]V", "@ ", 3}, {nullptr, nullptr, 0}};
+  Sentence("*NVAV*");
+  RunRulePass(parser_, CompiledRuleTable(mixed), RuleScan{}, [this](const RuleMatch& m) {
+    if (m.start == 1) return RuleNext::Generic();
+    parser_.ApplyPrimary(m.start, m.end, m.row->pattern, "@@");
+    return RuleNext::Resume(m.end);
+  });
+  EXPECT_EQ(Tags(), "*N AV*");
+
+  // The in-place generic replacement: only rows with a replacement, a
+  // rebuild after a deletion, and the scan goes on at the next start.
+  const PATTERN_RULE in_place[] = {{"NN", " N", 0}, {"A", nullptr, 0}, {nullptr, nullptr, 0}};
+  Sentence("*NNNA*");
+  scan = {};
+  scan.in_place = true;
+  RunRulePass(parser_, CompiledRuleTable(in_place), scan);
+  EXPECT_EQ(Tags(), "*NNA*");
+}
+
+TEST_F(RulePass, AnActionMayFreeTheWordsItsRolesPointAt) {
+  // The action deletes the matched words and rebuilds, which frees them; the
+  // pass goes on without reading the roles again (the sanitizer build would
+  // report a read of freed memory), and every deleted word is freed once.
+  const PATTERN_RULE table[] = {{"NV", "AA", 9}, {"[AN]", "N", 0}, {nullptr, nullptr, 0}};
+  Sentence("*NVANV*");
+  int calls = 0;
+  RunRulePass(parser_, CompiledRuleTable(table), RuleScan{}, [&](const RuleMatch& m) {
+    ++calls;
+    m.first_word->tag = ' ';
+    m.last_word->tag = ' ';
+    parser_.RebuildWords();
+    return RuleNext::Resume(m.start);
+  });
+  EXPECT_EQ(calls, 2);
+  EXPECT_EQ(QueueTags(), "*N*");
+}
+
+TEST_F(RulePass, TheTraceHookSeesEveryRowThatFires) {
+  static std::vector<std::string> fired;
+  fired.clear();
+  static const PATTERN_RULE table[] = {{"V", nullptr, 0}, {"N", nullptr, 0}, {nullptr, nullptr, 0}};
+  SetRuleTraceHook([](const void* t, std::size_t row, short start, short end) {
+    fired.push_back(std::to_string(row) + ":" + std::to_string(start) + "-" + std::to_string(end));
+    EXPECT_NE(t, nullptr);
+  });
+  Sentence("*NVN*");
+  RunRulePass(parser_, CompiledRuleTable::Of(table), RuleScan{});
+  SetRuleTraceHook(nullptr);
+  EXPECT_EQ(fired, (std::vector<std::string>{"0:2-2", "1:1-1", "1:3-3"}));
+  // The compiled form is kept per table.
+  EXPECT_EQ(&CompiledRuleTable::Of(table), &CompiledRuleTable::Of(table));
+}
+
+TEST(FirstElement, TheTagsAtWhichARowCanStart) {
+  struct Case {
+    const char* pattern;
+    const char* yes;
+    const char* no;
+  };
+  const Case cases[] = {
+      {"N<$>V", "N", "VA*"},
+      {"~N", "VA*", "N"},
+      {"[NV]A", "NV", "A"},
+      {"~[NV]", "A*", "NV"},
+      {"[_N]", "TANOMD?#\"()'[]", "VX_"},
+      {"\227[*,]", "\227", "\211"},
+      {"@", "N", "A"},
+  };
+  for (const Case& c : cases) {
+    CompiledRuleTable::Row row;
+    row.first = FirstElementTags(c.pattern);
+    for (const char* t = c.yes; *t != '\0'; ++t)
+      EXPECT_TRUE(row.CanStart(static_cast<unsigned char>(*t))) << c.pattern;
+    for (const char* t = c.no; *t != '\0'; ++t)
+      EXPECT_FALSE(row.CanStart(static_cast<unsigned char>(*t))) << c.pattern;
+  }
+  // Elements that do not test the entry's own tag start anywhere.
+  for (const char* pattern : {"`such`", "!x!", "<N>V", "~@", "[]", "[$]", "~[`a`,]", "~", "[`a`,]"}) {
+    CompiledRuleTable::Row row;
+    row.first = FirstElementTags(pattern);
+    for (int t = 0; t < 256; ++t) EXPECT_TRUE(row.CanStart(static_cast<unsigned char>(t))) << pattern;
+  }
+}
+
+// Random patterns over a small alphabet against random sentences: wherever
+// the compiled table says a row cannot start, the matcher finds no match,
+// and a whole pass gives the same sentence with and without the skip.
+class SkipIdentity : public ParserTest {
+ protected:
+  std::string RandomElement(std::mt19937& rng) {
+    static const char* const kElements[] = {"N",     "V",       "A",       "\227",     "~N",   "~[NV]",
+                                            "[NA]",  "[_N]",    "@",       "~@",       "[]",   "[$]",
+                                            "~[]",   "`w3`",    "~`w2`",   "!x!",      "<$>N", "<A>V",
+                                            "~<N>,", "<$>[VA]", "<N>`w4`", "[N`w1`,]", ",",    "*"};
+    std::string e = kElements[rng() % (sizeof kElements / sizeof kElements[0])];
+    return e;
+  }
+};
+
+TEST_F(SkipIdentity, TheSkipNeverChangesAResult) {
+  std::mt19937 rng(15);
+  const char kTags[] = "NVA,\227?";
+  std::vector<std::string> patterns;
+  for (int r = 0; r < 400; ++r) {
+    std::string p;
+    const int n = 1 + static_cast<int>(rng() % 3);
+    for (int k = 0; k < n; ++k) p += RandomElement(rng);
+    patterns.push_back(p);
+  }
+  std::vector<PATTERN_RULE> rows;
+  for (std::size_t r = 0; r < patterns.size(); ++r) {
+    // Replacements that keep, retag and delete, so the sentence changes.
+    static const char* const kReplacements[] = {"@", "N.", "V", "@ ", ".A", nullptr};
+    rows.push_back({patterns[r].c_str(), kReplacements[r % 6], 0});
+  }
+  rows.push_back({nullptr, nullptr, 0});
+  const CompiledRuleTable table(rows.data());
+
+  for (int s = 0; s < 40; ++s) {
+    std::string tags = "*";
+    const int length = 2 + static_cast<int>(rng() % 12);
+    for (int k = 0; k < length; ++k) tags += kTags[rng() % (sizeof kTags - 1)];
+    tags += '*';
+    std::vector<std::string> texts(tags.size());
+    for (std::size_t k = 1; k + 1 < tags.size(); ++k) texts[k] = "w" + std::to_string(rng() % 5);
+
+    Sentence(tags, texts);
+    for (short j = 0; j < parser_.count; ++j) W(j)->egram.w[5] = (rng() % 2) ? 1u << 27 : 0;
+    for (std::size_t r = 0; r < table.size(); ++r)
+      for (short j = 0; j < parser_.count; ++j)
+        if (!table.row(r).CanStart(W(j))) {
+          EXPECT_EQ(Match(table.row(r).pattern, j), 0)
+              << table.row(r).pattern << " at " << j << " of " << tags;
+        } else if (table.row(r).rest != nullptr) {
+          // Where the first element passed, matching the rest gives the
+          // whole pattern's result.
+          EXPECT_EQ(qx::rules::MatchRest(parser_.words, parser_.tags, j, parser_.count, table.row(r).rest),
+                    Match(table.row(r).pattern, j))
+              << table.row(r).pattern << " at " << j << " of " << tags;
+        }
+
+    RuleScan scan;
+    Sentence(tags, texts);
+    RunRulePass(parser_, table, scan);
+    const std::string skipped = QueueTags();
+    Sentence(tags, texts);
+    scan.try_every_row = true;
+    RunRulePass(parser_, table, scan);
+    EXPECT_EQ(QueueTags(), skipped) << tags;
+  }
+}
+
+TEST_F(SkipIdentity, TheShippedCorrectionAndFinalTablesSkipOnlyWhereNothingMatches) {
+  // Sentences over the tags and words those tables test, the bytes from
+  // 0x80 up among them.
+  const std::string alphabet = "NVATPDRCSJEGZ?#H,.&wsWgzvuUIOKQLpaet\211\227\216";
+  const char* const words[] = {"to", "of", "that", "be", "as", "not", "there", "it", "for", "so"};
+  const PATTERN_RULE* const tables[] = {g_correction_rules1, g_correction_rules2, g_correction_rules3,
+                                        g_final_rules1, g_final_rules2};
+  std::mt19937 rng(591);
+  for (int s = 0; s < 30; ++s) {
+    std::string tags = "*";
+    const int length = 3 + static_cast<int>(rng() % 20);
+    for (int k = 0; k < length; ++k) tags += alphabet[rng() % alphabet.size()];
+    tags += '*';
+    std::vector<std::string> texts(tags.size());
+    for (std::size_t k = 1; k + 1 < tags.size(); ++k) texts[k] = words[rng() % 10];
+    Sentence(tags, texts);
+    int matched = 0;
+    for (const PATTERN_RULE* rows : tables) {
+      const CompiledRuleTable& table = CompiledRuleTable::Of(rows);
+      for (std::size_t r = 0; r < table.size(); ++r) {
+        const CompiledRuleTable::Row& row = table.row(r);
+        for (short j = 0; j < parser_.count; ++j) {
+          const short full = Match(row.pattern, j);
+          matched += full != 0;
+          if (!row.CanStart(W(j))) {
+            EXPECT_EQ(full, 0) << row.pattern << " at " << j << " of " << tags;
+          } else if (row.rest != nullptr) {
+            EXPECT_EQ(qx::rules::MatchRest(parser_.words, parser_.tags, j, parser_.count, row.rest), full)
+                << row.pattern << " at " << j << " of " << tags;
+          }
+        }
+      }
+    }
+    EXPECT_GT(matched, 0) << tags;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,65 @@
+// The English tag conventions of the parser: meta brackets and '_' words,
+// the number and tense bytes kept consistent when a word becomes a verb, and
+// the tag bookkeeping at every array build.
+#include "kernel/word.h"
+#include "translation/parser/parser.h"
+
+namespace {
+
+constexpr unsigned char kMaskedTag = 0xA9;
+
+bool Bit(std::uint32_t word, int bit) { return (word & (1u << bit)) != 0; }
+
+}  // namespace
+
+CEnParser::CEnParser() : CParser(nullptr) {}
+CEnParser::~CEnParser() = default;
+
+void CEnParser::MaskMetaTags() {
+  if (tags == nullptr) return;
+  for (short i = 1; i <= count - 2; ++i) {
+    in_word* w = words[i];
+    if (w == nullptr) break;
+    if (w->tag == '[' || w->tag == ']') {
+      w->tag = kMaskedTag;
+      tags[i] = static_cast<char>(kMaskedTag);
+    } else if (w->tag == '?' && w->text[0] == '_') {
+      w->tag = '_';
+      tags[i] = '_';
+    }
+  }
+}
+
+void CEnParser::SetTag(short i, const char* c) {
+  in_word* w = SetterWord(i);
+  if (w == nullptr || c == nullptr) return;
+  const unsigned char tag = static_cast<unsigned char>(*c);
+  if (w->head_tag == 0) {
+    if (tag == 'V' && w->prev_tag == 'z') w->number = 0;
+    w->prev_tag = w->tag;
+  }
+  w->tag = tag;
+  if (w->head_tag != 0) {
+    if (tag == 'V' && w->head_tag == 'Z') w->number = 0;
+    w->prev_tag = w->head_tag;
+    w->head_tag = tag;
+  }
+}
+
+void CEnParser::BeforeSetTag(short i, const char* c) {
+  in_word* w = SetterWord(i);
+  if (w == nullptr || c == nullptr || *c != 'V') return;
+  if (w->prev_tag == 'u' && !Bit(w->egram.w[6], 25)) w->tense = 0;
+  if (w->prev_tag == 'z') w->number = 0;
+}
+
+void CEnParser::NormalizeWordTag(in_word* w) {
+  if (w == nullptr) return;
+  if (w->tag == 'N' && (w->prev_tag == 'Z' || w->prev_tag == 'z')) {
+    w->egram.w[6] &= ~((1u << 7) | (1u << 28));
+    w->egram.w[8] &= ~((1u << 5) | (1u << 12) | (1u << 18));
+  }
+  if ((w->tag == 'G' || w->tag == 'E') && (w->prev_tag == 'Z' || w->prev_tag == 'V')) w->prev_tag = w->tag;
+  if (w->tag == 'V' && w->prev_tag == 'u') w->prev_tag = 'V';
+  if (w->tag != w->head_tag && (w->tag == 'V' || w->tag == 'S')) w->head_tag = w->tag;
+}

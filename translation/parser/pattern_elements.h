@@ -1,0 +1,94 @@
+// Reading of pattern elements, shared by the matcher, the replacer and the
+// rule-table compiler, so that the three always agree on where an element
+// ends and what it holds. Nothing is copied: an element refers to its bytes
+// in the pattern, and its sizes are checked against the element limits.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "kernel/word.h"
+#include "translation/parser/parser.h"
+
+namespace qx::pattern {
+
+// A stretch of pattern bytes. Trivial, so that an element costs nothing to
+// set up: the matcher reads one per element at every try.
+struct Span {
+  const char* p;
+  std::uint16_t n;
+};
+
+// One alternative of a set or gap: a text, or a feature whose stored form
+// has a ')' appended.
+struct Alternative {
+  Span text;
+  bool paren;
+};
+
+enum class Kind : std::uint8_t {
+  kNegate,   // '~'
+  kTag,      // any other character
+  kSet,      // '[' set alternatives ']'
+  kText,     // backquoted text
+  kFeature,  // '!' feature '!'
+  kGrammar,  // '@'
+  kGap,      // '<' set alternatives '>' X
+};
+
+// The closing element X of a gap.
+enum class XKind : std::uint8_t { kSet, kText, kFeature, kRun };
+
+struct SetPart {
+  Span raw;                                    // the set's characters as written ("_N" not expanded)
+  bool any;                                    // exactly "[$]"
+  Alternative alts[kPatternAlternativeCount];  // the first alt_count are read
+  short alt_count;
+};
+
+// Filled by ReadElement; only the fields of its kind are meaningful.
+struct Element {
+  Kind kind;
+  // False for an element that can never match: unclosed where closing is
+  // required, or beyond one of the element limits.
+  bool ok;
+  const char* next;   // the pattern position after the element
+  unsigned char tag;  // kTag
+  Span text;          // kText, kFeature (feature without ')')
+  SetPart set;        // kSet, and the set of a kGap
+  XKind x_kind;       // kGap
+  Span x;             // kGap: X's content or run
+};
+
+// Matches the pattern from entry i on for a match that began at start (the
+// entries start..i-1 already passed the elements before the pattern).
+short MatchFrom(in_word** w, const char* t, int start, int i, int count, const char* pattern);
+
+// Reads the element at p (*p must not be NUL).
+void ReadElement(const char* p, Element* e);
+// Reads the closing element X of a gap at p (right after the gap's '>').
+void ReadGapEnd(const char* p, Element* e);
+// The pattern position after the element at p, as the replacer steps over
+// patterns: a '~' with its element, a whole set, text or feature, or one
+// character.
+const char* SkipElement(const char* p);
+
+// Membership of a tag in a set written in a pattern, with "_N" standing for
+// the noun group tags. Bytes compare unsigned; NUL is in no set.
+bool SetHas(Span raw, unsigned char tag);
+// The same without "_N" expansion (a gap's closing set).
+bool SpanHas(Span raw, unsigned char tag);
+
+// The word that text, feature and grammar tests read: the key word of a
+// segment head, else the word itself.
+inline in_word* TestedWord(in_word* w) { return w->key_word != nullptr ? w->key_word : w; }
+
+// The word's text equals the text (with an optional ')' after it) ignoring
+// case, or its base form equals it exactly.
+bool WordIs(const in_word* w, Span text, bool paren);
+// The word's translation contains the text followed by ')'.
+bool TranHas(const in_word* w, Span text);
+// The word matches one of the alternatives.
+bool WordMatchesAny(const in_word* w, const Alternative* alts, short k);
+
+}  // namespace qx::pattern

@@ -1,0 +1,150 @@
+// Compiled rule tables and the generic replacement of the rule pass.
+#include "translation/parser/rule_pass.h"
+
+#include <map>
+#include <memory>
+
+#include "kernel/charclass.h"
+#include "translation/parser/pattern_elements.h"
+
+using namespace qx::pattern;
+
+namespace {
+
+using TagBits = std::array<std::uint64_t, 4>;
+
+void Set(TagBits& bits, unsigned char tag) { bits[tag >> 6] |= std::uint64_t{1} << (tag & 63); }
+
+TagBits All() {
+  TagBits bits;
+  bits.fill(~std::uint64_t{0});
+  return bits;
+}
+
+TagBits Complement(TagBits bits) {
+  for (std::uint64_t& b : bits) b = ~b;
+  return bits;
+}
+
+// The compiled tables, one per source table, for the program's lifetime.
+template <typename Rows>
+const CompiledRuleTable& Cached(const Rows* rows) {
+  static std::map<const Rows*, std::unique_ptr<CompiledRuleTable>> cache;
+  std::unique_ptr<CompiledRuleTable>& slot = cache[rows];
+  if (slot == nullptr) slot = std::make_unique<CompiledRuleTable>(rows);
+  return *slot;
+}
+
+}  // namespace
+
+TagBits FirstElementTags(const char* pattern) {
+  if (pattern == nullptr) return {};
+  const char* p = pattern;
+  bool negate = false;
+  while (*p == '~') {
+    negate = true;
+    ++p;
+  }
+  // Anything the table cannot decide by the entry's own tag alone is tried.
+  if (*p == '\0') return All();
+  Element e;
+  ReadElement(p, &e);
+  if (!e.ok) return All();
+  TagBits bits{};
+  switch (e.kind) {
+    case Kind::kTag:
+      Set(bits, e.tag);
+      return negate ? Complement(bits) : bits;
+    case Kind::kSet:
+      // "[$]" and an empty set pass every tag; alternatives only narrow a
+      // positive set further and, negated, reject more.
+      if (e.set.any || e.set.raw.n == 0) return All();
+      for (int tag = 1; tag < 256; ++tag)
+        if (SetHas(e.set.raw, static_cast<unsigned char>(tag))) Set(bits, static_cast<unsigned char>(tag));
+      return negate ? Complement(bits) : bits;
+    case Kind::kGrammar:
+      if (negate) return All();
+      Set(bits, 'N');
+      return bits;
+    default:
+      return All();
+  }
+}
+
+const char* PatternAfterDecidedFirst(const char* pattern) {
+  if (pattern == nullptr) return nullptr;
+  const char* p = pattern;
+  while (*p == '~') ++p;
+  if (*p == '\0') return nullptr;
+  Element e;
+  ReadElement(p, &e);
+  if (!e.ok) return nullptr;
+  if (e.kind == Kind::kTag || (e.kind == Kind::kSet && e.set.alt_count == 0)) return e.next;
+  return nullptr;
+}
+
+CompiledRuleTable::CompiledRuleTable(const PATTERN_RULE* rows) : source_(rows), typed_(false) {
+  for (const PATTERN_RULE* r = rows; r != nullptr && r->pattern != nullptr; ++r)
+    Add(r->pattern, r->replacement, r->action, 0);
+}
+
+CompiledRuleTable::CompiledRuleTable(const TYPED_PATTERN* rows) : source_(rows), typed_(true) {
+  for (const TYPED_PATTERN* r = rows; r != nullptr && r->pattern != nullptr; ++r)
+    Add(r->pattern, nullptr, 0, r->type);
+}
+
+void CompiledRuleTable::Add(const char* pattern, const char* replacement, std::uint8_t action, short type) {
+  Row row;
+  row.pattern = pattern;
+  row.replacement = replacement;
+  row.action = action;
+  row.type = type;
+  row.first = FirstElementTags(pattern);
+  row.rest = PatternAfterDecidedFirst(pattern);
+  // A text as the first element (a negated one passes most words).
+  if (pattern[0] == '`') {
+    Element e;
+    ReadElement(pattern, &e);
+    if (e.ok && e.kind == Kind::kText) {
+      row.text_first = true;
+      row.text_lead = e.text.n != 0 ? static_cast<unsigned char>(e.text.p[0]) : 0;
+    }
+  }
+  rows_.push_back(row);
+}
+
+const CompiledRuleTable& CompiledRuleTable::Of(const PATTERN_RULE* rows) { return Cached(rows); }
+const CompiledRuleTable& CompiledRuleTable::Of(const TYPED_PATTERN* rows) { return Cached(rows); }
+
+namespace qx::rules {
+
+RuleTraceHook g_trace_hook = nullptr;
+
+bool TextCanStart(unsigned char lead, const in_word* w) {
+  const in_word* tested = w->key_word != nullptr ? w->key_word : w;
+  const unsigned char own = static_cast<unsigned char>(tested->text[0]);
+  if (tooemupper(own) == tooemupper(lead)) return true;
+  return tested->text2 != nullptr && static_cast<unsigned char>(tested->text2[0]) == lead;
+}
+
+short MatchRest(in_word** words, const char* tags, short start, short count, const char* rest) {
+  return MatchFrom(words, tags, start, start + 1, count, rest);
+}
+
+short ApplyGeneric(CParser& parser, const RuleScan& scan, const RuleMatch& m) {
+  in_word** words = scan.segments ? parser.words2 : parser.words;
+  char* tags = scan.segments ? parser.tags2 : parser.tags;
+  if (!scan.in_place) {
+    parser.ApplyReplacement(words, tags, m.start, m.end, m.row->pattern, m.row->replacement);
+    return m.end;
+  }
+  if (m.row->replacement != nullptr) {
+    parser.ApplyReplacement(words, tags, m.start, m.end, m.row->pattern, m.row->replacement);
+    if (parser.changed) parser.RebuildWords();
+  }
+  return m.start;
+}
+
+}  // namespace qx::rules
+
+void SetRuleTraceHook(RuleTraceHook hook) { qx::rules::g_trace_hook = hook; }

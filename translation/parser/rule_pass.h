@@ -1,0 +1,206 @@
+// The rule pass that every rule table of the parser runs through: for each
+// row in order, every start entry is tried before the next row; a match runs
+// the pass's action for the row's code, or the generic replacement.
+//
+// Rule tables are compiled once: for each row the set of tags its first
+// element can match at a start entry. A row that cannot start at an entry is
+// skipped without running the matcher; the outcome is the same as trying it,
+// because the matcher would give no match there.
+#pragma once
+
+#include <array>
+#include <climits>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "kernel/word.h"
+#include "translation/parser/parser.h"
+#include "translation/parser/pattern_rule.h"
+
+class CompiledRuleTable {
+ public:
+  struct Row {
+    const char* pattern = nullptr;
+    const char* replacement = nullptr;
+    std::uint8_t action = 0;  // PATTERN_RULE rows
+    short type = 0;           // TYPED_PATTERN rows
+    // Tags the first element can match at a start entry (bit = tag byte).
+    std::array<std::uint64_t, 4> first{};
+    // When the first element tests the entry's own tag and nothing else, the
+    // pattern after it: a start the tags allow needs only the rest matched.
+    const char* rest = nullptr;
+    // When the first element is a text (not negated): its first byte, which
+    // the tested word's text must have ignoring case, or its base form
+    // exactly.
+    bool text_first = false;
+    unsigned char text_lead = 0;
+
+    bool CanStart(const in_word* w) const;
+
+    bool CanStart(unsigned char tag) const { return (first[tag >> 6] >> (tag & 63)) & 1u; }
+  };
+
+  explicit CompiledRuleTable(const PATTERN_RULE* rows);
+  explicit CompiledRuleTable(const TYPED_PATTERN* rows);
+
+  // The compiled form of a table of static storage, built at its first use
+  // and kept for the program's lifetime.
+  static const CompiledRuleTable& Of(const PATTERN_RULE* rows);
+  static const CompiledRuleTable& Of(const TYPED_PATTERN* rows);
+
+  std::size_t size() const { return rows_.size(); }
+  const Row& row(std::size_t r) const { return rows_[r]; }
+  // The table the rows were compiled from.
+  const void* source() const { return source_; }
+  // Rows of a typed table carry a result type and always go to the action.
+  bool typed() const { return typed_; }
+
+ private:
+  void Add(const char* pattern, const char* replacement, std::uint8_t action, short type);
+
+  std::vector<Row> rows_;
+  const void* source_;
+  bool typed_;
+};
+
+// The tags at which a pattern's first element can match.
+std::array<std::uint64_t, 4> FirstElementTags(const char* pattern);
+// The pattern after its first element when that element is decided by the
+// entry's own tag alone (a tag or a set without alternatives, negated or
+// not), else NULL.
+const char* PatternAfterDecidedFirst(const char* pattern);
+
+// Where a table's scan runs (the table of first starts and bounds).
+struct RuleScan {
+  short first_start = 0;
+  short bound_from_count = 0;  // the bound is count + this (0 or -1)
+  bool segments = false;       // words2 / tags2 / count2 instead of the primary array
+  // What the generic replacement does for code 0 and for codes the pass has
+  // no action for: replace and go on after the match, or (with in_place)
+  // replace only when the row has a replacement, rebuild when a word was
+  // deleted, and go on at the next start.
+  bool in_place = false;
+  // Runs the matcher at every start even where the first element cannot
+  // match (to show that the skip changes nothing).
+  bool try_every_row = false;
+};
+
+// One match, as the pass's action sees it. The word roles are taken right
+// after the match and are not refreshed when the action rebuilds the array.
+struct RuleMatch {
+  const CompiledRuleTable* table;
+  std::size_t row_index;
+  const CompiledRuleTable::Row* row;
+  short start;
+  short end;
+  in_word* first_word;
+  in_word* last_word;
+  in_word* prev_word;
+};
+
+// What the scan does after an action.
+struct RuleNext {
+  enum Kind : std::uint8_t { kGeneric, kResume, kEndRow, kEndPass };
+  Kind kind = kGeneric;
+  short at = 0;
+
+  // Hand the match to the table's generic replacement.
+  static RuleNext Generic() { return {kGeneric, 0}; }
+  // s := at; the next try is at at + 1.
+  static RuleNext Resume(short at) { return {kResume, at}; }
+  // This row's scan ends.
+  static RuleNext EndRow() { return {kEndRow, 0}; }
+  // The whole pass ends now.
+  static RuleNext EndPass() { return {kEndPass, 0}; }
+};
+
+// Reports every row that fires (off while NULL): the table it belongs to,
+// the row, and the matched entries.
+using RuleTraceHook = void (*)(const void* table, std::size_t row, short start, short end);
+void SetRuleTraceHook(RuleTraceHook hook);
+
+namespace qx::rules {
+
+extern RuleTraceHook g_trace_hook;
+
+// Repeated resumes that do not move the scan forward, after which the scan
+// goes on at the next entry anyway, so that no action can hold a row at one
+// start for ever.
+constexpr int kMaxStandingTries = 64;
+
+// The generic replacement of a match; returns where the scan goes on.
+short ApplyGeneric(CParser& parser, const RuleScan& scan, const RuleMatch& m);
+
+// Whether a word can pass a text element that begins with lead: its text's
+// first byte is lead ignoring case, or its base form's is lead exactly. Read
+// from the key word of a segment head, as the text test does.
+bool TextCanStart(unsigned char lead, const in_word* w);
+
+// The match of a row at start when its first element has passed there: the
+// rest of the pattern from the next entry on.
+short MatchRest(in_word** words, const char* tags, short start, short count, const char* rest);
+
+}  // namespace qx::rules
+
+inline bool CompiledRuleTable::Row::CanStart(const in_word* w) const {
+  return CanStart(w->tag) && (!text_first || qx::rules::TextCanStart(text_lead, w));
+}
+
+// Runs a compiled table. action(const RuleMatch&) -> RuleNext is called for
+// rows with a non-zero code and for every row of a typed table; code 0 takes
+// the generic replacement. Returns false when an action ended the whole pass.
+template <typename Action>
+bool RunRulePass(CParser& parser, const CompiledRuleTable& table, const RuleScan& scan, Action&& action) {
+  for (std::size_t r = 0; r < table.size(); ++r) {
+    const CompiledRuleTable::Row& row = table.row(r);
+    int standing = 0;
+    for (int j = scan.first_start;; ++j) {
+      // Bounds and arrays are read afresh at every try: actions rebuild.
+      const short count = scan.segments ? parser.count2 : parser.count;
+      if (j >= count + scan.bound_from_count) break;
+      in_word** words = scan.segments ? parser.words2 : parser.words;
+      char* tags = scan.segments ? parser.tags2 : parser.tags;
+      short end = 0;
+      if (scan.try_every_row) {
+        end = parser.MatchPattern(words, tags, static_cast<short>(j), count, row.pattern);
+      } else {
+        if (j >= count || words[j] == nullptr || !row.CanStart(words[j])) continue;
+        end = row.rest != nullptr
+                  ? qx::rules::MatchRest(words, tags, static_cast<short>(j), count, row.rest)
+                  : parser.MatchPattern(words, tags, static_cast<short>(j), count, row.pattern);
+      }
+      if (end == 0) continue;
+      const RuleMatch m{&table, r, &row, static_cast<short>(j), end, words[j], words[end], words[end - 1]};
+      if (qx::rules::g_trace_hook != nullptr) qx::rules::g_trace_hook(table.source(), r, m.start, m.end);
+      const RuleNext next = table.typed() || row.action != 0 ? action(m) : RuleNext::Generic();
+      int at = j;
+      switch (next.kind) {
+        case RuleNext::kGeneric:
+          at = qx::rules::ApplyGeneric(parser, scan, m);
+          break;
+        case RuleNext::kResume:
+          at = next.at;
+          break;
+        case RuleNext::kEndRow:
+          at = INT_MAX - 1;
+          break;
+        case RuleNext::kEndPass:
+          return false;
+      }
+      standing = at < j ? standing + 1 : 0;
+      if (standing > qx::rules::kMaxStandingTries) {
+        at = j;
+        standing = 0;
+      }
+      j = at;
+    }
+    if (!scan.segments && parser.changed) parser.RebuildWords();
+  }
+  return true;
+}
+
+// A table whose every row takes the generic replacement.
+inline bool RunRulePass(CParser& parser, const CompiledRuleTable& table, const RuleScan& scan) {
+  return RunRulePass(parser, table, scan, [](const RuleMatch&) { return RuleNext::Generic(); });
+}
