@@ -1,9 +1,16 @@
 // The engine's two word buffers: the not-words buffer and the changes
 // buffer.
 #include <new>
+#include <string>
 
 #include "engine/engine.h"
 #include "kernel/findbuffer.h"
+
+namespace {
+
+constexpr short kWordFileCannotOpen = 195;
+
+}  // namespace
 
 short CEngine::CreateWordBuffers() {
   DeleteWordBuffers();
@@ -12,6 +19,18 @@ short CEngine::CreateWordBuffers() {
   not_words = not_words_store_.get();
   changes = changes_store_.get();
   return not_words != nullptr && changes != nullptr ? 1 : 0;
+}
+
+short CEngine::LoadWordBuffer(CFindBuffer* buffer, const char* name) {
+  if (buffer == nullptr) return 0;
+  short status = buffer->Load(name);
+  // As the prefix lists: a name that does not open in the working directory
+  // is looked for in the library directory (joined as a string, so a long
+  // directory cannot overrun anything).
+  if (status == kWordFileCannotOpen && name != nullptr && name[0] != '\0' && name[0] != '/') {
+    status = buffer->Load((std::string(settings->library_dir) + name).c_str());
+  }
+  return status;
 }
 
 void CEngine::DeleteWordBuffers() {

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Checks the format and the layering, then builds and runs every test: the
 # normal build (which also compiles the benchmarks, without running them),
-# then the build with AddressSanitizer and UndefinedBehaviorSanitizer.
-# Warnings are errors. Fails when any check or test fails.
+# then the build with AddressSanitizer and UndefinedBehaviorSanitizer; then
+# runs every fuzz target for a short time (FUZZ_SECONDS, default 20, per
+# target). Warnings are errors. Fails when any check or test fails or a fuzz
+# target finds a fault.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
@@ -22,3 +24,4 @@ for variant in normal sanitize; do
   cmake --build "$dir" -j "$jobs"
   ctest --test-dir "$dir" --output-on-failure -j "$jobs" --timeout 300
 done
+FUZZ_JOBS=${FUZZ_JOBS:-$jobs} FUZZ_BUILD_JOBS=$jobs tools/fuzz.sh "${FUZZ_SECONDS:-20}"
