@@ -1,7 +1,8 @@
 // "What is ...?" questions through qacore on the shipped data: each case of
 // data/word_meaning is the piped input (NAME.in, the question and the typed
 // replies) and the exact standard output (NAME.out). The two files of the
-// answer are created and stay empty; no voice file is handed over.
+// answer are created and stay empty whenever the answer runs; no voice file
+// is handed over.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -40,7 +41,9 @@ TEST(WordMeaningCases, QuestionsGetTheirMeaningsAndOffers) {
     expected.replace_extension(".out");
     EXPECT_EQ(run.out, qxtest::ReadFile(expected.string()));
     EXPECT_FALSE(qxtest::FileExists(dir / "opened"));
-    if (name != "your_name") {
+    // The rows of the question match no word of these: the contraction of
+    // "what's" is expanded before them, and "your" is no asked word.
+    if (name != "your_name" && name != "whats_thriving") {
       EXPECT_TRUE(qxtest::FileExists(dir / "meaning.txt"));
       EXPECT_TRUE(qxtest::FileExists(dir / "theme.txt"));
       EXPECT_EQ(qxtest::ReadFile(dir / "meaning.txt"), "");
