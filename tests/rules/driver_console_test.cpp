@@ -141,8 +141,11 @@ TEST(QacoreSentenceRules, AtATerminalEachSentenceWaitsForOneKeyWithoutEcho) {
     if (n <= 0) break;
     output.append(buffer, static_cast<size_t>(n));
   }
+  // The terminal closes as qacore exits; give the exit itself a moment.
   int status = -1;
-  if (waitpid(pid, &status, WNOHANG) == 0) {
+  pid_t done = 0;
+  for (int i = 0; i < 10000 && (done = waitpid(pid, &status, WNOHANG)) == 0; ++i) usleep(1000);
+  if (done == 0) {
     kill(pid, SIGKILL);
     waitpid(pid, &status, 0);
     ADD_FAILURE() << "qacore still waits after two keys: " << output;
