@@ -1,6 +1,6 @@
 #include "rules/sense_effects.h"
 
-#include <cstdlib>
+#include <algorithm>
 #include <cstring>
 #include <string_view>
 
@@ -93,6 +93,16 @@ bool Step(std::string_view step, in_word* w) {
   if (value("flag", &rest)) {
     if (!number(rest, 32, &n) || n < 1) return false;
     if (w != nullptr) RuleFlag(*w, n) = 1;
+    return true;
+  }
+  if (value("tran=", &rest)) {
+    if (rest.empty()) return false;
+    if (w != nullptr) {
+      std::size_t n = std::min(rest.size(), sizeof w->tran_buf - 1);
+      std::memcpy(w->tran_buf, rest.data(), n);
+      w->tran_buf[n] = '\0';
+      w->tran = w->tran_buf;
+    }
     return true;
   }
   if (value("number=", &rest) || value("vf=", &rest)) {

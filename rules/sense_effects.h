@@ -11,6 +11,8 @@
 //   drop           tag the target blank, so that the next rebuild drops it
 //   flag20         set rule flag 20 to 1
 //   number=1 vf=1  store number or verb_flags
+//   tran=center    the translation text becomes "center": written into the
+//                  word's own buffer (cut at its size), tran pointed there
 // A target that is not there (a neighbour past the end of the sentence) takes
 // no change.
 #pragma once
