@@ -219,7 +219,8 @@ ActionResult VerbAndItsGain(RuleMatch& m) {  // 175
       (Is(f, "earned") && E(f, 4, 1)))
     Change(m, "flag7");
   if (!E(m.last_word, 1, 10) && Is(f, "date|dated|dating|dates")) Change(m, "-E2:20");
-  if (Is(f, "fire|fired|firing|fires") && (EndsIn(m.last_word, "nniversary") || EndsIn(m.last_word, "irthday")))
+  if (Is(f, "fire|fired|firing|fires") &&
+      (EndsIn(m.last_word, "nniversary") || EndsIn(m.last_word, "irthday")))
     Change(m, "-E4:29 +E2:10 +E2:12");
   return RebuildAfter(m);
 }

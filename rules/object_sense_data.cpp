@@ -22,7 +22,9 @@ bool E(W w, int word, int bit) {
   return Has(w, ClassBit{static_cast<std::uint8_t>(word), static_cast<std::uint8_t>(bit)});
 }
 bool Food(W w, unsigned value) { return w != nullptr && FieldValue(w->egram, classes::kFood) == value; }
-bool Plant(W w, unsigned value) { return w != nullptr && FieldValue(w->egram, classes::kVegetation) == value; }
+bool Plant(W w, unsigned value) {
+  return w != nullptr && FieldValue(w->egram, classes::kVegetation) == value;
+}
 W Nx(W w) { return Next(w, 1); }
 bool Upper(W w) { return w != nullptr && w->len > 0 && std::isupper(static_cast<unsigned char>(w->text[0])); }
 // A bird, an animal or a person.
@@ -30,14 +32,15 @@ bool Creature(W w) { return E(w, 5, 8) || E(w, 3, 6) || E(w, 1, 10); }
 bool Bitter(W f) { return E(f, 3, 5) || EndsIn(f, "itter") || Is(f, "sour"); }
 
 constexpr const char kFishing[] =
-    "fish|angle|prawn|trawl|fished|angled|prawned|trawled|fishes|angles|prawns|trawls|fishing|angling|prawning|"
+    "fish|angle|prawn|trawl|fished|angled|prawned|trawled|fishes|angles|prawns|trawls|fishing|angling|"
+    "prawning|"
     "trawling";
 // The verb or the word after it speaks of fishing, eating or cooking.
 bool FishingOrEating(W f) {
   W n = Nx(f);
-  return E(f, 5, 18) || E(f, 2, 18) || E(n, 2, 18) || E(n, 5, 18) || Is(f, kFishing) || EndsIn(f, "fish") || EndsIn(f, "fished") ||
-         EndsIn(f, "fishes") || EndsIn(f, "fishing") || Is(n, "fishing|angling|prawning|trawling") ||
-         EndsIn(n, "fishing");
+  return E(f, 5, 18) || E(f, 2, 18) || E(n, 2, 18) || E(n, 5, 18) || Is(f, kFishing) || EndsIn(f, "fish") ||
+         EndsIn(f, "fished") || EndsIn(f, "fishes") || EndsIn(f, "fishing") ||
+         Is(n, "fishing|angling|prawning|trawling") || EndsIn(n, "fishing");
 }
 
 const Row kAdjectiveNounRows[] = {
@@ -54,7 +57,8 @@ const Row kAdjectiveNounRows[] = {
      },
      "L -E2:6 +E3:21"},
     {[](W f, W l) { return Is(f, "last") && EndsIn(l, "traw"); }, "tag=A L +E2:6"},
-    {[](W f, W l) { return Is(f, "blue") && E(l, 3, 9) && EndsIn(l, "lood"); }, "-E5:4 +E4:10 L -E3:9 +E1:10"},
+    {[](W f, W l) { return Is(f, "blue") && E(l, 3, 9) && EndsIn(l, "lood"); },
+     "-E5:4 +E4:10 L -E3:9 +E1:10"},
     {[](W f, W l) { return E(f, 6, 3) && Is(l, "mine"); }, "tag=A L tag=N -E4:29 +E4:22"},
     {[](W f, W l) { return Tag(f, 'K') && TranHas(l, 'V') && Tag(Nx(l), '*'); }, "L tag=V"},
     {[](W f, W l) { return Is(f, "very") && TranHas(l, 'V') && Tag(Nx(l), '*'); }, "L tag=D"},
@@ -62,7 +66,8 @@ const Row kAdjectiveNounRows[] = {
     {[](W f, W l) { return (Tag(f, 'd') || Tag(f, 'D')) && TranHas(l, 'A'); }, "L tag=A"},
     {[](W f, W l) {
        return Tag(f, 'A') || Tag(f, 'N') ||
-              (TranHas(f, 'A') && EndsIn(l, "ies") && (Tag(Nx(l), ';') || Tag(Nx(l), ',') || Tag(Nx(l), '*')));
+              (TranHas(f, 'A') && EndsIn(l, "ies") &&
+               (Tag(Nx(l), ';') || Tag(Nx(l), ',') || Tag(Nx(l), '*')));
      },
      "tag=A L tag=N"},
 };
@@ -75,18 +80,21 @@ const Row kVerbObjectRows[] = {
     {[](W, W l) { return Is(l, "still|stills"); }, "L flag20"},
     {[](W f, W l) {
        return Is(f,
-                 "save|salvage|redeem|rescue|saves|salvages|redeems|rescues|saving|salvaging|redeeming|rescuing|"
+                 "save|salvage|redeem|rescue|saves|salvages|redeems|rescues|saving|salvaging|redeeming|"
+                 "rescuing|"
                  "saved|salvaged|redeemed|rescued") &&
               (E(l, 4, 12) || E(l, 4, 26) || E(l, 5, 26) || E(l, 3, 7) || E(l, 4, 11) || E(l, 5, 30) ||
                E(l, 3, 20) || Creature(l));
      },
      "vf=1"},
     {[](W f, W l) {
-       return Is(f, "raise|rear|parent|raises|rears|raising|rearing|parenting|parents|raised|reared|parented") &&
+       return Is(f,
+                 "raise|rear|parent|raises|rears|raising|rearing|parenting|parents|raised|reared|parented") &&
               Creature(l);
      },
      "vf=1"},
-    {[](W f, W l) { return Is(f, "top|topped|topping|tops") && (E(l, 3, 10) || Plant(l, 1)); }, "-E1:12 +E2:14"},
+    {[](W f, W l) { return Is(f, "top|topped|topping|tops") && (E(l, 3, 10) || Plant(l, 1)); },
+     "-E1:12 +E2:14"},
     {[](W f, W l) {
        return E(l, 2, 17) && E(l, 3, 31) && EndsIn(l, "aw") && Is(f, "break|breaks|broke|broken|breaking");
      },
@@ -103,7 +111,8 @@ const Row kVerbObjectRows[] = {
      "-E3:11 +E5:7"},
     {[](W f, W l) { return Is(f, "hunt|hunted|hunts") && Is(l, "game|games"); }, "L flag22 -E3:27"},
     {[](W f, W l) { return Is(f, "dunk|dunked|dunks|dunking") && EndsIn(l, "ball"); }, "+E4:29"},
-    {[](W f, W l) { return Is(l, "drag|drags") && Is(f, "dress|dressed|dresses|wear|wears|wore"); }, "L +E5:31"},
+    {[](W f, W l) { return Is(l, "drag|drags") && Is(f, "dress|dressed|dresses|wear|wears|wore"); },
+     "L +E5:31"},
     {[](W f, W l) { return Is(f, "full|fulled|fulls|fulling") && (E(l, 5, 6) || E(l, 5, 31)); }, "+E5:20"},
     {[](W f, W l) { return E(l, 1, 10) && Is(f, "succeed|succeeds|succeeded|succeeding"); }, "vf=1"},
     {[](W f, W l) { return Is(f, "entitle|entitles|entitled|entitling") && Creature(l); }, "vf=1"},
@@ -160,18 +169,15 @@ const Row kVerbObjectRows[] = {
      "vf=1"},
     {[](W f, W l) { return Is(f, "spend|spends|spent|spending") && (E(l, 4, 5) || E(l, 3, 29)); },
      "vf=1 -E2:16"},
-    {[](W f, W l) { return Is(f, "board|boarded|boards|boarding") && (E(l, 5, 26) || E(l, 3, 7)); }, "flag20"},
+    {[](W f, W l) { return Is(f, "board|boarded|boards|boarding") && (E(l, 5, 26) || E(l, 3, 7)); },
+     "flag20"},
     {[](W f, W l) { return Is(f, "hail|hailed|hailing|hails") && (E(l, 4, 26) || E(l, 5, 30)); },
      "+E5:7 +E2:12"},
     {[](W f, W l) { return Is(f, "hail|hailed|hailing|hails") && (E(l, 5, 26) || E(l, 3, 7)); },
      "+E3:2 +E2:12"},
-    {[](W f, W l) {
-       return Is(f, "fix|fixed|fixing|fixes") && (E(l, 5, 25) || E(l, 5, 26) || E(l, 3, 7));
-     },
+    {[](W f, W l) { return Is(f, "fix|fixed|fixing|fixes") && (E(l, 5, 25) || E(l, 5, 26) || E(l, 3, 7)); },
      "flag20"},
-    {[](W f, W l) {
-       return Is(f, "fix|fixed|fixing|fixes") && (E(l, 2, 4) || E(l, 3, 29) || E(l, 2, 26));
-     },
+    {[](W f, W l) { return Is(f, "fix|fixed|fixing|fixes") && (E(l, 2, 4) || E(l, 3, 29) || E(l, 2, 26)); },
      "vf=1"},
     {[](W f, W l) { return Is(f, "boot|booted|boots|booting") && (E(l, 5, 26) || E(l, 5, 25)); }, "flag20"},
     {[](W f, W l) {
@@ -204,12 +210,9 @@ const Row kVerbObjectRows[] = {
        return Is(l, "toe|toes") && Is(f, "step|trample|tread|stepped|trampled|treaded|steps|tramples|treads");
      },
      "+E2:11 +E3:5 -E5:7 -E2:24 L drop"},
-    {[](W f, W l) {
-       return E(l, 3, 16) && E(l, 1, 25) && E(l, 3, 6) && FishingOrEating(f);
-     },
+    {[](W f, W l) { return E(l, 3, 16) && E(l, 1, 25) && E(l, 3, 6) && FishingOrEating(f); },
      "L -E1:25 -E3:6 +E3:16"},
-    {[](W f, W l) { return E(l, 3, 16) && E(l, 5, 14) && FishingOrEating(f); },
-     "L -E5:14 +E3:16"},
+    {[](W f, W l) { return E(l, 3, 16) && E(l, 5, 14) && FishingOrEating(f); }, "L -E5:14 +E3:16"},
     {[](W f, W l) { return E(f, 5, 7) && E(l, 6, 0) && E(l, 3, 7); }, "-E6:0"},
     {[](W f, W l) { return E(l, 5, 8) && Plant(l, 1) && (E(f, 2, 8) || E(f, 5, 18)); }, "-E5:8"},
     {[](W f, W l) { return E(l, 5, 8) && E(l, 3, 10) && (E(f, 5, 3) || E(f, 5, 7)); }, "-E3:10"},
@@ -265,9 +268,7 @@ const Row kNounPhraseRows[] = {
     {[](W f, W l) { return E(l, 5, 7) && Is(f, "means") && Is(Nx(f), "of"); }, "+E5:26"},
     {[](W f, W l) { return !E(l, 5, 7) && Is(f, "means") && Is(Nx(f), "of"); }, "+E3:23"},
     {[](W f, W l) { return Is(f, "means") && Is(Nx(f), "to") && (E(l, 3, 0) || E(l, 1, 23)); }, "+E4:1"},
-    {[](W f, W l) {
-       return E(l, 5, 7) && !E(l, 1, 23) && !E(l, 3, 0) && Is(f, "means") && Is(Nx(f), "to");
-     },
+    {[](W f, W l) { return E(l, 5, 7) && !E(l, 1, 23) && !E(l, 3, 0) && Is(f, "means") && Is(Nx(f), "to"); },
      "+E5:26"},
     {[](W f, W l) { return E(f, 5, 7) && Is(l, "means"); }, "L +E5:26"},
     {[](W f, W l) { return E(f, 5, 30) && EndsIn(l, "apital"); }, "L -E4:1"},
@@ -282,7 +283,8 @@ const Row kNounPhraseRows[] = {
               (E(l, 4, 26) || E(l, 2, 21) || E(l, 1, 10));
      },
      "-E5:30 +E2:26"},
-    {[](W f, W l) { return Is(f, "term") && Is(Nx(f), "of") && (E(l, 4, 12) || E(l, 3, 30)); }, "-E3:31 +E3:29"},
+    {[](W f, W l) { return Is(f, "term") && Is(Nx(f), "of") && (E(l, 4, 12) || E(l, 3, 30)); },
+     "-E3:31 +E3:29"},
     {[](W f, W l) { return Upper(l) && Is(f, "book") && Is(Nx(f), "of") && Is(l, "job"); },
      "L -E4:30 -E2:22 +E4:11"},
 };
