@@ -16,17 +16,8 @@ namespace qx::rules {
 
 namespace {
 
-using sense::After;
-using sense::ApplyChange;
-using sense::EndsIn;
+using namespace sense;  // the word tests the actions are written in
 using W = const in_word*;
-
-bool Is(W w, const char* texts) { return sense::TextIn(w, texts); }
-bool E(W w, int word, int bit) {
-  return Has(w, ClassBit{static_cast<std::uint8_t>(word), static_cast<std::uint8_t>(bit)});
-}
-unsigned Food(W w) { return w != nullptr ? FieldValue(w->egram, classes::kFood) : 0; }
-unsigned Plant(W w) { return w != nullptr ? FieldValue(w->egram, classes::kVegetation) : 0; }
 
 // A change on the match's first word (F), the word after it (F+) or its last
 // word (L).

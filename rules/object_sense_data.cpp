@@ -2,8 +2,6 @@
 // collected spelling, slips included ("dispatcheds", "breaked", "brayes").
 #include "rules/object_sense_data.h"
 
-#include <cctype>
-
 #include "rules/answer_output.h"
 #include "rules/class_bits.h"
 #include "rules/sense_effects.h"
@@ -12,21 +10,10 @@ namespace qx::rules::object_sense {
 
 namespace {
 
-using sense::EndsIn;
-using sense::TranHas;
+using namespace sense;  // the word tests the rows are written in
 using W = const in_word*;
 
-bool Is(W w, const char* texts) { return sense::TextIn(w, texts); }
-bool Tag(W w, unsigned char tag) { return w != nullptr && w->tag == tag; }
-bool E(W w, int word, int bit) {
-  return Has(w, ClassBit{static_cast<std::uint8_t>(word), static_cast<std::uint8_t>(bit)});
-}
-bool Food(W w, unsigned value) { return w != nullptr && FieldValue(w->egram, classes::kFood) == value; }
-bool Plant(W w, unsigned value) {
-  return w != nullptr && FieldValue(w->egram, classes::kVegetation) == value;
-}
 W Nx(W w) { return Next(w, 1); }
-bool Upper(W w) { return w != nullptr && w->len > 0 && std::isupper(static_cast<unsigned char>(w->text[0])); }
 // A bird, an animal or a person.
 bool Creature(W w) { return E(w, 5, 8) || E(w, 3, 6) || E(w, 1, 10); }
 bool Bitter(W f) { return E(f, 3, 5) || EndsIn(f, "itter") || Is(f, "sour"); }
@@ -49,7 +36,7 @@ const Row kAdjectiveNounRows[] = {
     {[](W f, W l) { return Is(f, "wild") && Is(l, "game"); }, "L -E3:27"},
     {[](W f, W l) { return E(f, 3, 11) && Is(l, "arms"); }, "L -E3:9 +E4:29"},
     {[](W f, W l) { return E(f, 4, 7) && Is(l, "stream|streams"); }, "tag=A L tag=N -E5:7 +E1:21"},
-    {[](W f, W l) { return Bitter(f) && (Food(l, 1) || Plant(l, 1) || E(l, 4, 2)); }, "flag29"},
+    {[](W f, W l) { return Bitter(f) && ((Food(l) == 1) || (Plant(l) == 1) || E(l, 4, 2)); }, "flag29"},
     {[](W f, W l) { return Bitter(f) && (E(l, 1, 11) || E(l, 3, 9) || Is(l, "face")); }, "+E3:5 +E2:11"},
     {[](W f, W l) { return E(f, 4, 7) && Is(l, "pass|passes"); }, "tag=A L tag=N -E5:7 +E5:17"},
     {[](W f, W l) {
@@ -93,7 +80,7 @@ const Row kVerbObjectRows[] = {
               Creature(l);
      },
      "vf=1"},
-    {[](W f, W l) { return Is(f, "top|topped|topping|tops") && (E(l, 3, 10) || Plant(l, 1)); },
+    {[](W f, W l) { return Is(f, "top|topped|topping|tops") && (E(l, 3, 10) || (Plant(l) == 1)); },
      "-E1:12 +E2:14"},
     {[](W f, W l) {
        return E(l, 2, 17) && E(l, 3, 31) && EndsIn(l, "aw") && Is(f, "break|breaks|broke|broken|breaking");
@@ -117,7 +104,7 @@ const Row kVerbObjectRows[] = {
     {[](W f, W l) { return E(l, 1, 10) && Is(f, "succeed|succeeds|succeeded|succeeding"); }, "vf=1"},
     {[](W f, W l) { return Is(f, "entitle|entitles|entitled|entitling") && Creature(l); }, "vf=1"},
     {[](W f, W l) {
-       return Is(f, "tail|tailed|tailing|tails") && (E(l, 3, 10) || E(l, 4, 2) || Plant(l, 1));
+       return Is(f, "tail|tailed|tailing|tails") && (E(l, 3, 10) || E(l, 4, 2) || (Plant(l) == 1));
      },
      "-E5:7 -E5:3 +E2:14"},
     {[](W f, W l) { return Is(f, "wound|wind|winds|winding") && Creature(l); }, "vf=1"},
@@ -151,7 +138,7 @@ const Row kVerbObjectRows[] = {
     {[](W f, W l) {
        return Is(f, "pass|passed|passes|passing") &&
               (E(l, 5, 0) || E(l, 4, 0) || E(l, 4, 2) || E(l, 5, 15) || E(l, 4, 1) || E(l, 5, 14) ||
-               E(l, 5, 25) || E(l, 3, 23) || Food(l, 1) || Is(l, "ball"));
+               E(l, 5, 25) || E(l, 3, 23) || (Food(l) == 1) || Is(l, "ball"));
      },
      "vf=1"},
     {[](W f, W l) { return Is(f, "break|breaks|breaked|breaking") && (E(l, 5, 26) || E(l, 3, 7)); }, "vf=1"},
@@ -181,7 +168,7 @@ const Row kVerbObjectRows[] = {
      "vf=1"},
     {[](W f, W l) { return Is(f, "boot|booted|boots|booting") && (E(l, 5, 26) || E(l, 5, 25)); }, "flag20"},
     {[](W f, W l) {
-       return Is(f, "bray|brayes|brays|braying") && (Plant(l, 1) || E(l, 4, 2) || E(l, 5, 23));
+       return Is(f, "bray|brayes|brays|braying") && ((Plant(l) == 1) || E(l, 4, 2) || E(l, 5, 23));
      },
      "flag20"},
     {[](W f, W l) {
@@ -214,7 +201,7 @@ const Row kVerbObjectRows[] = {
      "L -E1:25 -E3:6 +E3:16"},
     {[](W f, W l) { return E(l, 3, 16) && E(l, 5, 14) && FishingOrEating(f); }, "L -E5:14 +E3:16"},
     {[](W f, W l) { return E(f, 5, 7) && E(l, 6, 0) && E(l, 3, 7); }, "-E6:0"},
-    {[](W f, W l) { return E(l, 5, 8) && Plant(l, 1) && (E(f, 2, 8) || E(f, 5, 18)); }, "-E5:8"},
+    {[](W f, W l) { return E(l, 5, 8) && (Plant(l) == 1) && (E(f, 2, 8) || E(f, 5, 18)); }, "-E5:8"},
     {[](W f, W l) { return E(l, 5, 8) && E(l, 3, 10) && (E(f, 5, 3) || E(f, 5, 7)); }, "-E3:10"},
     {[](W f, W l) { return E(f, 4, 30) && E(l, 5, 8) && E(l, 3, 23); }, "-E5:8"},
     {[](W f, W l) { return E(f, 4, 30) && E(l, 5, 8) && E(l, 4, 22); }, "-E5:8"},
@@ -252,7 +239,7 @@ const Row kNounPhraseRows[] = {
      "flag20 -E4:12 -E2:30"},
     {[](W f, W l) { return Is(f, "in") && Is(l, "nick"); }, "L +E4:12 +E3:22 -E2:14"},
     {[](W f, W l) { return Is(f, "in") && Is(l, "spring"); }, "L flag20 -E3:12"},
-    {[](W f, W l) { return Plant(l, 1) || (Is(f, "spring") && (Is(l, "time|weather") || E(l, 3, 29))); },
+    {[](W f, W l) { return (Plant(l) == 1) || (Is(f, "spring") && (Is(l, "time|weather") || E(l, 3, 29))); },
      "flag20 -E3:12"},
     {[](W f, W l) { return E(f, 4, 9) && Is(l, "spring"); }, "L flag21 -E3:12 -E3:29"},
     {[](W f, W l) { return Is(f, "game") && (E(l, 5, 8) || E(l, 3, 6)); }, "flag22 -E3:27"},
@@ -285,7 +272,7 @@ const Row kNounPhraseRows[] = {
      "-E5:30 +E2:26"},
     {[](W f, W l) { return Is(f, "term") && Is(Nx(f), "of") && (E(l, 4, 12) || E(l, 3, 30)); },
      "-E3:31 +E3:29"},
-    {[](W f, W l) { return Upper(l) && Is(f, "book") && Is(Nx(f), "of") && Is(l, "job"); },
+    {[](W f, W l) { return BeginsUpper(l) && Is(f, "book") && Is(Nx(f), "of") && Is(l, "job"); },
      "L -E4:30 -E2:22 +E4:11"},
 };
 

@@ -1,6 +1,7 @@
 #include "rules/sense_effects.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <string_view>
 
@@ -40,6 +41,41 @@ bool TranHas(const in_word* w, char c) {
 
 bool TagIn(const in_word* w, const char* tags) {
   return w != nullptr && w->tag != 0 && std::strchr(tags, w->tag) != nullptr;
+}
+
+bool Is(const in_word* w, const char* alternatives) { return TextIn(w, alternatives); }
+bool Tag(const in_word* w, unsigned char tag) { return w != nullptr && w->tag == tag; }
+bool E(const in_word* w, int word, int bit) {
+  return Has(w, ClassBit{static_cast<std::uint8_t>(word), static_cast<std::uint8_t>(bit)});
+}
+unsigned Food(const in_word* w) { return w != nullptr ? FieldValue(w->egram, classes::kFood) : 0; }
+unsigned Plant(const in_word* w) { return w != nullptr ? FieldValue(w->egram, classes::kVegetation) : 0; }
+bool Flag(const in_word* w, int n) { return w != nullptr && RuleFlag(*w, n) != 0; }
+bool BeginsUpper(const in_word* w) {
+  return w != nullptr && w->len > 0 && std::isupper(static_cast<unsigned char>(w->text[0]));
+}
+bool BeginsLower(const in_word* w) {
+  return w != nullptr && w->len > 0 && std::islower(static_cast<unsigned char>(w->text[0]));
+}
+bool SecondUpper(const in_word* w) {
+  return w != nullptr && w->len > 1 && std::isupper(static_cast<unsigned char>(w->text[1]));
+}
+bool EndsInAny(const in_word* w, const char* endings) {
+  if (endings == nullptr) return false;
+  std::string_view list(endings);
+  char one[sizeof w->text + 1];
+  while (!list.empty()) {
+    std::size_t bar = list.find('|');
+    std::string_view alt = list.substr(0, bar);
+    if (alt.size() < sizeof one) {
+      std::memcpy(one, alt.data(), alt.size());
+      one[alt.size()] = '\0';
+      if (EndsIn(w, one)) return true;
+    }
+    if (bar == std::string_view::npos) break;
+    list.remove_prefix(bar + 1);
+  }
+  return false;
 }
 
 namespace {

@@ -32,6 +32,22 @@ bool EndsIn(const in_word* w, const char* ending);
 // The text that w's tran points at contains c.
 bool TranHas(const in_word* w, char c);
 bool TagIn(const in_word* w, const char* tags);
+// The word-tests of the lexicon rows, false (or 0) for a missing word.
+bool Is(const in_word* w, const char* alternatives);  // TextIn
+bool Tag(const in_word* w, unsigned char tag);
+// En:b, class bit b of egram word n.
+bool E(const in_word* w, int word, int bit);
+// The values of the food and vegetation fields.
+unsigned Food(const in_word* w);
+unsigned Plant(const in_word* w);
+// Rule flag n is set.
+bool Flag(const in_word* w, int n);
+// The character-class tests on the first (second) byte of the text.
+bool BeginsUpper(const in_word* w);
+bool BeginsLower(const in_word* w);
+bool SecondUpper(const in_word* w);
+// The text ends in one of the '|'-separated endings.
+bool EndsInAny(const in_word* w, const char* endings);
 
 // Applies a change string (see above) to its targets. Returns false, having
 // changed nothing, when the string is not well formed.

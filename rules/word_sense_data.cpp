@@ -7,8 +7,6 @@
 // "brayes", "solty").
 #include "rules/word_sense_data.h"
 
-#include <cctype>
-
 #include "rules/answer_output.h"
 #include "rules/class_bits.h"
 #include "rules/sense_effects.h"
@@ -17,9 +15,7 @@ namespace qx::rules::word_sense {
 
 namespace {
 
-using sense::EndsIn;
-using sense::TextIn;
-using sense::TranHas;
+using namespace sense;  // the word tests the rows are written in
 
 constexpr PlainRow kPlainRows[] = {
     {"+E1:11", nullptr, "lobby|lobbies|philander|philanders|yarn|yarns", nullptr, nullptr},  // speech
@@ -339,38 +335,6 @@ constexpr PlainRow kPlainRows[] = {
      nullptr, nullptr},  // vegetation field 0
 };
 
-bool Is(const in_word* w, const char* texts) { return TextIn(w, texts); }
-bool Tag(const in_word* w, unsigned char tag) { return w != nullptr && w->tag == tag; }
-bool E(const in_word* w, int word, int bit) {
-  return Has(w, ClassBit{static_cast<std::uint8_t>(word), static_cast<std::uint8_t>(bit)});
-}
-bool Flag(const in_word* w, int n) { return w != nullptr && RuleFlag(*w, n) != 0; }
-bool Upper(const in_word* w) {
-  return w != nullptr && w->len > 0 && std::isupper(static_cast<unsigned char>(w->text[0]));
-}
-bool Lower(const in_word* w) {
-  return w != nullptr && w->len > 0 && std::islower(static_cast<unsigned char>(w->text[0]));
-}
-bool SecondUpper(const in_word* w) {
-  return w != nullptr && w->len > 1 && std::isupper(static_cast<unsigned char>(w->text[1]));
-}
-// The text ends in one of the '|'-separated endings.
-bool EndsInAny(const in_word* w, const char* endings) {
-  char one[32];
-  const char* p = endings;
-  while (*p != '\0') {
-    std::size_t n = 0;
-    while (p[n] != '\0' && p[n] != '|') ++n;
-    if (n < sizeof one) {
-      for (std::size_t i = 0; i < n; ++i) one[i] = p[i];
-      one[n] = '\0';
-      if (EndsIn(w, one)) return true;
-    }
-    p += n;
-    if (*p == '|') ++p;
-  }
-  return false;
-}
 bool Nation(const in_word* f) { return E(f, 2, 7) || E(f, 4, 26) || E(f, 5, 13); }
 bool Assumption(const in_word* f) {
   return EndsIn(f, "ssumption") || Is(f, "assume|assumed|assuming|assumes");
@@ -412,8 +376,8 @@ const ContextRow kContextRows[] = {
     {[](F f, F) { return !Flag(f, 20) && Is(f, "snap|snapped|snapping|snaps"); }, "+E2:9 +E2:12", false},
     // From here on the order matters.
     {[](F f, F) { return Tag(f, 'N') && (Is(f, "dog") || EndsIn(f, "dog")); }, "-E5:3 -E5:7", false},
-    {[](F f, F) { return Upper(f) && Is(f, "nice"); }, "+E5:30 +E4:11 tag=N", false},
-    {[](F f, F) { return Lower(f) && Is(f, "nice"); }, "ptag=A -E5:30", false},
+    {[](F f, F) { return BeginsUpper(f) && Is(f, "nice"); }, "+E5:30 +E4:11 tag=N", false},
+    {[](F f, F) { return BeginsLower(f) && Is(f, "nice"); }, "ptag=A -E5:30", false},
     {[](F f, F) { return Tag(f, 'N') && Is(f, "mum"); }, "plant=1 +E2:12", false},
     {[](F f, F) { return Is(f, "strike off|strike out"); }, "-E2:22", false},
     {[](F f, F) { return Tag(f, 'N') && Is(f, "buckram"); }, "-E1:16", false},
@@ -427,12 +391,13 @@ const ContextRow kContextRows[] = {
     {[](F f, F) { return Tag(f, 'A') && Is(f, "arab"); }, "-E1:10 -E2:7", false},
     {[](F f, F) { return Tag(f, 'A') && Is(f, "arabic"); }, "-E5:13", false},
     {[](F f, F) { return Tag(f, '#') && EndsIn(f, "th"); }, "tag=H", false},
-    {[](F f, F) { return Upper(f) && Is(f, "may"); }, "tag=N", false},
-    {[](F f, F) { return Tag(f, 'N') && Upper(f) && Is(f, "trump"); }, "-E5:0 -E3:2 +E1:10 +E3:11", false},
-    {[](F f, F) { return Upper(f) && Is(f, "us"); }, "tag=N +E4:26 +E4:19", false},
-    {[](F f, F) { return Upper(f) && Is(f, "nato"); }, "tag=N +E2:21 +E5:29", false},
+    {[](F f, F) { return BeginsUpper(f) && Is(f, "may"); }, "tag=N", false},
+    {[](F f, F) { return Tag(f, 'N') && BeginsUpper(f) && Is(f, "trump"); }, "-E5:0 -E3:2 +E1:10 +E3:11",
+     false},
+    {[](F f, F) { return BeginsUpper(f) && Is(f, "us"); }, "tag=N +E4:26 +E4:19", false},
+    {[](F f, F) { return BeginsUpper(f) && Is(f, "nato"); }, "tag=N +E2:21 +E5:29", false},
     {[](F f, F) { return Tag(f, 'A') && Is(f, "fig"); }, "-E3:10", false},
-    {[](F f, F) { return E(f, 4, 26) && EndsIn(f, "s") && Upper(f); }, "tag=N", false},
+    {[](F f, F) { return E(f, 4, 26) && EndsIn(f, "s") && BeginsUpper(f); }, "tag=N", false},
     {[](F f, F) { return E(f, 4, 26) && E(f, 4, 19) && EndsIn(f, "s.a"); }, "+E4:19 tag=N", false},
     {[](F f, F n) {
        return Tag(f, 'N') && Is(f, "arms") &&
@@ -460,12 +425,12 @@ const ContextRow kContextRows[] = {
     {[](F f, F) { return Tag(f, 'A') && E(f, 4, 1) && EndsIn(f, "eal"); }, "-E4:1", false},
     {[](F f, F) { return Tag(f, 'N') && Is(f, "lame"); }, "-E2:9 -E3:5", false},
     {[](F f, F) { return Tag(f, 'N') && Is(f, "toe"); }, "-E2:22", false},
-    {[](F f, F) { return Upper(f) && Is(f, "bill"); }, "-E2:17 -E3:31 -E3:9 +E4:11", false},
-    {[](F f, F) { return Upper(f) && Is(f, "gates"); }, "-E3:19 +E4:11", false},
-    {[](F f, F) { return Upper(f) && Is(f, "jack"); }, "-E3:1 +E1:10 +E4:11", false},
-    {[](F f, F) { return Upper(f) && Is(f, "lion"); }, "-E3:6", false},
-    {[](F f, F) { return EndsIn(f, "oliday") && Upper(f); }, "-E4:5 +E1:10 +E4:11", false},
-    {[](F f, F) { return Tag(f, 'N') && Upper(f) && Is(f, "hull"); }, "-E5:21 +E4:11", false},
+    {[](F f, F) { return BeginsUpper(f) && Is(f, "bill"); }, "-E2:17 -E3:31 -E3:9 +E4:11", false},
+    {[](F f, F) { return BeginsUpper(f) && Is(f, "gates"); }, "-E3:19 +E4:11", false},
+    {[](F f, F) { return BeginsUpper(f) && Is(f, "jack"); }, "-E3:1 +E1:10 +E4:11", false},
+    {[](F f, F) { return BeginsUpper(f) && Is(f, "lion"); }, "-E3:6", false},
+    {[](F f, F) { return EndsIn(f, "oliday") && BeginsUpper(f); }, "-E4:5 +E1:10 +E4:11", false},
+    {[](F f, F) { return Tag(f, 'N') && BeginsUpper(f) && Is(f, "hull"); }, "-E5:21 +E4:11", false},
     {[](F f, F) { return Tag(f, 'N') && Is(f, "hull|hulls"); }, "-E5:21", false},
     {[](F f, F) { return Tag(f, 'N') && Is(f, "put"); }, "-E1:12 +E1:28", false},
     {[](F f, F) { return Tag(f, 'V') && Is(f, "lump"); }, "-E3:30 -E3:16", false},
@@ -549,7 +514,7 @@ const ContextRow kContextRows[] = {
     {[](F f, F n) { return E(f, 2, 21) && E(n, 3, 17); }, "F+ -E3:17 +E4:11", false},
     {[](F f, F) { return Tag(f, 'V') && Is(f, "arm"); }, "-E3:9 +E4:29", false},
     {[](F f, F) { return (Tag(f, 'A') || Tag(f, 'N')) && Is(f, "cast"); }, "-E1:22 +E2:25", false},
-    {[](F f, F) { return Tag(f, 'N') && Upper(f) && SecondUpper(f) && Is(f, "coo"); },
+    {[](F f, F) { return Tag(f, 'N') && BeginsUpper(f) && SecondUpper(f) && Is(f, "coo"); },
      "-E3:2 -E2:29 +E1:10 +E3:11", false},
     {[](F f, F) { return Is(f, "u.s|u.k.|u.s.a|u.s.|u.s.a.|g.b."); }, "tag=N +E4:26", false},
     {[](F f, F) { return Is(f, "u.n.|b.b.c.|c.i.a.|e.e.c.|e.u.|f.a.o.|f.b.i.|n.b.c."); }, "tag=N +E2:21",
