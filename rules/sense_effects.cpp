@@ -15,22 +15,34 @@ in_word* After(in_word* w) {
   return wrd_from_que(w->que.next);
 }
 
-bool TextIn(const in_word* w, const char* alternatives) {
-  if (w == nullptr || alternatives == nullptr) return false;
+namespace {
+
+// True when test holds for one of the '|'-separated alternatives (each
+// handed over as a NUL-terminated text; a longer one than a word's text
+// cannot hold).
+template <typename Test>
+bool AnyAlternative(const char* alternatives, Test test) {
+  if (alternatives == nullptr) return false;
   std::string_view list(alternatives);
-  char one[sizeof w->text + 1];
+  char one[sizeof in_word::text + 1];
   while (!list.empty()) {
     std::size_t bar = list.find('|');
     std::string_view alt = list.substr(0, bar);
     if (alt.size() < sizeof one) {
       std::memcpy(one, alt.data(), alt.size());
       one[alt.size()] = '\0';
-      if (TextIs(w, one)) return true;
+      if (test(one)) return true;
     }
     if (bar == std::string_view::npos) break;
     list.remove_prefix(bar + 1);
   }
   return false;
+}
+
+}  // namespace
+
+bool TextIn(const in_word* w, const char* alternatives) {
+  return w != nullptr && AnyAlternative(alternatives, [w](const char* one) { return TextIs(w, one); });
 }
 
 bool EndsIn(const in_word* w, const char* ending) { return TextEndsWith(w, ending); }
@@ -61,21 +73,7 @@ bool SecondUpper(const in_word* w) {
   return w != nullptr && w->len > 1 && std::isupper(static_cast<unsigned char>(w->text[1]));
 }
 bool EndsInAny(const in_word* w, const char* endings) {
-  if (endings == nullptr) return false;
-  std::string_view list(endings);
-  char one[sizeof w->text + 1];
-  while (!list.empty()) {
-    std::size_t bar = list.find('|');
-    std::string_view alt = list.substr(0, bar);
-    if (alt.size() < sizeof one) {
-      std::memcpy(one, alt.data(), alt.size());
-      one[alt.size()] = '\0';
-      if (EndsIn(w, one)) return true;
-    }
-    if (bar == std::string_view::npos) break;
-    list.remove_prefix(bar + 1);
-  }
-  return false;
+  return w != nullptr && AnyAlternative(endings, [w](const char* one) { return EndsIn(w, one); });
 }
 
 namespace {
