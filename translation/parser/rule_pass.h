@@ -129,8 +129,10 @@ extern RuleTraceHook g_trace_hook;
 // start for ever.
 constexpr int kMaxStandingTries = 64;
 
-// The generic replacement of a match; returns where the scan goes on.
-short ApplyGeneric(CParser& parser, const RuleScan& scan, const RuleMatch& m);
+// The generic replacement of a match; returns where the scan goes on. (The
+// match record is named in full: the sentence rules have a RuleMatch of their
+// own in this namespace.)
+short ApplyGeneric(CParser& parser, const RuleScan& scan, const ::RuleMatch& m);
 
 // Whether a word can pass a text element that begins with lead: its text's
 // first byte is lead ignoring case, or its base form's is lead exactly. Read
