@@ -51,10 +51,13 @@ const Row kAdjectiveNounRows[] = {
     {[](W f, W l) { return Is(f, "very") && TranHas(l, 'V') && Tag(Nx(l), '*'); }, "L tag=D"},
     {[](W f, W l) { return Tag(f, 'B') && TranHas(l, 'N'); }, "L tag=V"},
     {[](W f, W l) { return (Tag(f, 'd') || Tag(f, 'D')) && TranHas(l, 'A'); }, "L tag=A"},
+    // An adjective, noun or possible adjective before a word in "-ies" that
+    // ends the clause: the "-ies" word is a plural noun, not a verb. (The
+    // ending and the clause end bind every alternative for F: a noun before
+    // any verb is no adjective.)
     {[](W f, W l) {
-       return Tag(f, 'A') || Tag(f, 'N') ||
-              (TranHas(f, 'A') && EndsIn(l, "ies") &&
-               (Tag(Nx(l), ';') || Tag(Nx(l), ',') || Tag(Nx(l), '*')));
+       return (Tag(f, 'A') || Tag(f, 'N') || TranHas(f, 'A')) && EndsIn(l, "ies") &&
+              (Tag(Nx(l), ';') || Tag(Nx(l), ',') || Tag(Nx(l), '*'));
      },
      "tag=A L tag=N"},
 };
