@@ -9,6 +9,7 @@
 #include "kernel/utils.h"
 #include "platform/console.h"
 #include "platform/opener.h"
+#include "platform/paths.h"
 
 std::FILE* g_output_file = nullptr;
 char g_reply_buffer[10] = {};
@@ -36,8 +37,12 @@ void ConsoleAnswerIo::PlayVoice(const char* file) {
   platform::OpenWithPlayer(file);  // a missing player or file is not an error of the answer
 }
 
+// Runs of the whole program in tests set QX_NO_PAUSE, so that the pauses
+// after the answers do not wait (as QX_FIXED_TIME fixes the clock).
 void ConsoleAnswerIo::Pause(int ms) {
   std::fflush(stdout);
+  const char* no_pause = platform::GetEnvironment("QX_NO_PAUSE");
+  if (no_pause != nullptr && *no_pause != '\0') return;
   if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 

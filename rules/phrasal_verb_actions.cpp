@@ -1,8 +1,97 @@
-// Actions of the sentence rules: phrasal-verb senses.
+// Actions of the sentence rules: phrasal-verb senses. A verb followed by a
+// particle or a fixed object (pull down, give up, keep an eye) gets the class
+// bits of its phrasal reading. On a match every entry of the action's list is
+// tested in list order, and each that holds applies its change, so a later
+// entry sees what an earlier one changed. Then the array is rebuilt (a
+// particle tagged blank by its entry goes there).
+#include "rules/answer_output.h"
+#include "rules/class_bits.h"
+#include "rules/phrasal_verb_data.h"
 #include "rules/rule_action.h"
+#include "rules/sense_effects.h"
+#include "translation/parser/parser.h"
 
 namespace qx::rules {
 
-std::span<const ActionRow> PhrasalVerbActions() { return {}; }
+namespace {
+
+using phrasal::Cond;
+using phrasal::Entry;
+using sense::After;
+using sense::TextIn;
+
+bool CondHolds(Cond cond, const in_word* f, const in_word* l) {
+  const in_word* next = Next(f, 1);
+  const in_word* next2 = Next(f, 2);
+  switch (cond) {
+    case Cond::kNone:
+      return true;
+    case Cond::kNextBuilding:
+      return Has(next, classes::kBuilding) || Has(next, classes::kConstruction) ||
+             Has(next2, classes::kBuilding) || Has(next2, classes::kConstruction);
+    case Cond::kNextClothes:
+      return Has(next, classes::kClothes) || Has(next, classes::kCover) || Has(next2, classes::kClothes) ||
+             Has(next2, classes::kCover);
+    case Cond::kNextIsThe:
+      return TextIs(next, "the");
+    case Cond::kNextTime:
+      return Has(next, classes::kTime);
+    case Cond::kNextNotM:
+      return next != nullptr && next->tag != 'M';
+    case Cond::kLastRaised:
+      return Has(l, classes::kHelp) || Has(l, classes::kMeasure) || Has(l, classes::kMoney);
+    case Cond::kLastOrgan:
+      return Has(l, classes::kOrgan);
+    case Cond::kLastTree:
+      return Has(l, classes::kTree);
+    case Cond::kLastAwayOrNextDown:
+      return TextIs(l, "away") || TextIs(next, "down");
+    case Cond::kLastAwayOrNextOffOut:
+      return TextIs(l, "away") || TextIn(next, "off|out");
+  }
+  return false;
+}
+
+}  // namespace
+
+void phrasal::ApplyEntries(std::span<const Entry> entries, Lists list, in_word* f, in_word* l) {
+  for (const Entry& e : entries) {
+    if ((e.lists & list) == 0) continue;
+    if (!TextIn(f, e.verbs)) continue;
+    if (e.words != nullptr && !TextIn(l, e.words)) continue;
+    if (!CondHolds(e.cond, f, l)) continue;
+    const char* change = list == phrasal::kB && e.change_b != nullptr ? e.change_b : e.change;
+    sense::ApplyChange(change, f, After(f), l);
+  }
+}
+
+namespace {
+
+// Code 6: the particle after the object (pull the house down). The scan goes
+// on after the match.
+ActionResult ParticleAfterObject(RuleMatch& m) {
+  phrasal::ApplyEntries(phrasal::Entries(), phrasal::kA, m.first_word, m.last_word);
+  m.parser.RebuildWords();
+  m.start_index = m.end_index;
+  return ActionResult::kContinue;
+}
+
+// Code 209: the particle right after the verb or after a longer gap (pull
+// down the house). The scan goes on at the match's second word, so the words
+// inside the match are tried again as verbs.
+ActionResult ParticleAfterVerb(RuleMatch& m) {
+  phrasal::ApplyEntries(phrasal::Entries(), phrasal::kB, m.first_word, m.last_word);
+  m.parser.RebuildWords();
+  return ActionResult::kContinue;
+}
+
+constexpr ActionRow kRows[] = {
+    {RuleTable::kWord, 6, "phrasal verb, particle after the object", ParticleAfterObject},
+    {RuleTable::kWord, 209, "phrasal verb, particle after the verb", ParticleAfterVerb},
+};
+
+}  // namespace
+
+std::span<const ActionRow> PhrasalVerbActions() { return kRows; }
 
 }  // namespace qx::rules

@@ -19,7 +19,8 @@ TEST(QacoreFoundRate, TheStatisticsReportAtLeast97PercentOfWordsFound) {
     qxtest::RunOptions options;
     options.args = {text};
     options.cwd = dir.path();
-    options.env = {{"QXBIN", ""}, {"QXLIB", ""}, {"QXTMP", ""}};
+    // The few unknown words are reported without waiting their voice's pause.
+    options.env = {{"QXBIN", ""}, {"QXLIB", ""}, {"QXTMP", ""}, {"QX_NO_PAUSE", "1"}, {"PATH", ""}};
     qxtest::RunResult run = qxtest::RunProgram(qxtest::BinDir() + "/qacore", options);
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");

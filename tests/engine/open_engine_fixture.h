@@ -16,6 +16,8 @@
 #include "engine/engine.h"
 #include "kernel/kernel_globals.h"
 #include "platform/paths.h"
+#include "rules/answer_output.h"
+#include "tests/rules/recording_answer_io.h"
 #include "tests/support/files.h"
 #include "tests/support/process.h"
 
@@ -59,9 +61,13 @@ class OpenEngine : public ::testing::Test {
     ASSERT_NE(output_, nullptr);
     engine_->output_file = output_;
     engine_->output_to_file = 1;
+    // The sentence rules' answers (an unknown word's message, its voice and
+    // pause) go to a recording console: nothing is played and nothing waits.
+    previous_io_ = qx::rules::SetAnswerIo(&answers_);
   }
 
   void TearDown() override {
+    qx::rules::SetAnswerIo(previous_io_);
     if (engine_ != nullptr) {
       engine_->output_file = nullptr;
       engine_->output_to_file = 0;
@@ -73,6 +79,9 @@ class OpenEngine : public ::testing::Test {
     unsetenv("QXBIN");
     platform::ChangeDirectory(saved_dir_.c_str());
   }
+
+  qx::test::RecordingAnswerIo answers_;
+  qx::rules::AnswerIo* previous_io_ = nullptr;
 
   CEngine& engine() { return *engine_; }
   ENGINE_SETTINGS& settings() { return *engine_->settings; }

@@ -81,7 +81,7 @@ TEST_F(QacoreRun, InputLogGrowsByTheRawConsoleLines) {
   EXPECT_EQ(Run({}, "\n  two\tlines  \r\n").status, 0);
   EXPECT_EQ(qxtest::ReadFile(dir_ / "input.txt"), "Hello   \n\n  two\tlines  \r\n");
   // File input is not logged.
-  ASSERT_TRUE(qxtest::WriteFile(dir_ / "in.txt", "from one file\n"));
+  ASSERT_TRUE(qxtest::WriteFile(dir_ / "in.txt", "From One File\n"));
   qxtest::RunResult run = Run({"in.txt"}, "");
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out, Banner("IN.TXT CON") + Statistics(1, 14, 3));
@@ -123,13 +123,13 @@ TEST_F(QacoreRun, ACommandLineLongerThanItsBufferIsRefusedWhole) {
                          "Bad argument\n");
   EXPECT_FALSE(qxtest::FileExists(dir_ / "input.txt"));
   // 511 characters fit: the -T at their end is applied, so no statistics.
-  run = Run({"-N", std::string(505, 'a'), "-T"}, "abc\n");
+  run = Run({"-N", std::string(505, 'a'), "-T"}, "Abc\n");
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out, Banner("CON CON"));
 }
 
 TEST_F(QacoreRun, FileNamesGoBeforeTheOptions) {
-  ASSERT_TRUE(qxtest::WriteFile(dir_ / "in.txt", "from one file\n"));
+  ASSERT_TRUE(qxtest::WriteFile(dir_ / "in.txt", "From One File\n"));
   // Names first, as the help page shows: the name is the input file.
   qxtest::RunResult run = Run({"in.txt", "-G-"}, "typed\n");
   EXPECT_EQ(run.status, 0);
@@ -177,32 +177,32 @@ TEST_F(QacoreRun, AnOutputFileThatCannotBeOpenedEndsWithStatus255BeforeTheBanner
 
 TEST_F(QacoreRun, OutputFilesGrowFromRunToRunUnlessNewIsAsked) {
   const std::string once = Banner("CON OUT.TXT") + Statistics(1, 4, 1);
-  qxtest::RunResult run = Run({"-O out.txt"}, "abc\n");
+  qxtest::RunResult run = Run({"-O out.txt"}, "Abc\n");
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(qxtest::ReadFile(dir_ / "out.txt"), once);
-  EXPECT_EQ(Run({"-O out.txt"}, "abc\n").status, 0);
+  EXPECT_EQ(Run({"-O out.txt"}, "Abc\n").status, 0);
   EXPECT_EQ(qxtest::ReadFile(dir_ / "out.txt"), once + once);
-  EXPECT_EQ(Run({"-N", "-O out.txt"}, "abc\n").status, 0);
+  EXPECT_EQ(Run({"-N", "-O out.txt"}, "Abc\n").status, 0);
   EXPECT_EQ(qxtest::ReadFile(dir_ / "out.txt"), once);
 }
 
 TEST_F(QacoreRun, ConsoleNamesKeepOutputOnTheConsole) {
   for (const char* name : {"con", "CON", "*.*", "a*b"}) {
-    qxtest::RunResult run = Run({"-O", name}, "abc\n");
+    qxtest::RunResult run = Run({"-O", name}, "Abc\n");
     EXPECT_EQ(run.status, 0) << name;
     EXPECT_EQ(run.out, Banner("CON CON") + Statistics(1, 4, 1)) << name;
   }
 }
 
 TEST_F(QacoreRun, OptionTLeavesOutTheStatisticsAndSeMinusTheBannerToo) {
-  qxtest::RunResult run = Run({"-T"}, "a\n");
+  qxtest::RunResult run = Run({"-T"}, "Abc\n");
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out, Banner("CON CON"));
-  run = Run({"-SE-"}, "a\n");
+  run = Run({"-SE-"}, "Abc\n");
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out, "");
-  EXPECT_EQ(qxtest::ReadFile(dir_ / "input.txt"), "a\na\n");
+  EXPECT_EQ(qxtest::ReadFile(dir_ / "input.txt"), "Abc\nAbc\n");
 }
 
 TEST_F(QacoreRun, OptionUCreatesTheUnknownWordLogsAndLeavesThemEmpty) {
@@ -223,7 +223,7 @@ TEST_F(QacoreRun, StartAndEndLinesChooseTheLinesOfAnInputFile) {
 }
 
 TEST_F(QacoreRun, AnAbsoluteInputPathIsAFileNotAnOption) {
-  ASSERT_TRUE(qxtest::WriteFile(dir_ / "in.txt", "abc\n"));
+  ASSERT_TRUE(qxtest::WriteFile(dir_ / "in.txt", "Abc\n"));
   qxtest::RunResult run = Run({dir_ / "in.txt", "/T"}, "");
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out, Banner("IN.TXT CON"));
@@ -232,7 +232,7 @@ TEST_F(QacoreRun, AnAbsoluteInputPathIsAFileNotAnOption) {
 TEST_F(QacoreRun, OptionFilesApplyTheirLinesAndMayNameEachOther) {
   ASSERT_TRUE(qxtest::WriteFile(dir_ / "a.opt", "* options\n@b.opt\n-T\n"));
   ASSERT_TRUE(qxtest::WriteFile(dir_ / "b.opt", "@a.opt\n-N\n"));
-  qxtest::RunResult run = Run({"@a.opt"}, "x\n");
+  qxtest::RunResult run = Run({"@a.opt"}, "Xyz\n");
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out, Banner("CON CON"));
 }
@@ -247,7 +247,7 @@ TEST_F(QacoreRun, DictionaryMessagesAreInTheMessageLanguage) {
 }
 
 TEST_F(QacoreRun, AngleBracketsNameInputAndAppendedOutput) {
-  ASSERT_TRUE(qxtest::WriteFile(dir_ / "in.txt", "abc\n"));
+  ASSERT_TRUE(qxtest::WriteFile(dir_ / "in.txt", "Abc\n"));
   ASSERT_TRUE(qxtest::WriteFile(dir_ / "out.txt", "kept\n"));
   // ">>" appends even after -N.
   qxtest::RunResult run = Run({"<in.txt", ">>out.txt", "-N"}, "");
@@ -257,7 +257,7 @@ TEST_F(QacoreRun, AngleBracketsNameInputAndAppendedOutput) {
 }
 
 TEST_F(QacoreRun, EchoOptionCopiesTheOutputFileTextToStandardError) {
-  qxtest::RunResult run = Run({"-SO", "-O out.txt"}, "abc\n");
+  qxtest::RunResult run = Run({"-SO", "-O out.txt"}, "Abc\n");
   EXPECT_EQ(run.status, 0);
   const std::string text = Banner("CON OUT.TXT") + Statistics(1, 4, 1);
   EXPECT_EQ(qxtest::ReadFile(dir_ / "out.txt"), text);
@@ -354,14 +354,17 @@ TEST_F(QacoreRun, WordBuffersAreFoundInTheLibraryDirectoryToo) {
   options.args = {"-F", "-SE-"};
   options.input = "The colour xyz.\n";
   options.cwd = elsewhere.path();
-  options.env = {{"QXBIN", dir_.path()}, {"QXLIB", ""}, {"QXTMP", ""}};
+  // Without a dictionary the changed word and xyz are unknown words: their messages
+  // come first, and their pauses are skipped.
+  options.env = {
+      {"QXBIN", dir_.path()}, {"QXLIB", ""}, {"QXTMP", ""}, {"QX_NO_PAUSE", "1"}, {"PATH", dir_.path()}};
   qxtest::RunResult run = qxtest::RunProgram(qxtest::BinDir() + "/qacore", options);
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.out, "The color xyz.\n");
+  EXPECT_EQ(run.out, "Unknown word: color.\nUnknown word: xyz.\nThe color xyz.\n");
   // A buffer in the working directory comes first.
   ASSERT_TRUE(qxtest::WriteFile(elsewhere / "changes.cha", "\r\ncolour=hue\r\n"));
   run = qxtest::RunProgram(qxtest::BinDir() + "/qacore", options);
-  EXPECT_EQ(run.out, "The hue xyz.\n");
+  EXPECT_EQ(run.out, "Unknown word: hue.\nUnknown word: xyz.\nThe hue xyz.\n");
 }
 
 // The lookup lower-cases a noun's first letter; the generated translation

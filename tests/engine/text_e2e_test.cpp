@@ -24,8 +24,22 @@ class TextRun : public ::testing::Test {
     options.args.push_back("-SE-");
     options.input = input;
     options.cwd = dir_.path();
-    options.env = {{"QXBIN", dir_.path()}, {"QXLIB", ""}, {"QXTMP", ""}, {"QX_FIXED_TIME", "1700000000"}};
-    return qxtest::RunProgram(qxtest::BinDir() + "/qacore", options);
+    options.env = {{"QXBIN", dir_.path()},          {"QXLIB", ""},        {"QXTMP", ""},
+                   {"QX_FIXED_TIME", "1700000000"}, {"QX_NO_PAUSE", "1"}, {"PATH", dir_.path()}};
+    qxtest::RunResult run = qxtest::RunProgram(qxtest::BinDir() + "/qacore", options);
+    run.out = WithoutUnknownWordMessages(run.out);
+    return run;
+  }
+  // No dictionary is loaded, so the sentence rules report every word typed
+  // in lower case as unknown; these tests are about the text, not the
+  // answers, and leave those lines out.
+  static std::string WithoutUnknownWordMessages(std::string out) {
+    for (std::size_t at = out.find("Unknown word: "); at != std::string::npos;
+         at = out.find("Unknown word: ", at)) {
+      const std::size_t end = out.find('\n', at);
+      out.erase(at, end == std::string::npos ? std::string::npos : end + 1 - at);
+    }
+    return out;
   }
   std::string Out(std::vector<std::string> args, const std::string& input) {
     qxtest::RunResult run = Run(std::move(args), input);
@@ -152,8 +166,10 @@ TEST_F(TextRun, BulletMarksStayOutOfTheSentences) {
   options.args = {"-F"};
   options.input = "1. flum zorb\n(ii) zorb blick\nab) flum zorb\n";
   options.cwd = dir_.path();
-  options.env = {{"QXBIN", dir_.path()}, {"QXLIB", ""}, {"QXTMP", ""}, {"QX_FIXED_TIME", "1700000000"}};
+  options.env = {{"QXBIN", dir_.path()},          {"QXLIB", ""},        {"QXTMP", ""},
+                 {"QX_FIXED_TIME", "1700000000"}, {"QX_NO_PAUSE", "1"}, {"PATH", dir_.path()}};
   qxtest::RunResult run = qxtest::RunProgram(qxtest::BinDir() + "/qacore", options);
+  run.out = WithoutUnknownWordMessages(run.out);
   EXPECT_EQ(run.status, 0);
   EXPECT_NE(run.out.find("\n1. flum zorb\n(ii) zorb blick\nab) flum zorb\n"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("Lines: 3 Chars: 43 Words: 7 "), std::string::npos) << run.out;

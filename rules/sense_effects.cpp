@@ -1,0 +1,182 @@
+#include "rules/sense_effects.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <string_view>
+
+#include "rules/answer_output.h"
+#include "rules/class_bits.h"
+
+namespace qx::rules::sense {
+
+in_word* After(in_word* w) {
+  if (w == nullptr || w->que.next == nullptr) return nullptr;
+  return wrd_from_que(w->que.next);
+}
+
+namespace {
+
+// True when test holds for one of the '|'-separated alternatives (each
+// handed over as a NUL-terminated text; a longer one than a word's text
+// cannot hold).
+template <typename Test>
+bool AnyAlternative(const char* alternatives, Test test) {
+  if (alternatives == nullptr) return false;
+  std::string_view list(alternatives);
+  char one[sizeof in_word::text + 1];
+  while (!list.empty()) {
+    std::size_t bar = list.find('|');
+    std::string_view alt = list.substr(0, bar);
+    if (alt.size() < sizeof one) {
+      std::memcpy(one, alt.data(), alt.size());
+      one[alt.size()] = '\0';
+      if (test(one)) return true;
+    }
+    if (bar == std::string_view::npos) break;
+    list.remove_prefix(bar + 1);
+  }
+  return false;
+}
+
+}  // namespace
+
+bool TextIn(const in_word* w, const char* alternatives) {
+  return w != nullptr && AnyAlternative(alternatives, [w](const char* one) { return TextIs(w, one); });
+}
+
+bool EndsIn(const in_word* w, const char* ending) { return TextEndsWith(w, ending); }
+
+bool TranHas(const in_word* w, char c) {
+  return w != nullptr && w->tran != nullptr && std::strchr(w->tran, c) != nullptr;
+}
+
+bool TagIn(const in_word* w, const char* tags) {
+  return w != nullptr && w->tag != 0 && std::strchr(tags, w->tag) != nullptr;
+}
+
+bool Is(const in_word* w, const char* alternatives) { return TextIn(w, alternatives); }
+bool Tag(const in_word* w, unsigned char tag) { return w != nullptr && w->tag == tag; }
+bool E(const in_word* w, int word, int bit) {
+  return Has(w, ClassBit{static_cast<std::uint8_t>(word), static_cast<std::uint8_t>(bit)});
+}
+unsigned Food(const in_word* w) { return w != nullptr ? FieldValue(w->egram, classes::kFood) : 0; }
+unsigned Plant(const in_word* w) { return w != nullptr ? FieldValue(w->egram, classes::kVegetation) : 0; }
+bool Flag(const in_word* w, int n) { return w != nullptr && RuleFlag(*w, n) != 0; }
+bool BeginsUpper(const in_word* w) {
+  return w != nullptr && w->len > 0 && std::isupper(static_cast<unsigned char>(w->text[0]));
+}
+bool BeginsLower(const in_word* w) {
+  return w != nullptr && w->len > 0 && std::islower(static_cast<unsigned char>(w->text[0]));
+}
+bool SecondUpper(const in_word* w) {
+  return w != nullptr && w->len > 1 && std::isupper(static_cast<unsigned char>(w->text[1]));
+}
+bool EndsInAny(const in_word* w, const char* endings) {
+  return w != nullptr && AnyAlternative(endings, [w](const char* one) { return EndsIn(w, one); });
+}
+
+namespace {
+
+// One step of a change; Apply with a null word only checks the step.
+bool Step(std::string_view step, in_word* w) {
+  auto number = [](std::string_view digits, int limit, int* out) {
+    if (digits.empty() || digits.size() > 3) return false;
+    int n = 0;
+    for (char c : digits) {
+      if (c < '0' || c > '9') return false;
+      n = n * 10 + (c - '0');
+    }
+    if (n > limit) return false;
+    *out = n;
+    return true;
+  };
+  int n = 0;
+  if ((step[0] == '+' || step[0] == '-') && step.size() >= 5 && step[1] == 'E') {
+    std::size_t colon = step.find(':');
+    int word = 0;
+    if (colon == std::string_view::npos || !number(step.substr(2, colon - 2), 10, &word) ||
+        !number(step.substr(colon + 1), 31, &n))
+      return false;
+    if (w != nullptr) {
+      ClassBit bit{static_cast<std::uint8_t>(word), static_cast<std::uint8_t>(n)};
+      step[0] == '+' ? Set(w->egram, bit) : Clear(w->egram, bit);
+    }
+    return true;
+  }
+  auto value = [&](std::string_view name, std::string_view* rest) {
+    if (step.substr(0, name.size()) != name) return false;
+    *rest = step.substr(name.size());
+    return true;
+  };
+  std::string_view rest;
+  if (value("food=", &rest) || value("plant=", &rest)) {
+    if (!number(rest, 3, &n)) return false;
+    if (w != nullptr) SetFieldValue(w->egram, step[0] == 'f' ? classes::kFood : classes::kVegetation, n);
+    return true;
+  }
+  if (value("tag=", &rest) || value("ptag=", &rest)) {
+    if (rest.size() != 1) return false;
+    if (w != nullptr) (step[0] == 't' ? w->tag : w->prev_tag) = static_cast<unsigned char>(rest[0]);
+    return true;
+  }
+  if (step == "drop") {
+    if (w != nullptr) w->tag = ' ';
+    return true;
+  }
+  if (value("flag", &rest)) {
+    if (!number(rest, 32, &n) || n < 1) return false;
+    if (w != nullptr) RuleFlag(*w, n) = 1;
+    return true;
+  }
+  if (value("tran=", &rest)) {
+    if (rest.empty()) return false;
+    if (w != nullptr) {
+      std::size_t n = std::min(rest.size(), sizeof w->tran_buf - 1);
+      std::memcpy(w->tran_buf, rest.data(), n);
+      w->tran_buf[n] = '\0';
+      w->tran = w->tran_buf;
+    }
+    return true;
+  }
+  if (value("number=", &rest) || value("vf=", &rest)) {
+    if (!number(rest, 255, &n)) return false;
+    if (w != nullptr) (step[0] == 'n' ? w->number : w->verb_flags) = static_cast<std::uint8_t>(n);
+    return true;
+  }
+  return false;
+}
+
+// Walks the steps; with apply false it only checks them.
+bool Walk(const char* change, in_word* f, in_word* f_next, in_word* l, bool apply) {
+  if (change == nullptr) return false;
+  std::string_view rest(change);
+  in_word* target = f;
+  while (!rest.empty()) {
+    std::size_t blank = rest.find(' ');
+    std::string_view step = rest.substr(0, blank);
+    rest = blank == std::string_view::npos ? std::string_view() : rest.substr(blank + 1);
+    if (step.empty()) continue;
+    if (step == "F" || step == "F+" || step == "L") {
+      target = step == "F" ? f : step == "L" ? l : f_next;
+      continue;
+    }
+    if (!apply) {
+      if (!Step(step, nullptr)) return false;
+    } else if (target != nullptr) {
+      Step(step, target);
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+bool ApplyChange(const char* change, in_word* f, in_word* f_next, in_word* l) {
+  if (!ChangeIsValid(change)) return false;
+  return Walk(change, f, f_next, l, true);
+}
+
+bool ChangeIsValid(const char* change) { return Walk(change, nullptr, nullptr, nullptr, false); }
+
+}  // namespace qx::rules::sense

@@ -1,0 +1,196 @@
+// The word-sense lexicon: its rows, the plain entries and the context rows,
+// and the unknown-word message.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "rules/sense_effects.h"
+#include "rules/word_sense_data.h"
+#include "tests/rules/sense_fixture.h"
+
+namespace qx::test {
+namespace {
+
+constexpr int kWordSenseRow = 481;
+
+int CountTexts(const char* list) {
+  if (list == nullptr) return 0;
+  int n = 1;
+  for (const char* p = list; *p != '\0'; ++p) n += *p == '|';
+  return n;
+}
+
+TEST(WordSenseLexicon, HasItsRowsAndWellFormedChanges) {
+  auto plain = qx::rules::word_sense::PlainRows();
+  auto context = qx::rules::word_sense::ContextRows();
+  EXPECT_EQ(plain.size(), 219u);  // the changes of the plain entries
+  EXPECT_EQ(context.size(), 124u);
+  int texts = 0;
+  for (const auto& row : plain) {
+    EXPECT_TRUE(qx::rules::sense::ChangeIsValid(row.change)) << row.change;
+    texts +=
+        CountTexts(row.nouns) + CountTexts(row.verbs) + CountTexts(row.adjectives) + CountTexts(row.any_tag);
+  }
+  EXPECT_EQ(texts, 1333);
+  int messages = 0;
+  for (std::size_t i = 0; i < context.size(); ++i) {
+    EXPECT_TRUE(qx::rules::sense::ChangeIsValid(context[i].change)) << i;
+    if (context[i].unknown_word_message) {
+      ++messages;
+      EXPECT_EQ(i, 105u);  // after the black Friday row, before b&b and the abbreviations
+    }
+  }
+  EXPECT_EQ(messages, 1);
+  EXPECT_EQ(g_word_rules[kWordSenseRow].action, 76);
+}
+
+struct SenseCase {
+  const char* name;
+  std::vector<WordSpec> words;
+  const char* target;
+  const char* bits;  // class bits of the target afterwards
+};
+
+class WordSense : public SenseTest, public ::testing::WithParamInterface<SenseCase> {};
+
+TEST_P(WordSense, GivesTheWordItsSense) {
+  const SenseCase& c = GetParam();
+  Sentence(c.words);
+  RunWordRow(kWordSenseRow);
+  EXPECT_EQ(Bits(Word(c.target)), c.bits);
+}
+
+const SenseCase kSenseCases[] = {
+    // Plain entries: the tag and the text decide.
+    {"VerbLobbySpeaks", {{"they", 'R'}, {"lobby", 'V'}}, "lobby", "E1:11"},
+    {"NounLobbyUntouched", {{"the", 'T'}, {"lobby", 'N'}}, "lobby", ""},
+    {"RiposteWhateverItsTag", {{"riposte", 'N'}}, "riposte", "E1:11 E2:29"},
+    {"NounAccentLosesSpeech", {{"accent", 'N', "E1:11"}}, "accent", ""},
+    {"VerbMouthLosesEntrance", {{"mouth", 'V', "E1:11 E3:19"}}, "mouth", "E1:11"},
+    {"GrassCoversAndIsNoPlant", {{"grass", 'V', "plant=1"}}, "grass", "E2:5"},
+    {"ConsortAsNounIsAnInstrument", {{"consort", 'N', "E1:11 E2:26"}}, "consort", "E5:0"},
+    {"OnlyTheListedFormApplies", {{"lobbied", 'V'}}, "lobbied", ""},
+    {"CaseDoesNotMatter", {{"LOBBY", 'V'}}, "LOBBY", "E1:11"},
+    // Context rows.
+    {"WouldLikeWants", {{"would", 'x'}, {"like", 'V'}}, "like", "E2:10 E3:21"},
+    {"InchLosesMeasureWhateverItsTag", {{"inch", 'N', "E3:30"}}, "inch", ""},
+    {"BoreLosesMeasureOnlyAsVerb", {{"bore", 'N', "E3:30"}}, "bore", "E3:30"},
+    {"BoreVerb", {{"bore", 'V', "E3:30"}}, "bore", ""},
+    {"DateFromStarts", {{"dates", 'V'}, {"from", 'P'}}, "dates", "E3:12"},
+    {"ScoresOf", {{"scores", 'N', "E2:31 E5:11"}, {"of", 'P'}}, "scores", ""},
+    {"BrayWithoutFlag20Untouched", {{"brays", 'V', "E3:2"}}, "brays", "E3:2"},
+    {"BrayWithFlag20", {{"brays", 'V', "E3:2 flag20"}}, "brays", ""},
+    {"SnapBreaks", {{"snapped", 'E'}}, "snapped", "E2:9 E2:12"},
+    {"CapitalNiceIsTheTown", {{"Nice", 'A'}}, "Nice", "E4:11 E5:30"},
+    {"SmallNiceLosesTheTown", {{"nice", 'A', "E5:30"}}, "nice", ""},
+    {"WellDisposed", {{"well", 'D'}, {"disposed", 'A', "E2:12 E5:21"}}, "disposed", ""},
+    {"WellUnchanged", {{"well", 'D', "E2:10"}, {"disposed", 'A'}}, "well", "E2:10"},
+    {"BlackFridayIsReligious", {{"black", 'A', "E5:4"}, {"Friday", 'N', "E3:29"}}, "Friday", "E3:29 E4:16"},
+    {"BlackLosesColourBeforeFriday", {{"black", 'A', "E5:4"}, {"Friday", 'N', "E3:29"}}, "black", ""},
+    {"BlackHumour", {{"black", 'A', "E5:4"}, {"humour", 'N'}}, "black", "E3:5"},
+    {"BandB", {{"b&b", '#'}}, "b&b", "E1:2 E4:12"},
+    {"ArmsRace", {{"arms", 'N', "E3:9"}, {"race", 'N', "E1:10 E5:11"}}, "race", ""},
+    {"VehicleRace", {{"car", 'N', "E5:26"}, {"race", 'N', "E1:10 E5:11"}}, "race", "E4:13"},
+    {"TwoGrand", {{"two", 'I'}, {"grand", 'N'}}, "grand", "E4:1"},
+    {"FiveBucks", {{"five", 'I'}, {"bucks", 'N', "E1:11 E3:6 E4:0"}}, "bucks", "E4:1"},
+    {"OmicronVariant", {{"omicron", 'N', "E3:31 E1:21"}, {"variant", 'N'}}, "omicron", "E5:28"},
+    {"TankVerb", {{"tank", 'V', "E5:26 E5:29 E4:0"}}, "tank", "E1:12 E3:5"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, WordSense, ::testing::ValuesIn(kSenseCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// "you" reaches the lexicon only with a tag of the row's set: the shipped
+// lexicon tags it 'R', which the row does not visit (here an earlier rule is
+// taken to have left it 'N').
+TEST_F(SenseTest, ContextRowsSetTagsFlagsAndNumbers) {
+  Sentence({{"Nice", 'A'},
+            {"nice", 'A'},
+            {"you", 'N'},
+            {"all", 's'},
+            {"sleepwalked", 'E'},
+            {"spring", 'N'},
+            {"tasty", 'A'},
+            {"b&b", '#'},
+            {"u.s.a.", '#'},
+            {"Tuesday", 'N', "E3:29"},
+            {"prize", 'N'}});
+  RunWordRow(kWordSenseRow);
+  EXPECT_EQ(parser_.words[1]->tag, 'N');
+  EXPECT_EQ(parser_.words[2]->prev_tag, 'A');
+  EXPECT_EQ(Word("you")->number, 1);
+  EXPECT_EQ(qx::rules::RuleFlag(*Word("sleepwalked"), 28), 1);
+  EXPECT_EQ(qx::rules::RuleFlag(*Word("spring"), 30), 1);
+  EXPECT_EQ(qx::rules::RuleFlag(*Word("tasty"), 29), 1);
+  EXPECT_EQ(Word("b&b")->tag, 'A');
+  EXPECT_EQ(Word("u.s.a.")->tag, 'N');
+  EXPECT_EQ(Bits(Word("u.s.a.")), "E4:26");
+  EXPECT_EQ(qx::rules::RuleFlag(*Word("Tuesday"), 31), 1);
+  EXPECT_EQ(qx::rules::RuleFlag(*Word("prize"), 32), 1);
+  // The rebuild after each word brought the tag string up to date.
+  EXPECT_EQ(parser_.tags[1], 'N');
+}
+
+TEST_F(SenseTest, WellDisposedGivesDisposedReadingA) {
+  Sentence({{"well", 'D'}, {"disposed", 'A'}});
+  RunWordRow(kWordSenseRow);
+  EXPECT_EQ(qx::rules::RuleFlag(*Word("disposed"), 20), 1);
+  EXPECT_EQ(qx::rules::RuleFlag(*Word("well"), 20), 0);
+}
+
+TEST_F(SenseTest, WordAfterAPrepositionBeforeAQuestionWord) {
+  Sentence({{"about", 'P'}, {"what", 'Q'}});
+  RunWordRow(kWordSenseRow);
+  EXPECT_EQ(qx::rules::RuleFlag(*Word("what"), 16), 1);
+}
+
+TEST_F(SenseTest, CountryNamesGetTheirWorld) {
+  Sentence({{"Mexico", 'N', "E4:26"}, {"Poland", 'N', "E4:26"}, {"Brazil", 'N', "E4:26"}, {"Spain", 'N'}});
+  RunWordRow(kWordSenseRow);
+  EXPECT_EQ(qx::rules::RuleFlag(*Word("Mexico"), 25), 1);
+  EXPECT_EQ(qx::rules::RuleFlag(*Word("Poland"), 26), 1);
+  EXPECT_EQ(qx::rules::RuleFlag(*Word("Brazil"), 27), 1);
+  EXPECT_EQ(qx::rules::RuleFlag(*Word("Spain"), 25), 0);  // no nation class
+}
+
+TEST_F(SenseTest, UnknownWordsAreReportedOnceEachInOrder) {
+  Sentence({{"zorgle", '?'}, {"is", 'X'}, {"zorgle", '#'}, {"and", 'C'}, {"Blix", 0x89}, {"me", 'M'}});
+  RunWordRow(kWordSenseRow);
+  const std::vector<std::string> one = {"text:Unknown word: zorgle.\n", "voice:unknown_w.mp3", "pause:2500"};
+  std::vector<std::string> expected = one;
+  expected.insert(expected.end(), one.begin(), one.end());
+  expected.insert(expected.end(), {"text:Unknown word: Blix.\n", "voice:unknown_w.mp3", "pause:2500"});
+  EXPECT_EQ(io_.events(), expected);
+}
+
+TEST_F(SenseTest, UnknownWordIsReportedBeforeItIsRetagged) {
+  Sentence({{"b&b", '?'}, {"%s%n", '#'}});
+  RunWordRow(kWordSenseRow);
+  EXPECT_EQ(io_.out(), "Unknown word: b&b.\nUnknown word: %s%n.\n");
+  EXPECT_EQ(Word("b&b")->tag, 'A');
+}
+
+TEST_F(SenseTest, WordsOfOtherTagsAreNotVisited) {
+  // 'M' is not among the row's tags; an empty text matches no entry.
+  Sentence({{"lobby", 'M'}, {"", 'V'}, {"th", '#'}});
+  RunWordRow(kWordSenseRow);
+  EXPECT_EQ(Bits(Word("lobby")), "");
+  // "th" ends in "th": it becomes a digit word before the unknown-word row.
+  EXPECT_EQ(Word("th")->tag, 'H');
+  EXPECT_EQ(io_.out(), "");
+}
+
+TEST_F(SenseTest, LastWordHasNoNextWordBeyondTheSentence) {
+  // would at the end of the sentence: its next word is the closing
+  // delimiter, and past that there is none.
+  Sentence({{"would", 'V'}});
+  in_word* closing = wrd_from_que(Word("would")->que.next);
+  closing->que.next = nullptr;
+  RunWordRow(kWordSenseRow);
+  EXPECT_EQ(Bits(closing), "");
+  EXPECT_EQ(qx::rules::sense::After(closing), nullptr);
+}
+
+}  // namespace
+}  // namespace qx::test
