@@ -88,8 +88,8 @@ bool SetClass(in_word* w, const std::string& mark) {
 
 // Builds one word from "text/TAG:mark:mark".
 bool AddWord(QUE_HEAD* q, const std::string& token, in_word** made, std::string* error) {
-  if (token == "*") {
-    *made = enque_dlm(q, '*', '*');
+  if (token == "*" || token == "," || token == ";") {
+    *made = enque_dlm(q, token[0], token[0]);
     return *made != nullptr;
   }
   std::size_t colon = token.find(':');
