@@ -72,3 +72,24 @@ TEST(StoredUserData, AFileLargerThanAnyBufferIsPrintedWhole) {
 }
 
 }  // namespace
+
+namespace {
+
+// The rules of these codes consume their words: no answer, no file, and the
+// scan goes on after the match.
+TEST(PhraseAnswers, CodesWithoutAnAnswerOnlyConsumeTheMatch) {
+  for (int code : {170, 173, 176, 179, 180, 182, 183, 184, 185, 186}) {
+    qx::test::AnswerCase c;
+    c.table = RuleTable::kPhrase;
+    c.code = code;
+    c.sentence = "* [ do/U you/R like/V me/M ] *";
+    auto o = qx::test::RunAnswerCase(c);
+    ASSERT_TRUE(o.ok) << code << ": " << o.error;
+    EXPECT_EQ(o.out, "") << code;
+    EXPECT_TRUE(o.voices.empty()) << code;
+    EXPECT_FALSE(o.log_created) << code;
+    EXPECT_EQ(o.result, "after") << code;
+  }
+}
+
+}  // namespace
