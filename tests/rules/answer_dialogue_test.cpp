@@ -1,0 +1,81 @@
+// A dialogue of mixed questions through the real qacore on the shipped
+// dictionaries: piped and read from an input file it gives the same
+// answers, ends with status 0, and (in the sanitizer build) reports no
+// error and no leak. The voices are handed to a do-nothing opener first on
+// PATH; their pauses are real, so the test is labelled slow.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "tests/support/files.h"
+#include "tests/support/process.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadAll(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+class Dialogue : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* name : {"basedeen.dic", "baseen.dig", "prefde.pre", "prefdeen.pre", "words.not",
+                             "changes.cha", "zurozaro.hlp"}) {
+      std::error_code ec;
+      fs::copy_file(fs::path(qxtest::BinDir()) / name, fs::path(dir_.path()) / name, ec);
+      ASSERT_FALSE(ec) << name;
+    }
+    ASSERT_TRUE(qxtest::WriteFile(fs::path(dir_.path()) / "xdg-open", "#!/bin/sh\nexit 0\n"));
+    fs::permissions(fs::path(dir_.path()) / "xdg-open", fs::perms::owner_all);
+    input_ = ReadAll(fs::path(QX_ANSWER_CASE_DIR) / "dialogue.txt");
+  }
+
+  qxtest::RunResult Run(std::vector<std::string> args, const std::string& input) {
+    qxtest::RunOptions options;
+    options.args = std::move(args);
+    options.input = input;
+    options.cwd = dir_.path();
+    const char* path = std::getenv("PATH");
+    options.env = {{"QXBIN", dir_.path()},
+                   {"QXLIB", ""},
+                   {"QXTMP", ""},
+                   {"TZ", "UTC"},
+                   {"QX_FIXED_TIME", qxtest::kQacoreFixedTime},
+                   {"PATH", dir_.path() + ":" + (path != nullptr ? path : "/usr/bin:/bin")}};
+    return qxtest::RunProgram(qxtest::BinDir() + "/qacore", options);
+  }
+
+  qxtest::ScratchDir dir_;
+  std::string input_;
+};
+
+TEST_F(Dialogue, PipedAndFromAFileGiveTheSameAnswersWithoutErrors) {
+  ASSERT_GE(std::count(input_.begin(), input_.end(), '\n'), 30);
+  qxtest::RunResult piped = Run({}, input_);
+  EXPECT_EQ(piped.status, 0);
+  EXPECT_EQ(piped.err.find("Sanitizer"), std::string::npos) << piped.err;
+  // The replies to the offer's closing question are read from standard
+  // input in both runs, as at the console.
+  ASSERT_TRUE(qxtest::WriteFile(fs::path(dir_.path()) / "dialogue.txt", input_));
+  qxtest::RunResult from_file = Run({"dialogue.txt"}, input_);
+  EXPECT_EQ(from_file.status, 0);
+  EXPECT_EQ(from_file.err.find("Sanitizer"), std::string::npos) << from_file.err;
+  auto answers = [](std::string out) {
+    // The banner names the input; the answers follow it.
+    std::size_t start = out.find("\n\n", out.find("Type/paste"));
+    return start == std::string::npos ? out : out.substr(start);
+  };
+  EXPECT_EQ(answers(from_file.out), answers(piped.out));
+}
+
+}  // namespace
