@@ -16,6 +16,7 @@
 #include "kernel/utils.h"
 #include "platform/console.h"
 #include "platform/paths.h"
+#include "rules/sentence_rules.h"
 #include "translation/de_en_engine.h"
 
 using engine::CopyText;
@@ -229,6 +230,8 @@ short CEngine::SetStartupPaths(const char* program) {
 
 short CEngine::OpenKernel() {
   if (!qx_comm_init_kernel(this)) return 0;
+  // The parser's sentence rules are the rule tables and their actions.
+  qx::rules::InstallSentenceRules();
   g_de_en_engine = new CDeEnEngine();
   if (!g_de_en_engine->OpenEngine(this)) return 0;
 

@@ -138,6 +138,12 @@ namespace qx {
 // members hanging on it while it heads a segment group (their only owner),
 // and the record itself.
 void free_word_record(in_word* w);
+// Where copysynw puts the blank-tagged words it unlinks while a holder is
+// set (NULL: they are freed at once). Whoever sets a holder frees what it
+// collects with free_word_record; a word that something still points at can
+// so outlive the build of the array that dropped it.
+using DroppedWordHolder = void (*)(in_word* w);
+void SetDroppedWordHolder(DroppedWordHolder holder);
 }  // namespace qx
 
 // The sentence word array: words needs kMaxWords + 1 slots, tags as many

@@ -24,7 +24,11 @@ void RepairTail(QUE_HEAD* q, QUE* from) {
 
 short Length(const char* tags) { return static_cast<short>(std::strlen(tags)); }
 
+qx::DroppedWordHolder g_dropped_word_holder = nullptr;
+
 }  // namespace
+
+void qx::SetDroppedWordHolder(DroppedWordHolder holder) { g_dropped_word_holder = holder; }
 
 short copysynw(QUE_HEAD* q, in_word** words, char* tags) {
   short i = 0;
@@ -39,7 +43,12 @@ short copysynw(QUE_HEAD* q, in_word** words, char* tags) {
       } else {
         prev->next = next;
       }
-      qx::free_word_record(w);
+      if (g_dropped_word_holder != nullptr) {
+        w->que.next = nullptr;  // out of the queue: no link leads back into it
+        g_dropped_word_holder(w);
+      } else {
+        qx::free_word_record(w);
+      }
     } else {
       words[i] = w;
       tags[i] = static_cast<char>(w->tag);

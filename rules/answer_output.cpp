@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "kernel/utils.h"
+#include "platform/console.h"
 #include "platform/opener.h"
 
 std::FILE* g_output_file = nullptr;
@@ -46,6 +47,11 @@ bool ConsoleAnswerIo::ReadWord(char* out, std::size_t size) {
 }
 
 std::time_t ConsoleAnswerIo::Now() { return std::time(nullptr); }
+
+void ConsoleAnswerIo::WaitKey() {
+  std::fflush(stdout);
+  platform::ReadKeyNoEcho();  // the key's code is not used
+}
 
 AnswerIo& CurrentAnswerIo() { return *g_current; }
 

@@ -48,6 +48,10 @@ class AnswerIo {
   virtual bool ReadWord(char* out, std::size_t size) = 0;
   // The present time.
   virtual std::time_t Now() = 0;
+  // The wait at the end of every sentence: one key read without echo. This
+  // default waits for nothing (a stand-in console); the real console reads
+  // the key only when standard input is a terminal.
+  virtual void WaitKey() {}
 };
 
 // The real console: standard output and input, the desktop's player through
@@ -61,6 +65,9 @@ class ConsoleAnswerIo : public AnswerIo {
   void Pause(int ms) override;
   bool ReadWord(char* out, std::size_t size) override;
   std::time_t Now() override;
+  // Reads one key without echo when standard input is a terminal; piped
+  // input is neither waited for nor consumed.
+  void WaitKey() override;
 };
 
 // The AnswerIo that answer actions use: the console unless a test (or a

@@ -62,8 +62,10 @@ TEST(QacoreGeneratedText, OtherVariantsAreShownBetweenTheMarks) {
   // the tag filter (V and N by default) lets through follows in braces.
   const char kInput[] = "The addict will abort the plan.\n";
   EXPECT_EQ(Generated({"-F"}, kInput), "The addict will abort the plan.\n");
-  EXPECT_EQ(Generated({"-F", "-MA+"}, kInput), "The addict{addict} will abort{abort} the plan.\n");
-  EXPECT_EQ(Generated({"-F", "-MA+", "-#-V"}, kInput), "The addict will{will} abort the plan{plan}.\n");
+  // The sentence rules make "plan" after "the" a noun, so its verb reading
+  // is the variant shown.
+  EXPECT_EQ(Generated({"-F", "-MA+"}, kInput), "The addict{addict} will abort{abort} the plan{plan}.\n");
+  EXPECT_EQ(Generated({"-F", "-MA+", "-#-V"}, kInput), "The addict will{will} abort the plan.\n");
 }
 
 TEST(QacoreGeneratedText, NothingIsWrittenWithoutTheLayoutSetting) {

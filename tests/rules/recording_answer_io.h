@@ -40,6 +40,7 @@ class RecordingAnswerIo : public qx::rules::AnswerIo {
     return qx::rules::ReadWordFrom(in_, out, size);
   }
   std::time_t Now() override { return now_; }
+  void WaitKey() override { events_.push_back("key"); }
 
   const std::string& out() const { return out_; }
   const std::vector<std::string>& events() const { return events_; }

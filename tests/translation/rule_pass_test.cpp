@@ -49,6 +49,8 @@ TEST_F(RulePass, ActionsChooseWhereTheScanGoesOn) {
        "*NNNN*",
        {1, 3}},
       {[](const RuleMatch&) { return RuleNext::EndRow(); }, "*NNNN*", {1}},
+      // A resume before the first start goes on from the first start.
+      {[](const RuleMatch&) { return RuleNext::Resume(-100); }, "*NNNN*", {}},
       // An action that steps back for ever is moved on after a while.
       {[](const RuleMatch& m) { return RuleNext::Resume(static_cast<short>(m.start - 1)); }, "*NNNN*", {}},
   };

@@ -1,13 +1,22 @@
-// The rule passes of the English parser. The sentence rules hand back 1 at
-// the end of their main path, so the later passes run for every sentence;
-// the sentence, correction, word-model and final passes leave the sentence
-// unchanged until their tables arrive. The segment rules are in segments.cpp.
+// The rule passes of the English parser. The sentence rules are installed
+// from above (they hand back 1 at the end of their main path, so the later
+// passes run for every sentence); the correction, word-model and final
+// passes leave the sentence unchanged until their tables arrive. The
+// segment rules are in segments.cpp.
 #include "translation/parser/parser.h"
 
 CEnRuleParser::CEnRuleParser() = default;
 CEnRuleParser::~CEnRuleParser() = default;
 
-short CEnRuleParser::ApplySentenceRules() { return 1; }
+namespace {
+SentenceRulePass g_sentence_rule_pass = nullptr;
+}  // namespace
+
+void SetSentenceRulePass(SentenceRulePass pass) { g_sentence_rule_pass = pass; }
+
+short CEnRuleParser::ApplySentenceRules() {
+  return g_sentence_rule_pass != nullptr ? g_sentence_rule_pass(*this) : 1;
+}
 short CEnRuleParser::ApplyCorrectionRules() { return 1; }
 short CEnRuleParser::ApplyFinalRules() { return 1; }
 short CEnRuleParser::ApplyWordModels() { return 1; }

@@ -161,6 +161,14 @@ class QX_EXPORT CEnParser : public CParser {
   void NormalizeWordTag(in_word* word) override;
 };
 
+class CEnRuleParser;
+
+// The sentence rules run above the parser: the program installs their pass,
+// and CEnRuleParser::ApplySentenceRules runs it (with none installed it
+// hands back 1 and leaves the sentence as it is).
+using SentenceRulePass = short (*)(CEnRuleParser& parser);
+QX_EXPORT void SetSentenceRulePass(SentenceRulePass pass);
+
 class QX_EXPORT CEnRuleParser : public CEnParser {
  public:
   CEnRuleParser();

@@ -124,13 +124,14 @@ namespace qx::rules {
 
 extern RuleTraceHook g_trace_hook;
 
-// Repeated resumes that do not move the scan forward, after which the scan
-// goes on at the next entry anyway, so that no action can hold a row at one
-// start for ever.
+// Resumes in a row that do not pass the furthest start tried, after which
+// the scan goes on beyond it anyway, so that no action holds a row for ever.
 constexpr int kMaxStandingTries = 64;
 
-// The generic replacement of a match; returns where the scan goes on.
-short ApplyGeneric(CParser& parser, const RuleScan& scan, const RuleMatch& m);
+// The generic replacement of a match; returns where the scan goes on. (The
+// match record is named in full: the sentence rules have a RuleMatch of their
+// own in this namespace.)
+short ApplyGeneric(CParser& parser, const RuleScan& scan, const ::RuleMatch& m);
 
 // Whether a word can pass a text element that begins with lead: its text's
 // first byte is lead ignoring case, or its base form's is lead exactly. Read
@@ -150,12 +151,16 @@ inline bool CompiledRuleTable::Row::CanStart(const in_word* w) const {
 // Runs a compiled table. action(const RuleMatch&) -> RuleNext is called for
 // rows with a non-zero code and for every row of a typed table; code 0 takes
 // the generic replacement. Returns false when an action ended the whole pass.
+// Where the first element decides a start by itself, the rest of the pattern
+// is matched by the matcher's own reading; elsewhere through MatchPattern.
 template <typename Action>
 bool RunRulePass(CParser& parser, const CompiledRuleTable& table, const RuleScan& scan, Action&& action) {
   for (std::size_t r = 0; r < table.size(); ++r) {
     const CompiledRuleTable::Row& row = table.row(r);
     int standing = 0;
+    int furthest = scan.first_start;
     for (int j = scan.first_start;; ++j) {
+      if (j > furthest) furthest = j;
       // Bounds and arrays are read afresh at every try: actions rebuild.
       const short count = scan.segments ? parser.count2 : parser.count;
       if (j >= count + scan.bound_from_count) break;
@@ -188,9 +193,13 @@ bool RunRulePass(CParser& parser, const CompiledRuleTable& table, const RuleScan
         case RuleNext::kEndPass:
           return false;
       }
-      standing = at < j ? standing + 1 : 0;
-      if (standing > qx::rules::kMaxStandingTries) {
-        at = j;
+      // No scan goes back before its first start, and a row that keeps
+      // going back goes on after the furthest start it has tried.
+      if (at < scan.first_start - 1) at = scan.first_start - 1;
+      if (at >= furthest) {
+        standing = 0;
+      } else if (++standing > qx::rules::kMaxStandingTries) {
+        at = furthest;
         standing = 0;
       }
       j = at;

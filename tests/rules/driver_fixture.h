@@ -1,0 +1,139 @@
+// qacore's engine started on the shipped data (lexicon, prefix lists) in a
+// scratch working directory, with the sentence rules installed as the
+// program installs them and a recording console: sentences handed to it as
+// input lines run the whole pipeline, and the tag string that the sentence
+// rules leave and the rows that fired are kept per sentence.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+#include "kernel/kernel_globals.h"
+#include "kernel/word.h"
+#include "platform/paths.h"
+#include "rules/answer_output.h"
+#include "rules/sentence_rules.h"
+#include "tests/rules/recording_answer_io.h"
+#include "tests/support/files.h"
+#include "translation/de_en_engine.h"
+#include "translation/parser/parser.h"
+
+namespace qx::test {
+
+struct FiredRow {
+  qx::rules::RuleTable table;
+  std::size_t row;
+  int start;
+  int end;
+};
+
+// One sentence as the sentence rules saw it.
+struct ParsedSentence {
+  std::string tags;  // the tag string when the pass ended (delimiters included)
+  std::vector<std::string> texts;
+  std::vector<FiredRow> fired;
+  short result = 0;
+};
+
+class ShippedEngine : public ::testing::Test {
+ public:
+  static std::vector<ParsedSentence>& Parsed() {
+    static std::vector<ParsedSentence> parsed;
+    return parsed;
+  }
+
+ protected:
+  void SetUp() override {
+    Parsed().clear();
+    saved_dir_ = platform::CurrentDirectory();
+    ASSERT_TRUE(platform::ChangeDirectory(dir_.path().c_str()));
+    setenv("QXBIN", qxtest::BinDir().c_str(), 1);
+    unsetenv("QXLIB");
+    unsetenv("QXTMP");
+    qx_data_init(2);
+    args_ = {"qacore", "-SE-"};
+    for (std::string& a : args_) argv_.push_back(a.data());
+    argv_.push_back(nullptr);
+    engine_ = std::make_unique<CEngine>(static_cast<int>(args_.size()), argv_.data());
+    ASSERT_NE(engine_->Init(0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0), -1);
+    output_ = std::fopen((dir_ / "translation.txt").c_str(), "w+");
+    ASSERT_NE(output_, nullptr);
+    engine_->output_file = output_;
+    engine_->output_to_file = 1;
+    previous_io_ = qx::rules::SetAnswerIo(&io_);
+    SetSentenceRulePass(RecordingPass);
+    qx::rules::SetSentenceRuleTrace(RecordRow);
+  }
+
+  void TearDown() override {
+    qx::rules::SetSentenceRuleTrace(nullptr);
+    qx::rules::InstallSentenceRules();
+    qx::rules::SetAnswerIo(previous_io_);
+    if (engine_ != nullptr) {
+      engine_->output_file = nullptr;
+      engine_->output_to_file = 0;
+      engine_->Term();
+      engine_.reset();
+    }
+    if (output_ != nullptr) std::fclose(output_);
+    qx_data_free();
+    unsetenv("QXBIN");
+    platform::ChangeDirectory(saved_dir_.c_str());
+  }
+
+  // Hands one input line to the engine; returns the sentences parsed.
+  const std::vector<ParsedSentence>& Run(const std::string& line) {
+    Parsed().clear();
+    std::string copy = line + "\n";
+    engine_->HandleLine(copy.data(), static_cast<short>(copy.size()), 0);
+    std::string blank = "\n";  // flushes a sentence without an end
+    engine_->HandleLine(blank.data(), 1, 0);
+    return Parsed();
+  }
+
+  // Translates one sentence made of the given words (the tokenizer's word
+  // queue: the bounds and one record per word), as the engine does.
+  const std::vector<ParsedSentence>& Translate(const std::vector<std::string>& words, char final_char) {
+    Parsed().clear();
+    QUE_HEAD* queue = &engine_->word_queue;
+    enque_dlm(queue, '*', '*');
+    for (const std::string& w : words) enque_word(queue, '#', w.c_str());
+    enque_dlm(queue, '*', '*');
+    g_de_en_engine->Translate(static_cast<unsigned char>(final_char), 0);
+    clrtrans(queue);
+    return Parsed();
+  }
+
+  RecordingAnswerIo io_;
+
+ private:
+  static short RecordingPass(CEnRuleParser& parser) {
+    Parsed().emplace_back();
+    const short result = qx::rules::ApplySentenceRulePass(parser);
+    ParsedSentence& s = Parsed().back();
+    s.result = result;
+    s.tags.assign(parser.tags != nullptr ? parser.tags : "");
+    for (short i = 0; i < parser.count; ++i) s.texts.emplace_back(parser.words[i]->text);
+    return result;
+  }
+  static void RecordRow(qx::rules::RuleTable table, std::size_t row, int start, int end) {
+    if (Parsed().empty()) Parsed().emplace_back();
+    Parsed().back().fired.push_back({table, row, start, end});
+  }
+
+  qxtest::ScratchDir dir_;
+  std::string saved_dir_;
+  std::vector<std::string> args_;
+  std::vector<char*> argv_;
+  std::unique_ptr<CEngine> engine_;
+  std::FILE* output_ = nullptr;
+  qx::rules::AnswerIo* previous_io_ = nullptr;
+};
+
+}  // namespace qx::test
