@@ -37,8 +37,11 @@ TEST(QacoreGeneratedText, WordFormsArticlesAndCapitals) {
   // article before a vowel, and the capitals of the typed words ("Cat",
   // "DOG", "London"). "runs" stays ambiguous (noun or verb) without the
   // rules and keeps its base form.
+  // The statement "I saw ..." gets a short answer of the sentence rules,
+  // printed while the sentence is parsed, before its text.
   EXPECT_EQ(Generated({"-F"}, kSentences),
             "The dog Cat run home.\n"
+            "Yes, I also saw.\n"
             "I saw a DOG and an eagle.\n"
             "She has made an apple pie for the cats.\n"
             "Boxes went to London.\n"
@@ -69,7 +72,8 @@ TEST(QacoreGeneratedText, OtherVariantsAreShownBetweenTheMarks) {
 }
 
 TEST(QacoreGeneratedText, NothingIsWrittenWithoutTheLayoutSetting) {
-  EXPECT_EQ(Generated({}, kSentences), "");
+  // Only the answers of the sentence rules are printed.
+  EXPECT_EQ(Generated({}, kSentences), "Yes, I also saw.\n");
 }
 
 }  // namespace
