@@ -64,16 +64,34 @@ TEST_F(Dialogue, PipedAndFromAFileGiveTheSameAnswersWithoutErrors) {
   qxtest::RunResult piped = Run({}, input_);
   EXPECT_EQ(piped.status, 0);
   EXPECT_EQ(piped.err.find("Sanitizer"), std::string::npos) << piped.err;
-  // The replies to the offer's closing question are read from standard
-  // input in both runs, as at the console.
-  ASSERT_TRUE(qxtest::WriteFile(fs::path(dir_.path()) / "dialogue.txt", input_));
-  qxtest::RunResult from_file = Run({"dialogue.txt"}, input_);
+  // Read from a file, the questions come from the file and the replies to
+  // the offer's closing question from the console, as a person types them.
+  std::string questions, replies;
+  std::istringstream lines(input_);
+  for (std::string line; std::getline(lines, line);) (line == "no" ? replies : questions) += line + "\n";
+  ASSERT_TRUE(qxtest::WriteFile(fs::path(dir_.path()) / "dialogue.txt", questions));
+  qxtest::RunResult from_file = Run({"dialogue.txt"}, replies);
   EXPECT_EQ(from_file.status, 0);
   EXPECT_EQ(from_file.err.find("Sanitizer"), std::string::npos) << from_file.err;
-  auto answers = [](std::string out) {
-    // The banner names the input; the answers follow it.
-    std::size_t start = out.find("\n\n", out.find("Type/paste"));
-    return start == std::string::npos ? out : out.substr(start);
+  // The answers, without what may differ: the banner (it names the input),
+  // blank lines (a typed reply leaves its line end to the line reader, which
+  // at a pipe reads it as an empty line), the present time of the time
+  // answer and the statistics (they count those empty lines).
+  auto answers = [](const std::string& out) {
+    std::string kept;
+    std::istringstream in(out.substr(std::min(out.size(), out.find("Type/paste"))));
+    bool clock_next = false;
+    std::getline(in, kept);  // the banner's last lines
+    kept.clear();
+    for (std::string line; std::getline(in, line);) {
+      bool clock = clock_next;
+      clock_next = line == "My watch says: ";
+      if (line.empty() || clock || line.rfind("Lines: ", 0) == 0 || line.rfind("CON", 0) == 0 ||
+          line.rfind("dialogue.txt", 0) == 0)
+        continue;
+      kept += line + "\n";
+    }
+    return kept;
   };
   EXPECT_EQ(answers(from_file.out), answers(piped.out));
 }
