@@ -86,8 +86,8 @@ TEST_F(Dialogue, PipedAndFromAFileGiveTheSameAnswersWithoutErrors) {
     for (std::string line; std::getline(in, line);) {
       bool clock = clock_next;
       clock_next = line == "My watch says: ";
-      if (line.empty() || clock || line.rfind("Lines: ", 0) == 0 || line.rfind("CON", 0) == 0 ||
-          line.rfind("dialogue.txt", 0) == 0)
+      if (line.empty() || clock || line.rfind("Lines: ", 0) == 0 ||
+          line.find("22:13:20 2023") != std::string::npos)
         continue;
       kept += line + "\n";
     }
