@@ -1,8 +1,433 @@
 // Actions of the sentence rules: facts, stored user data and where-is.
+//
+// They answer questions of fact from the small tables in fact_tables.cpp and
+// read back what the person once told the program from the answer files in
+// the working directory. Every action answers only a question, and the scan
+// goes on after the match.
+#include <array>
+#include <cstdio>
+#include <string>
+
+#include "rules/answer_shorthands.h"
+#include "rules/fact_tables.h"
 #include "rules/rule_action.h"
+#include "rules/topic_offer.h"
 
 namespace qx::rules {
 
-std::span<const ActionRow> FactActions() { return {}; }
+namespace {
+
+using namespace qx::rules::answers;
+using namespace qx::rules::classes;
+using namespace qx::rules::facts;
+
+// The whole contents of a file, read into a buffer of its own size; empty
+// when the file cannot be opened.
+std::string ReadWholeFile(const char* name) {
+  std::string data;
+  std::FILE* f = std::fopen(name, "rb");
+  if (f == nullptr) return data;
+  char chunk[4096];
+  std::size_t n;
+  while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) data.append(chunk, n);
+  std::fclose(f);
+  return data;
+}
+
+// "You told me that saying: " and the file's contents as they stand (the
+// contents are data, printed byte for byte, never read as a format).
+void TellStored(AnswerIo& io, const char* file, bool line_end) {
+  PrintPiece(io, "You told me that saying: ");
+  std::string data = ReadWholeFile(file);
+  if (!data.empty()) io.Print(data);
+  if (line_end) PrintPiece(io, "\n");
+}
+
+// Code 210: what the person told before.
+ActionResult StoredUserData(RuleMatch& m) {
+  const in_word* f = m.first_word;
+  const in_word* l = m.last_word;
+  bool asked = TextIn(l, {"name", "called", "father", "date"}) || TextEndsWith(l, "pointment") ||
+               Has(l, kName) || Has(l, kMedicament) || Has(l, kMoney) || Has(l, kDesire) || Has(l, kSeeing);
+  if (!asked) return ActionResult::kGeneric;
+  if (IsQuestion(m)) {
+    AnswerIo& io = m.io;
+    bool my = TextIs(f, "my");
+    if (my && (TextIs(l, "name") || TextEndsWith(l, "name"))) TellStored(io, "user_name.txt", false);
+    if (my && TextIs(l, "father")) TellStored(io, "father.txt", true);
+    if (my && TextIs(l, "key")) TellStored(io, "my_key.txt", true);
+    if (my && (TextIs(l, "date") || TextEndsWith(l, "pointment") || Has(l, kAgreement) || Has(l, kDesire) ||
+               (Has(l, kSeeing) && Has(l, kVariantC))))
+      TellStored(io, "my_date.txt", true);
+    if (TagIn(f, "MNO") && TextIs(Next(f, 1), "last")) TellStored(io, "my_last.txt", true);
+    if (my && TextIs(Next(f, 1), "first") && !TagIs(Next(l, 1), 'X')) TellStored(io, "my_first.txt", true);
+    if (my && Has(l, kMedicament)) TellStored(io, "my_medic.txt", true);
+    if (my && Has(l, kMoney)) TellStored(io, "my_money.txt", true);
+  }
+  return AfterMatch(m);
+}
+
+// A line about a president, and his name alone for the log.
+void President(AnswerIo& io, AnswerLog& log, const char* line, const char* name) {
+  PrintPiece(io, line);
+  log.Append(name);
+}
+
+// Code 211: office holders and manner questions.
+ActionResult OfficeHolders(RuleMatch& m) {
+  AnswerLog log;
+  if (!IsQuestion(m)) return AfterMatch(m);
+  AnswerIo& io = m.io;
+  const in_word* f = m.first_word;
+  const in_word* l = m.last_word;
+  if (TextIn(f, {"who", "who's"}) && !TextIn(Next(l, 1), {"that", "to", "who", ","})) {
+    if (IsAmericanCountry(l) && TextEndsWith(Next(f, 4), "resident")) {
+      if (TextIs(Next(f, 3), "first"))
+        President(io, log, "George Washington was the first president of the USA.\n", "George Washington\n");
+      if (TextIs(Next(f, 3), "last"))
+        President(io, log, "Joe Biden was the last president of the USA.\n", "Joe Biden\n");
+      if (TextIs(Next(f, 3), "present"))
+        President(io, log, "Donald Trump is the present president of the USA.\n", "Donald Trump\n");
+    }
+    if (TextIs(Next(f, 3), "last") && IsBritishForCurrency(l) &&
+        (EndsIn(Next(f, 4), {"resident", "remier"}) || TextEndsWith(Next(f, 5), "inister")))
+      President(io, log, "Rishi Sunak was the last prime minister of Britain.\n", "Rishi Sunak\n");
+  }
+  if (TextIs(f, "what") && TagIs(Next(f, 1), 'x') && TagIn(Next(f, 2), "NR") && Next(f, 3) != nullptr &&
+      TagIs(l, 'V')) {
+    if (Has(l, kEating)) {
+      PrintPiece(io, "Anything tasty.\n");
+    } else {
+      Say(io, {"I don't know ", f}, voices::kDontKnow);
+    }
+  }
+  if (TextIn(f, {"where", "when", "how"}) && TagIs(Next(f, 1), 'x') && TagIn(Next(f, 2), "NR") &&
+      Next(f, 3) != nullptr && TagIs(l, 'V'))
+    Say(io, {"I don't know ", f}, voices::kDontKnow);
+  PrintFollowUpLine(io, *l);
+  return AfterMatch(m);
+}
+
+// Code 212: where is X.
+ActionResult WhereIs(RuleMatch& m) {
+  AnswerLog log;
+  if (!IsQuestion(m)) return AfterMatch(m);
+  AnswerIo& io = m.io;
+  const in_word* f = m.first_word;
+  const in_word* l = m.last_word;
+  // What is the matter: asked with "what", so it is not under the where test.
+  if (TextIn(f, {"what", "what's"}) && TagIs(l, 'N') && TextIs(l, "matter"))
+    PrintPiece(io, "Nothing. Everything is OK.\n");
+  if (!TextIn(f, {"where", "where's"})) return AfterMatch(m);
+  bool from = TextIs(Next(l, 1), "from");
+  if (!from && (Has(l, kName) || Has(l, kCountry) || Has(l, kRiver) || Has(l, kMountain) || Has(l, kTown) ||
+                Has(l, kRegion))) {
+    static constexpr struct {
+      ClassBit bit;
+      const char* answer;
+      const char* log;
+    } kContinents[] = {{kAfrica, "In Africa.\n", "in Africa\n"},
+                       {kEurope, "In Europe.\n", "in Europe\n"},
+                       {kAmerica, "In America.\n", "in America\n"},
+                       {kAustralia, "In Australia.\n", "in Australia\n"}};
+    for (const auto& c : kContinents) {
+      if (Has(l, c.bit)) {
+        PrintPiece(io, c.answer);
+        log.Append(c.log);
+        break;
+      }
+    }
+  }
+  if (TagIs(l, 'N') && !from) {
+    for (const PlaceRow& row : PlaceRows()) {
+      if (row.holds(l)) {
+        PrintPiece(io, row.answer);
+        log.Append(row.log);
+        break;
+      }
+    }
+  }
+  OfferTopics(io, l, OfferCopy::kAfterWhereIs);
+  return AfterMatch(m);
+}
+
+// Code 216: capitals.
+ActionResult Capitals(RuleMatch& m) {
+  AnswerLog log;
+  const in_word* l = m.last_word;
+  if (!IsQuestion(m) || !Has(l, kCountry) || !TextEndsWith(m.first_word, "apital")) return AfterMatch(m);
+  // "roumania" and "rumania" are kept as the table has them; "romania" is
+  // the spelling a question uses.
+  static constexpr struct {
+    const char* country;
+    const char* ending;
+    const char* answer;
+    const char* log;
+  } kCapitals[] = {
+      {"bulgaria", nullptr, "\n Sofia.\n", "Sofia\n"},
+      {"france", nullptr, "\n Paris.\n", "Paris\n"},
+      {"russia", nullptr, "\n Moscow.\n", "Moscow\n"},
+      {"poland", nullptr, "\n Warsaw.\n", "Warsaw\n"},
+      {"turkey", "urkey", "\n Ankara.\n", "Ankara\n"},
+      {"greenland", nullptr, nullptr, nullptr},
+      {"germany", nullptr, "\n Berlin.\n", "Berlin\n"},
+      {"roumania", nullptr, "\n Bucharest.\n", "Bucharest\n"},
+      {"rumania", nullptr, "\n Bucharest.\n", "Bucharest\n"},
+      {"romania", nullptr, "\n Bucharest.\n", "Bucharest\n"},
+  };
+  AnswerIo& io = m.io;
+  if (IsAmericanCountry(l) && HasFlag(l, flags::kReadingC)) {
+    PrintPiece(io, "\n Washington.\n");
+    log.Append("Washington\n");
+    return AfterMatch(m);
+  }
+  for (const auto& c : kCapitals) {
+    if (!TextIs(l, c.country) && (c.ending == nullptr || !TextEndsWith(l, c.ending))) continue;
+    if (c.answer == nullptr) {
+      PrintPiece(io, "\n  %s has no capital, it is danish colony.\n", *l);
+    } else {
+      PrintPiece(io, c.answer);
+      log.Append(c.log);
+    }
+    return AfterMatch(m);
+  }
+  if (Has(l, kEurope) && HasFlag(l, flags::kReadingB)) {
+    PrintPiece(io, "\n London.\n");
+    log.Append("London\n");
+  }
+  return AfterMatch(m);
+}
+
+bool RowHoldsForCountry(const CurrencyRow& row, const in_word* w) {
+  if (row.country_test != nullptr) return row.country_test(w);
+  return (row.country_text != nullptr && TextIs(w, row.country_text)) ||
+         (row.country_text2 != nullptr && TextIs(w, row.country_text2)) ||
+         (row.country_ending != nullptr && TextEndsWith(w, row.country_ending));
+}
+
+bool RowHoldsForNation(const CurrencyRow& row, const in_word* w) {
+  return (row.nation_text != nullptr && TextIs(w, row.nation_text)) ||
+         (row.nation_text2 != nullptr && TextIs(w, row.nation_text2)) ||
+         (row.nation_ending != nullptr && TextEndsWith(w, row.nation_ending)) ||
+         (row.nation_ending2 != nullptr && TextEndsWith(w, row.nation_ending2));
+}
+
+void AnswerCurrency(AnswerIo& io, AnswerLog& log, const CurrencyRow& row, const in_word* country) {
+  if (row.log == nullptr) {
+    PrintPiece(io, row.answer, TextOf(country));
+    return;
+  }
+  PrintPiece(io, row.answer);
+  log.Append(row.log);
+}
+
+// The currency blocks of codes 219 and 223; `asked` is the currency or
+// nationality word.
+void Currencies(AnswerIo& io, AnswerLog& log, const in_word* asked, const in_word* l) {
+  if ((Has(asked, kMoney) || TextEndsWith(asked, "urrency")) && (Has(l, kCountry) || Has(l, kUnion))) {
+    for (const CurrencyRow& row : CurrencyRows()) {
+      if (RowHoldsForCountry(row, l)) {
+        AnswerCurrency(io, log, row, l);
+        break;
+      }
+    }
+  }
+  bool currency_word = Has(l, kMoney) && TextEndsWith(l, "urrency");
+  if ((Has(asked, kNation) || IsPerson(asked)) && currency_word) {
+    for (const CurrencyRow& row : CurrencyRows()) {
+      if (RowHoldsForNation(row, asked)) {
+        AnswerCurrency(io, log, row, l);
+        break;
+      }
+    }
+  }
+  if ((TextIs(asked, "european") || TextEndsWith(asked, "uropean")) && currency_word) {
+    PrintPiece(io, "\n Euro.\n");
+    log.Append("Euro.\n");
+  }
+}
+
+bool Living(const in_word* w) { return IsPerson(w) || Has(w, kAnimal) || Has(w, kInsect) || Has(w, kFish); }
+
+// Code 219: sex and currencies.
+ActionResult SexAndCurrencies(RuleMatch& m) {
+  AnswerLog log;
+  if (!IsQuestion(m)) return AfterMatch(m);
+  AnswerIo& io = m.io;
+  const in_word* f = m.first_word;
+  const in_word* l = m.last_word;
+  if (TextIs(l, "sex")) {
+    if (IsPerson(f) && Has(f, kMale)) {
+      Say(io, {"\n Yes, except the impotent and the eunuch.\n"}, voices::kYes);
+    } else if (IsPerson(f)) {
+      Say(io, {"\n Yes, with some exceptions.\n"}, voices::kYes);
+    } else if (!Living(f)) {
+      Say(io, {"\n No. The unanimate things are an exception.\n"}, voices::kNo);
+    }
+  }
+  Currencies(io, log, f, l);
+  return AfterMatch(m);
+}
+
+// Code 223: currencies asked with the currency word later.
+ActionResult LaterCurrencies(RuleMatch& m) {
+  AnswerLog log;
+  if (IsQuestion(m)) Currencies(m.io, log, Next(m.first_word, 3), m.last_word);
+  return AfterMatch(m);
+}
+
+// Code 221: sums.
+ActionResult Sums(RuleMatch& m) {
+  const in_word* f = m.first_word;
+  if (!IsQuestion(m) || !TagIn(f, "HI")) return AfterMatch(m);
+  AnswerIo& io = m.io;
+  const in_word* op = Next(f, 1);
+  if (TagIs(op, '-') || TextIs(op, "minus"))
+    PrintPiece(io, "I cannot extract numbers. I have no calculator.\n");
+  if (TagIs(op, '#')) PrintPiece(io, "I have no calculator to calculate.\n");
+  if (TagIs(op, ':') || TextIs(op, "divided"))
+    PrintPiece(io, "I cannot divide numbers. I have no calculator.\n");
+  if (TagIs(op, '+') || TextIn(op, {"and", "plus"}))
+    PrintPiece(io, "I cannot add numbers. I have no calculator.\n");
+  if (TextIs(op, "multiplied")) PrintPiece(io, "I cannot multiply numbers. I have no calculator.\n");
+  if (!TagIn(op, "-:") && !TextIn(op, {"divided", "and", "minus", "multiplied"}))
+    PrintPiece(io, "I don't know. Please, use your calculator.\n");
+  return AfterMatch(m);
+}
+
+// Code 222: plants on mountains.
+ActionResult PlantsOnMountains(RuleMatch& m) {
+  const in_word* l = m.last_word;
+  if (!IsQuestion(m) || !Has(Next(m.first_word, 1), kVegetation)) return AfterMatch(m);
+  AnswerIo& io = m.io;
+  bool everest = TextEndsWith(l, "verest");
+  if (everest) PrintPiece(io, "\n There is a moss that grows at 6,480 metres.\n");
+  if (Has(l, kMountain) && Has(l, kMeasure) && !everest)
+    PrintPiece(io, "\n It depends on how high the mountain top is.\n");
+  if (Has(l, kMountain) && !Has(l, kMeasure)) PrintPiece(io, "\n It depends on height.\n");
+  return AfterMatch(m);
+}
+
+// Code 226: heads of state by country.
+ActionResult HeadsByCountry(RuleMatch& m) {
+  if (!IsQuestion(m)) return AfterMatch(m);
+  AnswerIo& io = m.io;
+  const in_word* f3 = Next(m.first_word, 3);
+  const in_word* l = m.last_word;
+  if (TextEndsWith(f3, "resident")) {
+    for (const HeadOfState& h : HeadsOfState()) {
+      if (h.country(l)) {
+        PrintPiece(io, "%s \n", h.name);
+        break;
+      }
+    }
+  }
+  if ((TextEndsWith(f3, "minister") || (TextIs(f3, "prime") && TextEndsWith(Next(f3, 1), "minister"))) &&
+      IsBritishForHeads(l))
+    PrintPiece(io, "%s \n", kBritishHead);
+  return AfterMatch(m);
+}
+
+// Code 227: prices.
+ActionResult Prices(RuleMatch& m) {
+  if (IsQuestion(m) && TextIs(m.last_word, "cost")) {
+    PrintPiece(m.io, "\n Fifty ");
+    PrintPiece(m.io, "%s.\n", kFrancPlural);
+  }
+  return AfterMatch(m);
+}
+
+// Code 234: heads of state by nationality.
+ActionResult HeadsByNationality(RuleMatch& m) {
+  const in_word* f = m.first_word;
+  const in_word* l = m.last_word;
+  if (!IsQuestion(m) || !TextIn(f, {"who", "who's"})) return AfterMatch(m);
+  AnswerIo& io = m.io;
+  if (EndsIn(l, {"remier", "resident"})) {
+    const in_word* nation = Next(f, 3);
+    for (const HeadOfState& h : HeadsOfState()) {
+      if (h.nation(nation)) {
+        PrintPiece(io, "%s \n", h.name);
+        break;
+      }
+    }
+  }
+  if (TextEndsWith(l, kInventorSurnameEnding)) PrintPiece(io, "He is an inventor of synchronous music.\n");
+  return AfterMatch(m);
+}
+
+bool Colour(const in_word* w) { return Has(w, kColour); }
+bool AnimalBirdOrPlant(const in_word* w) { return Has(w, kAnimal) || Has(w, kBird) || Has(w, kVegetation); }
+bool NameWord(const in_word* w) { return TextIs(w, "name") || TextEndsWith(w, "name"); }
+
+void ColourOf(AnswerIo& io, const in_word* l) {
+  if (TextIs(l, "water")) PrintPiece(io, "Water has no colour.\n");
+  if (Has(l, kAnimal)) PrintPiece(io, "Animals have natural colour.\n");
+  if (Has(l, kBird)) PrintPiece(io, "Birds have natural colour.\n");
+  if (Has(l, kVegetation) && Has(l, kVariantA)) PrintPiece(io, "Flowers are multi-coloured.\n");
+  if (!AnimalBirdOrPlant(l) && !TextIs(l, "water"))
+    Say(io, {"I don't know what colour has ", l}, voices::kDontKnow);
+}
+
+// Code 236: colours, and who is.
+ActionResult ColoursAndWhoIs(RuleMatch& m) {
+  if (!IsQuestion(m)) return AfterMatch(m);
+  AnswerIo& io = m.io;
+  const in_word* f = m.first_word;
+  const in_word* f1 = Next(f, 1);
+  const in_word* f2 = Next(f, 2);
+  const in_word* f3 = Next(f, 3);
+  const in_word* l = m.last_word;
+  bool plain_last = !AnimalBirdOrPlant(l) && !TextIs(l, "water") && !NameWord(l);
+  if (TextIn(f, {"what", "what's"})) {
+    if (Colour(f3)) ColourOf(io, l);
+    if (TagIs(f, 'Q') && TagIs(f1, 'X') && TagIn(f2, "MNO") && (TagIs(f3, 'A') || TagIn(f2, "NO")) &&
+        !TextIn(f2, {"my", "your"}) && !TextIn(f3, {"first", "last"}) && !Has(f3, kConnection) &&
+        !TextEndsWith(f3, "amily") && !Colour(f3) && plain_last)
+      Say(io, {"I don't know exactly.\n"}, voices::kDontKnow);
+    if (TagIs(f1, 'X') && TagIn(f2, "MNO") && !TextIn(f2, {"my", "your"}) &&
+        !TextIn(f3, {"last", "first", "second"}) && !TextEndsWith(f3, "amily") && !Colour(f2) && plain_last) {
+      if (TagIs(f3, 'A') && !Has(f3, kConnection) && TagIs(l, 'N'))
+        Say(io, {"I don't know ", f, f1, f2, f3, l}, voices::kDontKnow);
+      if (TagIs(f3, 'T') && TagIs(l, 'N')) Say(io, {"I don't know ", f, f1, f2, f3, l}, voices::kDontKnow);
+    }
+    if (Colour(f2)) ColourOf(io, l);
+  }
+  if (TextIn(f, {"who", "who's"})) {
+    for (const in_word* named : {f3, f2}) {
+      if (!TagIs(named, 'N')) continue;
+      const in_word* after = Next(l, 1);
+      if (TagIs(after, 'N')) {
+        Say(io, {"I do not know exactly ", f, f1, named, after}, voices::kDontKnow);
+      } else {
+        Say(io, {"I do not know exactly ", f, f1, named}, voices::kDontKnow);
+      }
+    }
+  }
+  if (TextIn(f, {"what", "what's"}) && (Colour(f3) || Colour(f2))) {
+    if (Has(l, kOrgan) && TextEndsWith(l, "lood")) PrintPiece(io, "It is red.\n");
+    if (TextIs(l, "wine")) PrintPiece(io, "It is red or white.\n");
+  }
+  return AfterMatch(m);
+}
+
+constexpr std::array<ActionRow, 12> kRows = {{
+    {RuleTable::kWord, 210, "stored user data", StoredUserData},
+    {RuleTable::kWord, 211, "office holders", OfficeHolders},
+    {RuleTable::kWord, 212, "where is", WhereIs},
+    {RuleTable::kWord, 216, "capitals", Capitals},
+    {RuleTable::kWord, 219, "sex and currencies", SexAndCurrencies},
+    {RuleTable::kWord, 221, "sums", Sums},
+    {RuleTable::kWord, 222, "plants on mountains", PlantsOnMountains},
+    {RuleTable::kWord, 223, "currencies asked later", LaterCurrencies},
+    {RuleTable::kWord, 226, "heads of state by country", HeadsByCountry},
+    {RuleTable::kWord, 227, "prices", Prices},
+    {RuleTable::kWord, 234, "heads of state by nationality", HeadsByNationality},
+    {RuleTable::kWord, 236, "colours and who is", ColoursAndWhoIs},
+}};
+
+}  // namespace
+
+std::span<const ActionRow> FactActions() { return kRows; }
 
 }  // namespace qx::rules

@@ -36,8 +36,11 @@ TEST(QacoreGeneratedText, WordFormsArticlesAndCapitals) {
   // Plurals, third person and irregular pasts from the form dictionary, the
   // article before a vowel, and the capitals of the typed words ("Cat",
   // "DOG", "London"). The rules read "runs" after "Cat" as a plural noun.
+  // The statement "I saw ..." gets a short answer of the sentence rules,
+  // printed while the sentence is parsed, before its text.
   EXPECT_EQ(Generated({"-F"}, kSentences),
             "The dog Cat runs home.\n"
+            "Yes, I also saw.\n"
             "I saw a DOG and an eagle.\n"
             "She has made an apple pie for the cats.\n"
             "Boxes came from London.\n"
@@ -68,7 +71,8 @@ TEST(QacoreGeneratedText, OtherVariantsAreShownBetweenTheMarks) {
 }
 
 TEST(QacoreGeneratedText, NothingIsWrittenWithoutTheLayoutSetting) {
-  EXPECT_EQ(Generated({}, kSentences), "");
+  // Only the answers of the sentence rules are printed.
+  EXPECT_EQ(Generated({}, kSentences), "Yes, I also saw.\n");
 }
 
 }  // namespace

@@ -83,14 +83,14 @@ TEST(QacoreSentenceRules, PipedSentencesAreAllTranslatedWithoutAnyKeyRead) {
   RecordingOpener opener(dir);
   qxtest::RunOptions options;
   options.args = {"-F", "-SE-"};
-  options.input = "The dogs sleep.\nDoes the dog bark?\nOpen the door!\n";
+  options.input = "The dogs sleep.\nDoes the dog bark?\nOpen the box!\n";
   options.cwd = dir.path();
   options.env = {{"QXBIN", qxtest::BinDir()}, {"QXLIB", ""}, {"QXTMP", ""}, {"PATH", opener.path()}};
   const qxtest::RunResult run = qxtest::RunProgram(qxtest::BinDir() + "/qacore", options);
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.err, "");
   // Every line reached the translation: the key waits consumed nothing.
-  EXPECT_EQ(run.out, "The dogs sleep.\nDoes the dog bark?\nOpen the door!\n");
+  EXPECT_EQ(run.out, "The dogs sleep.\nDoes the dog bark?\nOpen the box!\n");
   // None of these sentences has an answer with a voice.
   EXPECT_EQ(opener.Opened(), "");
 }

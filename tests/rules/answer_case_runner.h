@@ -1,0 +1,56 @@
+// Runs one answer action on a sentence built from a case description and
+// records what it printed, which voices it played with their pauses, what
+// it appended to the answer log and how the scan goes on.
+//
+// A sentence is written as tokens: "*" is a sentence bound, "[" and "]"
+// enclose the matched span (first and last word), every other token is a
+// word "text/TAG" followed by ":"-separated marks: a class by name
+// ("building", "musical_instrument") or as wN.K, a rule flag fN, the number
+// nN, the tense tN, a translation text "=text". An underscore in a text is a
+// blank ("in_case").
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "rules/rule_action.h"
+
+namespace qx::test {
+
+struct AnswerCase {
+  std::string name;
+  qx::rules::RuleTable table = qx::rules::RuleTable::kWord;
+  int code = 0;
+  int final_char = '?';
+  std::string sentence;
+  std::string reply = "no\n";                              // typed replies the action may read
+  long now = 0;                                            // the clock, seconds since the epoch
+  std::vector<std::pair<std::string, std::string>> files;  // written before the action runs
+  // Expectations.
+  std::string out;
+  std::vector<std::string> voices;  // "file pause" per voice played
+  std::string log;                  // what output.txt holds afterwards
+  bool log_created = false;         // output.txt must exist afterwards
+  std::string result = "after";     // "after" (start = end), "same" (start kept), "generic"
+  std::string tag_after;            // the last word's tag afterwards, when given
+};
+
+struct AnswerOutcome {
+  bool ok = false;  // the sentence could be built and the action found
+  std::string error;
+  std::string out;
+  std::vector<std::string> voices;
+  std::string log;
+  bool log_created = false;
+  std::string result;
+  std::string tag_after;
+};
+
+// Reads the cases of one case file (format in tests/rules/data/answers/README.md).
+std::vector<AnswerCase> ReadAnswerCases(const std::string& path, std::string* error);
+
+// Runs the case's action in a fresh scratch directory that becomes the
+// working directory while it runs.
+AnswerOutcome RunAnswerCase(const AnswerCase& c);
+
+}  // namespace qx::test
