@@ -1,8 +1,9 @@
 // "What is ...?" questions through qacore on the shipped data: each case of
 // data/word_meaning is the piped input (NAME.in, the question and the typed
 // replies) and the exact standard output (NAME.out). The two files of the
-// answer are created and stay empty whenever the answer runs; no voice file
-// is handed over.
+// answer are created and stay empty whenever the answer runs. The replies
+// that fire on the same question may hand voices to the opener; QX_NO_PAUSE
+// keeps their pauses from waiting.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -33,6 +34,7 @@ TEST(WordMeaningCases, QuestionsGetTheirMeaningsAndOffers) {
     options.env = {{"QXBIN", qxtest::BinDir()},
                    {"QXLIB", ""},
                    {"QXTMP", ""},
+                   {"QX_NO_PAUSE", "1"},
                    {"PATH", dir.path() + ":" + (path != nullptr ? path : "")}};
     const qxtest::RunResult run = qxtest::RunProgram(qxtest::BinDir() + "/qacore", options);
     EXPECT_EQ(run.status, 0) << run.err;
@@ -40,7 +42,6 @@ TEST(WordMeaningCases, QuestionsGetTheirMeaningsAndOffers) {
     std::filesystem::path expected = entry.path();
     expected.replace_extension(".out");
     EXPECT_EQ(run.out, qxtest::ReadFile(expected.string()));
-    EXPECT_FALSE(qxtest::FileExists(dir / "opened"));
     // The rows of the question match no word of these: the contraction of
     // "what's" is expanded before them, and "your" is no asked word.
     if (name != "your_name" && name != "whats_thriving") {
