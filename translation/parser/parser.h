@@ -175,6 +175,7 @@ class QX_EXPORT CEnRuleParser : public CEnParser {
   ~CEnRuleParser() override;
 
   short ApplySentenceRules() override;
+  short ApplyQuestionRules() override;
   short ApplyCorrectionRules() override;
   short ApplyFinalRules() override;
   short ApplyWordModels() override;
