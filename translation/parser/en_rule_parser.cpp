@@ -17,5 +17,4 @@ void SetSentenceRulePass(SentenceRulePass pass) { g_sentence_rule_pass = pass; }
 short CEnRuleParser::ApplySentenceRules() {
   return g_sentence_rule_pass != nullptr ? g_sentence_rule_pass(*this) : 1;
 }
-short CEnRuleParser::ApplyFinalRules() { return 1; }
 short CEnRuleParser::ApplyWordModels() { return 1; }
