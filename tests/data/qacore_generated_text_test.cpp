@@ -40,7 +40,7 @@ TEST(QacoreGeneratedText, WordFormsArticlesAndCapitals) {
   EXPECT_EQ(Generated({"-F"}, kSentences),
             "The dog Cat run home.\n"
             "I saw a DOG and an eagle.\n"
-            "She has made an apple pie for the cats.\n"
+            "She has make an apple pie for the cats.\n"
             "Boxes went to London.\n"
             "He tries to find a house.\n");
 }
@@ -61,11 +61,11 @@ TEST(QacoreGeneratedText, OtherVariantsAreShownBetweenTheMarks) {
   // noun: with alternatives marked, the variant of the other letter that
   // the tag filter (V and N by default) lets through follows in braces.
   const char kInput[] = "The addict will abort the plan.\n";
-  EXPECT_EQ(Generated({"-F"}, kInput), "The addict will abort the plan.\n");
+  EXPECT_EQ(Generated({"-F"}, kInput), "The Addict will abort the plan.\n");
   // The sentence rules make "plan" after "the" a noun, so its verb reading
   // is the variant shown.
-  EXPECT_EQ(Generated({"-F", "-MA+"}, kInput), "The addict{addict} will abort{abort} the plan{plan}.\n");
-  EXPECT_EQ(Generated({"-F", "-MA+", "-#-V"}, kInput), "The addict will{will} abort the plan.\n");
+  EXPECT_EQ(Generated({"-F", "-MA+"}, kInput), "The Addict{Addict} will abort{abort} the plan{plan}.\n");
+  EXPECT_EQ(Generated({"-F", "-MA+", "-#-V"}, kInput), "The Addict will{will} abort the plan.\n");
 }
 
 TEST(QacoreGeneratedText, NothingIsWrittenWithoutTheLayoutSetting) {

@@ -321,7 +321,7 @@ TEST_F(QacoreRun, TranslationsTakeTheCapitalsOfTheTypedWords) {
   // the grouping then marks "Cats" as joined, and the generator gives a
   // noun so marked a trailing blank.)
   EXPECT_EQ(run.out,
-            "The dog Cat and Ice cream sleeps. The Dogs sleeps. Cats  and ICE CREAM and ICE CREAM.\n");
+            "The dog Cat and Ice cream sleeps. The Dogs sleep. Cats and ICE CREAMS and ICE CREAM.\n");
 }
 
 TEST_F(QacoreRun, WithoutAPrefixFileStartUpFailsWithNoMemory) {

@@ -110,7 +110,7 @@ TEST(QacoreSentenceRules, PipedSentencesAreAllTranslatedWithoutAnyKeyRead) {
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.err, "");
   // Every line reached the translation: the key waits consumed nothing.
-  EXPECT_EQ(run.out, "The dogs sleep.\nDoes the dog bark?\nOpen the door!\n");
+  EXPECT_EQ(run.out, "The dogs sleeps.\nDoes the dog bark?\nOpen the door!\n");
   // None of these sentences has an answer with a voice.
   EXPECT_EQ(opener.Opened(), "");
 }

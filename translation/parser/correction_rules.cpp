@@ -899,7 +899,7 @@ RuleNext Table3(Act& a, int code) {
       }
       return a.ToE();
     case 24:
-      ApplyPrepositionCase(a, kCorrectionPrepositionCases, true);
+      ApplyPrepositionCase(a, kCorrectionPrepositionCases, CaseOf::kCorrection);
       if (F->tag == 'N' && L->mark == 'P') L->tf = 1;
       return a.ToE();
     case 26:

@@ -317,7 +317,7 @@ RuleNext Table2(Act& a, int code) {
       return GenericStop(a);
     case 4: {
       if (TagIs(P, 'P') && P->mark == 'P') return a.ToE();
-      ApplyPrepositionCase(a, kFinalPrepositionCases, false);
+      ApplyPrepositionCase(a, kFinalPrepositionCases, CaseOf::kFinal);
       if (E(L, 6, 7)) SetE(F, 6, 7);
       if (F->mark != 'w' && !E(F, 6, 10) && !E(F, 6, 7) && !E(F, 8, 2) && F->h_flag == 0 && F->tag != 'e' &&
           F->tag != 'E' && !TagIs(P, 'M') && !TagIs(P, 'N')) {

@@ -128,12 +128,16 @@ struct Act {
 };
 
 // The preposition case: F the preposition, L the word it governs. Returns
-// whether a branch applied. retag_d turns F's tag 'd' into 'A' first.
+// whether a branch applied. In the correction pass F's tag 'd' becomes 'A'
+// first; in the final pass L must have no sub-code yet.
+enum class CaseOf { kCorrection, kFinal };
 inline bool ApplyPrepositionCase(Act& a, const std::array<PrepositionCase, kPrepositionCaseRows>& cases,
-                                 bool retag_d) {
+                                 CaseOf pass) {
   in_word* F = a.F;
   in_word* L = a.L;
   if (F == nullptr || L == nullptr || L->mark == 'w') return false;
+  if (pass == CaseOf::kFinal && L->subcode != 0) return false;
+  const bool retag_d = pass == CaseOf::kCorrection;
   const unsigned fl = Letter(F);
   const unsigned ll = Letter(L);
   if (!((L->prev_tag == 'B' && fl == 0xA0) || (ll == fl && ll > 0xA0 && ll < 0xAA))) return false;
