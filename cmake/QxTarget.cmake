@@ -8,6 +8,13 @@ function(qx_target_defaults target)
       -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
     target_link_options(${target} PUBLIC -fsanitize=address,undefined)
   endif()
+  # The fuzz build: every target is instrumented for libFuzzer's coverage
+  # and checked by the sanitizers; the fuzz programs add the fuzzer itself.
+  if(QX_FUZZ)
+    target_compile_options(${target} PRIVATE
+      -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
+    target_link_options(${target} PUBLIC -fsanitize=address,undefined)
+  endif()
 endfunction()
 
 # A GoogleTest binary registered with CTest, one per library.

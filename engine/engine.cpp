@@ -47,6 +47,22 @@ bool IsConsoleName(const char* name) {
 
 char* AllocText(size_t size) { return static_cast<char*>(std::calloc(size, 1)); }
 
+// Puts a directory, ending in '/', into a field of size bytes. A directory
+// that does not fit is reported and not taken: cut, or replaced by another,
+// it would silently send every file of the run elsewhere.
+bool SetDirectory(char* field, size_t size, const std::string& dir, const char* source) {
+  const bool separator = !dir.empty() && dir.back() != '/';
+  if (dir.size() + (separator ? 1 : 0) >= size) {
+    std::fflush(stdout);
+    std::fprintf(stderr, "Directory of %s too long: %zu characters, at most %zu\n", source, dir.size(),
+                 size - 2);
+    return false;
+  }
+  CopyText(field, size, dir.c_str());
+  EndWithSeparator(field, size);
+  return true;
+}
+
 }  // namespace
 
 CEngine::CEngine(int count, char** vector)
@@ -114,7 +130,10 @@ short CEngine::Open(const char* program) {
   initque(&queue4);
 
   SetDefaults();
-  SetStartupPaths(program);
+  if (!SetStartupPaths(program)) {
+    option_status = 2;  // reported: no "No memory" after it
+    return 0;
+  }
   if (!CreateDictionaries(1)) return 0;
   if (!OpenKernel()) {
     DestroyDictionaries();
@@ -148,8 +167,8 @@ short CEngine::Open(const char* program) {
   if (s.engine_kind == 2) {
     prefix_list = new CListFile(0);
     LoadDefaultDictionaries(nullptr);
-    not_words->Load(not_words_path);
-    changes->Load(s.changes_file);
+    LoadWordBuffer(not_words, not_words_path);
+    LoadWordBuffer(changes, s.changes_file);
     CheckFileNames(1);
     ResetLines();
   }
@@ -199,24 +218,23 @@ short CEngine::SetStartupPaths(const char* program) {
   EndWithSeparator(s.start_dir, sizeof(s.start_dir));
   CopyText(s.temp_dir, s.start_dir);
 
-  const char* bin = platform::GetEnvironment(g_default_names[kNameBinVariable]);
+  const char* bin_name = g_default_names[kNameBinVariable];
+  const char* bin = platform::GetEnvironment(bin_name);
   std::string program_dir = bin != nullptr       ? std::string(bin)
                             : program != nullptr ? platform::ProgramDirectory(program)
                                                  : std::string(s.start_dir);
-  if (program_dir.size() < sizeof(s.program_dir)) CopyText(s.program_dir, program_dir.c_str());
-  EndWithSeparator(s.program_dir, sizeof(s.program_dir));
+  if (!SetDirectory(s.program_dir, sizeof(s.program_dir), program_dir,
+                    bin != nullptr ? bin_name : "the program"))
+    return 0;
 
-  const char* lib = platform::GetEnvironment(g_default_names[kNameLibVariable]);
-  if (lib != nullptr && std::strlen(lib) < sizeof(s.library_dir)) {
-    CopyText(s.library_dir, lib);
-  } else {
-    CopyText(s.library_dir, s.program_dir);
-  }
-  EndWithSeparator(s.library_dir, sizeof(s.library_dir));
+  const char* lib_name = g_default_names[kNameLibVariable];
+  const char* lib = platform::GetEnvironment(lib_name);
+  if (!SetDirectory(s.library_dir, sizeof(s.library_dir), lib != nullptr ? lib : s.program_dir, lib_name))
+    return 0;
 
-  const char* tmp = platform::GetEnvironment(g_default_names[kNameTmpVariable]);
-  if (tmp != nullptr && std::strlen(tmp) < sizeof(s.temp_dir)) CopyText(s.temp_dir, tmp);
-  EndWithSeparator(s.temp_dir, sizeof(s.temp_dir));
+  const char* tmp_name = g_default_names[kNameTmpVariable];
+  const char* tmp = platform::GetEnvironment(tmp_name);
+  if (tmp != nullptr && !SetDirectory(s.temp_dir, sizeof(s.temp_dir), tmp, tmp_name)) return 0;
 
   std::string help = std::string(s.program_dir) +
                      g_default_names[s.help_language == 1 ? kNameHelpRussian : kNameHelpEnglish];

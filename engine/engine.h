@@ -112,6 +112,9 @@ class CEngine : public CKernelEngine {
   void ReloadOtherDictionaries();
   short CreateWordBuffers();
   void DeleteWordBuffers();
+  // Loads a word buffer from its file, looked for in the working directory,
+  // then in the library directory. Returns the buffer's load status.
+  short LoadWordBuffer(CFindBuffer* buffer, const char* name);
   CFindBuffer* GetNotWordsBuffer() const { return not_words; }
   CFindBuffer* GetChangesBuffer() const { return changes; }
   void SetNotWordsText(char* text) { not_words_text = text; }
@@ -383,6 +386,9 @@ class CEngine : public CKernelEngine {
   // Output text that the layout could not place in the rows of the line
   // table; written after them, so no text is lost.
   std::string layout_rest;
+  // The output of a sentence beyond what the output text holds; the layout
+  // writes it after the output text.
+  std::string output_overflow;
 
  private:
   // Option letters, one handler each (option_table.cpp).

@@ -250,6 +250,7 @@ short CEngine::TranslateLines(short mode, short count, char final_char) {
   if (count < 1) count = 1;
   const LINE_ITEM& first = line_table[0];
   first_line_offset = first.current;
+  output_overflow.clear();
   sentence_text[0] = '\0';
   if (first.text != nullptr) engine::AppendText(sentence_text, kTextBufferSize, first.text + first.current);
   for (short i = 1; i < count; ++i) {

@@ -49,8 +49,15 @@ bool NumberIn(const char* value, int lo, int hi, int16_t* n) {
   return true;
 }
 
-// A 32-bit number minus one (line and column numbers are stored from 0).
-int32_t LineNumber(const char* value) { return convert_lnumber(value) - 1; }
+// A line or column number: a 32-bit number, stored minus one. A number
+// below 0 is no line or column (and -2147483648 minus one would overflow):
+// false, and n untouched.
+bool LineNumber(const char* value, int32_t* n) {
+  const int32_t v = convert_lnumber(value);
+  if (v < 0) return false;
+  *n = v - 1;
+  return true;
+}
 
 // Code page number of a name: "mac" 2, "koi8" 3, "iso" 4, "qwerty" 5,
 // "html" 6, "ansi" 1, anything else 0 (OEM).
@@ -318,8 +325,11 @@ short CEngine::OptionC(const char* text) {
     SetDictionaryListOption(text + 2, list);
     return 0;
   }
-  if (u1 == 'E') settings->end_column = LineNumber(o.From2());
-  if (u1 == 'B') settings->start_column = LineNumber(o.From2());
+  if (u1 != 'E' && u1 != 'B') return 0;
+  int32_t n = 0;
+  if (!LineNumber(o.From2(), &n)) return kOptionBadValue;
+  if (u1 == 'E') settings->end_column = n;
+  if (u1 == 'B') settings->start_column = n;
   return 0;
 }
 
@@ -431,6 +441,7 @@ short CEngine::OptionL(const char* text) {
     return 0;
   }
   int16_t n = 0;
+  int32_t line = 0;
   switch (u1) {
     case 'I':
       if (!NumberIn(o.From2(), 0, kMaxMargin, &n)) return kOptionBadValue;
@@ -441,10 +452,12 @@ short CEngine::OptionL(const char* text) {
       s.left_margin = n;
       return 0;
     case 'E':
-      s.end_line = LineNumber(o.From2());
+      if (!LineNumber(o.From2(), &line)) return kOptionBadValue;
+      s.end_line = line;
       return 0;
     case 'B':
-      s.start_line = LineNumber(o.From2());
+      if (!LineNumber(o.From2(), &line)) return kOptionBadValue;
+      s.start_line = line;
       return 0;
     case 'H':
       if (!NumberIn(o.From2(), kMinLines, kMaxLines, &n)) return kOptionBadValue;

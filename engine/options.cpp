@@ -44,15 +44,20 @@ bool ReadOptionLine(FILE* file, char* line, size_t size) {
 }  // namespace
 
 short CEngine::ApplyCommandLine() {
-  char line[kCommandLineSize];
-  line[0] = '\0';
-  // The joined arguments fill the buffer with a bound: a longer command line
-  // is cut at the buffer's size.
+  // The arguments are joined with blanks into one option text of a fixed
+  // size. A command line that does not fit is refused whole: cut, it would
+  // lose its last options and file names without a word.
+  std::string line;
   for (int i = 1; i < argc && argv != nullptr && argv[i] != nullptr; ++i) {
-    if (i > 1) engine::AppendText(line, sizeof(line), " ");
-    engine::AppendText(line, sizeof(line), argv[i]);
+    if (i > 1) line += ' ';
+    line += argv[i];
   }
-  return ApplyOptionText(line);
+  if (line.size() >= kCommandLineSize) {
+    std::fprintf(stderr, "Command line too long: %zu characters, at most %zu\n", line.size(),
+                 kCommandLineSize - 1);
+    return kOptionBadValue;
+  }
+  return ApplyOptionText(line.c_str());
 }
 
 short CEngine::ApplyOptionText(const char* text) {

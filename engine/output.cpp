@@ -26,7 +26,15 @@ std::string ToLatin(const char* text) {
 short CEngine::WriteSentence(short /*mode*/, short with_end, const char* end_text, short line_count) {
   if (line_count > line_rows_allocated - 1) line_count = static_cast<short>(line_rows_allocated - 1);
   EchoSource(with_end, line_count);
-  if (settings->output_format) line_count = RealignOutput(output_text, end_text, line_count);
+  if (settings->output_format) {
+    if (output_overflow.empty()) {
+      line_count = RealignOutput(output_text, end_text, line_count);
+    } else {
+      std::string whole = std::string(output_text) + output_overflow;
+      line_count = RealignOutput(whole.data(), end_text, line_count);
+    }
+  }
+  output_overflow.clear();
   WriteOutputText(end_text, line_count);
   return 2;
 }

@@ -12,15 +12,20 @@
 
 namespace {
 
-// Appends to a fixed buffer; what does not fit is cut.
+// Appends to a fixed buffer; what does not fit goes on in the overflow
+// string when there is one, else it is cut.
 class Appender {
  public:
-  Appender(char* out, size_t size) : out_(out), size_(size), used_(strnlen(out, size)) {}
+  Appender(char* out, size_t size, std::string* overflow)
+      : out_(out), size_(size), used_(strnlen(out, size)), overflow_(overflow) {}
   void Add(const char* text) {
     for (; text != nullptr && *text != '\0'; ++text) Add(*text);
   }
   void Add(char c) {
-    if (used_ + 1 >= size_) return;
+    if (used_ + 1 >= size_ || (overflow_ != nullptr && !overflow_->empty())) {
+      if (overflow_ != nullptr) *overflow_ += c;
+      return;
+    }
     out_[used_++] = c;
     out_[used_] = '\0';
   }
@@ -29,6 +34,7 @@ class Appender {
   char* out_;
   size_t size_;
   size_t used_;
+  std::string* overflow_;
 };
 
 unsigned char Byte(const char* text, size_t i = 0) { return static_cast<unsigned char>(text[i]); }
@@ -74,7 +80,9 @@ std::string ModelText(const char* text) {
 
 void CEngine::AssembleOutput(QUE_HEAD* queue, char* out, short mode, size_t size) {
   const ENGINE_SETTINGS& s = *settings;
-  Appender output(out, size);
+  // The output text holds 2049 bytes; the rest of a longer sentence's
+  // output goes on in output_overflow, so the layout writes it whole.
+  Appender output(out, size, out == output_text ? &output_overflow : nullptr);
   unknown_flag = 0;
   if (queue == nullptr || queue->head == nullptr) return;
   const short capitals = wrd_from_que(queue->head)->que.did;

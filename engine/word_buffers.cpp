@@ -1,13 +1,33 @@
 // The engine's two word buffers: the not-words buffer and the changes
 // buffer.
+#include <string>
+
 #include "engine/engine.h"
 #include "kernel/findbuffer.h"
+
+namespace {
+
+constexpr short kWordFileCannotOpen = 195;
+
+}  // namespace
 
 short CEngine::CreateWordBuffers() {
   DeleteWordBuffers();
   not_words = new CFindBuffer(0);
   changes = new CFindBuffer(1);
   return 1;
+}
+
+short CEngine::LoadWordBuffer(CFindBuffer* buffer, const char* name) {
+  if (buffer == nullptr) return 0;
+  short status = buffer->Load(name);
+  // As the prefix lists: a name that does not open in the working directory
+  // is looked for in the library directory (joined as a string, so a long
+  // directory cannot overrun anything).
+  if (status == kWordFileCannotOpen && name != nullptr && name[0] != '\0' && name[0] != '/') {
+    status = buffer->Load((std::string(settings->library_dir) + name).c_str());
+  }
+  return status;
 }
 
 void CEngine::DeleteWordBuffers() {

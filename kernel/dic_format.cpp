@@ -83,6 +83,47 @@ short CheckHeader(const DIC_HEADER& header, int64_t file_size) {
   const int32_t entries = IndexEntries(header.alphabet_size, header.index_depth);
   if (entries == 0) return kDicErrBadFile;
   if (header.index_offset + static_cast<int64_t>(entries) * 4 > file_size) return kDicErrBadFile;
+  // A damaged depth or kind would load and then find nothing: the depth is
+  // 2 or 3, the kind a capital letter or none, followed by its NUL.
+  if (header.index_depth != 2 && header.index_depth != 3) return kDicErrBadFile;
+  if (!IsKnownKind(static_cast<unsigned char>(header.kind[0])) || header.kind[1] != '\0')
+    return kDicErrBadFile;
+  return kDicOk;
+}
+
+bool IsKnownKind(unsigned char kind) { return kind == 0 || (kind >= 'A' && kind <= 'Z'); }
+
+short CheckIndex(const DIC_HEADER& header, const int32_t* index) {
+  const short n = header.alphabet_size;
+  const bool three = header.index_depth == 3;
+  if (index == nullptr || IndexEntries(n, header.index_depth) == 0) return kDicErrBadFile;
+  // Every group lies in the article area; in group order the groups follow
+  // each other, and the first one starts the area.
+  int64_t previous = -1;
+  const short last_k = three ? n : 0;
+  for (short i = 0; i < n; ++i) {
+    for (int32_t jo = 0; jo <= n; ++jo) {
+      const short j = ColumnOf(n, jo);
+      for (int32_t ko = 0; ko <= last_k; ++ko) {
+        const int32_t e = three ? index[Position3(n, i, j, ColumnOf(n, ko))] : index[Position2(n, i, j)];
+        if (e == -1) continue;
+        if (e < header.article_offset || e >= header.index_offset) return kDicErrBadFile;
+        if (previous == -1 ? e != header.article_offset : e <= previous) return kDicErrBadFile;
+        previous = e;
+      }
+    }
+  }
+  return kDicOk;
+}
+
+short CheckLetterTable(const DIC_HEADER& header, const DIC_LETTER_ENTRY* letters) {
+  if (letters == nullptr) return kDicOk;
+  for (short l = 0; l < header.alphabet_size; ++l) {
+    const DIC_LETTER_ENTRY& entry = letters[l];
+    if (entry.offset != -1 && (entry.offset < header.article_offset || entry.offset >= header.index_offset))
+      return kDicErrBadFile;
+    if (entry.count < 0 || entry.count > header.article_count) return kDicErrBadFile;
+  }
   return kDicOk;
 }
 

@@ -116,9 +116,18 @@ void SetField(char* field, size_t width, const char* text);
 // The header's checksum over bytes 0..138.
 uint16_t HeaderChecksum(const DIC_HEADER& header);
 // The header checks shared by every reader: signature, sizes and offsets
-// against the file size, alphabet size and the index fitting in the file.
-// Answers 0 or 202.
+// against the file size, alphabet size and the index fitting in the file,
+// index depth and kind letter. Answers 0 or 202.
 short CheckHeader(const DIC_HEADER& header, int64_t file_size);
+// A kind letter the system knows: none (NUL) or a capital letter A-Z.
+bool IsKnownKind(unsigned char kind);
+// The index as read from the file against its header: every entry -1 or
+// inside the article area, the groups in group order at rising offsets, the
+// first at the start of the area. Answers 0 or 202.
+short CheckIndex(const DIC_HEADER& header, const int32_t* index);
+// The per-letter table (NULL: none): offsets -1 or inside the article
+// area, counts from 0 to the article count. Answers 0 or 202.
+short CheckLetterTable(const DIC_HEADER& header, const DIC_LETTER_ENTRY* letters);
 
 // The first three letters of a search key as the search prepares them:
 // letters stay, characters without a letter position become NUL. Answers

@@ -53,6 +53,14 @@ DIC_HANDLE* Fail(DIC_HANDLE* dic, short status) {
   return nullptr;
 }
 
+// The first and the last byte of a non-empty article area are line feeds.
+bool AreaEndsAreLineFeeds(int fd, const DIC_HEADER& header) {
+  if (header.index_offset == header.article_offset) return true;
+  char first = 0, last = 0;
+  return ::pread(fd, &first, 1, header.article_offset) == 1 && first == '\n' &&
+         ::pread(fd, &last, 1, header.index_offset - 1) == 1 && last == '\n';
+}
+
 // Cuts the line that starts at scan in a memory-mode area.
 void CutMemoryLine(DIC_HANDLE* dic) {
   char* lf = std::strchr(dic->current, '\n');
@@ -114,13 +122,21 @@ DIC_HANDLE* dicopen(const char* path, short mode) {
   if (::lseek(dic->fd, header.index_offset, SEEK_SET) != header.index_offset ||
       ReadUpTo(dic->fd, dic->index, index_bytes) != static_cast<ssize_t>(index_bytes))
     return Fail(dic, kDicErrBadFile);
+  // A damaged index or header would load and then find most words nowhere:
+  // the index must fit the article area, which begins and ends with a line
+  // feed.
+  if (qx::dic::CheckIndex(header, dic->index) != kDicOk || !AreaEndsAreLineFeeds(dic->fd, header))
+    return Fail(dic, kDicErrBadFile);
   if (header.version > kDicVersion) {
     const size_t letter_bytes = static_cast<size_t>(header.alphabet_size) * sizeof(DIC_LETTER_ENTRY);
+    if (::lseek(dic->fd, header.index_offset + static_cast<off_t>(index_bytes), SEEK_SET) < 0)
+      return Fail(dic, kDicErrIo);
     dic->letters = static_cast<DIC_LETTER_ENTRY*>(std::malloc(letter_bytes));
     if (dic->letters && ReadUpTo(dic->fd, dic->letters, letter_bytes) != static_cast<ssize_t>(letter_bytes)) {
       std::free(dic->letters);  // the table is simply absent
       dic->letters = nullptr;
     }
+    if (qx::dic::CheckLetterTable(header, dic->letters) != kDicOk) return Fail(dic, kDicErrBadFile);
   }
   dic->buffer_size = g_dic_buf_size;
 

@@ -1,8 +1,99 @@
-// Actions of the sentence rules: contraction expansion.
+// Actions of the sentence rules: contraction expansion. A contracted token
+// (he's, can't, they'll) becomes two words: the token keeps its text, which
+// the later rules and answers still test, its translation is cut before the
+// apostrophe (or replaced), and the auxiliary or "not" is inserted after it
+// with a fixed tag. Rule flags 20 and 21, set by the tag actions before,
+// choose between is and has, had and could.
+#include <cstring>
+
+#include "kernel/word.h"
+#include "rules/class_bits.h"
+#include "rules/contraction_table.h"
 #include "rules/rule_action.h"
+#include "rules/word_action_util.h"
 
 namespace qx::rules {
 
-std::span<const ActionRow> ContractionActions() { return {}; }
+namespace {
+
+using namespace word_actions;  // NOLINT(google-build-using-namespace)
+
+bool Holds(const in_word* f, ContractionCondition condition) {
+  const bool a = FlagSet(f, flags::kReadingA);
+  const bool b = FlagSet(f, flags::kReadingB);
+  switch (condition) {
+    case ContractionCondition::kAlways:
+      return true;
+    case ContractionCondition::kReadingANotSet:
+      return !a;
+    case ContractionCondition::kReadingASet:
+      return a;
+    case ContractionCondition::kReadingBNotSet:
+      return !b;
+    case ContractionCondition::kReadingBSet:
+      return b;
+    case ContractionCondition::kHas:
+      return a && !b;
+    case ContractionCondition::kIs:
+      return !(a && !b);
+  }
+  return false;
+}
+
+// The last character of the token is a digit or "K".
+bool EndsInDigitOrK(const in_word* f) {
+  std::size_t n = ::strnlen(f->text, sizeof f->text);
+  if (n == 0) return false;
+  unsigned char last = static_cast<unsigned char>(f->text[n - 1]);
+  return (last >= '0' && last <= '9') || last == 'K';
+}
+
+// Inserts the new word after the token at entry s. When the record cannot
+// be made nothing is inserted; a refused position frees it again.
+void InsertAfter(RuleMatch& m, char letter, const char* text, char final_tag, in_word* token,
+                 unsigned char token_tag) {
+  in_word* w = enque_word(nullptr, static_cast<unsigned char>(letter), text);
+  if (w == nullptr) return;
+  w->status = 3;
+  const short at = static_cast<short>(m.start_index + 1);
+  if (m.parser.InsertWordPrimary(w, at) == 0) {
+    qx::free_word_record(w);
+    m.parser.count = static_cast<short>(::strnlen(m.parser.tags, kParserTagBytes));
+    return;
+  }
+  m.parser.count = static_cast<short>(::strnlen(m.parser.tags, kParserTagBytes));
+  SetTag(At(m, at), static_cast<unsigned char>(final_tag));
+  if (token_tag != 0) token->tag = token_tag;
+}
+
+ActionResult ExpandContraction(RuleMatch& m) {
+  in_word* f = m.first_word;
+  for (const ContractionFormCase& c : ContractionFormCases()) {
+    const bool applies = c.row == 0 ? TagIn(f, c.tags) && EndsInDigitOrK(f)
+                                    : TagIn(f, c.tags) && Ends(f, "'s") && !FlagSet(f, flags::kReadingA);
+    if (!applies) continue;
+    CutTran(f, 1);
+    InsertAfter(m, c.new_letter, c.new_text, c.final_tag, f, static_cast<unsigned char>(c.token_tag));
+  }
+  for (const ContractionCase& c : ContractionCases()) {
+    if (!Is(f, c.text) || !Holds(f, c.condition)) continue;
+    if (c.replacement != nullptr) {
+      WriteTran(f, c.replacement);
+    } else {
+      CutTran(f, c.keep);
+    }
+    InsertAfter(m, c.letter, c.new_text, c.final_tag, f, 0);
+  }
+  Rebuild(m);
+  return ToEnd(m);
+}
+
+constexpr ActionRow kRows[] = {
+    {RuleTable::kWord, 30, "contraction", ExpandContraction},
+};
+
+}  // namespace
+
+std::span<const ActionRow> ContractionActions() { return kRows; }
 
 }  // namespace qx::rules

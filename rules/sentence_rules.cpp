@@ -34,11 +34,13 @@ void FreeDroppedWords() {
 }
 
 SentenceRuleTrace g_trace = nullptr;
-// The table whose rows the parser's rule pass is running.
+// The sentence rule table whose rows the parser's rule pass is running, if
+// any (the parser's other passes run through the same rule pass).
 RuleTable g_tracing_table = RuleTable::kWord;
+bool g_in_table = false;
 
 void TraceRow(const void*, std::size_t row, short start, short end) {
-  if (g_trace != nullptr) g_trace(g_tracing_table, row, start, end);
+  if (g_trace != nullptr && g_in_table) g_trace(g_tracing_table, row, start, end);
 }
 
 // Runs one action on a match; the roles come from the match as the pass
@@ -76,9 +78,12 @@ bool RunRuleTable(CEnRuleParser& parser, RuleTable table, const PATTERN_RULE* ro
   RuleScan scan;
   scan.bound_from_count = bound_from_count;
   g_tracing_table = table;
-  return RunRulePass(parser, CompiledRuleTable::Of(rows), scan, [&](const ::RuleMatch& found) {
+  g_in_table = true;
+  const bool whole = RunRulePass(parser, CompiledRuleTable::Of(rows), scan, [&](const ::RuleMatch& found) {
     return RunAction(parser, table, rows, lookup, io, found);
   });
+  g_in_table = false;
+  return whole;
 }
 
 short ApplySentenceRulePass(CEnRuleParser& parser) {

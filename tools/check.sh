@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds and runs every test: the normal build, then the build with
-# AddressSanitizer and UndefinedBehaviorSanitizer. Fails when any test fails.
+# AddressSanitizer and UndefinedBehaviorSanitizer, then every fuzz target for
+# a short time (FUZZ_SECONDS, default 20, per target). Fails when any test
+# fails or a fuzz target finds a fault.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
@@ -16,3 +18,4 @@ for variant in normal sanitize; do
   cmake --build "$dir" -j "$jobs"
   ctest --test-dir "$dir" --output-on-failure -j "$jobs" --timeout 300
 done
+FUZZ_JOBS=${FUZZ_JOBS:-$jobs} FUZZ_BUILD_JOBS=$jobs tools/fuzz.sh "${FUZZ_SECONDS:-20}"

@@ -9,6 +9,9 @@ command -v ninja >/dev/null || need+=(ninja-build)
 dpkg -s libgtest-dev >/dev/null 2>&1 || need+=(libgtest-dev)
 dpkg -s libgmock-dev >/dev/null 2>&1 || need+=(libgmock-dev)
 dpkg -s libbenchmark-dev >/dev/null 2>&1 || need+=(libbenchmark-dev)
+# The fuzz targets: clang and its runtime (libFuzzer and the sanitizers).
+command -v clang++ >/dev/null || need+=(clang)
+dpkg -s libclang-rt-14-dev >/dev/null 2>&1 || need+=(libclang-rt-14-dev)
 if ((${#need[@]})); then
   echo "installing: ${need[*]}"
   SUDO=""

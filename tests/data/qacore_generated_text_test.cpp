@@ -29,19 +29,18 @@ const char kSentences[] =
     "The dog Cat runs home.\n"
     "I saw a DOG and an eagle.\n"
     "She has made a apple pie for the cats.\n"
-    "Boxes went to London.\n"
+    "Boxes came from London.\n"
     "He tries to find a house.\n";
 
 TEST(QacoreGeneratedText, WordFormsArticlesAndCapitals) {
   // Plurals, third person and irregular pasts from the form dictionary, the
   // article before a vowel, and the capitals of the typed words ("Cat",
-  // "DOG", "London"). "runs" stays ambiguous (noun or verb) without the
-  // rules and keeps its base form.
+  // "DOG", "London"). The rules read "runs" after "Cat" as a plural noun.
   EXPECT_EQ(Generated({"-F"}, kSentences),
-            "The dog Cat run home.\n"
+            "The dog Cat runs home.\n"
             "I saw a DOG and an eagle.\n"
-            "She has make an apple pie for the cats.\n"
-            "Boxes went to London.\n"
+            "She has made an apple pie for the cats.\n"
+            "Boxes came from London.\n"
             "He tries to find a house.\n");
 }
 
@@ -52,7 +51,7 @@ TEST(QacoreGeneratedText, WithoutParsingTheFormsAreShownAsMeanings) {
             "The dog Cat run home.\n"
             "I see;saw;sees;seeing a DOG and a eagle.\n"
             "She has make;made;makes;making a apple pie for the cat.\n"
-            "Box go;went;goes;going to London.\n"
+            "Box come;came;comes;coming from London.\n"
             "He try to find a house.\n");
 }
 
@@ -61,11 +60,11 @@ TEST(QacoreGeneratedText, OtherVariantsAreShownBetweenTheMarks) {
   // noun: with alternatives marked, the variant of the other letter that
   // the tag filter (V and N by default) lets through follows in braces.
   const char kInput[] = "The addict will abort the plan.\n";
-  EXPECT_EQ(Generated({"-F"}, kInput), "The Addict will abort the plan.\n");
+  EXPECT_EQ(Generated({"-F"}, kInput), "The addict will abort the plan.\n");
   // The sentence rules make "plan" after "the" a noun, so its verb reading
   // is the variant shown.
-  EXPECT_EQ(Generated({"-F", "-MA+"}, kInput), "The Addict{Addict} will abort{abort} the plan{plan}.\n");
-  EXPECT_EQ(Generated({"-F", "-MA+", "-#-V"}, kInput), "The Addict will{will} abort the plan.\n");
+  EXPECT_EQ(Generated({"-F", "-MA+"}, kInput), "The addict{addict} will abort{abort} the plan{plan}.\n");
+  EXPECT_EQ(Generated({"-F", "-MA+", "-#-V"}, kInput), "The addict will{will} abort the plan.\n");
 }
 
 TEST(QacoreGeneratedText, NothingIsWrittenWithoutTheLayoutSetting) {

@@ -20,6 +20,23 @@ TEST(OptionFile, AppliesEachLineSkipsCommentsAndKeepsALastLineWithoutLineEnd) {
   EXPECT_EQ(+fixture.settings().log_unknown, 1);
 }
 
+TEST(OptionFile, LineNumbersOutOfRangeAreRefusedInFilesAndInputLines) {
+  qxtest::ScratchDir dir;
+  std::string file = dir / "opts";
+  ASSERT_TRUE(qxtest::WriteFile(file, "-LB2147483648\n-LE$80000000\n-CB2147483648\n-CE$80000000\n-LB3\n"));
+  qxtest::EngineWithDefaults fixture;
+  fixture.engine().ReadOptionFile(file.c_str());
+  EXPECT_EQ(fixture.settings().start_line, 2);
+  EXPECT_EQ(fixture.settings().end_line, 0);
+  EXPECT_EQ(fixture.settings().start_column, 0);
+  EXPECT_EQ(fixture.settings().end_column, 0);
+  // An option line of the input text.
+  EXPECT_NE(fixture.engine().ApplyInputOptionText("-LE2147483648\n"), 0);
+  EXPECT_NE(fixture.engine().ApplyInputOptionText("-CB$80000000\n"), 0);
+  EXPECT_EQ(fixture.settings().end_line, 0);
+  EXPECT_EQ(fixture.settings().start_column, 0);
+}
+
 TEST(OptionFile, LinesMayEndInALoneCarriageReturn) {
   qxtest::ScratchDir dir;
   std::string file = dir / "opts";

@@ -148,6 +148,18 @@ TEST(OptionTable, NumbersTheirValuePositionsAndRanges) {
       {"-LB4", 0, NUM(start_line), "3"},
       {"-CE5", 0, NUM(end_column), "4"},
       {"-CB3", 0, NUM(start_column), "2"},
+      {"-LB1", 0, NUM(start_line), "0"},
+      {"-LB0", 0, NUM(start_line), "-1"},
+      {"-LB$7FFFFFFF", 0, NUM(start_line), "2147483646"},
+      // Numbers below 0 are no line or column; the lowest one would overflow.
+      {"-LB2147483648", kOptionBadValue, NUM(start_line), "0"},
+      {"-LB-2147483648", kOptionBadValue, NUM(start_line), "0"},
+      {"-LB$80000000", kOptionBadValue, NUM(start_line), "0"},
+      {"-LE2147483648", kOptionBadValue, NUM(end_line), "0"},
+      {"-LE-1", kOptionBadValue, NUM(end_line), "0"},
+      {"-CB2147483648", kOptionBadValue, NUM(start_column), "0"},
+      {"-CE$80000000", kOptionBadValue, NUM(end_column), "0"},
+      {"-CE$FFFFFFFF", kOptionBadValue, NUM(end_column), "0"},
       {"-R 80", 0, NUM(right_margin), "80"},
       {"-R72", kOptionBadValue, NUM(right_margin), "72"},  // reads "2"
       {"-R 24", kOptionBadValue, NUM(right_margin), "72"},

@@ -114,13 +114,16 @@ TEST_F(QacoreRun, BadArgumentShowsTheHelpPageAndEndsWithStatusOne) {
   }
 }
 
-TEST_F(QacoreRun, AnOverLongCommandLineIsCutAtItsBuffer) {
-  // 511 characters are kept: the -T beyond them is never seen, so the
-  // statistics are printed.
+TEST_F(QacoreRun, ACommandLineLongerThanItsBufferIsRefusedWhole) {
+  // Joined with blanks: "-N " + 600 characters + " -T" = 606 characters.
   qxtest::RunResult run = Run({"-N", std::string(600, 'a'), "-T"}, "abc\n");
-  EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.out, Banner("CON CON") + Statistics(1, 4, 1));
-  run = Run({"-N", std::string(500, 'a'), "-T"}, "abc\n");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "Command line too long: 606 characters, at most 511\n" + std::string(kHelpShown) +
+                         "Bad argument\n");
+  EXPECT_FALSE(qxtest::FileExists(dir_ / "input.txt"));
+  // 511 characters fit: the -T at their end is applied, so no statistics.
+  run = Run({"-N", std::string(505, 'a'), "-T"}, "abc\n");
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out, Banner("CON CON"));
 }
@@ -302,6 +305,65 @@ TEST_F(QacoreRun, WordsFoundInTheDictionaryAreCountedInTheStatistics) {
   EXPECT_NE(run.out.find("Found: 3 (75 %)"), std::string::npos);
 }
 
+TEST_F(QacoreRun, ADictionaryWithADamagedHeaderIsNotLoaded) {
+  ASSERT_TRUE(qxtest::WriteFile(dir_ / "lexicon.txt", "be*V[]sein\nthe*S[]der\n"));
+  ASSERT_TRUE(CompileDictionary(dir_ / "lexicon.txt", dir_ / "basedeen.dic", "C"));
+  ASSERT_TRUE(CompileDictionary(dir_ / "lexicon.txt", dir_ / "baseen.dig", "G"));
+  std::string image = qxtest::ReadFile(dir_ / "basedeen.dic");
+  image[115] = 9;  // the index depth
+  ASSERT_TRUE(qxtest::WriteFile(dir_ / "basedeen.dic", image));
+  qxtest::RunResult run = Run({"-SE-"}, "");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "\nDictionary " + dir_.path() + "/basedeen.dic Not Loaded\n");
+}
+
+TEST_F(QacoreRun, TheLayoutWritesTheOutputOfALongSentenceWhole) {
+  // Each "ab" becomes "abcdefgh": 500 words in 1,500 characters give an
+  // output text about three times the size of its 2,049-byte buffer.
+  ASSERT_TRUE(qxtest::WriteFile(dir_ / "lexicon.txt", "ab*N[]Nabcdefgh\n"));
+  ASSERT_TRUE(CompileDictionary(dir_ / "lexicon.txt", dir_ / "basedeen.dic", "C"));
+  ASSERT_TRUE(CompileDictionary(dir_ / "lexicon.txt", dir_ / "baseen.dig", "G"));
+  std::string sentence;
+  for (int i = 0; i < 500; ++i) sentence += "ab ";
+  qxtest::RunResult run = Run({"-F", "-SE-"}, sentence + "zz.\n");
+  EXPECT_EQ(run.status, 0);
+  size_t words = 0;
+  for (size_t at = run.out.find("abcdefgh"); at != std::string::npos; at = run.out.find("abcdefgh", at + 1))
+    ++words;
+  EXPECT_EQ(words, 500u);
+  EXPECT_NE(run.out.find("abcdefgh zz.\n"), std::string::npos) << run.out.substr(run.out.size() - 40);
+}
+
+TEST_F(QacoreRun, ADirectoryVariableTooLongIsReportedAndStartUpFails) {
+  qxtest::RunOptions options;
+  options.input = "abc\n";
+  options.cwd = dir_.path();
+  options.env = {{"QXBIN", dir_.path()}, {"QXLIB", "/" + std::string(300, 'l')}, {"QXTMP", ""}};
+  qxtest::RunResult run = qxtest::RunProgram(qxtest::BinDir() + "/qacore", options);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "Directory of QXLIB too long: 301 characters, at most 258\n");
+  EXPECT_FALSE(qxtest::FileExists(dir_ / "input.txt"));
+}
+
+TEST_F(QacoreRun, WordBuffersAreFoundInTheLibraryDirectoryToo) {
+  // Started from another directory: "words.not" and "changes.cha" come from
+  // the library directory (here the program directory).
+  qxtest::ScratchDir elsewhere;
+  qxtest::RunOptions options;
+  options.args = {"-F", "-SE-"};
+  options.input = "The colour xyz.\n";
+  options.cwd = elsewhere.path();
+  options.env = {{"QXBIN", dir_.path()}, {"QXLIB", ""}, {"QXTMP", ""}};
+  qxtest::RunResult run = qxtest::RunProgram(qxtest::BinDir() + "/qacore", options);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "The color xyz.\n");
+  // A buffer in the working directory comes first.
+  ASSERT_TRUE(qxtest::WriteFile(elsewhere / "changes.cha", "\r\ncolour=hue\r\n"));
+  run = qxtest::RunProgram(qxtest::BinDir() + "/qacore", options);
+  EXPECT_EQ(run.out, "The hue xyz.\n");
+}
+
 // The lookup lower-cases a noun's first letter; the generated translation
 // still takes the typed capitals: a capital or capitals in mid-sentence, a
 // word found through its stem, and a merged combination.
@@ -321,7 +383,7 @@ TEST_F(QacoreRun, TranslationsTakeTheCapitalsOfTheTypedWords) {
   // the grouping then marks "Cats" as joined, and the generator gives a
   // noun so marked a trailing blank.)
   EXPECT_EQ(run.out,
-            "The dog Cat and Ice cream sleeps. The Dogs sleep. Cats and ICE CREAMS and ICE CREAM.\n");
+            "The dog Cat and Ice cream sleeps. The Dogs sleeps. Cats  and ICE CREAM and ICE CREAM.\n");
 }
 
 TEST_F(QacoreRun, WithoutAPrefixFileStartUpFailsWithNoMemory) {

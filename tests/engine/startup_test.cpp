@@ -52,11 +52,27 @@ TEST_F(StartupPaths, EnvironmentVariablesNameTheDirectories) {
   EXPECT_STREQ(settings().help_file, "/opt/qx/bin/dorvieng.hlp");
 }
 
-TEST_F(StartupPaths, ALibraryVariableTooLongForItsFieldIsNotTaken) {
+TEST_F(StartupPaths, ADirectoryVariableTooLongForItsFieldFailsStartUp) {
+  // 258 characters and the added separator fit the 260-byte field; one more
+  // does not, and no other directory is taken in its place.
+  const std::string fits = "/" + std::string(257, 'l');
   setenv("QXBIN", "/opt/qx/bin", 1);
-  setenv("QXLIB", ("/" + std::string(300, 'l')).c_str(), 1);
-  engine_->SetStartupPaths(name_);
-  EXPECT_STREQ(settings().library_dir, "/opt/qx/bin/");
+  setenv("QXLIB", fits.c_str(), 1);
+  EXPECT_EQ(engine_->SetStartupPaths(name_), 1);
+  EXPECT_EQ(settings().library_dir, fits + "/");
+  for (const char* name : {"QXLIB", "QXBIN", "QXTMP"}) {
+    SCOPED_TRACE(name);
+    setenv("QXBIN", "/opt/qx/bin", 1);
+    setenv("QXLIB", "/opt/qx/lib", 1);
+    setenv("QXTMP", "/tmp", 1);
+    setenv(name, (fits + "x").c_str(), 1);
+    std::memset(settings().library_dir, 0, sizeof(settings().library_dir));
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(engine_->SetStartupPaths(name_), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              std::string("Directory of ") + name + " too long: 259 characters, at most 258\n");
+    EXPECT_STRNE(settings().library_dir, "/opt/qx/bin/");
+  }
 }
 
 TEST_F(StartupPaths, DeletingTheEngineRestoresTheWorkingDirectory) {

@@ -94,6 +94,16 @@ std::string RawDic(const std::vector<std::string>& lines, short first, short sec
   return image;
 }
 
+// Writes the image and expects every open mode to refuse it with 202.
+void ExpectOpenRefused(const std::string& path, const std::string& image) {
+  ASSERT_TRUE(qxtest::WriteFile(path, image));
+  for (short mode : {0, 1, 6}) {
+    g_dic_errno = 0;
+    EXPECT_EQ(dicopen(path.c_str(), mode), nullptr);
+    EXPECT_EQ(g_dic_errno, 202);
+  }
+}
+
 template <typename T>
 void Patch(std::string* image, size_t offset, T value) {
   std::memcpy(image->data() + offset, &value, sizeof value);
@@ -437,12 +447,7 @@ TEST(DicFiles, BadFilesAreRefusedWith202) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string path = dir / "bad.dic";
-    ASSERT_TRUE(qxtest::WriteFile(path, c.image));
-    for (short mode : {0, 1, 6}) {
-      g_dic_errno = 0;
-      EXPECT_EQ(dicopen(path.c_str(), mode), nullptr);
-      EXPECT_EQ(g_dic_errno, 202);
-    }
+    ExpectOpenRefused(path, c.image);
     DIC_HEADER header;
     EXPECT_EQ(dic_open_file_header(path.c_str(), &header, nullptr), 202);
   }
@@ -462,6 +467,54 @@ TEST(DicFiles, BadFilesAreRefusedWith202) {
   EXPECT_TRUE(Open(dir / "nul.dic", 0));
   DIC_HEADER header;
   EXPECT_EQ(dic_open_file_header((dir / "nul.dic").c_str(), &header, nullptr), 202);
+}
+
+// One byte changed in the header's kind, depth or index offset, or in the
+// index, is refused by every reader; before, such a file loaded and most of
+// its words were then not found.
+TEST(DicFiles, DamagedHeadersAndIndexesAreRefusedWith202) {
+  ScratchDir dir;
+  const std::string good = qxtest::DicImage(LongGroupLines(), DicOptions(3));
+  int32_t index_offset;
+  std::memcpy(&index_offset, good.data() + 119, 4);
+  const size_t index_bytes = static_cast<size_t>(qx::dic::IndexEntries(26, 3)) * 4;
+  struct Case {
+    std::string name;
+    std::string image;
+  };
+  std::vector<Case> cases;
+  for (char kind : {'c', '#', '\001', '\303'}) {
+    cases.push_back({"kind " + std::to_string(static_cast<unsigned char>(kind)), good});
+    cases.back().image[61] = kind;
+  }
+  cases.push_back({"byte after the kind", good});
+  cases.back().image[62] = 'C';
+  for (int16_t depth : {2, 0x103, 7, -3}) {
+    cases.push_back({"depth " + std::to_string(depth), good});
+    Patch<int16_t>(&cases.back().image, 115, depth);
+  }
+  for (int32_t delta : {1, -1, 4, -4, 0x10, -0x100, 0x100}) {
+    cases.push_back({"index offset " + std::to_string(delta), good});
+    Patch<int32_t>(&cases.back().image, 119, index_offset + delta);
+  }
+  cases.push_back({"article offset 1 further", good});
+  Patch<int32_t>(&cases.back().image, 123, kDicHeaderSize + 1);
+  cases.push_back({"index entry out of the area", good});
+  Patch<int32_t>(&cases.back().image, static_cast<size_t>(index_offset) + 4 * 40, index_offset + 10);
+  cases.push_back({"index entries out of order", good});
+  // The first entry of the letter 'b' row, set before the letter 'a'.
+  Patch<int32_t>(&cases.back().image, static_cast<size_t>(index_offset) + 4 * 27 * 27, kDicHeaderSize);
+  cases.push_back({"letter count above the article count", good});
+  Patch<int32_t>(&cases.back().image, static_cast<size_t>(index_offset) + index_bytes + 4, 1000000);
+  cases.push_back({"letter offset out of the area", good});
+  Patch<int32_t>(&cases.back().image, static_cast<size_t>(index_offset) + index_bytes, index_offset);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = dir / "bad.dic";
+    ExpectOpenRefused(path, c.image);
+  }
+  ASSERT_TRUE(qxtest::WriteFile(dir / "good.dic", good));
+  EXPECT_TRUE(Open(dir / "good.dic", 0));
 }
 
 TEST(DicFiles, ReadOnlyDictionaryOpensForReadingOnly) {

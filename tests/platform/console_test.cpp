@@ -10,31 +10,12 @@
 #include <cstdio>
 #include <string>
 
+#include "tests/support/piped_stdin.h"
+
 namespace {
 
-// Swaps standard input for the read end of a pipe for the life of the object.
-class PipedStdin {
- public:
-  explicit PipedStdin(const std::string& content) {
-    int fds[2];
-    EXPECT_EQ(pipe(fds), 0);
-    EXPECT_EQ(write(fds[1], content.data(), content.size()), static_cast<ssize_t>(content.size()));
-    close(fds[1]);
-    saved_ = dup(STDIN_FILENO);
-    dup2(fds[0], STDIN_FILENO);
-    close(fds[0]);
-  }
-  ~PipedStdin() {
-    dup2(saved_, STDIN_FILENO);
-    close(saved_);
-  }
-
- private:
-  int saved_;
-};
-
 TEST(ReadKeyNoEcho, PipedInputIsNeitherWaitedForNorConsumed) {
-  PipedStdin input("yes\n");
+  qxtest::PipedStdin input("yes\n");
   EXPECT_EQ(platform::ReadKeyNoEcho(), -1);
   char buffer[8] = {};
   ASSERT_EQ(read(STDIN_FILENO, buffer, sizeof buffer), 4);

@@ -18,6 +18,7 @@
 #include "rules/answer_output.h"
 #include "tests/rules/driver_fixture.h"
 #include "tests/support/files.h"
+#include "tests/support/piped_stdin.h"
 #include "tests/support/process.h"
 
 namespace {
@@ -52,29 +53,8 @@ TEST_F(SentenceEnd, SentencesOfOneWordAndOfMoreWordsThanTheArrayHolds) {
   EXPECT_GT(last_start, 500);
 }
 
-// Swaps standard input for the read end of a pipe for the life of the object.
-class PipedStdin {
- public:
-  explicit PipedStdin(const std::string& content) {
-    int fds[2];
-    EXPECT_EQ(pipe(fds), 0);
-    EXPECT_EQ(write(fds[1], content.data(), content.size()), static_cast<ssize_t>(content.size()));
-    close(fds[1]);
-    saved_ = dup(STDIN_FILENO);
-    dup2(fds[0], STDIN_FILENO);
-    close(fds[0]);
-  }
-  ~PipedStdin() {
-    dup2(saved_, STDIN_FILENO);
-    close(saved_);
-  }
-
- private:
-  int saved_;
-};
-
 TEST(ConsoleKeyWait, PipedInputIsNeitherWaitedForNorConsumed) {
-  PipedStdin input("next line\n");
+  qxtest::PipedStdin input("next line\n");
   qx::rules::ConsoleAnswerIo console;
   console.WaitKey();
   char buffer[16] = {};
@@ -110,7 +90,7 @@ TEST(QacoreSentenceRules, PipedSentencesAreAllTranslatedWithoutAnyKeyRead) {
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.err, "");
   // Every line reached the translation: the key waits consumed nothing.
-  EXPECT_EQ(run.out, "The dogs sleeps.\nDoes the dog bark?\nOpen the door!\n");
+  EXPECT_EQ(run.out, "The dogs sleep.\nDoes the dog bark?\nOpen the door!\n");
   // None of these sentences has an answer with a voice.
   EXPECT_EQ(opener.Opened(), "");
 }
@@ -161,8 +141,11 @@ TEST(QacoreSentenceRules, AtATerminalEachSentenceWaitsForOneKeyWithoutEcho) {
     if (n <= 0) break;
     output.append(buffer, static_cast<size_t>(n));
   }
+  // The terminal closes as qacore exits; give the exit itself a moment.
   int status = -1;
-  if (waitpid(pid, &status, WNOHANG) == 0) {
+  pid_t done = 0;
+  for (int i = 0; i < 10000 && (done = waitpid(pid, &status, WNOHANG)) == 0; ++i) usleep(1000);
+  if (done == 0) {
     kill(pid, SIGKILL);
     waitpid(pid, &status, 0);
     ADD_FAILURE() << "qacore still waits after two keys: " << output;

@@ -35,10 +35,15 @@ TEST(QxdictSource, OptionsAreChecked) {
     int depth, alphabet;
     const char* problem;
   } cases[] = {
-      {"", "EN", "", 2, 0, "--kind"},      {"CC", "EN", "", 2, 0, "--kind"},
-      {"C", "", "", 2, 0, "--language"},   {"C", "ENGLI", "", 2, 0, "--language"},
-      {"C", "E1", "", 2, 0, "--language"}, {"C", "EN", std::string(41, 't'), 2, 0, "--title"},
-      {"C", "EN", "", 4, 0, "--index"},    {"C", "EN", "", 2, 30, "--alphabet"},
+      {"", "EN", "", 2, 0, "--kind"},
+      {"CC", "EN", "", 2, 0, "--kind"},
+      {"c", "EN", "", 2, 0, "--kind"},
+      {"C", "", "", 2, 0, "--language"},
+      {"C", "ENGLI", "", 2, 0, "--language"},
+      {"C", "E1", "", 2, 0, "--language"},
+      {"C", "EN", std::string(41, 't'), 2, 0, "--title"},
+      {"C", "EN", "", 4, 0, "--index"},
+      {"C", "EN", "", 2, 30, "--alphabet"},
   };
   for (const Case& c : cases) {
     DictOptions options;

@@ -225,4 +225,14 @@ TEST_F(CorrectionRules, WholePassWithAndWithoutQuestion) {
   }
 }
 
+TEST_F(CorrectionRules, ParseRunsTheLatePassesOnlyWhenOn) {
+  for (bool on : {false, true}) {
+    SetLateParserPasses(on);
+    Sentence("*NY*", {"", "he", "have"});
+    parser_.Parse('.', 0);
+    EXPECT_EQ(Tran(2), on ? "has" : "");
+  }
+  SetLateParserPasses(false);
+}
+
 }  // namespace

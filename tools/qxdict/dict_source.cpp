@@ -24,7 +24,9 @@ int DefaultAlphabet(const std::string& language) {
 }
 
 std::string CheckOptions(DictOptions* options) {
-  if (options->kind.size() != 1) return "--kind takes exactly one letter";
+  if (options->kind.size() != 1 || !qx::dic::IsKnownKind(static_cast<unsigned char>(options->kind[0])) ||
+      options->kind[0] == '\0')
+    return "--kind takes exactly one capital letter";
   if (options->language.empty() || options->language.size() > 4) return "--language takes 1 to 4 letters";
   for (unsigned char c : options->language)
     if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) return "--language takes 1 to 4 letters";

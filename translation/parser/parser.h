@@ -53,8 +53,8 @@ class QX_EXPORT CParser {
 
   // The operations below keep the order of the class's table.
 
-  // Runs the sentence rules and, when they hand back exactly 1, the
-  // correction, word-model and final passes. Does nothing while closed.
+  // Runs the sentence rules and, when they hand back exactly 1 and the late
+  // passes are on, the correction, word-model and final passes. Does nothing while closed.
   virtual void Parse(short final_char, short arg2);
   virtual short ApplySentenceRules();
   virtual short ApplyQuestionRules();
@@ -160,6 +160,11 @@ class QX_EXPORT CEnParser : public CParser {
   void BeforeSetTag(short i, const char* c) override;
   void NormalizeWordTag(in_word* word) override;
 };
+
+// Whether Parse runs the correction, word-model and final passes after the
+// sentence rules. Off by default until the passes agree with the grammar
+// bits of the shipped lexicon: run there, they still change answers.
+QX_EXPORT void SetLateParserPasses(bool on);
 
 class CEnRuleParser;
 

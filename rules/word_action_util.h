@@ -1,0 +1,122 @@
+// Small helpers in which the word-rule actions state their tests and edits:
+// the matched words and their neighbours, tag and text tests, class bits by
+// word and bit, the bounded writes of a word's texts and the ways the scan
+// goes on. A neighbour beyond the sentence is "no word" (nullptr): every test
+// on it is false, negated tests included, and every write to it is dropped.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <string_view>
+
+#include "kernel/word.h"
+#include "rules/answer_output.h"
+#include "rules/class_bits.h"
+#include "rules/rule_action.h"
+#include "translation/parser/parser.h"
+
+namespace qx::rules::word_actions {
+
+using Word = in_word*;
+
+// Entry k of the word array, nullptr outside the sentence's entries.
+inline Word At(const RuleMatch& m, int k) {
+  return k >= 0 && k < m.parser.count ? m.parser.words[k] : nullptr;
+}
+// The word n places after w in the word queue (delimiters count).
+inline Word After(const in_word* w, int n = 1) { return const_cast<Word>(Next(w, n)); }
+
+inline bool IsQuestion(const RuleMatch& m) { return m.parser.final_char == '?'; }
+
+// Tag tests. `set` lists tag bytes (octal escapes for bytes from 0x80).
+inline bool TagIn(const in_word* w, const char* set) {
+  if (w == nullptr || w->tag == 0) return false;
+  for (const char* p = set; *p != '\0'; ++p) {
+    if (static_cast<unsigned char>(*p) == w->tag) return true;
+  }
+  return false;
+}
+inline bool TagNot(const in_word* w, unsigned char tag) { return w != nullptr && w->tag != tag; }
+inline void SetTag(in_word* w, unsigned char tag) {
+  if (w != nullptr) w->tag = tag;
+}
+inline void SetTags(in_word* a, unsigned char tag_a, in_word* b, unsigned char tag_b) {
+  SetTag(a, tag_a);
+  SetTag(b, tag_b);
+}
+
+// Text tests: whole words ignoring case, endings exactly.
+inline bool Is(const in_word* w, const char* text) { return TextIs(w, text); }
+inline bool IsNot(const in_word* w, const char* text) { return w != nullptr && !TextIs(w, text); }
+inline bool In(const in_word* w, std::initializer_list<const char*> texts) {
+  for (const char* t : texts) {
+    if (TextIs(w, t)) return true;
+  }
+  return false;
+}
+inline bool Ends(const in_word* w, const char* ending) { return TextEndsWith(w, ending); }
+// The text that w's tran points at (empty when there is none).
+std::string_view TranText(const in_word* w);
+// The text that w's tran points at holds the character c (for a dictionary
+// word: it may have the tag c).
+bool TranHas(const in_word* w, char c);
+inline bool TranLacks(const in_word* w, char c) { return w != nullptr && !TranHas(w, c); }
+// The first character of the text is an upper-case letter; the second one is
+// upper or lower case.
+bool Upper(const in_word* w);
+bool SecondUpper(const in_word* w);
+bool SecondLower(const in_word* w);
+
+// Class bits: bit `bit` of word `word` of egram (words 0 to 10).
+constexpr ClassBit E(int word, int bit) {
+  return ClassBit{static_cast<std::uint8_t>(word), static_cast<std::uint8_t>(bit)};
+}
+inline bool Lacks(const in_word* w, ClassBit c) { return w != nullptr && !Has(w, c); }
+inline void SetBit(in_word* w, ClassBit c) {
+  if (w != nullptr) Set(w->egram, c);
+}
+inline void ClearBit(in_word* w, ClassBit c) {
+  if (w != nullptr) Clear(w->egram, c);
+}
+inline bool Sem(const in_word* w, int bit) { return w != nullptr && ((w->sem >> bit) & 1u) != 0; }
+// The grammar letter held in bits 15 to 22 of egram word 9.
+inline unsigned E9Letter(const in_word* w) { return w == nullptr ? 0u : (w->egram.w[9] >> 15) & 0xFFu; }
+// The grammatical person field, word 1 bits 8-9.
+inline bool PersonFieldIs(const in_word* w, unsigned value) {
+  return w != nullptr && FieldValue(w->egram, classes::kGrammaticalPerson) == value;
+}
+
+// Rule flags.
+inline bool FlagSet(const in_word* w, int flag) { return w != nullptr && RuleFlag(*w, flag) != 0; }
+inline void SetFlag(in_word* w, int flag) {
+  if (w != nullptr) RuleFlag(*w, flag) = 1;
+}
+
+// Bounded text writes. prefix_tran holds at most 59 characters; a text put
+// in front of it pushes the old text back and the whole is cut there.
+void PrependPrefixTran(in_word* w, const char* text);
+// Writes text as w's translation: into the record's own tran_buf (at most
+// 254 characters), with tran pointed there.
+void WriteTran(in_word* w, const char* text);
+// Cuts w's translation after its first n characters: a shorter text stays as
+// it is; the result lives in the record's own tran_buf.
+void CutTran(in_word* w, std::size_t n);
+
+// The ways the scan goes on.
+inline ActionResult ToEnd(RuleMatch& m) {
+  m.start_index = m.end_index;
+  return ActionResult::kContinue;
+}
+inline ActionResult ToStart(RuleMatch&) { return ActionResult::kContinue; }
+inline ActionResult ToNextStart(RuleMatch& m) {
+  m.start_index += 1;
+  return ActionResult::kContinue;
+}
+inline ActionResult ToCount(RuleMatch& m) {
+  m.start_index = m.parser.count;
+  return ActionResult::kContinue;
+}
+inline void Rebuild(RuleMatch& m) { m.parser.RebuildWords(); }
+
+}  // namespace qx::rules::word_actions

@@ -1,0 +1,213 @@
+#include "tests/fuzz/fuzz_support.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+
+#include "engine/engine.h"
+#include "kernel/kernel_globals.h"
+#include "tools/qxdict/dict_builder.h"
+#include "tools/qxdict/dict_source.h"
+
+namespace qxfuzz {
+
+namespace {
+
+std::string MakeScratchDir() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "qxfuzz-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) {
+    std::perror("qxfuzz: mkdtemp");
+    std::abort();
+  }
+  return pattern;
+}
+
+void RemoveScratchDir() {
+  std::error_code ignored;
+  std::filesystem::remove_all(ScratchDir(), ignored);
+}
+
+// Enough to reach the finder's paths: plain articles, word forms with
+// their base, references, combinations of several words, a word model.
+const char* const kLexicon[] = {
+    "a*O[]Oa",
+    "ahead*D[]Dahead",
+    "and*C[]Cand",
+    "bank*N[]Nbank",
+    "be*V[]Vbe",
+    "blue*A[]Ablue",
+    "bowl*N[]Nbowl",
+    "cat*N[M]Ncat",
+    "cat food*N[]Ncatfood",
+    "cat food bowl*N[]Nbowl",
+    "cat ~ n*$V.",
+    "catalog*N[]Ncatalog",
+    "cats*N[]Ncat\\cat\\",
+    "colour*N[]Ncolour",
+    "dish*N[]Ndish",
+    "dog*N[]Ndog",
+    "food*N[]Nfood",
+    "go*V[]Vgo",
+    "go on ahead*WV[]proceed",
+    "happy*A[]Ahappy",
+    "is*V[]Vis\\be\\",
+    "it*R[]Rit",
+    "kitty*=cat",
+    "make*V[]Vmake",
+    "making*V[]Vmake\\make\\",
+    "not*D[]Dnot",
+    "off*D[]Doff",
+    "on*P[]Pon",
+    "or*C[]Cor",
+    "ox*N[]Nox",
+    "ping*=pong",
+    "pong*=ping",
+    "run*V[]Vrun/Nrun",
+    "ran*V[]Vrun\\run\\",
+    "sleep*V[]Vsleep",
+    "take*V[]Vtake",
+    "the*T[]the",
+    "turn*V[]Vturn",
+    "turn up*WV[]arrive D[]here C[]now/ly;soon\\turn_up",
+    "well*D[]Dwell",
+    "well-known*A[]Awellknown",
+    "what*Q[]Qwhat",
+    "you*R[]Ryou",
+    "zeta*N=Zeta",
+    "1st*A[#]first",
+    "12*Itwelve",
+};
+
+std::unique_ptr<StartedEngine> g_engine;
+ENGINE_SETTINGS g_settings_after_start;
+
+}  // namespace
+
+void PrepareEngineFiles() {
+  static bool prepared = false;
+  if (prepared) return;
+  prepared = true;
+  const std::string& dir = ScratchDir();
+  const std::string lexicon = DictionaryImage(LexiconLines(), 3, "EN", 'C');
+  const std::string forms = DictionaryImage(LexiconLines(), 2, "EN", 'G');
+  if (lexicon.empty() || forms.empty() || !WriteFile(dir + "/prefde.pre", std::string("ab\nan\nun\n")) ||
+      !WriteFile(dir + "/words.not", std::string("\r\nxyz\r\n")) ||
+      !WriteFile(dir + "/changes.cha", std::string("\r\ncolour=color\r\n")) ||
+      !WriteFile(dir + "/basedeen.dic", lexicon) || !WriteFile(dir + "/baseen.dig", forms) ||
+      chdir(dir.c_str()) != 0) {
+    std::fputs("qxfuzz: cannot prepare the engine's files\n", stderr);
+    std::abort();
+  }
+  setenv("QXBIN", dir.c_str(), 1);
+  unsetenv("QXLIB");
+  unsetenv("QXTMP");
+  qx_data_init(2);
+}
+
+StartedEngine::StartedEngine() {
+  PrepareEngineFiles();
+  args_ = {"qacore", "-SE-"};
+  for (std::string& a : args_) argv_.push_back(a.data());
+  argv_.push_back(nullptr);
+  g_help_requested = 0;
+  engine_ = std::make_unique<CEngine>(static_cast<int>(args_.size()), argv_.data());
+  null_output_ = std::fopen("/dev/null", "w");
+  if (engine_->Init(0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0) == -1 || null_output_ == nullptr) {
+    std::fputs("qxfuzz: the engine does not start\n", stderr);
+    std::abort();
+  }
+  engine_->output_file = null_output_;
+  engine_->output_to_file = 1;
+}
+
+StartedEngine::~StartedEngine() {
+  engine_->output_file = nullptr;
+  engine_->output_to_file = 0;
+  engine_->input_file = nullptr;
+  engine_->Term();
+  engine_.reset();
+  std::fclose(null_output_);
+}
+
+const std::string& ScratchDir() {
+  static const std::string dir = [] {
+    std::string made = MakeScratchDir();
+    return made;
+  }();
+  static const bool registered = std::atexit(RemoveScratchDir) == 0;
+  (void)registered;
+  return dir;
+}
+
+std::string ScratchPath(const std::string& name) { return ScratchDir() + "/" + name; }
+
+bool WriteFile(const std::string& path, const void* data, size_t size) {
+  FILE* f = std::fopen(path.c_str(), "wb");
+  if (f == nullptr) return false;
+  const bool ok = size == 0 || std::fwrite(data, 1, size, f) == size;
+  return std::fclose(f) == 0 && ok;
+}
+
+const std::vector<std::string>& LexiconLines() {
+  static const std::vector<std::string> lines(std::begin(kLexicon), std::end(kLexicon));
+  return lines;
+}
+
+std::string DictionaryImage(const std::vector<std::string>& lines, int depth, const std::string& language,
+                            char kind) {
+  qxdict::DictOptions options;
+  options.kind = std::string(1, kind);
+  options.language = language;
+  options.title = "fuzz";
+  options.short_name = "fuzz";
+  options.index_depth = depth;
+  options.file_time = 1000000;
+  if (!qxdict::CheckOptions(&options).empty()) return "";
+  std::vector<qxdict::ArticleLine> articles;
+  for (size_t n = 0; n < lines.size(); ++n) articles.push_back({lines[n], n + 1});
+  std::string image, error;
+  if (!qxdict::BuildDictionary(articles, options, "fuzz", &image, &error)) return "";
+  return image;
+}
+
+std::string Text(const uint8_t* data, size_t size, size_t max) {
+  if (size > max) size = max;
+  std::string text(reinterpret_cast<const char*>(data), size);
+  // A C string ends at its first NUL, as the readers' texts do.
+  text.resize(std::strlen(text.c_str()));
+  return text;
+}
+
+CEngine& Engine() {
+  if (!g_engine) {
+    g_engine = std::make_unique<StartedEngine>();
+    std::memcpy(&g_settings_after_start, (*g_engine)->settings, sizeof(ENGINE_SETTINGS));
+  }
+  CEngine& e = **g_engine;
+  std::memcpy(e.settings, &g_settings_after_start, sizeof(ENGINE_SETTINGS));
+  e.SetTabEndsSentence(e.settings->tab_ends_sentence);
+  e.ResetLines();
+  e.output_overflow.clear();
+  e.output_file = g_engine->null_output();
+  e.output_to_file = 1;
+  e.input_file = nullptr;
+  e.end_of_input = 0;
+  e.option_file_depth = 0;
+  e.input_options_only = 0;
+  g_help_requested = 0;
+  return e;
+}
+
+void FinishLines(CEngine& engine) {
+  if (engine.line_count <= 0) return;
+  const short count = engine.line_count;
+  engine.TranslateLines(0, count, '\n');
+  engine.WriteSentence(0, 0, "\n", count);
+  engine.line_count = 0;
+}
+
+}  // namespace qxfuzz

@@ -1,0 +1,54 @@
+// A dictionary file through the loader, in file and memory mode, and the
+// search: exact and prefix searches of fixed words and of headwords read
+// from the file, and walks with dicnext.
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "kernel/dic_format.h"
+#include "kernel/dic_search.h"
+#include "tests/fuzz/fuzz_support.h"
+
+namespace {
+
+const char* const kWords[] = {"a",     "ab",  "abc", "about", "be",  "cat",      "cats",  "the",   "zz",
+                              "zebra", "1st", "12",  "x-ray", "a b", "\240\241", "\205b", "word*", ""};
+
+void Search(DIC_HANDLE* dic, const char* word) {
+  for (short mode : {0, 1, 2, -1}) {
+    const char* line = dicfind(dic, word, mode);
+    for (int n = 0; line != nullptr && *line != '\0' && n < 4; ++n) line = dicnext(dic);
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size > 1 << 20) return 0;
+  const std::string path = qxfuzz::ScratchPath("fuzz.dic");
+  if (!qxfuzz::WriteFile(path, data, size)) return 0;
+  DIC_HEADER header;
+  dic_open_file_header(path.c_str(), &header, nullptr);
+  for (short mode : {0, 1}) {
+    DIC_HANDLE* dic = dicopen(path.c_str(), mode);
+    if (dic == nullptr) continue;
+    // Headwords from the file's first lines.
+    std::vector<std::string> heads;
+    const char* line = dicfind(dic, nullptr, 0);
+    for (int n = 0; line != nullptr && *line != '\0' && n < 200; ++n) {
+      if (n % 20 == 0) {
+        const char* star = std::strchr(line, '*');
+        heads.emplace_back(line, star != nullptr ? static_cast<size_t>(star - line) : std::strlen(line));
+      }
+      line = dicnext(dic);
+    }
+    for (const char* word : kWords) Search(dic, word);
+    for (const std::string& word : heads) Search(dic, word.c_str());
+    for (unsigned c = 'a'; c <= 'z'; ++c) {
+      LetterOffsetX(dic, static_cast<unsigned char>(c));
+      LetterNumberX(dic, static_cast<unsigned char>(c));
+    }
+    dicclose(dic);
+  }
+  return 0;
+}

@@ -1,0 +1,160 @@
+// Contraction expansion: every row splits its token into the token (with its
+// translation cut or replaced) and the inserted auxiliary or "not".
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "rules/contraction_table.h"
+#include "word_tag_fixture.h"
+
+namespace qx::test {
+namespace {
+
+using qx::rules::ContractionCase;
+using qx::rules::ContractionCondition;
+
+constexpr int kContractionCode = 30;
+
+TEST(ContractionTable, HasEveryRowAndEveryReading) {
+  std::set<int> rows;
+  int two_valued = 0;
+  int cases = 0;
+  for (const auto& c : qx::rules::ContractionFormCases()) {
+    rows.insert(c.row);
+    ++cases;
+  }
+  int last_row = -1;
+  for (const ContractionCase& c : qx::rules::ContractionCases()) {
+    EXPECT_GE(c.row, last_row) << c.text;  // in row order
+    if (c.row == last_row) ++two_valued;
+    last_row = c.row;
+    rows.insert(c.row);
+    ++cases;
+    EXPECT_TRUE(c.replacement != nullptr || c.keep > 0) << c.text;
+  }
+  EXPECT_EQ(static_cast<int>(rows.size()), qx::rules::kContractionRows);
+  EXPECT_EQ(*rows.rbegin(), qx::rules::kContractionRows - 1);
+  EXPECT_EQ(cases, qx::rules::kContractionCases);
+  EXPECT_EQ(two_valued, 15);
+}
+
+class ContractionTest : public WordActionFixture {
+ protected:
+  // The flags under which a case applies.
+  static std::string FlagsFor(ContractionCondition c) {
+    switch (c) {
+      case ContractionCondition::kReadingASet:
+      case ContractionCondition::kHas:
+        return ",f20";
+      case ContractionCondition::kReadingBSet:
+        return ",f21";
+      default:
+        return "";
+    }
+  }
+
+  // Runs the sentence through the contraction row at every entry, going on
+  // where the action says, as the rule driver does.
+  void ExpandAll() {
+    for (int start = 0; start < parser_.count; ++start) {
+      if (RunCode(kContractionCode, start)) start = start_after_;
+    }
+  }
+};
+
+TEST_F(ContractionTest, EveryCaseInsertsItsWordAndCutsTheTranslation) {
+  for (const ContractionCase& c : qx::rules::ContractionCases()) {
+    SCOPED_TRACE(std::string(c.text) + " row " + std::to_string(c.row));
+    std::string token = c.text;
+    Sentence(token + "/R,r" + token + FlagsFor(c.condition));
+    ASSERT_TRUE(RunCode(kContractionCode, 1));
+    const std::string kept = c.replacement != nullptr ? c.replacement : token.substr(0, c.keep);
+    Check("Q=*_" + token + "_" + c.new_text + "_* count=4 s=1 1.tag=R 1.r=" + kept +
+          " 2.tag=" + std::string(1, c.final_tag) + " 2.S=3");
+    EXPECT_STREQ(parser_.words[1]->text, c.text);  // the token keeps its text
+  }
+}
+
+// The readings: is or has, had or could, and he's/it's/she's needing flag 20
+// without flag 21 for has.
+TEST_F(ContractionTest, FlagsChooseTheReading) {
+  const struct {
+    const char* sentence;
+    const char* checks;
+  } kReadings[] = {
+      {"he's/R", "Q=*_he's_is_* 2.tag=X"},
+      {"he's/R,f20", "Q=*_he's_has_* 2.tag=Y"},
+      {"he's/R,f20,f21", "Q=*_he's_is_* 2.tag=X"},
+      {"it's/R,f21", "Q=*_it's_is_*"},
+      {"She's/R,rShe's,f20", "Q=*_She's_has_* 1.r=She"},
+      {"I'd/R", "Q=*_I'd_had_* 2.tag=Y"},
+      {"I'd/R,f21", "Q=*_I'd_could_* 2.tag=U"},
+      {"what's/Q", "Q=*_what's_is_*"},
+      {"what's/Q,f20,f21", "Q=*_what's_has_*"},
+      {"A4K/#,rA4K", "Q=*_A4K__* 1.tag=I 1.r=A 2.tag=H"},
+      {"x25/#", "Q=*_x25__* 1.tag=I"},
+      {"John's/N,rJohn's", "Q=*_John's_'s_* 1.tag=N 1.r=J 2.tag=X"},
+      {"John's/N,f20", "Q=*_John's_* count=3"},
+      {"table/N", "Q=*_table_* count=3"},
+  };
+  for (const auto& r : kReadings) {
+    SCOPED_TRACE(r.sentence);
+    Sentence(r.sentence);
+    ASSERT_TRUE(RunCode(kContractionCode, 1));
+    Check(r.checks);
+  }
+}
+
+// The reading flags come from the word before: "'s" before a participle is
+// has, before an -ing word or an adjective is; "'d" before a bare verb is
+// could, before a participle had.
+TEST_F(ContractionTest, ReadingsSetByTheVerbThatFollows) {
+  const struct {
+    const char* sentence;
+    const char* expanded;
+  } kSentences[] = {
+      {"he's/R,rhe's gone/V,t1", "* he's has gone *"},  {"he's/R,rhe's going/Z", "* he's is going *"},
+      {"he's/R,rhe's nice/A", "* he's is nice *"},      {"it's/R,rit's gone/V,t1", "* it's has gone *"},
+      {"she's/R,rshe's going/Z", "* she's is going *"}, {"I'd/R,rI'd go/Z", "* I'd could go *"},
+      {"I'd/R,rI'd gone/V,t1", "* I'd had gone *"},
+  };
+  for (const auto& s : kSentences) {
+    SCOPED_TRACE(s.sentence);
+    Sentence(s.sentence);
+    RunCode(14, 1);  // sets the reading flags when its row matches
+    ASSERT_TRUE(RunCode(kContractionCode, 1));
+    EXPECT_EQ(QueueTexts(), s.expanded);
+  }
+}
+
+TEST_F(ContractionTest, TwoContractionsInOneSentence) {
+  Sentence("I'm/R,rI'm sure/A it's/R,rit's,f20 gone/V");
+  ExpandAll();
+  Check("Q=*_I'm_am_sure_it's_has_gone_* count=8 2.tag=X 5.tag=Y 1.r=I 4.r=it");
+  Sentence("they/R can't/U,rcan't go/V but/C we'll/R,rwe'll try/V");
+  ExpandAll();
+  Check("Q=*_they_can't_not_go_but_we'll_will_try_* 3.tag=K 7.tag=x 2.r=can 6.r=we");
+}
+
+// A translation that does not live in the record (a variant text) is never
+// written: the cut or the replacement goes into the record's own buffer.
+TEST_F(ContractionTest, TranslationOutsideTheRecordIsLeftAlone) {
+  char variant[] = "x";
+  Sentence("shan't/x");
+  parser_.words[1]->tran = variant;
+  ASSERT_TRUE(RunCode(kContractionCode, 1));
+  EXPECT_STREQ(variant, "x");
+  EXPECT_EQ(parser_.words[1]->tran, parser_.words[1]->tran_buf);
+  EXPECT_STREQ(parser_.words[1]->tran, "shall");
+
+  char long_variant[] = "couldn't be longer";
+  Sentence("couldn't/U");
+  parser_.words[1]->tran = long_variant;
+  ASSERT_TRUE(RunCode(kContractionCode, 1));
+  EXPECT_STREQ(long_variant, "couldn't be longer");
+  EXPECT_STREQ(parser_.words[1]->tran, "couldn");
+}
+
+}  // namespace
+}  // namespace qx::test

@@ -1,0 +1,56 @@
+// "What is ...?" questions through qacore on the shipped data: each case of
+// data/word_meaning is the piped input (NAME.in, the question and the typed
+// replies) and the exact standard output (NAME.out). The two files of the
+// answer are created and stay empty whenever the answer runs; no voice file
+// is handed over.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "tests/support/files.h"
+#include "tests/support/process.h"
+
+namespace {
+
+TEST(WordMeaningCases, QuestionsGetTheirMeaningsAndOffers) {
+  const std::filesystem::path cases = std::filesystem::path(QX_RULES_CASE_DIR) / "word_meaning";
+  int count = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(cases)) {
+    if (entry.path().extension() != ".in") continue;
+    ++count;
+    const std::string name = entry.path().stem().string();
+    SCOPED_TRACE(name);
+    qxtest::ScratchDir dir;
+    ASSERT_TRUE(
+        qxtest::WriteScript(dir / "xdg-open", "printf '%s\\n' \"$1\" >> '" + (dir / "opened") + "'\n"));
+    const char* path = std::getenv("PATH");
+    qxtest::RunOptions options;
+    options.args = {"-F", "-SE-"};
+    options.input = qxtest::ReadFile(entry.path().string());
+    options.cwd = dir.path();
+    options.env = {{"QXBIN", qxtest::BinDir()},
+                   {"QXLIB", ""},
+                   {"QXTMP", ""},
+                   {"PATH", dir.path() + ":" + (path != nullptr ? path : "")}};
+    const qxtest::RunResult run = qxtest::RunProgram(qxtest::BinDir() + "/qacore", options);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    std::filesystem::path expected = entry.path();
+    expected.replace_extension(".out");
+    EXPECT_EQ(run.out, qxtest::ReadFile(expected.string()));
+    EXPECT_FALSE(qxtest::FileExists(dir / "opened"));
+    // The rows of the question match no word of these: the contraction of
+    // "what's" is expanded before them, and "your" is no asked word.
+    if (name != "your_name" && name != "whats_thriving") {
+      EXPECT_TRUE(qxtest::FileExists(dir / "meaning.txt"));
+      EXPECT_TRUE(qxtest::FileExists(dir / "theme.txt"));
+      EXPECT_EQ(qxtest::ReadFile(dir / "meaning.txt"), "");
+      EXPECT_EQ(qxtest::ReadFile(dir / "theme.txt"), "");
+    }
+  }
+  EXPECT_GE(count, 8);
+}
+
+}  // namespace

@@ -1,0 +1,210 @@
+// Sentences for the phrase, clause, reply and yes/no actions: a parser bound
+// to a bare engine, a word queue made of words with the tag and the class
+// bits that the shipped lexicon gives them (or a tag chosen by the test, as
+// the earlier rules would leave it), and a runner that matches a row of the
+// action's code and calls its action with a recording console.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "kernel/dic_search.h"
+#include "kernel/gram_fields.h"
+#include "kernel/kernel_globals.h"
+#include "kernel/word.h"
+#include "rules/answer_output.h"
+#include "rules/rule_action.h"
+#include "rules/sentence_tables.h"
+#include "tests/rules/recording_answer_io.h"
+#include "tests/support/files.h"
+#include "translation/parser/parser.h"
+
+namespace qxtest {
+
+// A word of a test sentence: its text and the tag it stands with. tag 0: the
+// tag of its lexicon article. A word that the lexicon does not hold gets no
+// class bits.
+struct Wd {
+  std::string text;
+  unsigned char tag = 0;
+};
+
+class ActionTest : public ::testing::Test {
+ public:
+  void SetUp() override {
+    initque(&engine_.word_queue);
+    ASSERT_EQ(parser_.OpenParser(&engine_), 1);
+    std::string lexicon = BinDir() + "/basedeen.dic";
+    dic_ = dicopen(lexicon.c_str(), 0);
+    ASSERT_NE(dic_, nullptr) << "cannot open " << lexicon;
+    // The answer log is written to the current directory.
+    char cwd[4096];
+    ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+    old_dir_ = cwd;
+    ASSERT_EQ(chdir(dir_.path().c_str()), 0);
+  }
+  void TearDown() override {
+    if (!old_dir_.empty()) {
+      EXPECT_EQ(chdir(old_dir_.c_str()), 0);
+    }
+    clrtrans(&engine_.word_queue);
+    if (dic_ != nullptr) dicclose(dic_);
+  }
+
+  QUE_HEAD* Queue() { return &engine_.word_queue; }
+
+  // Fills the word's tag and class bits from its lexicon article.
+  void FromLexicon(in_word* w, unsigned char tag) {
+    std::string key(w->text);
+    for (char& ch : key) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    const char* article = dicfind(dic_, key.c_str(), 0);
+    std::string text = article != nullptr ? article : "";
+    std::size_t star = text.find('*');
+    bool found = article != nullptr && star != std::string::npos && text.substr(0, star) == key;
+    unsigned char letter = found && star + 1 < text.size() ? static_cast<unsigned char>(text[star + 1]) : 'N';
+    w->tag = letter;
+    if (found && star + 2 < text.size() && text[star + 2] == '[') {
+      er_get_wgram(1, text.c_str() + star + 2, w, letter);
+    }
+    if (tag != 0) w->tag = tag;
+    // The finder's letters for plural and third-person forms.
+    if (w->tag == 'n') {
+      w->tag = 'N';
+      w->number = 1;
+    }
+    std::snprintf(w->tran_buf, sizeof w->tran_buf, "%s",
+                  found ? text.substr(text.find(']', star) + 1).c_str() : "");
+    w->tran = w->tran_buf;
+  }
+
+  // The sentence between two '*' bounds; final is the sentence's final
+  // character.
+  void Sentence(const std::vector<Wd>& words, short final = '?') {
+    clrtrans(Queue());
+    enque_dlm(Queue(), '*', '*');
+    for (const Wd& wd : words) {
+      in_word* w = enque_word(Queue(), 'N', nullptr);
+      ASSERT_NE(w, nullptr);
+      std::snprintf(w->text, sizeof w->text, "%s", wd.text.c_str());
+      w->len = static_cast<int16_t>(std::strlen(w->text));
+      enque(Queue(), &w->que);
+      if (wd.text.size() == 1 && std::strchr(",;.", wd.text[0]) != nullptr && wd.tag == 0) {
+        w->tag = static_cast<unsigned char>(wd.text[0]);
+        w->kind = 'D';
+        continue;
+      }
+      FromLexicon(w, wd.tag);
+    }
+    enque_dlm(Queue(), '*', '*');
+    parser_.final_char = final;
+    parser_.RebuildWords();
+  }
+
+  in_word* W(int i) { return parser_.words[i]; }
+  std::string Tags() const { return std::string(parser_.tags, parser_.count); }
+  // The tags of the sentence queue's words as they stand now.
+  std::string QueueTags() {
+    std::string s;
+    for (QUE* p = Queue()->head; p != nullptr; p = p->next) s += static_cast<char>(wrd_from_que(p)->tag);
+    return s;
+  }
+  std::string QueueTexts() {
+    std::string s;
+    for (QUE* p = Queue()->head; p != nullptr; p = p->next) s += std::string(wrd_from_que(p)->text) + " ";
+    return s;
+  }
+
+  static const PATTERN_RULE* Table(qx::rules::RuleTable t, int* n) {
+    switch (t) {
+      case qx::rules::RuleTable::kWord:
+        *n = 671;
+        return g_word_rules;
+      case qx::rules::RuleTable::kPhrase:
+        *n = 358;
+        return g_phrase_rules;
+      default:
+        *n = 103;
+        return g_clause_rules;
+    }
+  }
+
+  static qx::rules::RuleAction ActionOf(qx::rules::RuleTable t, int code) {
+    for (auto group : qx::rules::ActionGroups()) {
+      for (const qx::rules::ActionRow& row : group()) {
+        if (row.table == t && row.code == code) return row.action;
+      }
+    }
+    return nullptr;
+  }
+
+  // Runs the action of `code` on the first row of that code whose pattern
+  // matches at `start` (-1 when none matched). Returns the action's result;
+  // end_ and start_ hold the match's end and where the scan goes on.
+  qx::rules::ActionResult Run(qx::rules::RuleTable t, int code, int start = 1) {
+    matched_ = false;
+    int n = 0;
+    const PATTERN_RULE* rules = Table(t, &n);
+    qx::rules::RuleAction action = ActionOf(t, code);
+    EXPECT_NE(action, nullptr) << "no action for code " << code;
+    for (int r = 0; r < n && action != nullptr; ++r) {
+      if (rules[r].action != code) continue;
+      short end = parser_.MatchPattern(parser_.words, parser_.tags, static_cast<short>(start), parser_.count,
+                                       rules[r].pattern);
+      if (end <= 0) continue;
+      return Call(t, rules[r], start, end, action);
+    }
+    ADD_FAILURE() << "no row of code " << code << " matches " << Tags() << " at " << start;
+    return qx::rules::ActionResult::kContinue;
+  }
+
+  // Calls the action of `code` on entries start..end without matching.
+  qx::rules::ActionResult Force(qx::rules::RuleTable t, int code, int start, int end) {
+    int n = 0;
+    const PATTERN_RULE* rules = Table(t, &n);
+    for (int r = 0; r < n; ++r) {
+      if (rules[r].action == code) return Call(t, rules[r], start, end, ActionOf(t, code));
+    }
+    ADD_FAILURE() << "no row of code " << code;
+    return qx::rules::ActionResult::kContinue;
+  }
+
+  qx::rules::ActionResult Call(qx::rules::RuleTable t, const PATTERN_RULE& rule, int start, int end,
+                               qx::rules::RuleAction action) {
+    matched_ = true;
+    qx::rules::RuleMatch m{parser_,  t,      rule,       start, static_cast<short>(end),
+                           W(start), W(end), W(end - 1), io_};
+    end_ = end;
+    qx::rules::ActionResult r = action(m);
+    start_ = m.start_index;
+    return r;
+  }
+
+  // The events of the recording console joined by '|'.
+  std::string Events() const {
+    std::string all;
+    for (const std::string& e : io_.events()) all += (all.empty() ? "" : "|") + e;
+    return all;
+  }
+  std::string Log() const {
+    return FileExists(dir_ / "output.txt") ? ReadFile(dir_ / "output.txt") : "<none>";
+  }
+
+  ScratchDir dir_;
+  std::string old_dir_;
+  CKernelEngine engine_;
+  CEnRuleParser parser_;
+  DIC_HANDLE* dic_ = nullptr;
+  qx::test::RecordingAnswerIo io_;
+  bool matched_ = false;
+  int end_ = 0;
+  int start_ = 0;
+};
+
+}  // namespace qxtest

@@ -1,0 +1,261 @@
+// Sentences written as short word lists for the word-rule action tests, a
+// runner that matches a rule row of an action code and calls the action, and
+// checks written as "entry.field=value" lists.
+//
+// A sentence is a list of words separated by blanks, each "text/tag" followed
+// by attributes separated by ',':
+//   Ew.b   set class bit b of egram word w      sN   set sem bit N
+//   fN     set rule flag N                       nV tV pV gV  number, tense, person, gender
+//   TV     tf                                    SV   status
+//   mC     mark                                  vC   prev_tag
+//   rTEXT  translation (tran_buf)                xTEXT prefix_tran
+//   LHH    grammar letter (hex) of egram word 9  PV   person field of egram word 1
+// '_' in a text or value stands for a blank. The sentence gets an opening and
+// a closing '*' delimiter; a sentence written with a leading '!' has no
+// closing one (its last word ends the queue).
+//
+// A check list holds blank-separated checks "i.field=value" on entry i of the
+// word array after the action (fields: tag, n, t, p, T, S, m, v, sub, case, h,
+// vf, rm, fN, Ew.b, x, r), "Q=..." (the texts of the queue, '_' between
+// words; an inserted word shows its translation), "count=N", "s=N" (start
+// index after the action) and "res=c|g" (continue or generic).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "kernel/kernel_globals.h"
+#include "kernel/word.h"
+#include "recording_answer_io.h"
+#include "rules/class_bits.h"
+#include "rules/rule_action.h"
+#include "rules/sentence_tables.h"
+#include "translation/parser/parser.h"
+
+namespace qx::test {
+
+inline std::string Unblank(std::string s) {
+  for (char& c : s) {
+    if (c == '_') c = ' ';
+  }
+  return s;
+}
+
+inline std::vector<std::string> Split(const std::string& s, char sep) {
+  std::vector<std::string> out;
+  std::string cur;
+  for (char c : s) {
+    if (c == sep) {
+      if (!cur.empty()) out.push_back(cur);
+      cur.clear();
+    } else {
+      cur += c;
+    }
+  }
+  if (!cur.empty()) out.push_back(cur);
+  return out;
+}
+
+class WordActionFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    initque(&engine_.word_queue);
+    ASSERT_EQ(parser_.OpenParser(&engine_), 1);
+  }
+  void TearDown() override { clrtrans(&engine_.word_queue); }
+
+  QUE_HEAD* Queue() { return &engine_.word_queue; }
+
+  static void ApplyAttribute(in_word* w, const std::string& a) {
+    const char k = a[0];
+    const std::string v = Unblank(a.substr(1));
+    if (k == 'E') {
+      int word = std::atoi(v.c_str());
+      int bit = std::atoi(v.c_str() + v.find('.') + 1);
+      w->egram.w[word] |= 1u << bit;
+    } else if (k == 's') {
+      w->sem |= 1u << std::atoi(v.c_str());
+    } else if (k == 'f') {
+      w->rule_flags[std::atoi(v.c_str()) - 1] = 1;
+    } else if (k == 'n') {
+      w->number = static_cast<uint8_t>(std::atoi(v.c_str()));
+    } else if (k == 't') {
+      w->tense = static_cast<uint8_t>(std::atoi(v.c_str()));
+    } else if (k == 'p') {
+      w->person = static_cast<uint8_t>(std::atoi(v.c_str()));
+    } else if (k == 'g') {
+      w->gender = static_cast<uint8_t>(std::atoi(v.c_str()));
+    } else if (k == 'T') {
+      w->tf = static_cast<uint8_t>(std::atoi(v.c_str()));
+    } else if (k == 'S') {
+      w->status = static_cast<uint8_t>(std::atoi(v.c_str()));
+    } else if (k == 'm') {
+      w->mark = static_cast<uint8_t>(v[0]);
+    } else if (k == 'v') {
+      w->prev_tag = static_cast<uint8_t>(v[0]);
+    } else if (k == 'r') {
+      std::snprintf(w->tran_buf, sizeof w->tran_buf, "%s", v.c_str());
+    } else if (k == 'x') {
+      std::snprintf(w->prefix_tran, sizeof w->prefix_tran, "%s", v.c_str());
+    } else if (k == 'L') {
+      w->egram.w[9] |= static_cast<uint32_t>(std::strtoul(v.c_str(), nullptr, 16)) << 15;
+    } else if (k == 'P') {
+      qx::rules::SetFieldValue(w->egram, qx::rules::classes::kGrammaticalPerson,
+                               static_cast<unsigned>(std::atoi(v.c_str())));
+    } else {
+      ADD_FAILURE() << "unknown attribute " << a;
+    }
+  }
+
+  // Builds the sentence queue and the word array.
+  void Sentence(std::string list) {
+    clrtrans(Queue());
+    bool closed = true;
+    if (!list.empty() && list[0] == '!') {
+      closed = false;
+      list.erase(0, 1);
+    }
+    enque_dlm(Queue(), '*', '*');
+    for (const std::string& token : Split(list, ' ')) {
+      std::size_t slash = token.find('/', 1);
+      ASSERT_NE(slash, std::string::npos) << token;
+      std::string text = Unblank(token.substr(0, slash));
+      ASSERT_LT(slash + 1, token.size()) << token;
+      const unsigned char tag = static_cast<unsigned char>(token[slash + 1]);
+      std::vector<std::string> attributes = Split(token.substr(slash + 2), ',');
+      in_word* w = enque_word(nullptr, tag, nullptr);
+      ASSERT_NE(w, nullptr);
+      std::snprintf(w->text, sizeof w->text, "%s", text.c_str());
+      w->len = static_cast<int16_t>(std::strlen(w->text));
+      w->person = 3;
+      for (const std::string& a : attributes) ApplyAttribute(w, a);
+      enque(Queue(), &w->que);
+    }
+    if (closed) enque_dlm(Queue(), '*', '*');
+    parser_.RebuildWords();
+  }
+
+  // The action of a word-table code among the given groups.
+  static qx::rules::RuleAction FindAction(int code) {
+    for (auto group : qx::rules::ActionGroups()) {
+      for (const qx::rules::ActionRow& row : group()) {
+        if (row.table == qx::rules::RuleTable::kWord && row.code == code) return row.action;
+      }
+    }
+    return nullptr;
+  }
+
+  // Tries the rows of the code at `start`; the first row that matches is
+  // handed to the action. Returns false when no row matched.
+  bool RunCode(int code, int start) {
+    qx::rules::RuleAction action = FindAction(code);
+    if (action == nullptr) return false;
+    for (int r = 0; g_word_rules[r].pattern != nullptr; ++r) {
+      const PATTERN_RULE& rule = g_word_rules[r];
+      if (rule.action != code) continue;
+      short end = parser_.MatchPattern(parser_.words, parser_.tags, static_cast<short>(start), parser_.count,
+                                       rule.pattern);
+      if (end == 0) continue;
+      qx::rules::RuleMatch m{parser_,
+                             qx::rules::RuleTable::kWord,
+                             rule,
+                             start,
+                             end,
+                             parser_.words[start],
+                             parser_.words[end],
+                             parser_.words[end - 1],
+                             io_};
+      result_ = action(m);
+      start_after_ = m.start_index;
+      matched_row_ = r;
+      return true;
+    }
+    return false;
+  }
+
+  std::string QueueTexts() {
+    std::string s;
+    for (QUE* p = Queue()->head; p != nullptr; p = p->next) {
+      const in_word* w = wrd_from_que(p);
+      if (!s.empty()) s += ' ';
+      s += w->text[0] != '\0' ? std::string(w->text) : std::string(w->tran_buf);
+    }
+    return s;
+  }
+
+  static std::string Field(const in_word* w, const std::string& f) {
+    auto num = [](int v) { return std::to_string(v); };
+    auto chr = [](int v) { return v == 0 ? std::string() : std::string(1, static_cast<char>(v)); };
+    if (f == "tag") return chr(w->tag);
+    if (f == "n") return num(w->number);
+    if (f == "t") return num(w->tense);
+    if (f == "p") return num(w->person);
+    if (f == "T") return num(w->tf);
+    if (f == "S") return num(w->status);
+    if (f == "m") return chr(w->mark);
+    if (f == "v") return chr(w->prev_tag);
+    if (f == "sub") return chr(w->subcode);
+    if (f == "case") return num(w->case_bits);
+    if (f == "h") return num(w->h_flag);
+    if (f == "vf") return num(w->verb_flags);
+    if (f == "rm") return chr(w->rule_mark);
+    if (f == "x") return w->prefix_tran;
+    if (f == "r") return w->tran != nullptr ? w->tran : "";
+    if (f[0] == 'f') return num(w->rule_flags[std::atoi(f.c_str() + 1) - 1]);
+    if (f[0] == 'E') {
+      int word = std::atoi(f.c_str() + 1);
+      int bit = std::atoi(f.c_str() + f.find('.') + 1);
+      return num((w->egram.w[word] >> bit) & 1u);
+    }
+    ADD_FAILURE() << "unknown field " << f;
+    return "";
+  }
+
+  void Check(const std::string& checks) {
+    for (const std::string& c : Split(checks, ' ')) {
+      std::size_t eq = c.find('=');
+      ASSERT_NE(eq, std::string::npos) << c;
+      const std::string key = c.substr(0, eq);
+      const std::string want = Unblank(c.substr(eq + 1));
+      if (key == "Q") {
+        EXPECT_EQ(QueueTexts(), want) << c;
+      } else if (key == "count") {
+        EXPECT_EQ(parser_.count, std::atoi(want.c_str())) << c;
+      } else if (key == "s") {
+        EXPECT_EQ(start_after_, std::atoi(want.c_str())) << c;
+      } else if (key == "res") {
+        EXPECT_EQ(result_ == qx::rules::ActionResult::kGeneric ? "g" : "c", want) << c;
+      } else {
+        std::size_t dot = key.find('.');
+        ASSERT_NE(dot, std::string::npos) << c;
+        int i = std::atoi(key.c_str());
+        ASSERT_LT(i, parser_.count) << c;
+        EXPECT_EQ(Field(parser_.words[i], key.substr(dot + 1)), want) << c;
+      }
+    }
+  }
+
+  CKernelEngine engine_;
+  CEnRuleParser parser_;
+  RecordingAnswerIo io_;
+  qx::rules::ActionResult result_ = qx::rules::ActionResult::kContinue;
+  int start_after_ = -1;
+  int matched_row_ = -1;
+};
+
+// One action case: the sentence, where the row is tried, whether the
+// sentence is a question, and what must hold afterwards.
+struct ActionCase {
+  int code;
+  const char* sentence;
+  int start;
+  bool question;
+  const char* checks;
+};
+
+}  // namespace qx::test
