@@ -1,7 +1,7 @@
 #include "engine/clock.h"
 
-#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 
 #include "platform/paths.h"
@@ -23,7 +23,10 @@ bool FormatDate(char* out) {
   std::tm local{};
   char stamp[32];
   if (localtime_r(&now, &local) == nullptr || asctime_r(&local, stamp) == nullptr) return false;
-  std::snprintf(out, 22, "%s", stamp + 4);
+  // The text after the weekday, cut at 21 characters (the out buffer holds 22).
+  size_t n = strnlen(stamp + 4, 21);
+  std::memcpy(out, stamp + 4, n);
+  out[n] = '\0';
   return true;
 }
 

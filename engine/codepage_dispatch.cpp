@@ -4,15 +4,16 @@
 // side concerned is Russian (CP866 letters) or Latin (CP850 letters).
 #include <cstring>
 
+#include "engine/codepage_routes.h"
 #include "engine/engine.h"
 #include "kernel/codepage.h"
 #include "kernel/compare.h"
 #include "kernel/translit.h"
 
+namespace engine {
 namespace {
 
-// Code pages of the settings.
-enum CodePage : short { kOem = 0, kAnsi = 1, kMac = 2, kKoi8 = 3, kIso = 4, kQwerty = 5, kHtml = 6 };
+using Convert = char* (*)(const char*, char*);
 
 char* Copy(const char* in, char* out) {
   if (in != out) std::memmove(out, in, std::strlen(in) + 1);
@@ -20,50 +21,74 @@ char* Copy(const char* in, char* out) {
 }
 
 // Two converters in a row, the second in place.
-char* Chain(char* (*first)(const char*, char*), char* (*second)(const char*, char*), const char* in,
-            char* out) {
+template <Convert first, Convert second>
+char* Chain(const char* in, char* out) {
   first(in, out);
   second(out, out);
   return out;
 }
 
-// Internal code to the output code page, with the converters of one side.
-char* ToOutput(short code_page, bool ru, bool en, const char* in, char* out) {
-  switch (code_page) {
-    case kAnsi:
-      return ru || en ? strruoemtoansi(in, out) : stroemtoansi(in, out);
-    case kMac:
-      return ru ? strruoemtomac(in, out) : stroemtomac(in, out);
-    case kKoi8:
-      return stroemtokoi8(in, out);
-    case kIso:
-      return stroemtoiso(in, out);
-    case kQwerty:
-      // Russian letters as the Latin keys at their keyboard places.
-      strlatcase(Copy(in, out));
-      return out;
-    default:
-      return Copy(in, out);
-  }
+// Russian letters as the Latin keys at their keyboard places, and back.
+char* ToLatinKeys(const char* in, char* out) {
+  strlatcase(Copy(in, out));
+  return out;
+}
+char* FromLatinKeys(const char* in, char* out) {
+  strruscase(Copy(in, out));
+  return out;
 }
 
-// ANSI text to the output code page, with the converters of one side.
-char* AnsiToOutput(short code_page, bool ru, bool en, const char* in, char* out) {
-  switch (code_page) {
-    case kOem:
-      return ru || en ? strruansitooem(in, out) : stransitooem(in, out);
-    case kMac:
-      return ru ? Chain(strruansitooem, strruoemtomac, in, out) : Chain(stransitooem, stroemtomac, in, out);
-    case kKoi8:
-      return ru ? stransitokoi8(in, out) : stransitooem(in, out);
-    case kIso:
-      return ru ? stransitoiso(in, out) : stransitooem(in, out);
-    default:
-      return Copy(in, out);
-  }
-}
+struct Route {
+  short from, to;
+  Convert latin, russian;
+  bool english_as_russian;  // an English side takes the Russian routine
+};
+
+// clang-format off
+constexpr Route kRoutes[] = {
+    {kAnsi,   kOem,    stransitooem,                      strruansitooem,                        true},
+    {kOem,    kAnsi,   stroemtoansi,                      strruoemtoansi,                        true},
+    {kMac,    kOem,    strmactooem,                       strrumactooem,                         false},
+    {kOem,    kMac,    stroemtomac,                       strruoemtomac,                         false},
+    {kAnsi,   kMac,    Chain<stransitooem, stroemtomac>,  Chain<strruansitooem, strruoemtomac>,  false},
+    {kMac,    kAnsi,   Chain<strmactooem, stroemtoansi>,  Chain<strrumactooem, strruoemtoansi>,  false},
+    {kKoi8,   kOem,    Copy,                              strkoi8tooem,                          false},
+    {kOem,    kKoi8,   stroemtokoi8,                      stroemtokoi8,                          false},
+    {kKoi8,   kAnsi,   stroemtoansi,                      strkoi8toansi,                         false},
+    {kAnsi,   kKoi8,   stransitooem,                      stransitokoi8,                         false},
+    {kIso,    kOem,    Copy,                              strisotooem,                           false},
+    {kOem,    kIso,    stroemtoiso,                       stroemtoiso,                           false},
+    {kIso,    kAnsi,   stroemtoansi,                      strisotoansi,                          false},
+    {kAnsi,   kIso,    stransitooem,                      stransitoiso,                          false},
+    {kQwerty, kOem,    FromLatinKeys,                     FromLatinKeys,                         false},
+    {kOem,    kQwerty, ToLatinKeys,                       ToLatinKeys,                           false},
+};
+// clang-format on
 
 }  // namespace
+
+char* ConvertCodePage(short from, short to, Side side, const char* in, char* out) {
+  for (const Route& r : kRoutes) {
+    if (r.from != from || r.to != to) continue;
+    bool russian = side == Side::kRussian || (side == Side::kEnglish && r.english_as_russian);
+    return (russian ? r.russian : r.latin)(in, out);
+  }
+  return Copy(in, out);
+}
+
+Side SourceSide(const CEngine& e) { return SideOf(e.IsSourceRussian(), e.IsSourceEnglish()); }
+Side TargetSide(const CEngine& e) { return SideOf(e.IsTargetRussian(), e.IsTargetEnglish()); }
+Side PairSide(const CEngine& e) { return e.IsPairRussian() ? Side::kRussian : Side::kLatin; }
+
+}  // namespace engine
+
+using engine::ConvertCodePage;
+using engine::kAnsi;
+using engine::kOem;
+using engine::kQwerty;
+using engine::Side;
+using engine::SourceSide;
+using engine::TargetSide;
 
 bool CEngine::IsSourceRussian() const { return qx_locl_is_ru_language(settings->language_pair) != 0; }
 bool CEngine::IsTargetRussian() const { return qx_locl_is_ru_language(settings->language_pair + 2) != 0; }
@@ -74,61 +99,31 @@ bool CEngine::IsPairRussian() const {
 }
 
 char* CEngine::ConvertInput(const char* in, char* out) {
-  const bool ru = IsSourceRussian();
-  switch (settings->input_code_page) {
-    case kAnsi:
-      return ru || IsSourceEnglish() ? strruansitooem(in, out) : stransitooem(in, out);
-    case kMac:
-      return ru ? strrumactooem(in, out) : strmactooem(in, out);
-    case kKoi8:
-      return ru ? strkoi8tooem(in, out) : Copy(in, out);
-    case kIso:
-      return ru ? strisotooem(in, out) : Copy(in, out);
-    case kQwerty:
-      // Latin keys typed for Russian letters.
-      strruscase(Copy(in, out));
-      return out;
-    default:
-      return Copy(in, out);
-  }
+  return ConvertCodePage(settings->input_code_page, kOem, SourceSide(*this), in, out);
 }
 
 char* CEngine::ConvertOutput(const char* in, char* out) {
-  return ToOutput(settings->output_code_page, IsSourceRussian(), IsSourceEnglish(), in, out);
+  return ConvertCodePage(kOem, settings->output_code_page, SourceSide(*this), in, out);
 }
 
 char* CEngine::ConvertOutputTarget(const char* in, char* out) {
-  return ToOutput(settings->output_code_page, IsTargetRussian(), IsTargetEnglish(), in, out);
+  return ConvertCodePage(kOem, settings->output_code_page, TargetSide(*this), in, out);
 }
 
 char* CEngine::ConvertMessageOutput(const char* in, char* out) {
-  return ToOutput(settings->output_code_page, true, false, in, out);
+  return ConvertCodePage(kOem, settings->output_code_page, Side::kRussian, in, out);
 }
 
 char* CEngine::ConvertOutputToAnsi(const char* in, char* out) {
-  const bool ru = IsTargetRussian();
-  switch (settings->output_code_page) {
-    case kOem:
-      return ru || IsTargetEnglish() ? strruoemtoansi(in, out) : stroemtoansi(in, out);
-    case kMac:
-      return ru ? Chain(strrumactooem, strruoemtoansi, in, out) : Chain(strmactooem, stroemtoansi, in, out);
-    case kKoi8:
-      return ru ? strkoi8toansi(in, out) : stroemtoansi(in, out);
-    case kIso:
-      return ru ? strisotoansi(in, out) : stroemtoansi(in, out);
-    default:
-      return Copy(in, out);
-  }
+  return ConvertCodePage(settings->output_code_page, kAnsi, TargetSide(*this), in, out);
 }
 
 char* CEngine::ConvertAnsiOutput(const char* in, char* out) {
-  return AnsiToOutput(settings->output_code_page, IsTargetRussian(), IsTargetEnglish(), in, out);
+  return ConvertCodePage(kAnsi, settings->output_code_page, TargetSide(*this), in, out);
 }
 
 char* CEngine::ConvertAnsiOutputSource(const char* in, char* out) {
-  if (settings->output_code_page == kQwerty) {
-    strruscase(Copy(in, out));
-    return out;
-  }
-  return AnsiToOutput(settings->output_code_page, IsSourceRussian(), IsSourceEnglish(), in, out);
+  // Text for a keyboard-layout output is read as typed with Latin keys.
+  if (settings->output_code_page == kQwerty) return ConvertCodePage(kQwerty, kOem, Side::kLatin, in, out);
+  return ConvertCodePage(kAnsi, settings->output_code_page, SourceSide(*this), in, out);
 }

@@ -4,12 +4,13 @@
 #include <string>
 
 #include "engine/engine.h"
+#include "kernel/byte_class.h"
 #include "kernel/charclass.h"
 #include "kernel/word.h"
 
 namespace {
 
-bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
+using qx::IsDigit;
 bool IsAsciiLetter(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 // Characters of one part of a word, by class.

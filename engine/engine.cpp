@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <string>
 
 #include "engine/default_names.h"
@@ -27,15 +28,6 @@ namespace {
 // The engine lexer's delimiters: blank, TAB, FF, VT, LF.
 constexpr char kEngineDelimiters[] = " \t\f\v\n";
 
-// Appends '/' to a directory field unless it is empty or ends with one.
-void EndWithSeparator(char* dir, size_t size) {
-  size_t n = std::strlen(dir);
-  if (n > 0 && dir[n - 1] != '/' && n + 1 < size) {
-    dir[n] = '/';
-    dir[n + 1] = '\0';
-  }
-}
-
 // Names that mean the console, also after an input or output name was
 // given: "*.*", "CON" in any case, a name that begins with '-' or holds a
 // wildcard. (An empty name means the console only when none was given.)
@@ -44,8 +36,6 @@ bool IsConsoleName(const char* name) {
          EqualsNoCase(name, g_engine_keywords[kKeyConsole]) || name[0] == '-' ||
          std::strpbrk(name, "*?") != nullptr;
 }
-
-char* AllocText(size_t size) { return static_cast<char*>(std::calloc(size, 1)); }
 
 // Puts a directory, ending in '/', into a field of size bytes. A directory
 // that does not fit is reported and not taken: cut, or replaced by another,
@@ -59,7 +49,7 @@ bool SetDirectory(char* field, size_t size, const std::string& dir, const char* 
     return false;
   }
   CopyText(field, size, dir.c_str());
-  EndWithSeparator(field, size);
+  platform::EnsureTrailingSeparator(field, size);
   return true;
 }
 
@@ -165,7 +155,8 @@ short CEngine::Open(const char* program) {
   }
 
   if (s.engine_kind == 2) {
-    prefix_list = new CListFile(0);
+    prefix_list_store_.reset(new (std::nothrow) CListFile(0));
+    prefix_list = prefix_list_store_.get();
     LoadDefaultDictionaries(nullptr);
     LoadWordBuffer(not_words, not_words_path);
     LoadWordBuffer(changes, s.changes_file);
@@ -215,7 +206,7 @@ short CEngine::SetStartupPaths(const char* program) {
   // A working directory too long for the field leaves it empty: names are
   // then taken relative to the working directory.
   if (cwd.size() < sizeof(s.start_dir)) CopyText(s.start_dir, cwd.c_str());
-  EndWithSeparator(s.start_dir, sizeof(s.start_dir));
+  platform::EnsureTrailingSeparator(s.start_dir, sizeof(s.start_dir));
   CopyText(s.temp_dir, s.start_dir);
 
   const char* bin_name = g_default_names[kNameBinVariable];
@@ -250,8 +241,8 @@ short CEngine::OpenKernel() {
   if (!qx_comm_init_kernel(this)) return 0;
   // The parser's sentence rules are the rule tables and their actions.
   qx::rules::InstallSentenceRules();
-  g_de_en_engine = new CDeEnEngine();
-  if (!g_de_en_engine->OpenEngine(this)) return 0;
+  g_de_en_engine = new (std::nothrow) CDeEnEngine();
+  if (g_de_en_engine == nullptr || !g_de_en_engine->OpenEngine(this)) return 0;
 
   sentence_text = AllocText(kTextBufferSize);
   output_text = AllocText(kTextBufferSize);
@@ -266,8 +257,8 @@ short CEngine::OpenKernel() {
   line_rows_allocated = kMaxLines + 1;
   line_row_size_allocated = kDefaultMaxLineLength;
   rest_of_line = AllocText(static_cast<size_t>(line_row_size_allocated));
-  line_table =
-      static_cast<LINE_ITEM*>(std::calloc(static_cast<size_t>(line_rows_allocated), sizeof(LINE_ITEM)));
+  line_table_store_.reset(new (std::nothrow) LINE_ITEM[static_cast<size_t>(line_rows_allocated)]());
+  line_table = line_table_store_.get();
   line_texts =
       AllocText(static_cast<size_t>(line_rows_allocated) * static_cast<size_t>(line_row_size_allocated));
   if (sentence_text == nullptr || output_text == nullptr || line_buffer == nullptr ||
@@ -279,15 +270,22 @@ short CEngine::OpenKernel() {
   return CreateWordBuffers();
 }
 
+char* CEngine::AllocText(size_t size) {
+  for (std::unique_ptr<char[]>& slot : text_buffers_) {
+    if (slot != nullptr) continue;
+    slot.reset(new (std::nothrow) char[size]());
+    return slot.get();
+  }
+  return nullptr;  // more buffers than the engine keeps
+}
+
 void CEngine::FreeKernelBuffers() {
   char** buffers[] = {&sentence_text,     &output_text, &line_buffer,  &text_buffer, &prev_line_prefix,
                       &sentence_end_text, &line_prefix, &rest_of_line, &line_texts};
-  for (char** b : buffers) {
-    std::free(*b);
-    *b = nullptr;
-  }
-  std::free(line_table);
+  for (char** b : buffers) *b = nullptr;
+  for (std::unique_ptr<char[]>& slot : text_buffers_) slot.reset();
   line_table = nullptr;
+  line_table_store_.reset();
   line_rows_allocated = line_row_size_allocated = 0;
   sentence_end_pos = nullptr;
   read_pointer = nullptr;
@@ -320,8 +318,8 @@ void CEngine::Close() {
   // beside the record), so there is nothing of theirs to free.
   settings->owned_buffers[0] = settings->owned_buffers[1] = 0;
   CloseKernel();
-  delete prefix_list;
   prefix_list = nullptr;
+  prefix_list_store_.reset();
 }
 
 short CEngine::Term() {

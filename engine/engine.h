@@ -8,8 +8,10 @@
 // them without depending on this library.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "engine/dictionary_list.h"
@@ -103,9 +105,10 @@ class CEngine : public CKernelEngine {
   short LoadDefaultDictionaries(DIC_LIST_ENTRY* list);
   short LoadDictionaryList(DIC_LIST_ENTRY* list, short report);
   short FillDictionaryList(short start, DIC_LIST_ENTRY* list, short system_list);
-  void CollectDictionaryNames(DIC_LIST_ENTRY* list);
   void NumberDictionaries();
   void UnloadAllDictionaries();
+  // No caller yet (kept with the dictionary lists they serve).
+  void CollectDictionaryNames(DIC_LIST_ENTRY* list);
   void CollectUserDictionaries();
   void ReloadUserDictionaries();
   void CollectOtherDictionaries();
@@ -173,6 +176,8 @@ class CEngine : public CKernelEngine {
   bool IsPairRussian() const;
 
   // Character classes and converters by language side (char_classes.cpp).
+  // Most have no caller in the program yet: they are kept as the engine's
+  // interface for the sentence rules, and the text driver tests pin them.
   short IsSourceAlpha(unsigned char c) const;
   short IsTargetAlpha(unsigned char c) const;
   short IsSourceLower(unsigned char c) const;
@@ -298,6 +303,10 @@ class CEngine : public CKernelEngine {
   short AskYesNo(const char* text);
 
   // --- Fields, in the order of the engine record. ---
+  // Written but never read, kept so that the record keeps its fields and
+  // their order: self, project_record, project_pair, queue3, queue4,
+  // sentence_lines, sentence_end_pos, first_line_offset, scratch1, scratch2,
+  // read_pointer.
   int argc;
   char** argv;
   char* program_arg;
@@ -391,17 +400,16 @@ class CEngine : public CKernelEngine {
   std::string output_overflow;
 
  private:
-  // Option letters, one handler each (option_table.cpp).
+  // Option letters: a table of rows and its interpreter (option_table.cpp);
+  // the letters whose values do more than set a field have handlers.
+  friend struct OptionTable;
   short OptionLetter(char letter, const char* text);
   short PlainArgument(const char* text);
   short LonePrefix(const char* text);
   short OptionC(const char* text);
-  short OptionE(const char* text);
-  short OptionF(const char* text);
   short OptionI(const char* text);
   short OptionL(const char* text);
   short OptionP(const char* text);
-  short OptionS(const char* text);
   short TakeInputName(const char* name, bool project_marks_list);
   void FreeKernelBuffers();
   char* SetTextField(char* field, size_t size, const char* text);
@@ -414,8 +422,19 @@ class CEngine : public CKernelEngine {
   in_word* MakeDelimiter(QUE_HEAD* queue, unsigned char c, unsigned char spacing, short pos, bool edge);
   in_word* MakeWordPart(QUE_HEAD* queue, const char* text, size_t length, char tag, short upper, short pos);
 
+  // A zeroed text buffer of size bytes, owned by the engine until
+  // FreeKernelBuffers; NULL when memory ran out.
+  char* AllocText(size_t size);
+
   std::string start_directory_;  // restored by the destructor
   bool closed_ = true;
+  // Owners of what the fields above point to: the kernel's text buffers and
+  // line table, the two word buffers and the prefix list.
+  std::array<std::unique_ptr<char[]>, 9> text_buffers_;
+  std::unique_ptr<LINE_ITEM[]> line_table_store_;
+  std::unique_ptr<CFindBuffer> not_words_store_;
+  std::unique_ptr<CFindBuffer> changes_store_;
+  std::unique_ptr<CListFile> prefix_list_store_;
 };
 
 // Set by the help options: start-up shows the help page and reads no input.

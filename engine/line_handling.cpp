@@ -8,13 +8,14 @@
 #include "engine/engine.h"
 #include "engine/sentence_ends.h"
 #include "engine/text_util.h"
+#include "kernel/byte_class.h"
 #include "kernel/translit.h"
 #include "kernel/word.h"
 #include "translation/de_en_engine.h"
 
 namespace {
 
-bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
+bool IsLineEnd(char c) { return qx::IsLineEnd(static_cast<unsigned char>(c)); }
 
 // The two-character marker at the start of text (a marker may be shorter
 // when an option gave only one character; an empty one never matches).

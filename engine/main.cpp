@@ -2,6 +2,7 @@
 // them. Exit status 0 after a run or the help page, 1 when start-up fails,
 // 255 (-1) when the input or output file cannot be opened.
 #include <cstdio>
+#include <memory>
 #include <new>
 
 #include "engine/engine.h"
@@ -9,7 +10,7 @@
 
 int main(int argc, char** argv) {
   qx_data_init(2);
-  CEngine* engine = new (std::nothrow) CEngine(argc, argv);
+  std::unique_ptr<CEngine> engine(new (std::nothrow) CEngine(argc, argv));
   short handle = engine != nullptr ? engine->Init(0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0) : -1;
   if (handle == -1) {
     // A rejected argument has written its own message.
@@ -18,7 +19,7 @@ int main(int argc, char** argv) {
       std::fputs("No memory\n", stderr);
     }
     if (engine != nullptr) engine->Term();
-    delete engine;
+    engine.reset();
     qx_data_free();
     return 1;
   }
@@ -27,7 +28,7 @@ int main(int argc, char** argv) {
     status = engine->Run(0, engine->settings->input_path, engine->settings->output_path);
   }
   engine->Term();
-  delete engine;
+  engine.reset();
   qx_data_free();
   return status;
 }

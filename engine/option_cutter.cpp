@@ -4,11 +4,12 @@
 #include <string>
 
 #include "engine/engine_limits.h"
+#include "kernel/byte_class.h"
 #include "platform/paths.h"
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+bool IsBlank(char c) { return qx::IsWhite(static_cast<unsigned char>(c)); }
 
 // Whether the delimiter at p may start a new option.
 bool CutsAt(const char* p) { return *p != '/' || !IsPathWord(p); }

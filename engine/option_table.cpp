@@ -5,14 +5,19 @@
 //
 // Every value is checked before it is stored: a rejected option leaves its
 // field unchanged.
+#include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <span>
 
 #include "engine/default_names.h"
 #include "engine/engine.h"
+#include "engine/option_rows.h"
 #include "engine/option_values.h"
 #include "engine/text_util.h"
 #include "kernel/utils.h"
+#include "platform/paths.h"
 
 using engine::CopyText;
 using engine::IsWhite;
@@ -95,221 +100,313 @@ bool SetNameValue(char* field, size_t size, const char* value) {
   return fits;
 }
 
+// The rows of the option letters; see engine/option_rows.h. The row kinds
+// that need more than one field run a handler of their own (below).
+struct OptionTable {
+  static const OptionRow kRows[];
+
+  static short TagFilter(CEngine& e, const char* text);
+  static short Rate(CEngine& e, const char* text);
+  static short Dictionaries(CEngine& e, const char* text) { return e.OptionC(text); }
+  static short LibraryDir(CEngine& e, const char* text);
+  static short KeepUnknown(CEngine& e, const char* text);
+  static short Gap(CEngine& e, const char* text);
+  static short IndentLimit(CEngine& e, const char* text);
+  static short Input(CEngine& e, const char* text) { return e.OptionI(text); }
+  static short UserDictionary(CEngine& e, const char* text);
+  static short Lines(CEngine& e, const char* text) { return e.OptionL(text); }
+  static short OutputName(CEngine& e, const char* text);
+  static short Paragraphs(CEngine& e, const char* text) { return e.OptionP(text); }
+  static short Topics(CEngine& e, const char* text);
+};
+
+namespace {
+
+using Kind = OptionRow::Kind;
+constexpr int kAny = OptionRow::kAnySelector;
+
+#define QX_FIELD(name) offsetof(ENGINE_SETTINGS, name), sizeof(ENGINE_SETTINGS::name)
+
+// A row that sets a field of the settings record.
+constexpr OptionRow Set(char letter, int selector, size_t offset, size_t size, Kind kind, int16_t value = 0,
+                        int16_t high = 0) {
+  return {letter, selector, static_cast<uint16_t>(offset), static_cast<uint8_t>(size), kind, value,
+          high,   nullptr};
+}
+// A row that runs a handler.
+constexpr OptionRow Run(char letter, int selector, OptionRow::Handler handler) {
+  return {letter, selector, 0, 0, Kind::kHandler, 0, 0, handler};
+}
+// A row of a kind that needs no field.
+constexpr OptionRow Do(char letter, int selector, Kind kind) {
+  return {letter, selector, 0, 0, kind, 0, 0, nullptr};
+}
+
+void Store(ENGINE_SETTINGS& s, const OptionRow& row, int16_t value) {
+  unsigned char* at = reinterpret_cast<unsigned char*>(&s) + row.offset;
+  if (row.size == 1) {
+    *at = static_cast<unsigned char>(value);
+  } else {
+    std::memcpy(at, &value, sizeof value);  // the record is packed
+  }
+}
+
+}  // namespace
+
+// clang-format off
+const OptionRow OptionTable::kRows[] = {
+    Run('#', kAny, TagFilter),
+    Run('$', kAny, Rate),
+    Set('<', kAny, QX_FIELD(begin_marker), Kind::kMarker),
+    Set('>', kAny, QX_FIELD(end_marker), Kind::kMarker),
+    Set('{', kAny, QX_FIELD(open_mark), Kind::kMarker),
+    Set('}', kAny, QX_FIELD(close_mark), Kind::kMarker),
+    Do('?', kAny, Kind::kHelp),
+    Set('@', kAny, QX_FIELD(option_at), Kind::kFlag1),
+    Set('A', 'M', QX_FIELD(use_labels), Kind::kFlag2),
+    Set('A', 'R', QX_FIELD(option_ar), Kind::kFlag2),
+    Set('A', kAny, QX_FIELD(output_mode), Kind::kValue, 'A'),
+    Set('B', '-', QX_FIELD(beep), Kind::kValue, 0),
+    Do('B', 'I', Kind::kNothing),
+    Set('B', 'W', QX_FIELD(option_bw), Kind::kFlag2),
+    Set('B', kAny, QX_FIELD(beep), Kind::kValue, 1),
+    Run('C', kAny, Dictionaries),
+    Run('D', kAny, LibraryDir),
+    Run('E', 'E', KeepUnknown),
+    Run('E', 'S', Gap),
+    Run('E', 'W', IndentLimit),
+    Set('E', '-', QX_FIELD(keep_unknown), Kind::kValue, 0),
+    Set('E', kAny, QX_FIELD(keep_unknown), Kind::kValue, 1),
+    Set('F', '-', QX_FIELD(output_format), Kind::kValue, 0),
+    Set('F', 'L', QX_FIELD(option_fl), Kind::kFlag2),
+    Set('F', 'I', QX_FIELD(input_code_page), Kind::kCodePage),
+    Set('F', 'O', QX_FIELD(output_code_page), Kind::kCodePage),
+    Set('F', kAny, QX_FIELD(output_format), Kind::kValue, 1),
+    Set('G', '-', QX_FIELD(no_parse), Kind::kValue, 1),
+    Set('G', kAny, QX_FIELD(no_parse), Kind::kValue, 0),
+    Set('H', 'R', QX_FIELD(help_language), Kind::kValue, 1),
+    Set('H', 'E', QX_FIELD(help_language), Kind::kValue, 0),
+    Do('H', kAny, Kind::kHelp),
+    Run('I', kAny, Input),
+    Run('J', kAny, UserDictionary),
+    Run('L', kAny, Lines),
+    Set('M', 'M', QX_FIELD(multi_meanings), Kind::kFlag2),
+    Set('M', 'A', QX_FIELD(mark_alternatives), Kind::kFlag2),
+    Set('M', '-', QX_FIELD(option_m), Kind::kValue, 0),
+    Set('M', 'R', QX_FIELD(message_language), Kind::kValue, 1),
+    Set('M', 'E', QX_FIELD(message_language), Kind::kValue, 0),
+    Set('M', kAny, QX_FIELD(option_m), Kind::kValue, 1),
+    Set('N', kAny, QX_FIELD(output_mode), Kind::kValue, 'N'),
+    Set('O', '+', QX_FIELD(log_to_file), Kind::kValue, 1),
+    Set('O', '-', QX_FIELD(log_to_file), Kind::kValue, 0),
+    Run('O', kAny, OutputName),
+    Run('P', kAny, Paragraphs),
+    Set('Q', '-', QX_FIELD(quiet), Kind::kValue, 0),
+    Set('Q', '?', QX_FIELD(option_q_query), Kind::kFlag2),
+    Set('Q', kAny, QX_FIELD(quiet), Kind::kValue, 1),
+    Set('R', 'I', QX_FIELD(input_right_margin), Kind::kNumber, 0, kMaxMargin),
+    Set('R', kAny, QX_FIELD(right_margin), Kind::kNumber, kMinRightMargin, kMaxMargin),
+    Set('S', 'I', QX_FIELD(option_si), Kind::kFlag2),
+    Set('S', 'O', QX_FIELD(echo_output), Kind::kFlag2),
+    Set('S', 'E', QX_FIELD(show_banner), Kind::kFlag2),
+    Set('S', 'M', QX_FIELD(option_sm), Kind::kFlag2),
+    Run('S', 'L', Topics),
+    Set('S', 'T', QX_FIELD(option_st), Kind::kFlag2),
+    Set('S', kAny, QX_FIELD(option_st), Kind::kValue, 1),
+    Set('T', 'U', QX_FIELD(caps_untranslated), Kind::kUpper2),
+    Set('T', kAny, QX_FIELD(article_text_off), Kind::kValue, 'T'),
+    Set('U', '-', QX_FIELD(log_unknown), Kind::kValue, 0),
+    Set('U', 'W', QX_FIELD(option_uw), Kind::kFlag2),
+    Set('U', kAny, QX_FIELD(log_unknown), Kind::kValue, 1),
+    Set('W', 'I', QX_FIELD(source_echo), Kind::kFlag2),
+    Set('W', 'W', QX_FIELD(echo_output), Kind::kFlag2),
+    Set('W', 'O', QX_FIELD(write_output), Kind::kFlag2),
+    Set('W', 'M', QX_FIELD(option_wm), Kind::kFlag2),
+    Set('W', kAny, QX_FIELD(write_output), Kind::kFlag1),
+    Set('X', kAny, QX_FIELD(latin_output), Kind::kFlag1),
+    Set('\\', 'N', QX_FIELD(line_mode), Kind::kFlag2),
+    Set('\\', 'T', QX_FIELD(tab_ends_sentence), Kind::kFlag2),
+    Set('\\', kAny, QX_FIELD(line_mode), Kind::kValue, 0),
+};
+// clang-format on
+
+#undef QX_FIELD
+
+std::span<const OptionRow> OptionRows() { return OptionTable::kRows; }
+
+// The interpreter: the first row of the letter whose selector is the
+// upper-cased character after the letter, else the letter's row for any
+// character. A letter without rows is accepted and changes nothing.
 short CEngine::OptionLetter(char letter, const char* text) {
   ENGINE_SETTINGS& s = *settings;
   OptionChars o(text);
-  const bool restricted = input_options_only != 0;  // option lines of the input text
-  switch (letter) {
-    case '#': {
-      const char* value = text + 2;
-      bool sign = o.c1 == '-' || o.c1 == '+' || IsWhite(static_cast<unsigned char>(o.c1));
-      if (o.c1 == '-') s.tag_filter_on = 0;
-      if (o.c1 == '+' || IsWhite(static_cast<unsigned char>(o.c1))) s.tag_filter_on = 1;
-      // The switch is taken first; a filter needs at least two characters
-      // after '#', so a sign alone ("-#-", "-#+") sets the switch and still
-      // reports a bad form (option files ignore that result).
-      if (std::strlen(value) < 2) return kOptionBadValue;
-      // The filter is the text after '#', its sign and the blanks after
-      // it: tag letters, or "all" (empty filter) for every tag.
-      if (sign) ++value;
-      while (IsWhite(static_cast<unsigned char>(*value))) ++value;
-      char filter[kTagFilterSize];
-      SetNameValue(filter, sizeof(filter), value);
-      if (engine::EqualsNoCase(filter, g_default_names[kNameAll])) filter[0] = '\0';
-      CopyText(s.tag_filter, filter);
+  const OptionRow* row = nullptr;
+  for (const OptionRow& r : OptionTable::kRows) {
+    if (r.letter != letter) continue;
+    if (r.selector == o.U1()) {
+      row = &r;
+      break;
+    }
+    if (r.selector == kAny && row == nullptr) row = &r;
+  }
+  if (row == nullptr) return 0;
+  switch (row->kind) {
+    case Kind::kFlag1:
+      Store(s, *row, Flag(o.c1));
+      return 0;
+    case Kind::kFlag2:
+      Store(s, *row, Flag(o.c2));
+      return 0;
+    case Kind::kValue:
+      Store(s, *row, row->value);
+      return 0;
+    case Kind::kNumber: {
+      int16_t n = 0;
+      if (!NumberIn(o.From2(), row->value, row->high, &n)) return kOptionBadValue;
+      Store(s, *row, n);
       return 0;
     }
-    case '$': {
-      const char* value = text + 2;
-      if (std::strlen(value) < 2) return kOptionNoRate;
-      if (IsWhite(static_cast<unsigned char>(*value))) ++value;
-      CopyText(s.rate_text, value);  // cut at the field's size
-      s.word_rate = static_cast<float>(std::atof(value));
+    case Kind::kCodePage:
+      Store(s, *row, CodePageOfName(o.From3()));
       return 0;
-    }
-    case '<':
-      SetMarker(s.begin_marker, o);
+    case Kind::kUpper2:
+      Store(s, *row, o.c2 == '-' ? 0 : static_cast<unsigned char>(Upper(o.c2)));
       return 0;
-    case '>':
-      SetMarker(s.end_marker, o);
+    case Kind::kMarker:
+      SetMarker(reinterpret_cast<char*>(&s) + row->offset, o);
       return 0;
-    case '{':
-      SetMarker(s.open_mark, o);
-      return 0;
-    case '}':
-      SetMarker(s.close_mark, o);
-      return 0;
-    case '?':
+    case Kind::kHelp:
       g_help_requested = 1;
       return 0;
-    case '@':
-      s.option_at = Flag(o.c1);
+    case Kind::kNothing:
       return 0;
-    case 'A':
-      if (o.U1() == 'M') {
-        s.use_labels = Flag(o.c2);
-      } else if (o.U1() == 'R') {
-        s.option_ar = Flag(o.c2);
-      } else {
-        s.output_mode = 'A';
-      }
-      return 0;
-    case 'B':
-      if (o.c1 == '-') {
-        s.beep = 0;
-      } else if (o.U1() == 'I') {
-      } else if (o.U1() == 'W') {
-        s.option_bw = Flag(o.c2);
-      } else {
-        s.beep = 1;
-      }
-      return 0;
-    case 'C':
-      return OptionC(text);
-    case 'D':
-      if (o.c1 == '\0' || o.c2 == '\0') return kOptionNoName;
-      if (restricted) return kOptionBadValue;
-      {
-        char dir[kPathSize];
-        SetNameValue(dir, sizeof(dir) - 1, o.From2());  // room for the separator
-        size_t n = std::strlen(dir);
-        if (n > 0 && dir[n - 1] != '/') {
-          dir[n] = '/';
-          dir[n + 1] = '\0';
-        }
-        CopyText(s.library_dir, dir);
-      }
-      return 0;
-    case 'E':
-      return OptionE(text);
-    case 'F':
-      return OptionF(text);
-    case 'G':
-      s.no_parse = o.c1 == '-' ? 1 : 0;
-      return 0;
-    case 'H':
-      if (o.U1() == 'R') {
-        s.help_language = 1;
-      } else if (o.U1() == 'E') {
-        s.help_language = 0;
-      } else {
-        g_help_requested = 1;
-      }
-      return 0;
-    case 'I':
-      return OptionI(text);
-    case 'J':
-      if (o.c1 == '\0' || o.c2 == '\0') return kOptionNoName;
-      if (restricted) return kOptionBadValue;
-      SetNameValue(user_dic_path, kPathSize, o.From2());
-      return 0;
-    case 'L':
-      return OptionL(text);
-    case 'M':
-      if (o.U1() == 'M') {
-        s.multi_meanings = Flag(o.c2);
-      } else if (o.U1() == 'A') {
-        s.mark_alternatives = Flag(o.c2);
-      } else if (o.c1 == '-') {
-        s.option_m = 0;
-      } else if (o.U1() == 'R') {
-        s.message_language = 1;
-      } else if (o.U1() == 'E') {
-        s.message_language = 0;
-      } else {
-        s.option_m = 1;
-      }
-      return 0;
-    case 'N':
-      s.output_mode = 'N';
-      return 0;
-    case 'O':
-      if (o.c1 == '+') {
-        s.log_to_file = 1;
-      } else if (o.c1 == '-') {
-        s.log_to_file = 0;
-      } else if (o.c1 == '\0') {
-        return kOptionNoName;
-      } else {
-        if (restricted) return kOptionBadValue;
-        SetNameValue(s.output_path, sizeof(s.output_path), o.From2());
-        output_to_file = 1;
-      }
-      return 0;
-    case 'P':
-      return OptionP(text);
-    case 'Q':
-      if (o.c1 == '-') {
-        s.quiet = 0;
-      } else if (o.c1 == '?') {
-        s.option_q_query = Flag(o.c2);
-      } else {
-        s.quiet = 1;
-      }
-      return 0;
-    case 'R': {
-      int16_t n = 0;
-      if (o.U1() == 'I') {
-        if (!NumberIn(o.From2(), 0, kMaxMargin, &n)) return kOptionBadValue;
-        s.input_right_margin = n;
-      } else {
-        if (!NumberIn(o.From2(), kMinRightMargin, kMaxMargin, &n)) return kOptionBadValue;
-        s.right_margin = n;
-      }
-      return 0;
-    }
-    case 'S':
-      return OptionS(text);
-    case 'T':
-      if (o.U1() == 'U') {
-        s.caps_untranslated = o.c2 == '-' ? 0 : static_cast<unsigned char>(Upper(o.c2));
-      } else {
-        s.article_text_off = 'T';
-      }
-      return 0;
-    case 'U':
-      if (o.c1 == '-') {
-        s.log_unknown = 0;
-      } else if (o.U1() == 'W') {
-        s.option_uw = Flag(o.c2);
-      } else {
-        s.log_unknown = 1;
-      }
-      return 0;
-    case 'W':
-      switch (o.U1()) {
-        case 'I':
-          s.source_echo = Flag(o.c2);
-          break;
-        case 'W':
-          s.echo_output = Flag(o.c2);
-          break;
-        case 'O':
-          s.write_output = Flag(o.c2);
-          break;
-        case 'M':
-          s.option_wm = Flag(o.c2);
-          break;
-        default:
-          s.write_output = Flag(o.c1);
-          break;
-      }
-      return 0;
-    case 'X':
-      s.latin_output = o.c1 == '-' ? 0 : 1;
-      return 0;
-    case '\\':
-      if (o.U1() == 'N') {
-        s.line_mode = Flag(o.c2);
-      } else if (o.U1() == 'T') {
-        s.tab_ends_sentence = Flag(o.c2);
-      } else {
-        s.line_mode = 0;
-      }
-      return 0;
-    default:
-      return 0;  // letters without options are accepted and change nothing
+    case Kind::kHandler:
+      return row->handler(*this, text);
   }
+  return 0;
+}
+
+short OptionTable::TagFilter(CEngine& e, const char* text) {
+  ENGINE_SETTINGS& s = *e.settings;
+  OptionChars o(text);
+  const char* value = text + 2;
+  bool sign = o.c1 == '-' || o.c1 == '+' || IsWhite(static_cast<unsigned char>(o.c1));
+  if (o.c1 == '-') s.tag_filter_on = 0;
+  if (o.c1 == '+' || IsWhite(static_cast<unsigned char>(o.c1))) s.tag_filter_on = 1;
+  // The switch is taken first; a filter needs at least two characters
+  // after '#', so a sign alone ("-#-", "-#+") sets the switch and still
+  // reports a bad form (option files ignore that result).
+  if (std::strlen(value) < 2) return kOptionBadValue;
+  // The filter is the text after '#', its sign and the blanks after
+  // it: tag letters, or "all" (empty filter) for every tag.
+  if (sign) ++value;
+  while (IsWhite(static_cast<unsigned char>(*value))) ++value;
+  char filter[kTagFilterSize];
+  SetNameValue(filter, sizeof(filter), value);
+  if (engine::EqualsNoCase(filter, g_default_names[kNameAll])) filter[0] = '\0';
+  CopyText(s.tag_filter, filter);
+  return 0;
+}
+
+short OptionTable::Rate(CEngine& e, const char* text) {
+  ENGINE_SETTINGS& s = *e.settings;
+  const char* value = text + 2;
+  if (std::strlen(value) < 2) return kOptionNoRate;
+  if (IsWhite(static_cast<unsigned char>(*value))) ++value;
+  CopyText(s.rate_text, value);  // cut at the field's size
+  s.word_rate = static_cast<float>(std::atof(value));
+  return 0;
+}
+
+short OptionTable::LibraryDir(CEngine& e, const char* text) {
+  OptionChars o(text);
+  if (o.c1 == '\0' || o.c2 == '\0') return kOptionNoName;
+  if (e.input_options_only) return kOptionBadValue;
+  char dir[kPathSize];
+  SetNameValue(dir, sizeof(dir) - 1, o.From2());  // room for the separator
+  platform::EnsureTrailingSeparator(dir, sizeof(dir));
+  CopyText(e.settings->library_dir, dir);
+  return 0;
+}
+
+short OptionTable::UserDictionary(CEngine& e, const char* text) {
+  OptionChars o(text);
+  if (o.c1 == '\0' || o.c2 == '\0') return kOptionNoName;
+  if (e.input_options_only) return kOptionBadValue;
+  SetNameValue(e.user_dic_path, kPathSize, o.From2());
+  return 0;
+}
+
+short OptionTable::OutputName(CEngine& e, const char* text) {
+  OptionChars o(text);
+  if (o.c1 == '\0') return kOptionNoName;
+  if (e.input_options_only) return kOptionBadValue;
+  SetNameValue(e.settings->output_path, sizeof(e.settings->output_path), o.From2());
+  e.output_to_file = 1;
+  return 0;
+}
+
+short OptionTable::KeepUnknown(CEngine& e, const char* text) {
+  ENGINE_SETTINGS& s = *e.settings;
+  OptionChars o(text);
+  if (o.c2 == '-') {
+    s.option_ee = 0;
+  } else {
+    s.keep_unknown = 1;
+    s.option_ee = 1;
+  }
+  return 0;
+}
+
+namespace {
+
+// The value of "-ES" and "-EW": none or '+' gives the default, '-' gives 0,
+// else the number from the second character after the selector on, which
+// must lie within lo..hi. False for a number outside.
+bool SignOrNumber(const OptionChars& o, int16_t by_default, int lo, int hi, int16_t* n) {
+  if (o.c2 == '\0' || o.c2 == '+') {
+    *n = by_default;
+  } else if (o.c2 == '-') {
+    *n = 0;
+  } else {
+    return NumberIn(o.From3(), lo, hi, n);
+  }
+  return true;
+}
+
+}  // namespace
+
+short OptionTable::Gap(CEngine& e, const char* text) {
+  ENGINE_SETTINGS& s = *e.settings;
+  int16_t gap = 0;
+  if (!SignOrNumber(OptionChars(text), 6, kMinGap, kMaxGap, &gap)) return kOptionBadValue;
+  s.gap_length = gap;
+  std::memset(s.gap_text, 0, sizeof(s.gap_text));
+  std::memset(s.gap_text, ' ', static_cast<size_t>(gap));
+  return 0;
+}
+
+short OptionTable::IndentLimit(CEngine& e, const char* text) {
+  int16_t limit = 0;
+  if (!SignOrNumber(OptionChars(text), 5, 0, INT16_MAX, &limit)) return kOptionBadValue;
+  e.settings->indent_limit = limit;
+  return 0;
+}
+
+short OptionTable::Topics(CEngine& e, const char* text) {
+  ENGINE_SETTINGS& s = *e.settings;
+  OptionChars o(text);
+  if (o.c2 == '-') {
+    s.use_topics = 0;
+  } else if (o.c2 == '+' || IsWhite(static_cast<unsigned char>(o.c2))) {
+    s.use_topics = 1;
+  }
+  if (IsWhite(static_cast<unsigned char>(o.c3))) {
+    e.SetTopicList(o.From3(), nullptr);
+  } else {
+    s.topic_lists[0][0].name[0] = '\0';
+  }
+  return 0;
 }
 
 short CEngine::OptionC(const char* text) {
@@ -330,78 +427,6 @@ short CEngine::OptionC(const char* text) {
   if (!LineNumber(o.From2(), &n)) return kOptionBadValue;
   if (u1 == 'E') settings->end_column = n;
   if (u1 == 'B') settings->start_column = n;
-  return 0;
-}
-
-short CEngine::OptionE(const char* text) {
-  ENGINE_SETTINGS& s = *settings;
-  OptionChars o(text);
-  switch (o.U1()) {
-    case 'E':
-      if (o.c2 == '-') {
-        s.option_ee = 0;
-      } else {
-        s.keep_unknown = 1;
-        s.option_ee = 1;
-      }
-      return 0;
-    case 'S': {
-      int16_t gap;
-      if (o.c2 == '\0' || o.c2 == '+') {
-        gap = 6;
-      } else if (o.c2 == '-') {
-        gap = 0;
-      } else {
-        gap = convert_number(o.From3());
-        if (gap < kMinGap || gap > kMaxGap) return kOptionBadValue;
-      }
-      s.gap_length = gap;
-      std::memset(s.gap_text, 0, sizeof(s.gap_text));
-      std::memset(s.gap_text, ' ', static_cast<size_t>(gap));
-      return 0;
-    }
-    case 'W': {
-      int16_t limit;
-      if (o.c2 == '\0' || o.c2 == '+') {
-        limit = 5;
-      } else if (o.c2 == '-') {
-        limit = 0;
-      } else {
-        limit = convert_number(o.From3());
-        if (limit < 0) return kOptionBadValue;
-      }
-      s.indent_limit = limit;
-      return 0;
-    }
-    case '-':
-      s.keep_unknown = 0;
-      return 0;
-    default:
-      s.keep_unknown = 1;
-      return 0;
-  }
-}
-
-short CEngine::OptionF(const char* text) {
-  ENGINE_SETTINGS& s = *settings;
-  OptionChars o(text);
-  switch (o.U1()) {
-    case '-':
-      s.output_format = 0;
-      break;
-    case 'L':
-      s.option_fl = Flag(o.c2);
-      break;
-    case 'I':
-      s.input_code_page = CodePageOfName(o.From3());
-      break;
-    case 'O':
-      s.output_code_page = CodePageOfName(o.From3());
-      break;
-    default:
-      s.output_format = 1;
-      break;
-  }
   return 0;
 }
 
@@ -490,44 +515,6 @@ short CEngine::OptionP(const char* text) {
     s.start_offset = convert_lnumber(o.From2());
   } else {
     s.paragraph_mode = 1;
-  }
-  return 0;
-}
-
-short CEngine::OptionS(const char* text) {
-  ENGINE_SETTINGS& s = *settings;
-  OptionChars o(text);
-  switch (o.U1()) {
-    case 'I':
-      s.option_si = Flag(o.c2);
-      break;
-    case 'O':
-      s.echo_output = Flag(o.c2);
-      break;
-    case 'E':
-      s.show_banner = Flag(o.c2);
-      break;
-    case 'M':
-      s.option_sm = Flag(o.c2);
-      break;
-    case 'L':
-      if (o.c2 == '-') {
-        s.use_topics = 0;
-      } else if (o.c2 == '+' || IsWhite(static_cast<unsigned char>(o.c2))) {
-        s.use_topics = 1;
-      }
-      if (IsWhite(static_cast<unsigned char>(o.c3))) {
-        SetTopicList(o.From3(), nullptr);
-      } else {
-        s.topic_lists[0][0].name[0] = '\0';
-      }
-      break;
-    case 'T':
-      s.option_st = Flag(o.c2);
-      break;
-    default:
-      s.option_st = 1;
-      break;
   }
   return 0;
 }

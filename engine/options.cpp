@@ -243,7 +243,7 @@ short CEngine::SetTopicList(const char* text, TOPIC_ENTRY* list) {
        at != nullptr && topic_count < kTopicEntries - 1; at = words.Next(word, sizeof(word))) {
     TOPIC_ENTRY& entry = list[topic_count];
     std::memset(entry.name, 0, sizeof(entry.name));
-    std::strncpy(entry.name, word, sizeof(entry.name));
+    std::memcpy(entry.name, word, strnlen(word, sizeof(entry.name)));  // a fixed field, no NUL
     entry.zero = 0;
     ++topic_count;
   }

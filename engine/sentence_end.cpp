@@ -6,6 +6,7 @@
 #include "engine/engine.h"
 #include "engine/sentence_ends.h"
 #include "engine/text_util.h"
+#include "kernel/byte_class.h"
 #include "kernel/charclass.h"
 
 namespace {
@@ -13,8 +14,8 @@ namespace {
 using engine::IsWhite;
 
 unsigned char At(const char* p) { return static_cast<unsigned char>(*p); }
-bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
-bool IsLineEnd(unsigned char c) { return c == '\r' || c == '\n'; }
+using qx::IsDigit;
+using qx::IsLineEnd;
 
 // The first sentence-end character at or after p, or NULL. The sixth member
 // of the set is TAB while TAB ends sentences (set by SetTabEndsSentence or
@@ -129,7 +130,7 @@ char* CEngine::FindSentenceEnd(char* text, char* end_text) {
       continue;
     }
     if (c == ':' || c == ';') {
-      if (d == '\r' || d == '\n') {
+      if (IsLineEnd(d)) {
         AppendLineEnd(end, next);
         break;
       }

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstring>
 
+#include "kernel/byte_class.h"
 #include "kernel/text_copy.h"
 
 namespace engine {
@@ -14,9 +15,7 @@ namespace engine {
 using qx::AppendText;
 using qx::CopyText;
 
-inline bool IsWhite(unsigned char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
+using qx::IsWhite;
 
 // Upper case of an ASCII letter; every other byte unchanged.
 inline char Upper(char c) {

@@ -1,5 +1,6 @@
 // The engine's two word buffers: the not-words buffer and the changes
 // buffer.
+#include <new>
 #include <string>
 
 #include "engine/engine.h"
@@ -13,9 +14,11 @@ constexpr short kWordFileCannotOpen = 195;
 
 short CEngine::CreateWordBuffers() {
   DeleteWordBuffers();
-  not_words = new CFindBuffer(0);
-  changes = new CFindBuffer(1);
-  return 1;
+  not_words_store_.reset(new (std::nothrow) CFindBuffer(0));
+  changes_store_.reset(new (std::nothrow) CFindBuffer(1));
+  not_words = not_words_store_.get();
+  changes = changes_store_.get();
+  return not_words != nullptr && changes != nullptr ? 1 : 0;
 }
 
 short CEngine::LoadWordBuffer(CFindBuffer* buffer, const char* name) {
@@ -31,10 +34,9 @@ short CEngine::LoadWordBuffer(CFindBuffer* buffer, const char* name) {
 }
 
 void CEngine::DeleteWordBuffers() {
-  delete not_words;
-  not_words = nullptr;
-  delete changes;
-  changes = nullptr;
+  not_words = changes = nullptr;
+  not_words_store_.reset();
+  changes_store_.reset();
 }
 
 short CEngine::IsNotWord(const char* word) {

@@ -1,5 +1,6 @@
 #include "kernel/charclass.h"
 
+#include "kernel/byte_class.h"
 #include "kernel/charclass_tables.h"
 #include "kernel/codepage.h"
 #include "kernel/codepage_tables.h"
@@ -42,11 +43,11 @@ short ascii_islower(unsigned char c) { return c >= 'a' && c <= 'z'; }
 short ascii_isalpha(unsigned char c) { return ascii_isupper(c) || ascii_islower(c); }
 short ascii_isalnum(unsigned char c) { return ascii_isalpha(c) || ascii_isdigit(c); }
 short ascii_iscntrl(unsigned char c) { return c <= 31 || c == 127; }
-short ascii_isdigit(unsigned char c) { return c >= '0' && c <= '9'; }
+short ascii_isdigit(unsigned char c) { return qx::IsDigit(c); }
 short ascii_isxdigit(unsigned char c) {
   return ascii_isdigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
-short ascii_isspace(unsigned char c) { return (c >= 9 && c <= 13) || c == ' '; }
+short ascii_isspace(unsigned char c) { return qx::IsWhite(c); }
 short ascii_toupper(unsigned char c) { return ascii_islower(c) ? c - 32 : c; }
 short ascii_tolower(unsigned char c) { return ascii_isupper(c) ? c + 32 : c; }
 char* ascii_strupr(char* text) { return ConvertInPlace<ascii_toupper>(text); }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "kernel/byte_class.h"
 #include "kernel/charclass.h"
 #include "kernel/dic_search.h"
 
@@ -11,8 +12,6 @@ namespace qx::dic {
 namespace {
 
 bool IsKnownAlphabet(short n) { return n == 26 || n == 32 || n == 43; }
-
-bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
 
 // Index positions: i in 0..n-1, j and k in 0..n (n = no letter).
 bool InRow(short n, short i) { return i >= 0 && i < n; }

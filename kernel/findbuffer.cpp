@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "kernel/byte_class.h"
 #include "kernel/text_copy.h"
 #include "kernel/utils.h"
 
@@ -20,7 +21,7 @@ constexpr size_t kMaxConcat = 512;
 constexpr size_t kMaxAddWord = 255;
 constexpr size_t kSearchKeySize = 260;  // LF + word + CR/'=' + NUL
 
-bool IsWhite(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
+bool IsWhite(char c) { return qx::IsWhite(static_cast<unsigned char>(c)); }
 
 void Empty(char* out, size_t size) {
   if (out != nullptr && size > 0) out[0] = '\0';

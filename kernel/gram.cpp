@@ -1,5 +1,6 @@
 #include "kernel/gram.h"
 
+#include "kernel/byte_class.h"
 #include "kernel/charclass.h"
 #include "kernel/gram_tables.h"
 
@@ -9,7 +10,6 @@ namespace {
 using uchar = unsigned char;
 
 bool IsCodeEnd(uchar c) { return c == 0 || c == ']' || c == '\\'; }
-bool IsDigit(uchar c) { return c >= '0' && c <= '9'; }
 
 // The first and last byte of a verb's governed-case run (CP866 capital Ve .. Te).
 constexpr uchar kCaseRunFirst = 0x82;

@@ -373,19 +373,15 @@ void er_set_egram(in_word* w, int letter) {
   letter &= 0xFF;  // a letter handed over as a signed char
   const GRAM_RECORD& r = w->egram;
   if (SetSharedLetter(w, letter, r, true)) return;
+  if (qx::IsVerbLetter(letter)) {
+    SetEgramVerb(w, letter, r);
+    return;
+  }
   switch (letter) {
     case '#':
     case 'N':
     case 'n':
       SetEgramNoun(w, letter, r);
-      break;
-    case 'E':
-    case 'F':
-    case 'G':
-    case 'V':
-    case 'Z':
-    case 'h':
-      SetEgramVerb(w, letter, r);
       break;
     case 'z':
       er_set_vgram(w, &r);
@@ -414,37 +410,28 @@ void re_set_egram(in_word* w, int letter, const char* text) {
   letter &= 0xFF;
   const GRAM_RECORD& r = w->egram;
   if (!SetSharedLetter(w, letter, r, false)) {
-    switch (letter) {
-      case 'E':
-      case 'F':
-      case 'G':
-      case 'V':
-      case 'h':
-        CaseDefaultAccusative(w);
-        if (w->tag == 'G') break;
+    if (qx::IsVerbLetter(letter) && letter != 'Z') {  // a 'Z' keeps its fields here
+      CaseDefaultAccusative(w);
+      if (w->tag != 'G') {
         if (Bit(r.w[6], 9) || letter == 'E' || letter == 'F' || letter == 'h') w->tense = 1;
         er_set_vgram(w, &r);
         RenameVerbLetter(w, letter);
         w->hash_num = HashOf(r);
-        break;
-      case 'N': {
-        bool sing = Bit(r.w[1], 6), plur = Bit(r.w[1], 7);
-        if (sing && plur) {
-          w->number = 2;
-        } else if (plur || Bit(r.w[9], 0)) {
-          w->tag = 'n';
-          w->number = 1;
-        } else if (sing || Bit(r.w[8], 31)) {
-          w->number = 0;
-        }
-        w->gender = GenderOf(r) == 3 ? 0 : GenderOf(r);
-        w->case_bits = CaseOf(r);
-        w->person = 3;
-        w->hash_num = HashOf(r);
-        break;
       }
-      default:
-        break;
+    } else if (letter == 'N') {
+      bool sing = Bit(r.w[1], 6), plur = Bit(r.w[1], 7);
+      if (sing && plur) {
+        w->number = 2;
+      } else if (plur || Bit(r.w[9], 0)) {
+        w->tag = 'n';
+        w->number = 1;
+      } else if (sing || Bit(r.w[8], 31)) {
+        w->number = 0;
+      }
+      w->gender = GenderOf(r) == 3 ? 0 : GenderOf(r);
+      w->case_bits = CaseOf(r);
+      w->person = 3;
+      w->hash_num = HashOf(r);
     }
   }
   if (w->status > 4 && text != nullptr) {

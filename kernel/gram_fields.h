@@ -66,3 +66,13 @@ QX_API short get_tran_wc(void* unused, in_word* word);
 
 // 'V', 'v', 'G', 'g', 'E', 'e' and 'Z' give 'V'; other letters themselves.
 QX_API short xv_syn(short letter);
+
+namespace qx {
+
+// The grammar letters whose code is read as a verb's: 'V', 'G', 'E', 'F',
+// 'Z' and 'h'.
+constexpr bool IsVerbLetter(int letter) {
+  return letter == 'V' || letter == 'G' || letter == 'E' || letter == 'F' || letter == 'Z' || letter == 'h';
+}
+
+}  // namespace qx

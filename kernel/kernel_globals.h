@@ -31,10 +31,10 @@ class QX_EXPORT CKernelEngine {
   DIC_SYSTEM* dic_system = nullptr;
   QUE_HEAD word_queue{};             // the sentence word queue; emptied with initque
   CListFile* prefix_list = nullptr;  // the engine's prefix list ("prefdeen.pre")
-  char* topic_list = nullptr;         // first topic-name list
-  char* topic_list2 = nullptr;        // second topic-name list
-  LABEL_ITEM* label_tables[2] = {};   // the two semantic label tables
-  int32_t label_counts[2] = {};       // entries used in each table
+  char* topic_list = nullptr;        // first topic-name list
+  char* topic_list2 = nullptr;       // second topic-name list
+  LABEL_ITEM* label_tables[2] = {};  // the two semantic label tables
+  int32_t label_counts[2] = {};      // entries used in each table
   // New-word lists: list pointers, capacities, counts and a fourth array.
   NEW_WORD_ITEM* new_word_lists[5] = {};
   int32_t new_word_capacity[5] = {};

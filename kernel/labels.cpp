@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "kernel/byte_class.h"
 #include "kernel/charclass.h"
 #include "kernel/engine_settings.h"
 #include "kernel/kernel_globals.h"
@@ -70,8 +71,6 @@ LABEL_ITEM* TakeLabel(CKernelEngine* engine, short t, const char* name, uint32_t
 bool LabelsOn(const CKernelEngine* engine) {
   return engine != nullptr && engine->settings != nullptr && engine->settings->use_labels != 0;
 }
-
-bool IsDigit(uchar c) { return c >= '0' && c <= '9'; }
 
 // Cyrillic labels: Russian letters of the OEM code page and digits; Latin
 // labels: ASCII letters and digits.

@@ -5,12 +5,14 @@
 #include <ctime>
 #include <string>
 
+#include "kernel/byte_class.h"
+
 namespace {
 
 // ASCII only: the kernel never depends on a locale.
 int AsciiUpper(int c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; }
-bool IsWhite(unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
+using qx::IsDigit;
+using qx::IsWhite;
 bool IsHexDigit(unsigned char c) { return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 int HexValue(unsigned char c) {
   if (IsDigit(c)) return c - '0';

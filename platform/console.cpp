@@ -30,8 +30,6 @@ int ReadKeyNoEcho() {
   return got == 1 ? key : -1;
 }
 
-void Sleep(uint32_t milliseconds) {
-  std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
-}
+void Sleep(uint32_t milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
 
 }  // namespace platform

@@ -5,12 +5,22 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace platform {
 
 void EnsureTrailingSeparator(std::string& path) {
   if (!path.empty() && path.back() != '/') path += '/';
+}
+
+void EnsureTrailingSeparator(char* path, size_t size) {
+  if (path == nullptr) return;
+  size_t n = strnlen(path, size);
+  if (n > 0 && n + 1 < size && path[n - 1] != '/') {
+    path[n] = '/';
+    path[n + 1] = '\0';
+  }
 }
 
 std::string CurrentDirectory() {

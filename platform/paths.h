@@ -1,6 +1,7 @@
 // Paths, the working directory, the environment and file status.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -27,5 +28,8 @@ bool FileModificationTime(const char* path, int64_t* seconds);
 
 // Appends '/' unless the text is empty or already ends in '/'.
 void EnsureTrailingSeparator(std::string& path);
+// The same for a NUL-terminated path in a buffer of size bytes; nothing is
+// appended when the separator and the NUL would not fit.
+void EnsureTrailingSeparator(char* path, size_t size);
 
 }  // namespace platform

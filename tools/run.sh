@@ -1,9 +1,15 @@
 #!/usr/bin/env bash
 # Builds the programs and their shipped data, then starts qacore; the data
 # files lie beside the program in build/bin, where it looks for them.
+# qacore runs in the run directory build/run (made when missing), so the
+# files it writes in its working directory (the input log, the unknown-word
+# logs, the answer log, the word-meaning files) stay out of the source tree.
+# Relative file names given to the script are read from that directory.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$(nproc)"
-exec build/bin/qacore "$@"
+mkdir -p build/run
+cd build/run
+exec ../bin/qacore "$@"

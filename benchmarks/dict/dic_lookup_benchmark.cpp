@@ -10,6 +10,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "kernel/dic_handles.h"
 #include "kernel/dic_search.h"
 #include "tools/qxdict/dict_builder.h"
 #include "tools/qxdict/synthetic_source.h"
@@ -60,19 +61,18 @@ Fixture& Data() {
 }
 
 void Lookups(benchmark::State& state, const std::vector<std::string>& words, bool expect_found) {
-  DIC_HANDLE* dic = dicopen(Data().paths[state.range(0) - 2].c_str(), 0);
+  qx::DicPtr dic(dicopen(Data().paths[state.range(0) - 2].c_str(), 0));
   if (!dic) {
     state.SkipWithError("dictionary does not open");
     return;
   }
   size_t n = 0, wrong = 0;
   for (auto _ : state) {
-    const char* line = dicfind(dic, words[n].c_str(), 0);
+    const char* line = dicfind(dic.get(), words[n].c_str(), 0);
     if ((line != nullptr) != expect_found) ++wrong;
     benchmark::DoNotOptimize(line);
     if (++n == words.size()) n = 0;
   }
-  dicclose(dic);
   if (wrong) state.SkipWithError("a lookup gave the wrong answer");
   state.SetItemsProcessed(state.iterations());
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/option_rows.h"
 #include "tests/support/files.h"
 #include "tests/support/process.h"
 
@@ -66,6 +67,29 @@ TEST(HelpPage, EveryOptionFormShownWithAValueIsAccepted) {
     qxtest::RunResult run = qxtest::RunProgram(qxtest::BinDir() + "/qacore", options);
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err.find("Bad argument"), std::string::npos);
+  }
+}
+
+// Every row of the option table is on the help page: the letter with the
+// character that selects the row ("-AM"), a sign shown as "-B[-]", "-G-" or
+// "-ES[+|-]", or the bare letter for a letter's row for any character.
+TEST(HelpPage, ShowsEveryRowOfTheOptionTable) {
+  const std::string page = qxtest::ReadFile(qxtest::BinDir() + "/zurozaro.hlp");
+  ASSERT_FALSE(page.empty());
+  for (const OptionRow& row : OptionRows()) {
+    const std::string letter = std::string("-") + row.letter;
+    std::vector<std::string> forms;
+    if (row.selector == OptionRow::kAnySelector) {
+      forms = {letter};
+    } else if (row.selector == '-' || row.selector == '+') {
+      const char sign = static_cast<char>(row.selector);
+      forms = {letter + sign, letter + "[" + sign, letter + "[+|-]"};
+    } else {
+      forms = {letter + static_cast<char>(row.selector)};
+    }
+    bool shown = false;
+    for (const std::string& form : forms) shown = shown || page.find(form) != std::string::npos;
+    EXPECT_TRUE(shown) << forms.front() << " is not on the help page";
   }
 }
 

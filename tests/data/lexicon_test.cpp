@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "kernel/dic_handles.h"
 #include "kernel/dic_search.h"
 #include "kernel/gram.h"
 #include "tests/support/files.h"
@@ -17,10 +18,7 @@
 
 namespace {
 
-struct DicCloser {
-  void operator()(DIC_HANDLE* dic) const { dicclose(dic); }
-};
-using DicPtr = std::unique_ptr<DIC_HANDLE, DicCloser>;
+using qx::DicPtr;
 
 std::string LexiconPath() { return qxtest::BinDir() + "/basedeen.dic"; }
 std::string FormsPath() { return qxtest::BinDir() + "/baseen.dig"; }

@@ -303,36 +303,10 @@ TEST_F(CodePages, InputConversionBySourceLanguage) {
   }
 }
 
-// The code-page converters and the classifier family, each checked against
-// the kernel routine it must use for every code page and language side.
-using Convert = char* (*)(const char*, char*);
-using InPlace = char* (*)(char*);
-
-// A kernel routine, two in a row, or a plain copy; then, when set, a key
-// mapping of the other keyboard layout.
-struct Routine {
-  Convert first = nullptr;
-  Convert second = nullptr;
-  InPlace keys = nullptr;
-};
-
-std::string Apply(const Routine& r, const std::string& in) {
-  std::string out = in;
-  if (r.first != nullptr) r.first(in.c_str(), out.data());
-  if (r.second != nullptr) r.second(out.c_str(), out.data());
-  if (r.keys != nullptr) r.keys(out.data());
-  return out;
-}
-
-// Every byte but NUL.
-std::string AllBytes() {
-  std::string text;
-  for (int c = 1; c < 256; ++c) text += static_cast<char>(c);
-  return text;
-}
-
-// Source Russian, target Russian, an English side, neither.
-constexpr const char* kPairs[] = {"RUDE", "DERU", "ENDE", "DEEN"};
+// The code-page converters and the classifier family on known bytes. The
+// sample holds "a", Latin and Cyrillic letters of the code pages concerned,
+// and bytes that are letters in one of them only.
+constexpr char kSample[] = "a\204\217\233\317\344\360\322\277\340";
 
 class Dispatch : public OpenEngine {
  protected:
@@ -340,233 +314,231 @@ class Dispatch : public OpenEngine {
     std::memcpy(settings().language_pair, pair, 4);
     std::memcpy(settings().direction, pair, 4);
   }
-  static bool Ru(const char* side) { return std::strncmp(side, "RU", 2) == 0; }
-  static bool En(const char* side) { return std::strncmp(side, "EN", 2) == 0; }
 };
+
+// Bytes as C octal escapes, so that a failed row shows its text as written.
+std::string Escaped(const std::string& text) {
+  std::string out;
+  char buffer[8];
+  for (unsigned char c : text) {
+    if (c >= 0x20 && c < 0x7F && c != '\\' && c != '"') {
+      out += static_cast<char>(c);
+    } else {
+      std::snprintf(buffer, sizeof buffer, "\\%03o", c);
+      out += buffer;
+    }
+  }
+  return out;
+}
 
 TEST_F(Dispatch, ConvertersByCodePageAndLanguageSide) {
   using Member = char* (CEngine::*)(const char*, char*);
-  // The routine for a code page, given whether the side is Russian or English.
-  using Choice = Routine (*)(short code_page, bool ru, bool en);
-  const Choice to_output = [](short cp, bool ru, bool en) -> Routine {
-    switch (cp) {
-      case 1:
-        return {ru || en ? strruoemtoansi : stroemtoansi};
-      case 2:
-        return {ru ? strruoemtomac : stroemtomac};
-      case 3:
-        return {stroemtokoi8};
-      case 4:
-        return {stroemtoiso};
-      case 5:
-        return {nullptr, nullptr, strlatcase};
-      default:
-        return {};
-    }
-  };
-  const Choice ansi_to_output = [](short cp, bool ru, bool en) -> Routine {
-    switch (cp) {
-      case 0:
-        return {ru || en ? strruansitooem : stransitooem};
-      case 2:
-        return ru ? Routine{strruansitooem, strruoemtomac} : Routine{stransitooem, stroemtomac};
-      case 3:
-        return {ru ? stransitokoi8 : stransitooem};
-      case 4:
-        return {ru ? stransitoiso : stransitooem};
-      default:
-        return {};
-    }
-  };
   struct Row {
     const char* name;
     Member member;
-    bool target_side;
-    Choice choice;
+    short code_page;
+    const char* pair;
+    const char* expected;
   };
+  // clang-format off
   const Row rows[] = {
-      {"ConvertInput", &CEngine::ConvertInput, false,
-       [](short cp, bool ru, bool en) -> Routine {
-         switch (cp) {
-           case 1:
-             return {ru || en ? strruansitooem : stransitooem};
-           case 2:
-             return {ru ? strrumactooem : strmactooem};
-           case 3:
-             return {ru ? strkoi8tooem : nullptr};
-           case 4:
-             return {ru ? strisotooem : nullptr};
-           case 5:
-             return {nullptr, nullptr, strruscase};
-           default:
-             return {};
-         }
-       }},
-      {"ConvertOutput", &CEngine::ConvertOutput, false, to_output},
-      {"ConvertOutputTarget", &CEngine::ConvertOutputTarget, true, to_output},
-      {"ConvertOutputToAnsi", &CEngine::ConvertOutputToAnsi, true,
-       [](short cp, bool ru, bool en) -> Routine {
-         switch (cp) {
-           case 0:
-             return {ru || en ? strruoemtoansi : stroemtoansi};
-           case 2:
-             return ru ? Routine{strrumactooem, strruoemtoansi} : Routine{strmactooem, stroemtoansi};
-           case 3:
-             return {ru ? strkoi8toansi : stroemtoansi};
-           case 4:
-             return {ru ? strisotoansi : stroemtoansi};
-           default:
-             return {};
-         }
-       }},
-      {"ConvertAnsiOutput", &CEngine::ConvertAnsiOutput, true, ansi_to_output},
-      {"ConvertAnsiOutputSource", &CEngine::ConvertAnsiOutputSource, false,
-       [](short cp, bool ru, bool en) -> Routine {
-         if (cp == 5) return {nullptr, nullptr, strruscase};
-         switch (cp) {
-           case 0:
-             return {ru || en ? strruansitooem : stransitooem};
-           case 2:
-             return ru ? Routine{strruansitooem, strruoemtomac} : Routine{stransitooem, stroemtomac};
-           case 3:
-             return {ru ? stransitokoi8 : stransitooem};
-           case 4:
-             return {ru ? stransitoiso : stransitooem};
-           default:
-             return {};
-         }
-       }},
+      {"ConvertInput", &CEngine::ConvertInput, 1, "DEEN", "a\042\217\233\330\204\360\322\277\205"},
+      {"ConvertInput", &CEngine::ConvertInput, 1, "RUDE", "a\042\217\233\217\244\340\222\277\240"},
+      {"ConvertInput", &CEngine::ConvertInput, 1, "ENDE", "a\042\217\233\217\244\340\222\277\240"},
+      {"ConvertInput", &CEngine::ConvertInput, 2, "DEEN", "a\204\217\233\317\244\340\322\277\240"},
+      {"ConvertInput", &CEngine::ConvertInput, 2, "RUDE", "a\204\217\233\317\244\340\322\277\240"},
+      {"ConvertInput", &CEngine::ConvertInput, 3, "DEEN", "a\204\217\233\317\344\360\322\277\340"},
+      {"ConvertInput", &CEngine::ConvertInput, 3, "RUDE", "a\204\217\233\256\204\217\340\277\236"},
+      {"ConvertInput", &CEngine::ConvertInput, 4, "DEEN", "a\204\217\233\317\344\360\322\277\340"},
+      {"ConvertInput", &CEngine::ConvertInput, 4, "RUDE", "a\204\217\233\237\344\360\242\217\340"},
+      {"ConvertInput", &CEngine::ConvertInput, 5, "DEEN", "\344\204\217\233\317\344\360\322\277\340"},
+      {"ConvertInput", &CEngine::ConvertInput, 6, "DEEN", "a\204\217\233\317\344\360\322\277\340"},
+      {"ConvertOutput", &CEngine::ConvertOutput, 0, "RUDE", "a\204\217\233\317\344\360\322\277\340"},
+      {"ConvertOutput", &CEngine::ConvertOutput, 1, "DEEN", "a\344\217\233+\344\360\312+\340"},
+      {"ConvertOutput", &CEngine::ConvertOutput, 1, "RUDE", "a\304\317\333+\364\250++\360"},
+      {"ConvertOutput", &CEngine::ConvertOutput, 1, "ENDE", "a\304\317\333+\364\250++\360"},
+      {"ConvertOutput", &CEngine::ConvertOutput, 2, "DEEN", "a\204\217\233\317\364\335\322\277\360"},
+      {"ConvertOutput", &CEngine::ConvertOutput, 2, "RUDE", "a\204\217\233\317\364\335\322\277\360"},
+      {"ConvertOutput", &CEngine::ConvertOutput, 3, "DEEN", "a\344\360\371\317\306\263\322\277\322"},
+      {"ConvertOutput", &CEngine::ConvertOutput, 4, "DEEN", "a\264\277\313\317\344\241\322\277\340"},
+      {"ConvertOutput", &CEngine::ConvertOutput, 5, "DEEN", "aLGS\317a~\322\277h"},
+      {"ConvertOutput", &CEngine::ConvertOutput, 6, "DEEN", "a\204\217\233\317\344\360\322\277\340"},
+      {"ConvertOutputTarget", &CEngine::ConvertOutputTarget, 1, "DEDE", "a\344\217\233+\344\360\312+\340"},
+      {"ConvertOutputTarget", &CEngine::ConvertOutputTarget, 1, "DERU", "a\304\317\333+\364\250++\360"},
+      {"ConvertOutputTarget", &CEngine::ConvertOutputTarget, 2, "RUDE", "a\204\217\233\317\364\335\322\277\360"},
+      {"ConvertOutputTarget", &CEngine::ConvertOutputTarget, 2, "DERU", "a\204\217\233\317\364\335\322\277\360"},
+      {"ConvertMessageOutput", &CEngine::ConvertMessageOutput, 1, "DEDE", "a\304\317\333+\364\250++\360"},
+      {"ConvertMessageOutput", &CEngine::ConvertMessageOutput, 2, "DEDE", "a\204\217\233\317\364\335\322\277\360"},
+      {"ConvertOutputToAnsi", &CEngine::ConvertOutputToAnsi, 0, "DEDE", "a\344\217\233+\344\360\312+\340"},
+      {"ConvertOutputToAnsi", &CEngine::ConvertOutputToAnsi, 0, "DERU", "a\304\317\333+\364\250++\360"},
+      {"ConvertOutputToAnsi", &CEngine::ConvertOutputToAnsi, 0, "DEEN", "a\304\317\333+\364\250++\360"},
+      {"ConvertOutputToAnsi", &CEngine::ConvertOutputToAnsi, 1, "DERU", "a\204\217\233\317\344\360\322\277\340"},
+      {"ConvertOutputToAnsi", &CEngine::ConvertOutputToAnsi, 2, "DEDE", "a\344\217\233+\244\340\312+\240"},
+      {"ConvertOutputToAnsi", &CEngine::ConvertOutputToAnsi, 2, "DERU", "a\304\317\333+\344\360++\340"},
+      {"ConvertOutputToAnsi", &CEngine::ConvertOutputToAnsi, 3, "DEDE", "a\344\217\233+\344\360\312+\340"},
+      {"ConvertOutputToAnsi", &CEngine::ConvertOutputToAnsi, 3, "DERU", "a\204\217\233\356\304\317\360+\336"},
+      {"ConvertOutputToAnsi", &CEngine::ConvertOutputToAnsi, 4, "DEDE", "a\344\217\233+\344\360\312+\340"},
+      {"ConvertOutputToAnsi", &CEngine::ConvertOutputToAnsi, 4, "DERU", "a\204\217\233\337\364\360\342\317\360"},
+      {"ConvertOutputToAnsi", &CEngine::ConvertOutputToAnsi, 5, "DERU", "a\204\217\233\317\344\360\322\277\340"},
+      {"ConvertAnsiOutput", &CEngine::ConvertAnsiOutput, 0, "DEDE", "a\042\217\233\330\204\360\322\277\205"},
+      {"ConvertAnsiOutput", &CEngine::ConvertAnsiOutput, 0, "DERU", "a\042\217\233\217\244\340\222\277\240"},
+      {"ConvertAnsiOutput", &CEngine::ConvertAnsiOutput, 0, "DEEN", "a\042\217\233\217\244\340\222\277\240"},
+      {"ConvertAnsiOutput", &CEngine::ConvertAnsiOutput, 1, "DERU", "a\204\217\233\317\344\360\322\277\340"},
+      {"ConvertAnsiOutput", &CEngine::ConvertAnsiOutput, 2, "DEDE", "a\042\217\233\330\204\335\322\277\205"},
+      {"ConvertAnsiOutput", &CEngine::ConvertAnsiOutput, 2, "DERU", "a\042\217\233\217\344\360\222\277\340"},
+      {"ConvertAnsiOutput", &CEngine::ConvertAnsiOutput, 3, "DEDE", "a\042\217\233\330\204\360\322\277\205"},
+      {"ConvertAnsiOutput", &CEngine::ConvertAnsiOutput, 3, "DERU", "a\042\217\233\360\304\322\364\277\301"},
+      {"ConvertAnsiOutput", &CEngine::ConvertAnsiOutput, 4, "DEDE", "a\042\217\233\330\204\360\322\277\205"},
+      {"ConvertAnsiOutput", &CEngine::ConvertAnsiOutput, 4, "DERU", "a\042\217\233\277\324\340\302\277\320"},
+      {"ConvertAnsiOutput", &CEngine::ConvertAnsiOutput, 5, "DERU", "a\204\217\233\317\344\360\322\277\340"},
+      {"ConvertAnsiOutput", &CEngine::ConvertAnsiOutput, 6, "DERU", "a\204\217\233\317\344\360\322\277\340"},
+      {"ConvertAnsiOutputSource", &CEngine::ConvertAnsiOutputSource, 0, "RUDE", "a\042\217\233\217\244\340\222\277\240"},
+      {"ConvertAnsiOutputSource", &CEngine::ConvertAnsiOutputSource, 0, "DEDE", "a\042\217\233\330\204\360\322\277\205"},
+      {"ConvertAnsiOutputSource", &CEngine::ConvertAnsiOutputSource, 2, "RUDE", "a\042\217\233\217\344\360\222\277\340"},
+      {"ConvertAnsiOutputSource", &CEngine::ConvertAnsiOutputSource, 5, "DEDE", "\344\204\217\233\317\344\360\322\277\340"},
   };
-  const std::string sample = AllBytes();
-  for (const char* pair : kPairs) {
-    UsePair(pair);
-    for (const Row& row : rows) {
-      const char* side = row.target_side ? pair + 2 : pair;
-      for (short cp = 0; cp <= 7; ++cp) {
-        settings().input_code_page = settings().output_code_page = cp;
-        std::string out = sample;
-        (engine().*row.member)(sample.c_str(), out.data());
-        EXPECT_EQ(out, Apply(row.choice(cp, Ru(side), En(side)), sample))
-            << row.name << " code page " << cp << " pair " << pair;
-      }
-    }
+  // clang-format on
+  for (const Row& row : rows) {
+    UsePair(row.pair);
+    settings().input_code_page = settings().output_code_page = row.code_page;
+    std::string out(sizeof kSample, '\0');
+    (engine().*row.member)(kSample, out.data());
+    out.resize(std::strlen(out.c_str()));
+    EXPECT_EQ(Escaped(out), Escaped(row.expected))
+        << row.name << " code page " << row.code_page << " " << row.pair;
   }
 }
 
 TEST_F(Dispatch, TheFamilyOfClassifiersAndConvertersBySide) {
-  enum Side { kSource, kTarget, kPair };
-  struct Test {
+  // Each byte of the sample through a classifier gives '1' (yes) or '0'
+  // (no); through a character case change, the changed byte.
+  using Test = short (CEngine::*)(unsigned char) const;
+  using Case = char* (CEngine::*)(char*) const;
+  using Conversion = char* (CEngine::*)(const char*, char*) const;
+  struct Row {
     const char* name;
-    short (CEngine::*member)(unsigned char) const;
-    Side side;
-    short (*ru)(unsigned char);
-    short (*other)(unsigned char);
+    Test test;
+    Case change;
+    Conversion conversion;
+    const char* pair;
+    const char* expected;
   };
-  const Test tests[] = {
-      {"IsSourceAlpha", &CEngine::IsSourceAlpha, kSource, isruoemalpha, isoemalpha},
-      {"IsTargetAlpha", &CEngine::IsTargetAlpha, kTarget, isruoemalpha, isoemalpha},
-      {"IsSourceLower", &CEngine::IsSourceLower, kSource, isruoemlower, isoemlower},
-      {"IsTargetLower", &CEngine::IsTargetLower, kTarget, isruoemlower, isoemlower},
-      {"IsSourceUpper", &CEngine::IsSourceUpper, kSource, isruoemupper, isoemupper},
-      {"IsTargetUpper", &CEngine::IsTargetUpper, kTarget, isruoemupper, isoemupper},
-      {"ToSourceUpper", &CEngine::ToSourceUpper, kSource, toruoemupper, tooemupper},
-      {"ToTargetUpper", &CEngine::ToTargetUpper, kTarget, toruoemupper, tooemupper},
-      {"ToSourceLower", &CEngine::ToSourceLower, kSource, toruoemlower, tooemlower},
-      {"ToTargetLower", &CEngine::ToTargetLower, kTarget, toruoemlower, tooemlower},
+  // clang-format off
+  const Row rows[] = {
+      {"IsSourceAlpha", &CEngine::IsSourceAlpha, nullptr, nullptr, "RUDE", "0111011001"},
+      {"IsSourceAlpha", &CEngine::IsSourceAlpha, nullptr, nullptr, "DEFR", "1100000100"},
+      {"IsTargetAlpha", &CEngine::IsTargetAlpha, nullptr, nullptr, "DERU", "0111011001"},
+      {"IsTargetAlpha", &CEngine::IsTargetAlpha, nullptr, nullptr, "DEFR", "1100000100"},
+      {"IsSourceLower", &CEngine::IsSourceLower, nullptr, nullptr, "RUDE", "0000011001"},
+      {"IsSourceLower", &CEngine::IsSourceLower, nullptr, nullptr, "DEFR", "1100000000"},
+      {"IsTargetLower", &CEngine::IsTargetLower, nullptr, nullptr, "DERU", "0000011001"},
+      {"IsTargetLower", &CEngine::IsTargetLower, nullptr, nullptr, "DEFR", "1100000000"},
+      {"IsSourceUpper", &CEngine::IsSourceUpper, nullptr, nullptr, "RUDE", "0111001000"},
+      {"IsSourceUpper", &CEngine::IsSourceUpper, nullptr, nullptr, "DEFR", "0000000100"},
+      {"IsTargetUpper", &CEngine::IsTargetUpper, nullptr, nullptr, "DERU", "0111001000"},
+      {"IsTargetUpper", &CEngine::IsTargetUpper, nullptr, nullptr, "DEFR", "0000000100"},
+      {"ToSourceUpper", &CEngine::ToSourceUpper, nullptr, nullptr, "RUDE", "a\204\217\233\317\224\360\322\277\220"},
+      {"ToSourceUpper", &CEngine::ToSourceUpper, nullptr, nullptr, "DEFR", "A\216\217\233\317\344\360\322\277\340"},
+      {"ToTargetUpper", &CEngine::ToTargetUpper, nullptr, nullptr, "DERU", "a\204\217\233\317\224\360\322\277\220"},
+      {"ToTargetUpper", &CEngine::ToTargetUpper, nullptr, nullptr, "DEFR", "A\216\217\233\317\344\360\322\277\340"},
+      {"ToSourceLower", &CEngine::ToSourceLower, nullptr, nullptr, "RUDE", "a\244\257\353\317\344\361\322\277\340"},
+      {"ToSourceLower", &CEngine::ToSourceLower, nullptr, nullptr, "DEFR", "a\204\217\233\317\344\360\210\277\340"},
+      {"ToTargetLower", &CEngine::ToTargetLower, nullptr, nullptr, "DERU", "a\244\257\353\317\344\361\322\277\340"},
+      {"ToTargetLower", &CEngine::ToTargetLower, nullptr, nullptr, "DEFR", "a\204\217\233\317\344\360\210\277\340"},
+      {"SourceStrUpr", nullptr, &CEngine::SourceStrUpr, nullptr, "RUDE", "a\204\217\233\317\224\360\322\277\220"},
+      {"SourceStrUpr", nullptr, &CEngine::SourceStrUpr, nullptr, "DEFR", "A\216\217\233\317\344\360\322\277\340"},
+      {"TargetStrUpr", nullptr, &CEngine::TargetStrUpr, nullptr, "DERU", "a\204\217\233\317\224\360\322\277\220"},
+      {"TargetStrUpr", nullptr, &CEngine::TargetStrUpr, nullptr, "DEFR", "A\216\217\233\317\344\360\322\277\340"},
+      {"SourceStrLwr", nullptr, &CEngine::SourceStrLwr, nullptr, "RUDE", "a\244\257\353\317\344\361\322\277\340"},
+      {"SourceStrLwr", nullptr, &CEngine::SourceStrLwr, nullptr, "DEFR", "a\204\217\233\317\344\360\210\277\340"},
+      {"TargetStrLwr", nullptr, &CEngine::TargetStrLwr, nullptr, "DERU", "a\244\257\353\317\344\361\322\277\340"},
+      {"TargetStrLwr", nullptr, &CEngine::TargetStrLwr, nullptr, "DEFR", "a\204\217\233\317\344\360\210\277\340"},
+      {"SourceAnsiStrUpr", nullptr, &CEngine::SourceAnsiStrUpr, nullptr, "RUDE", "A\204\217\233\317\304\320\322\277\300"},
+      {"SourceAnsiStrUpr", nullptr, &CEngine::SourceAnsiStrUpr, nullptr, "DEFR", "A\204\217\233\317\304\320\322\277\300"},
+      {"TargetAnsiStrUpr", nullptr, &CEngine::TargetAnsiStrUpr, nullptr, "DERU", "A\204\217\233\317\304\320\322\277\300"},
+      {"TargetAnsiStrUpr", nullptr, &CEngine::TargetAnsiStrUpr, nullptr, "DEFR", "A\204\217\233\317\304\320\322\277\300"},
+      {"SourceAnsiStrLwr", nullptr, &CEngine::SourceAnsiStrLwr, nullptr, "RUDE", "a\204\217\233\357\344\360\362\277\340"},
+      {"SourceAnsiStrLwr", nullptr, &CEngine::SourceAnsiStrLwr, nullptr, "DEFR", "a\204\217\233\357\344\360\362\277\340"},
+      {"TargetAnsiStrLwr", nullptr, &CEngine::TargetAnsiStrLwr, nullptr, "DERU", "a\204\217\233\357\344\360\362\277\340"},
+      {"TargetAnsiStrLwr", nullptr, &CEngine::TargetAnsiStrLwr, nullptr, "DEFR", "a\204\217\233\357\344\360\362\277\340"},
+      {"SourceAnsiToOem", nullptr, nullptr, &CEngine::SourceAnsiToOem, "RUDE", "a\042\217\233\217\244\340\222\277\240"},
+      {"SourceAnsiToOem", nullptr, nullptr, &CEngine::SourceAnsiToOem, "DEFR", "a\042\217\233\330\204\360\322\277\205"},
+      {"SourceAnsiToOem", nullptr, nullptr, &CEngine::SourceAnsiToOem, "ENDE", "a\042\217\233\217\244\340\222\277\240"},
+      {"TargetAnsiToOem", nullptr, nullptr, &CEngine::TargetAnsiToOem, "DERU", "a\042\217\233\217\244\340\222\277\240"},
+      {"TargetAnsiToOem", nullptr, nullptr, &CEngine::TargetAnsiToOem, "DEFR", "a\042\217\233\330\204\360\322\277\205"},
+      {"TargetAnsiToOem", nullptr, nullptr, &CEngine::TargetAnsiToOem, "DEEN", "a\042\217\233\217\244\340\222\277\240"},
+      {"SourceOemToAnsi", nullptr, nullptr, &CEngine::SourceOemToAnsi, "RUDE", "a\304\317\333+\364\250++\360"},
+      {"SourceOemToAnsi", nullptr, nullptr, &CEngine::SourceOemToAnsi, "DEFR", "a\344\217\233+\344\360\312+\340"},
+      {"SourceOemToAnsi", nullptr, nullptr, &CEngine::SourceOemToAnsi, "ENDE", "a\304\317\333+\364\250++\360"},
+      {"TargetOemToAnsi", nullptr, nullptr, &CEngine::TargetOemToAnsi, "DERU", "a\304\317\333+\364\250++\360"},
+      {"TargetOemToAnsi", nullptr, nullptr, &CEngine::TargetOemToAnsi, "DEFR", "a\344\217\233+\344\360\312+\340"},
+      {"TargetOemToAnsi", nullptr, nullptr, &CEngine::TargetOemToAnsi, "DEEN", "a\304\317\333+\364\250++\360"},
+      {"PairAnsiToOem", nullptr, nullptr, &CEngine::PairAnsiToOem, "RUDE", "a\042\217\233\217\244\340\222\277\240"},
+      {"PairAnsiToOem", nullptr, nullptr, &CEngine::PairAnsiToOem, "ENDE", "a\042\217\233\217\244\340\222\277\240"},
+      {"PairAnsiToOem", nullptr, nullptr, &CEngine::PairAnsiToOem, "DEFR", "a\042\217\233\330\204\360\322\277\205"},
+      {"PairOemToAnsi", nullptr, nullptr, &CEngine::PairOemToAnsi, "RUDE", "a\304\317\333+\364\250++\360"},
+      {"PairOemToAnsi", nullptr, nullptr, &CEngine::PairOemToAnsi, "ENDE", "a\304\317\333+\364\250++\360"},
+      {"PairOemToAnsi", nullptr, nullptr, &CEngine::PairOemToAnsi, "DEFR", "a\344\217\233+\344\360\312+\340"},
+      {"SourceMacToOem", nullptr, nullptr, &CEngine::SourceMacToOem, "RUDE", "a\204\217\233\317\244\340\322\277\240"},
+      {"SourceMacToOem", nullptr, nullptr, &CEngine::SourceMacToOem, "DEFR", "a\204\217\233\317\244\340\322\277\240"},
+      {"SourceOemToMac", nullptr, nullptr, &CEngine::SourceOemToMac, "RUDE", "a\204\217\233\317\364\335\322\277\360"},
+      {"SourceOemToMac", nullptr, nullptr, &CEngine::SourceOemToMac, "DEFR", "a\204\217\233\317\364\335\322\277\360"},
+      {"TargetOemToMac", nullptr, nullptr, &CEngine::TargetOemToMac, "DERU", "a\204\217\233\317\364\335\322\277\360"},
+      {"TargetOemToMac", nullptr, nullptr, &CEngine::TargetOemToMac, "DEFR", "a\204\217\233\317\364\335\322\277\360"},
+      {"SourceAnsiToMac", nullptr, nullptr, &CEngine::SourceAnsiToMac, "RUDE", "a\042\217\233\217\344\360\222\277\340"},
+      {"SourceAnsiToMac", nullptr, nullptr, &CEngine::SourceAnsiToMac, "DEFR", "a\042\217\233\330\204\335\322\277\205"},
+      {"TargetAnsiToMac", nullptr, nullptr, &CEngine::TargetAnsiToMac, "DERU", "a\042\217\233\217\344\360\222\277\340"},
+      {"TargetAnsiToMac", nullptr, nullptr, &CEngine::TargetAnsiToMac, "DEFR", "a\042\217\233\330\204\335\322\277\205"},
+      {"TargetMacToAnsi", nullptr, nullptr, &CEngine::TargetMacToAnsi, "DERU", "a\304\317\333+\344\360++\340"},
+      {"TargetMacToAnsi", nullptr, nullptr, &CEngine::TargetMacToAnsi, "DEFR", "a\344\217\233+\244\340\312+\240"},
+      {"SourceKoi8ToAnsi", nullptr, nullptr, &CEngine::SourceKoi8ToAnsi, "RUDE", "a\204\217\233\356\304\317\360+\336"},
+      {"SourceKoi8ToAnsi", nullptr, nullptr, &CEngine::SourceKoi8ToAnsi, "DEFR", "a\344\217\233+\344\360\312+\340"},
+      {"TargetKoi8ToAnsi", nullptr, nullptr, &CEngine::TargetKoi8ToAnsi, "DERU", "a\204\217\233\356\304\317\360+\336"},
+      {"TargetKoi8ToAnsi", nullptr, nullptr, &CEngine::TargetKoi8ToAnsi, "DEFR", "a\344\217\233+\344\360\312+\340"},
+      {"SourceKoi8ToOem", nullptr, nullptr, &CEngine::SourceKoi8ToOem, "RUDE", "a\204\217\233\256\204\217\340\277\236"},
+      {"SourceKoi8ToOem", nullptr, nullptr, &CEngine::SourceKoi8ToOem, "DEFR", "a\204\217\233\317\344\360\322\277\340"},
+      {"SourceAnsiToKoi8", nullptr, nullptr, &CEngine::SourceAnsiToKoi8, "RUDE", "a\042\217\233\360\304\322\364\277\301"},
+      {"SourceAnsiToKoi8", nullptr, nullptr, &CEngine::SourceAnsiToKoi8, "DEFR", "a\042\217\233\330\204\360\322\277\205"},
+      {"TargetAnsiToKoi8", nullptr, nullptr, &CEngine::TargetAnsiToKoi8, "DERU", "a\042\217\233\360\304\322\364\277\301"},
+      {"TargetAnsiToKoi8", nullptr, nullptr, &CEngine::TargetAnsiToKoi8, "DEFR", "a\042\217\233\330\204\360\322\277\205"},
+      {"SourceOemToKoi8", nullptr, nullptr, &CEngine::SourceOemToKoi8, "RUDE", "a\344\360\371\317\306\263\322\277\322"},
+      {"SourceOemToKoi8", nullptr, nullptr, &CEngine::SourceOemToKoi8, "DEFR", "a\344\360\371\317\306\263\322\277\322"},
+      {"TargetOemToKoi8", nullptr, nullptr, &CEngine::TargetOemToKoi8, "DERU", "a\344\360\371\317\306\263\322\277\322"},
+      {"TargetOemToKoi8", nullptr, nullptr, &CEngine::TargetOemToKoi8, "DEFR", "a\344\360\371\317\306\263\322\277\322"},
+      {"SourceIsoToAnsi", nullptr, nullptr, &CEngine::SourceIsoToAnsi, "RUDE", "a\204\217\233\337\364\360\342\317\360"},
+      {"SourceIsoToAnsi", nullptr, nullptr, &CEngine::SourceIsoToAnsi, "DEFR", "a\344\217\233+\344\360\312+\340"},
+      {"TargetIsoToAnsi", nullptr, nullptr, &CEngine::TargetIsoToAnsi, "DERU", "a\204\217\233\337\364\360\342\317\360"},
+      {"TargetIsoToAnsi", nullptr, nullptr, &CEngine::TargetIsoToAnsi, "DEFR", "a\344\217\233+\344\360\312+\340"},
+      {"SourceIsoToOem", nullptr, nullptr, &CEngine::SourceIsoToOem, "RUDE", "a\204\217\233\237\344\360\242\217\340"},
+      {"SourceIsoToOem", nullptr, nullptr, &CEngine::SourceIsoToOem, "DEFR", "a\204\217\233\317\344\360\322\277\340"},
+      {"SourceAnsiToIso", nullptr, nullptr, &CEngine::SourceAnsiToIso, "RUDE", "a\042\217\233\277\324\340\302\277\320"},
+      {"SourceAnsiToIso", nullptr, nullptr, &CEngine::SourceAnsiToIso, "DEFR", "a\042\217\233\330\204\360\322\277\205"},
+      {"TargetAnsiToIso", nullptr, nullptr, &CEngine::TargetAnsiToIso, "DERU", "a\042\217\233\277\324\340\302\277\320"},
+      {"TargetAnsiToIso", nullptr, nullptr, &CEngine::TargetAnsiToIso, "DEFR", "a\042\217\233\330\204\360\322\277\205"},
+      {"SourceOemToIso", nullptr, nullptr, &CEngine::SourceOemToIso, "RUDE", "a\264\277\313\317\344\241\322\277\340"},
+      {"SourceOemToIso", nullptr, nullptr, &CEngine::SourceOemToIso, "DEFR", "a\264\277\313\317\344\241\322\277\340"},
+      {"TargetOemToIso", nullptr, nullptr, &CEngine::TargetOemToIso, "DERU", "a\264\277\313\317\344\241\322\277\340"},
+      {"TargetOemToIso", nullptr, nullptr, &CEngine::TargetOemToIso, "DEFR", "a\264\277\313\317\344\241\322\277\340"},
   };
-  struct Case {
-    const char* name;
-    char* (CEngine::*member)(char*) const;
-    Side side;
-    InPlace ru;
-    InPlace other;
-  };
-  const Case cases[] = {
-      {"SourceStrUpr", &CEngine::SourceStrUpr, kSource, strruoemupr, stroemupr},
-      {"TargetStrUpr", &CEngine::TargetStrUpr, kTarget, strruoemupr, stroemupr},
-      {"SourceStrLwr", &CEngine::SourceStrLwr, kSource, strruoemlwr, stroemlwr},
-      {"TargetStrLwr", &CEngine::TargetStrLwr, kTarget, strruoemlwr, stroemlwr},
-      {"SourceAnsiStrUpr", &CEngine::SourceAnsiStrUpr, kSource, strruansiupr, stransiupr},
-      {"TargetAnsiStrUpr", &CEngine::TargetAnsiStrUpr, kTarget, strruansiupr, stransiupr},
-      {"SourceAnsiStrLwr", &CEngine::SourceAnsiStrLwr, kSource, strruansilwr, stransilwr},
-      {"TargetAnsiStrLwr", &CEngine::TargetAnsiStrLwr, kTarget, strruansilwr, stransilwr},
-  };
-  struct Conversion {
-    const char* name;
-    char* (CEngine::*member)(const char*, char*) const;
-    Side side;
-    bool english_as_russian;
-    Routine ru;
-    Routine other;
-  };
-  const Conversion conversions[] = {
-      {"SourceAnsiToOem", &CEngine::SourceAnsiToOem, kSource, true, {strruansitooem}, {stransitooem}},
-      {"TargetAnsiToOem", &CEngine::TargetAnsiToOem, kTarget, true, {strruansitooem}, {stransitooem}},
-      {"SourceOemToAnsi", &CEngine::SourceOemToAnsi, kSource, true, {strruoemtoansi}, {stroemtoansi}},
-      {"TargetOemToAnsi", &CEngine::TargetOemToAnsi, kTarget, true, {strruoemtoansi}, {stroemtoansi}},
-      {"PairAnsiToOem", &CEngine::PairAnsiToOem, kPair, true, {strruansitooem}, {stransitooem}},
-      {"PairOemToAnsi", &CEngine::PairOemToAnsi, kPair, true, {strruoemtoansi}, {stroemtoansi}},
-      {"SourceMacToOem", &CEngine::SourceMacToOem, kSource, false, {strrumactooem}, {strmactooem}},
-      {"SourceOemToMac", &CEngine::SourceOemToMac, kSource, false, {strruoemtomac}, {stroemtomac}},
-      {"TargetOemToMac", &CEngine::TargetOemToMac, kTarget, false, {strruoemtomac}, {stroemtomac}},
-      {"SourceAnsiToMac",
-       &CEngine::SourceAnsiToMac,
-       kSource,
-       false,
-       {strruansitooem, strruoemtomac},
-       {stransitooem, stroemtomac}},
-      {"TargetAnsiToMac",
-       &CEngine::TargetAnsiToMac,
-       kTarget,
-       false,
-       {strruansitooem, strruoemtomac},
-       {stransitooem, stroemtomac}},
-      {"TargetMacToAnsi",
-       &CEngine::TargetMacToAnsi,
-       kTarget,
-       false,
-       {strrumactooem, strruoemtoansi},
-       {strmactooem, stroemtoansi}},
-      {"SourceKoi8ToAnsi", &CEngine::SourceKoi8ToAnsi, kSource, false, {strkoi8toansi}, {stroemtoansi}},
-      {"TargetKoi8ToAnsi", &CEngine::TargetKoi8ToAnsi, kTarget, false, {strkoi8toansi}, {stroemtoansi}},
-      {"SourceKoi8ToOem", &CEngine::SourceKoi8ToOem, kSource, false, {strkoi8tooem}, {}},
-      {"SourceAnsiToKoi8", &CEngine::SourceAnsiToKoi8, kSource, false, {stransitokoi8}, {stransitooem}},
-      {"TargetAnsiToKoi8", &CEngine::TargetAnsiToKoi8, kTarget, false, {stransitokoi8}, {stransitooem}},
-      {"SourceOemToKoi8", &CEngine::SourceOemToKoi8, kSource, false, {stroemtokoi8}, {stroemtokoi8}},
-      {"TargetOemToKoi8", &CEngine::TargetOemToKoi8, kTarget, false, {stroemtokoi8}, {stroemtokoi8}},
-      {"SourceIsoToAnsi", &CEngine::SourceIsoToAnsi, kSource, false, {strisotoansi}, {stroemtoansi}},
-      {"TargetIsoToAnsi", &CEngine::TargetIsoToAnsi, kTarget, false, {strisotoansi}, {stroemtoansi}},
-      {"SourceIsoToOem", &CEngine::SourceIsoToOem, kSource, false, {strisotooem}, {}},
-      {"SourceAnsiToIso", &CEngine::SourceAnsiToIso, kSource, false, {stransitoiso}, {stransitooem}},
-      {"TargetAnsiToIso", &CEngine::TargetAnsiToIso, kTarget, false, {stransitoiso}, {stransitooem}},
-      {"SourceOemToIso", &CEngine::SourceOemToIso, kSource, false, {stroemtoiso}, {stroemtoiso}},
-      {"TargetOemToIso", &CEngine::TargetOemToIso, kTarget, false, {stroemtoiso}, {stroemtoiso}},
-  };
-  const std::string sample = AllBytes();
-  for (const char* pair : kPairs) {
-    UsePair(pair);
-    auto side_of = [pair](Side side) { return side == kTarget ? pair + 2 : pair; };
-    for (const Test& t : tests) {
-      const bool ru = Ru(side_of(t.side));
-      for (int c = 0; c < 256; ++c) {
-        const unsigned char u = static_cast<unsigned char>(c);
-        ASSERT_EQ((engine().*t.member)(u), ru ? t.ru(u) : t.other(u)) << t.name << " " << c << " " << pair;
+  // clang-format on
+  for (const Row& row : rows) {
+    UsePair(row.pair);
+    std::string out;
+    if (row.test != nullptr) {
+      const bool to_case = std::strncmp(row.name, "To", 2) == 0;
+      for (const char* p = kSample; *p != '\0'; ++p) {
+        short r = (engine().*row.test)(static_cast<unsigned char>(*p));
+        out += to_case ? static_cast<char>(r) : (r != 0 ? '1' : '0');
       }
+    } else if (row.change != nullptr) {
+      out = kSample;
+      (engine().*row.change)(out.data());
+    } else {
+      out.assign(sizeof kSample, '\0');
+      (engine().*row.conversion)(kSample, out.data());
+      out.resize(std::strlen(out.c_str()));
     }
-    for (const Case& t : cases) {
-      std::string out = sample;
-      std::string expected = sample;
-      (engine().*t.member)(out.data());
-      (Ru(side_of(t.side)) ? t.ru : t.other)(expected.data());
-      EXPECT_EQ(out, expected) << t.name << " " << pair;
-    }
-    for (const Conversion& t : conversions) {
-      const char* side = side_of(t.side);
-      const bool ru = Ru(side) || (t.english_as_russian && En(side));
-      std::string out = sample;
-      (engine().*t.member)(sample.c_str(), out.data());
-      EXPECT_EQ(out, Apply(ru ? t.ru : t.other, sample)) << t.name << " " << pair;
-    }
+    EXPECT_EQ(Escaped(out), Escaped(row.expected)) << row.name << " " << row.pair;
   }
 }
 

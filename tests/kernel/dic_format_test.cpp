@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "kernel/dic_handles.h"
 #include "kernel/dic_search.h"
 #include "tests/kernel/dic_fixture.h"
 
@@ -209,11 +210,11 @@ TEST(DicIndex, BuilderAccessors) {
 TEST(DicIndex, PrintAllOffsetsListsLettersAndGroups) {
   qxtest::ScratchDir dir;
   const std::string path = qxtest::MakeDic(dir, "p.dic", {"a*N", "ab*N", "b*N"}, qxtest::DicOptions());
-  DIC_HANDLE* dic = dicopen(path.c_str(), 0);
+  qx::DicPtr dic(dicopen(path.c_str(), 0));
   ASSERT_NE(dic, nullptr);
   FILE* out = std::tmpfile();
   ASSERT_NE(out, nullptr);
-  EXPECT_EQ(PrintAllOffsets(dic, 0, out), 26);
+  EXPECT_EQ(PrintAllOffsets(dic.get(), 0, out), 26);
   std::rewind(out);
   char text[1024] = {};
   text[std::fread(text, 1, sizeof text - 1, out)] = '\0';
@@ -224,7 +225,6 @@ TEST(DicIndex, PrintAllOffsetsListsLettersAndGroups) {
                "*141     'a  ' 4      \n"
                "*145     'ab ' 5      \n"
                "*150     'b  ' 5      \n");
-  dicclose(dic);
 }
 
 }  // namespace

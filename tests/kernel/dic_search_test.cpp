@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "kernel/dic_handles.h"
 #include "tests/kernel/dic_fixture.h"
 #include "tools/qxdict/synthetic_source.h"
 
@@ -21,10 +22,7 @@ using qxtest::DicOptions;
 using qxtest::MakeDic;
 using qxtest::ScratchDir;
 
-struct DicCloser {
-  void operator()(DIC_HANDLE* dic) const { dicclose(dic); }
-};
-using DicPtr = std::unique_ptr<DIC_HANDLE, DicCloser>;
+using qx::DicPtr;
 
 DicPtr Open(const std::string& path, short mode) { return DicPtr(dicopen(path.c_str(), mode)); }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "kernel/dic_handles.h"
 #include "tests/kernel/dic_fixture.h"
 
 namespace {
@@ -14,10 +15,7 @@ using qxtest::DicOptions;
 using qxtest::MakeDic;
 using qxtest::ScratchDir;
 
-struct SystemDeleter {
-  void operator()(DIC_SYSTEM* s) const { DestroyDictionarySystem(s); }
-};
-using SystemPtr = std::unique_ptr<DIC_SYSTEM, SystemDeleter>;
+using SystemPtr = qx::DicSystemPtr;
 
 SystemPtr NewSystem() { return SystemPtr(CreateDictionarySystem(1, "EN")); }
 

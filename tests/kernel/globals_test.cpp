@@ -50,7 +50,7 @@ TEST_F(KernelGlobals, RegistrationRefusals) {
   EXPECT_EQ(FreeEngineHandler(0), 0);  // no table
   EXPECT_EQ(QXEngine(0), nullptr);
   ASSERT_EQ(qx_data_init(2), 1);
-  EXPECT_EQ(qx_data_init(5), 1);  // an existing table stays
+  EXPECT_EQ(qx_data_init(5), 1);    // an existing table stays
   EXPECT_EQ(QXEngine(1), nullptr);  // empty slot
   EXPECT_EQ(QXEngine(-1), nullptr);
   EXPECT_EQ(qx_data_free(), 1);

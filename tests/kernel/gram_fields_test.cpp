@@ -508,4 +508,12 @@ TEST(XvSyn, VerbLettersBecomeV) {
   for (char c : std::string("NzAF")) EXPECT_EQ(xv_syn(c), c);
 }
 
+TEST(IsVerbLetter, TheLettersReadWithAVerbCode) {
+  for (int c = 0; c < 256; ++c) {
+    EXPECT_EQ(qx::IsVerbLetter(c),
+              std::string("VGEFZh").find(static_cast<char>(c)) != std::string::npos && c != 0)
+        << c;
+  }
+}
+
 }  // namespace

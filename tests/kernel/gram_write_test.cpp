@@ -191,7 +191,6 @@ TEST(GramWrite, WnprintfIsBoundedAndPrintsNothing) {
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
 }
 
-
 TEST(GramWrite, RecordWithEveryBitSetStaysInsideTheNotationBuffer) {
   GRAM_RECORD all;
   std::memset(&all, 0xFF, sizeof all);

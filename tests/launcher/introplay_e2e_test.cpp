@@ -18,9 +18,8 @@ TEST(IntroplayProgram, HandsTheVideoToTheOpenerAndPausesAfterItReturns) {
   // The opener records its arguments and working directory, then takes a
   // second before it returns; the pause must follow its return.
   std::string record = dir / "record";
-  ASSERT_TRUE(qxtest::WriteScript(tools + "/xdg-open",
-                                  "printf '%s|%s|%s' \"$#\" \"$1\" \"$(pwd)\" > '" + record +
-                                      "'; sleep 1\n"));
+  ASSERT_TRUE(qxtest::WriteScript(
+      tools + "/xdg-open", "printf '%s|%s|%s' \"$#\" \"$1\" \"$(pwd)\" > '" + record + "'; sleep 1\n"));
   qxtest::RunOptions options;
   options.args = {"--ignored", "-x", "en_chat.wmv"};
   options.close_stdin = true;

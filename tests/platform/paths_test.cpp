@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <string>
 
 #include "tests/support/files.h"
@@ -27,7 +28,20 @@ TEST(EnsureTrailingSeparator, AddsOneSlashOnlyWhereNeeded) {
     std::string path = c.in;
     platform::EnsureTrailingSeparator(path);
     EXPECT_EQ(path, c.out) << c.in;
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%s", c.in.c_str());
+    platform::EnsureTrailingSeparator(buffer, sizeof buffer);
+    EXPECT_EQ(std::string(buffer), c.out) << c.in;
   }
+}
+
+TEST(EnsureTrailingSeparator, AFullBufferStaysAsItIs) {
+  char buffer[4] = "abc";  // no room for the separator and the NUL
+  platform::EnsureTrailingSeparator(buffer, sizeof buffer);
+  EXPECT_STREQ(buffer, "abc");
+  char room[5] = "abc";
+  platform::EnsureTrailingSeparator(room, sizeof room);
+  EXPECT_STREQ(room, "abc/");
 }
 
 TEST(FileStatus, ExistenceDirectoryAndModificationTime) {

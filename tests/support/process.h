@@ -7,10 +7,10 @@
 namespace qxtest {
 
 struct RunOptions {
-  std::vector<std::string> args;  // arguments after the program name
-  std::string input;              // piped to standard input
-  bool close_stdin = false;       // start with standard input closed instead
-  std::string cwd;                // working directory; empty keeps the current one
+  std::vector<std::string> args;                         // arguments after the program name
+  std::string input;                                     // piped to standard input
+  bool close_stdin = false;                              // start with standard input closed instead
+  std::string cwd;                                       // working directory; empty keeps the current one
   std::vector<std::pair<std::string, std::string>> env;  // set (or, with an empty value, unset)
 };
 

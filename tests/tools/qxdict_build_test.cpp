@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "kernel/dic_handles.h"
 #include "kernel/dic_search.h"
 #include "tests/support/files.h"
 #include "tools/qxdict/dict_builder.h"
@@ -91,13 +92,12 @@ TEST(QxdictBuild, DigitWordsNeedANoLetterGroup) {
   for (int depth : {2, 3}) {
     ASSERT_TRUE(Build({"ab*N", "1st*A", "12*I", "zz*N"}, Options(depth), &image, &error)) << error;
     ASSERT_TRUE(qxtest::WriteFile(dir / "d.dic", image));
-    DIC_HANDLE* dic = dicopen((dir / "d.dic").c_str(), 0);
+    qx::DicPtr dic(dicopen((dir / "d.dic").c_str(), 0));
     ASSERT_NE(dic, nullptr);
-    EXPECT_STREQ(dicfind(dic, "1st", 0), "1st*A");
-    EXPECT_STREQ(dicfind(dic, "12", 0), "12*I");
-    EXPECT_STREQ(dicfind(dic, "ab", 0), "ab*N");
-    EXPECT_EQ(dicfind(dic, "1s", 0), nullptr);
-    dicclose(dic);
+    EXPECT_STREQ(dicfind(dic.get(), "1st", 0), "1st*A");
+    EXPECT_STREQ(dicfind(dic.get(), "12", 0), "12*I");
+    EXPECT_STREQ(dicfind(dic.get(), "ab", 0), "ab*N");
+    EXPECT_EQ(dicfind(dic.get(), "1s", 0), nullptr);
   }
   // In a language that counts every character as a letter, "a-b" sits in
   // [a][n][b] of a three-letter index and opens no no-letter group of row a.
@@ -105,11 +105,10 @@ TEST(QxdictBuild, DigitWordsNeedANoLetterGroup) {
   any.language = "XX";
   ASSERT_TRUE(Build({"a-b*N", "1c*N", "b*N"}, any, &image, &error)) << error;
   ASSERT_TRUE(qxtest::WriteFile(dir / "x.dic", image));
-  DIC_HANDLE* dic = dicopen((dir / "x.dic").c_str(), 0);
+  qx::DicPtr dic(dicopen((dir / "x.dic").c_str(), 0));
   ASSERT_NE(dic, nullptr);
-  EXPECT_STREQ(dicfind(dic, "1c", 0), "1c*N");
-  EXPECT_STREQ(dicfind(dic, "a-b", 0), "a-b*N");
-  dicclose(dic);
+  EXPECT_STREQ(dicfind(dic.get(), "1c", 0), "1c*N");
+  EXPECT_STREQ(dicfind(dic.get(), "a-b", 0), "a-b*N");
 }
 
 TEST(QxdictBuild, PerLetterTable) {
@@ -117,15 +116,14 @@ TEST(QxdictBuild, PerLetterTable) {
   std::string image, error;
   ASSERT_TRUE(Build({"a*N", "ab*N", "b*N", "1*N"}, Options(), &image, &error)) << error;
   ASSERT_TRUE(qxtest::WriteFile(dir / "l.dic", image));
-  DIC_HANDLE* dic = dicopen((dir / "l.dic").c_str(), 0);
+  qx::DicPtr dic(dicopen((dir / "l.dic").c_str(), 0));
   ASSERT_NE(dic, nullptr);
   ASSERT_NE(dic->letters, nullptr);
-  EXPECT_EQ(LetterNumberX(dic, 0), 4);
-  EXPECT_EQ(LetterNumberX(dic, 'a'), 2);  // the digit word is filed in row a but does not count
-  EXPECT_EQ(LetterOffsetX(dic, 'a'), 141 + 4);
-  EXPECT_EQ(LetterNumberX(dic, 'b'), 1);
-  EXPECT_EQ(LetterOffsetX(dic, 'c'), -1);
-  dicclose(dic);
+  EXPECT_EQ(LetterNumberX(dic.get(), 0), 4);
+  EXPECT_EQ(LetterNumberX(dic.get(), 'a'), 2);  // the digit word is filed in row a but does not count
+  EXPECT_EQ(LetterOffsetX(dic.get(), 'a'), 141 + 4);
+  EXPECT_EQ(LetterNumberX(dic.get(), 'b'), 1);
+  EXPECT_EQ(LetterOffsetX(dic.get(), 'c'), -1);
 }
 
 TEST(QxdictBuild, BadSourceLeavesNoOutput) {

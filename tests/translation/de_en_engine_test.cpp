@@ -164,4 +164,24 @@ TEST_F(DeEnEngineTest, DeletingThroughAnyPartDestroysTheWholeEngineOnce) {
   EXPECT_EQ(destroyed, 2);
 }
 
+TEST_F(DeEnEngineTest, EveryPartOpenedWithoutAnEngineIsClosedAndUnbound) {
+  WritePrefixFile();
+  CDeEnEngine engine;
+  ASSERT_EQ(engine.OpenEngine(&engine_), 1);
+  // Each part, bound before, is reopened with no engine: it closes and
+  // forgets the earlier binding. The results keep their own forms.
+  EXPECT_EQ(engine.OpenGener(nullptr), 0);
+  EXPECT_EQ(engine.OpenParser(nullptr), 1);
+  EXPECT_EQ(engine.OpenFinder(nullptr), 0);
+  for (const CEngineBinding* part : {static_cast<const CEngineBinding*>(static_cast<CGener*>(&engine)),
+                                     static_cast<const CEngineBinding*>(static_cast<CParser*>(&engine)),
+                                     static_cast<const CEngineBinding*>(static_cast<CFinder*>(&engine))}) {
+    EXPECT_EQ(part->is_open, 0);
+    EXPECT_EQ(part->engine, nullptr);
+    EXPECT_EQ(part->settings, nullptr);
+    EXPECT_EQ(part->dicsys, nullptr);
+    EXPECT_EQ(part->queue, nullptr);
+  }
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "kernel/dic_handles.h"
 #include "kernel/dic_search.h"
 
 namespace qxdict {
@@ -36,7 +37,7 @@ int DumpFile(const std::string& path, FILE* out, std::string* error) {
   std::fprintf(out, "checksum: 0x%04X (%s)\n", static_cast<unsigned>(header.checksum),
                qx_dict_chk_csd(&header) ? "matches" : "does not match");
 
-  DIC_HANDLE* dic = dicopen(path.c_str(), 0);
+  qx::DicPtr dic(dicopen(path.c_str(), 0));
   if (!dic) {
     *error = path + ": cannot be opened for reading (status " + std::to_string(g_dic_errno) + ")";
     return 1;
@@ -44,13 +45,13 @@ int DumpFile(const std::string& path, FILE* out, std::string* error) {
   std::fputs("articles:\n", out);
   long walked = 0;
   // The walk ends at NULL, or at the empty text that follows the last line.
-  for (const char* line = dicfind(dic, nullptr, 0); line && *line; line = dicnext(dic)) {
+  for (const char* line = dicfind(dic.get(), nullptr, 0); line && *line; line = dicnext(dic.get())) {
     std::fputs(line, out);
     std::fputc('\n', out);
     ++walked;
   }
   const short status = g_dic_errno;
-  dicclose(dic);
+  dic.reset();
   std::fprintf(out, "walked: %ld\n", walked);
   if (status != 0) {
     *error = path + ": read error while walking the articles";

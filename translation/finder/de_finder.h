@@ -2,6 +2,10 @@
 // stem checks, the "zu" split through the prefix list "prefde.pre", words
 // that no dictionary holds, accents, transliteration and the merging of word
 // combinations.
+//
+// The "De" in CDeFinder and CDeEnEngine (and "prefde.pre") names the
+// direction of the translation kernel whose interface these classes keep by
+// name; in qacore they read English input, looked up in the English lexicon.
 #pragma once
 
 #include "kernel/listfile.h"

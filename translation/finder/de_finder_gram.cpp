@@ -25,25 +25,21 @@ void TakeTranslation(in_word* w, const char* p) {
 
 // The defaults of a grammar letter for an article without a code.
 uint8_t ApplyLetterDefaults(in_word* w, uint8_t letter, char** p) {
+  if (qx::IsVerbLetter(letter)) {
+    w->case_bits = 8;
+    if (letter == 'E' || letter == 'F' || letter == 'h' || w->prev_tag == 'E') w->tense = 1;
+    if (letter == 'h') letter = w->prev_tag = w->tag = 'V';
+    if (letter == 'F') {
+      letter = w->prev_tag = w->tag = 'E';
+      w->subcode = 'n';
+    }
+    w->egram_code = 'V';
+    return letter;
+  }
   switch (letter) {
     case '#':
       if (**p == '#') ++*p;
       w->person = 3;
-      break;
-    case 'E':
-    case 'F':
-    case 'G':
-    case 'V':
-    case 'Z':
-    case 'h':
-      w->case_bits = 8;
-      if (letter == 'E' || letter == 'F' || letter == 'h' || w->prev_tag == 'E') w->tense = 1;
-      if (letter == 'h') letter = w->prev_tag = w->tag = 'V';
-      if (letter == 'F') {
-        letter = w->prev_tag = w->tag = 'E';
-        w->subcode = 'n';
-      }
-      w->egram_code = 'V';
       break;
     case 'O':
     case 'S':

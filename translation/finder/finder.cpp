@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <initializer_list>
+#include <new>
 
 #include "kernel/charclass.h"
 #include "kernel/compare.h"
@@ -30,38 +30,25 @@ CFinder::~CFinder() { CloseFinder(); }
 
 short CFinder::OpenFinder(CKernelEngine* e) {
   if (is_open) CloseFinder();
-  if (e == nullptr) return 0;
-  engine = e;
-  settings = e->settings;
-  dicsys = e->dic_system;
-  queue = &e->word_queue;
-  for (char*& buf : art_bufs) {
-    buf = static_cast<char*>(std::calloc(1, kArticleBufSize));
-    if (buf == nullptr) {
+  if (!Bind(e)) return 0;
+  char** slots[] = {&art_bufs[0], &art_bufs[1], &art_bufs[2], &key_buf, &comb_buf, &comb_buf2};
+  for (size_t i = 0; i < buffers_.size(); ++i) {
+    size_t size = i < 3 ? kArticleBufSize : kFinderBufSize;
+    buffers_[i].reset(new (std::nothrow) char[size]());
+    if (buffers_[i] == nullptr) {
       CloseFinder();
       return 0;
     }
-  }
-  for (char** buf : {&key_buf, &comb_buf, &comb_buf2}) {
-    *buf = static_cast<char*>(std::calloc(1, kFinderBufSize));
-    if (*buf == nullptr) {
-      CloseFinder();
-      return 0;
-    }
+    *slots[i] = buffers_[i].get();
   }
   is_open = 1;
   return 1;
 }
 
 void CFinder::CloseFinder() {
-  for (char*& buf : art_bufs) {
-    std::free(buf);
-    buf = nullptr;
-  }
-  for (char** buf : {&key_buf, &comb_buf, &comb_buf2}) {
-    std::free(*buf);
-    *buf = nullptr;
-  }
+  for (char*& buf : art_bufs) buf = nullptr;
+  key_buf = comb_buf = comb_buf2 = nullptr;
+  for (auto& buf : buffers_) buf.reset();
   is_open = 0;
 }
 

@@ -5,9 +5,12 @@
 // from it and override the language-dependent steps.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
+#include "kernel/engine_binding.h"
 #include "kernel/queue.h"
 #include "kernel/qx_export.h"
 #include "kernel/strlex.h"
@@ -24,7 +27,7 @@ constexpr size_t kFinderKeySize = 88;    // the local key: 87 characters
 constexpr int kMaxLookupLength = 39;     // longer words are never looked up
 constexpr int kMaxReferenceHops = 8;     // "*=" references followed per word
 
-class QX_EXPORT CFinder {
+class QX_EXPORT CFinder : public CEngineBinding {
  public:
   // lang: the language code handed to the language-aware compares (NULL
   // gives an empty code).
@@ -84,12 +87,8 @@ class QX_EXPORT CFinder {
   DIC_HANDLE* GetCurrentDicHandler() const { return cur_dic; }
   void SetCurrentDicHandler(DIC_HANDLE* dic) { cur_dic = dic; }
 
-  // Stands in for the program engine: the part of it the finder reads.
-  CKernelEngine* engine = nullptr;
-  ENGINE_SETTINGS* settings = nullptr;
-  DIC_SYSTEM* dicsys = nullptr;
-  short is_open = 0;
-  QUE_HEAD* queue = nullptr;
+  // The binding to the program engine (engine, settings, dicsys, queue,
+  // is_open) comes from CEngineBinding.
   char lang[5] = {};
   CStrLex lex;
   DIC_HANDLE* cur_dic = nullptr;
@@ -108,6 +107,9 @@ class QX_EXPORT CFinder {
   short ending_len = 0;
 
  protected:
+  // Owners of the three article buffers and the three work buffers that the
+  // fields above point to while the finder is open.
+  std::array<std::unique_ptr<char[]>, 6> buffers_;
   // Set by HandleWc when it placed or released the key word handed to it;
   // otherwise the caller puts the key word back where it was.
   bool key_word_taken = false;

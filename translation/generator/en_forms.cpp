@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cstring>
 
+#include "kernel/byte_class.h"
 #include "kernel/charclass.h"
 #include "kernel/compare.h"
 #include "kernel/text_copy.h"
@@ -23,7 +24,7 @@ using uchar = unsigned char;
 constexpr size_t kFormSize = sizeof(in_word::tran_buf);
 
 bool Bit(uint32_t word, int bit) { return ((word >> bit) & 1u) != 0; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) { return qx::IsDigit(static_cast<uchar>(c)); }
 
 // A word form under construction, always terminated and cut at the size of
 // a translation buffer.

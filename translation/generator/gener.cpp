@@ -57,13 +57,7 @@ CGener::~CGener() = default;
 
 short CGener::OpenGener(CKernelEngine* e) {
   if (is_open) CloseGener();
-  if (e != nullptr) {
-    engine = e;
-    settings = e->settings;
-    dicsys = e->dic_system;
-    queue = &e->word_queue;
-    is_open = 1;
-  }
+  if (Bind(e)) is_open = 1;
   return is_open;
 }
 

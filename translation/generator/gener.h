@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "kernel/engine_binding.h"
 #include "kernel/queue.h"
 #include "kernel/qx_export.h"
 
@@ -18,7 +19,7 @@ struct ENGINE_SETTINGS;
 struct DIC_SYSTEM;
 struct in_word;
 
-class QX_EXPORT CGener {
+class QX_EXPORT CGener : public CEngineBinding {
  public:
   explicit CGener(const char* lang);
   virtual ~CGener();
@@ -42,12 +43,8 @@ class QX_EXPORT CGener {
   virtual short ChooseVariant(in_word* word, uint32_t mask);
   virtual short SplitVariants(in_word* word, short mode);
 
-  // Stands in for the program engine: the part of it the generator reads.
-  CKernelEngine* engine = nullptr;
-  ENGINE_SETTINGS* settings = nullptr;
-  DIC_SYSTEM* dicsys = nullptr;
-  short is_open = 0;
-  QUE_HEAD* queue = nullptr;
+  // The binding to the program engine (engine, settings, dicsys, queue,
+  // is_open) comes from CEngineBinding.
   char lang[5] = {};
   short reserved = 0;
   short mode = 0;

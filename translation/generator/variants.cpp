@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "kernel/byte_class.h"
 #include "kernel/charclass.h"
 #include "kernel/dic_system.h"
 #include "kernel/engine_settings.h"
@@ -29,7 +30,7 @@ constexpr uint8_t kMeaningMark = 0xA8;
 
 bool Bit(uint32_t word, int bit) { return ((word >> bit) & 1u) != 0; }
 bool IsUpperLatin(uchar c) { return c >= 'A' && c <= 'Z'; }
-bool IsDigit(uchar c) { return c >= '0' && c <= '9'; }
+using qx::IsDigit;
 // '#' or an upper-case letter begins a variant.
 bool IsVariantStart(uchar c) { return c == '#' || IsUpperLatin(c); }
 bool IsIn(uchar c, const char* set) { return c != 0 && std::strchr(set, c) != nullptr; }

@@ -3,8 +3,8 @@
 // segment groups and the list edits on the arrays.
 #include "translation/parser/parser.h"
 
-#include <cstdlib>
 #include <cstring>
+#include <new>
 
 #include "kernel/kernel_globals.h"
 #include "kernel/word.h"
@@ -31,26 +31,23 @@ CParser::~CParser() { CloseParser(); }
 
 short CParser::OpenParser(CKernelEngine* e) {
   if (is_open) CloseParser();
-  if (e == nullptr) return 1;
-  engine = e;
-  dicsys = e->dic_system;
-  settings = e->settings;
-  tags = static_cast<char*>(std::calloc(1, kParserTagBytes));
-  tags2 = static_cast<char*>(std::calloc(1, kParserTagBytes));
+  if (!Bind(e)) return 1;  // nothing bound, the parser stays closed
+  tags_store_.reset(new (std::nothrow) char[kParserTagBytes]());
+  tags2_store_.reset(new (std::nothrow) char[kParserTagBytes]());
+  tags = tags_store_.get();
+  tags2 = tags2_store_.get();
   if (tags == nullptr || tags2 == nullptr) {
     CloseParser();
     return 0;
   }
-  queue = &e->word_queue;
   is_open = 1;
   return 1;
 }
 
 void CParser::CloseParser() {
-  std::free(tags);
-  std::free(tags2);
-  tags = nullptr;
-  tags2 = nullptr;
+  tags = tags2 = nullptr;
+  tags_store_.reset();
+  tags2_store_.reset();
   is_open = 0;
 }
 

@@ -10,7 +10,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
+#include "kernel/engine_binding.h"
 #include "kernel/queue.h"
 #include "kernel/qx_export.h"
 #include "kernel/strlex.h"
@@ -39,7 +41,7 @@ using PatternAlternatives = char[kPatternAlternativeCount][kPatternAlternativeLi
 // The tags of a noun group; "_N" inside a pattern set stands for them.
 QX_EXPORT extern const char g_noun_group_tags[];
 
-class QX_EXPORT CParser {
+class QX_EXPORT CParser : public CEngineBinding {
  public:
   explicit CParser(const char* name);
   virtual ~CParser();
@@ -119,12 +121,8 @@ class QX_EXPORT CParser {
   virtual short MoveSegSecondary2(short i, short j, short n);
   virtual short MoveSegPrimary2(short i, short j, short n);
 
-  // Stands in for the program engine: the part of it the parser reads.
-  CKernelEngine* engine = nullptr;
-  ENGINE_SETTINGS* settings = nullptr;
-  DIC_SYSTEM* dicsys = nullptr;
-  short is_open = 0;
-  QUE_HEAD* queue = nullptr;
+  // The binding to the program engine (engine, settings, dicsys, queue,
+  // is_open) comes from CEngineBinding.
   in_word* words[kParserWordSlots] = {};
   in_word* words2[kParserWordSlots] = {};
   short changed = 0;
@@ -146,6 +144,9 @@ class QX_EXPORT CParser {
 
  private:
   in_word** setter_words_ = words;
+  // Owners of the two tag strings while the parser is open.
+  std::unique_ptr<char[]> tags_store_;
+  std::unique_ptr<char[]> tags2_store_;
 };
 
 class QX_EXPORT CEnParser : public CParser {
