@@ -43,6 +43,7 @@ TEST(ParserOpen, ANullEngineBindsNothingAndParseDoesNothing) {
 TEST(ParserOpen, LaterPassesRunOnlyAfterASentenceResultOfOne) {
   CKernelEngine engine;
   initque(&engine.word_queue);
+  SetLateParserPasses(true);
   for (short result : {0, 2, -1, 1}) {
     CountingParser p;
     ASSERT_EQ(p.OpenParser(&engine), 1);
@@ -54,7 +55,16 @@ TEST(ParserOpen, LaterPassesRunOnlyAfterASentenceResultOfOne) {
     p.CloseParser();
     EXPECT_EQ(p.tags, nullptr);
   }
-  // The English rule parser's own passes leave a sentence as it is.
+  SetLateParserPasses(false);
+  {
+    CountingParser p;
+    ASSERT_EQ(p.OpenParser(&engine), 1);
+    p.result = 1;
+    p.Parse('\n', 0);
+    EXPECT_EQ(p.order, "");
+  }
+  // With the late passes off, the English rule parser leaves a sentence as
+  // it is.
   CEnRuleParser p;
   ASSERT_EQ(p.OpenParser(&engine), 1);
   enque_dlm(&engine.word_queue, '*', '*');

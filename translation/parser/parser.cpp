@@ -51,11 +51,18 @@ void CParser::CloseParser() {
   is_open = 0;
 }
 
+namespace {
+bool g_late_passes = false;
+}  // namespace
+
+void SetLateParserPasses(bool on) { g_late_passes = on; }
+
 void CParser::Parse(short fc, short arg2) {
   final_char = fc;
   parse_arg2 = arg2;
   if (!is_open) return;  // a parser opened without an engine has no tag strings
   if (ApplySentenceRules() != 1) return;
+  if (!g_late_passes) return;
   ApplyCorrectionRules();
   ApplyWordModels();
   ApplyFinalRules();

@@ -55,8 +55,8 @@ class QX_EXPORT CParser : public CEngineBinding {
 
   // The operations below keep the order of the class's table.
 
-  // Runs the sentence rules and, when they hand back exactly 1, the
-  // correction, word-model and final passes. Does nothing while closed.
+  // Runs the sentence rules and, when they hand back exactly 1 and the late
+  // passes are on, the correction, word-model and final passes. Does nothing while closed.
   virtual void Parse(short final_char, short arg2);
   virtual short ApplySentenceRules();
   virtual short ApplyQuestionRules();
@@ -162,6 +162,11 @@ class QX_EXPORT CEnParser : public CParser {
   void NormalizeWordTag(in_word* word) override;
 };
 
+// Whether Parse runs the correction, word-model and final passes after the
+// sentence rules. Off by default until the passes agree with the grammar
+// bits of the shipped lexicon: run there, they still change answers.
+QX_EXPORT void SetLateParserPasses(bool on);
+
 class CEnRuleParser;
 
 // The sentence rules run above the parser: the program installs their pass,
@@ -176,6 +181,7 @@ class QX_EXPORT CEnRuleParser : public CEnParser {
   ~CEnRuleParser() override;
 
   short ApplySentenceRules() override;
+  short ApplyQuestionRules() override;
   short ApplyCorrectionRules() override;
   short ApplyFinalRules() override;
   short ApplyWordModels() override;

@@ -1,0 +1,161 @@
+// Helpers of the rule actions of the correction and final passes: the roles
+// of a match, grammar bits read safely, bounded translation writes and the
+// continuation points.
+//
+// A neighbour that does not exist (before the first entry, at or after the
+// count, or a missing key word) is "no word": every test on it fails and
+// every write to it is skipped.
+#pragma once
+
+#include <strings.h>
+
+#include <cstdint>
+#include <cstring>
+
+#include "kernel/word.h"
+#include "translation/parser/parser.h"
+#include "translation/parser/preposition_case.h"
+#include "translation/parser/rule_pass.h"
+
+namespace qx::parser {
+
+inline bool Bit(std::uint32_t word, int bit) { return (word & (1u << bit)) != 0; }
+
+// Bit b of egram word n (En:b), of rgram word n (Rn:b), of sem and sem2.
+inline bool E(const in_word* w, int n, int b) { return w != nullptr && Bit(w->egram.w[n], b); }
+inline bool R(const in_word* w, int n, int b) { return w != nullptr && Bit(w->rgram.w[n], b); }
+inline bool Sem(const in_word* w, int b) { return w != nullptr && Bit(w->sem, b); }
+inline bool Sem2(const in_word* w, int b) { return w != nullptr && Bit(w->sem2, b); }
+inline void SetE(in_word* w, int n, int b) {
+  if (w != nullptr) w->egram.w[n] |= 1u << b;
+}
+inline void ClearE(in_word* w, int n, int b) {
+  if (w != nullptr) w->egram.w[n] &= ~(1u << b);
+}
+
+// The grammar letter of a word: bits 15-22 of egram word 9.
+inline unsigned Letter(const in_word* w) { return w != nullptr ? (w->egram.w[9] >> 15) & 0xFFu : 0u; }
+
+inline bool TagIs(const in_word* w, unsigned char c) { return w != nullptr && w->tag == c; }
+
+// X's text is t, ignoring letter case.
+inline bool TextIs(const in_word* w, const char* t) { return w != nullptr && strcasecmp(w->text, t) == 0; }
+
+// X tran has c.
+inline bool TranHas(const in_word* w, char c) {
+  return w != nullptr && w->tran != nullptr && c != '\0' && std::strchr(w->tran, c) != nullptr;
+}
+
+// X.tran := text: copied into the word's own buffer, cut at its size.
+inline void SetTran(in_word* w, const char* text) {
+  if (w == nullptr) return;
+  std::size_t n = std::strlen(text);
+  if (n > sizeof w->tran_buf - 1) n = sizeof w->tran_buf - 1;
+  std::memmove(w->tran_buf, text, n);
+  w->tran_buf[n] = '\0';
+  w->tran = w->tran_buf;
+}
+
+// Empty X tran.
+inline void EmptyTran(in_word* w) {
+  if (w == nullptr) return;
+  w->tran_buf[0] = '\0';
+  w->tran = w->tran_buf;
+}
+
+// Puts text in front of the word's prefix translation, cut to what it holds.
+inline void PrefixInFront(in_word* w, const char* text) {
+  if (w == nullptr) return;
+  char out[sizeof w->prefix_tran];
+  std::size_t n = std::strlen(text);
+  if (n > sizeof out - 1) n = sizeof out - 1;
+  std::memcpy(out, text, n);
+  std::size_t rest = strnlen(w->prefix_tran, sizeof w->prefix_tran);
+  if (rest > sizeof out - 1 - n) rest = sizeof out - 1 - n;
+  std::memcpy(out + n, w->prefix_tran, rest);
+  out[n + rest] = '\0';
+  std::memcpy(w->prefix_tran, out, n + rest + 1);
+}
+
+// One match as an action sees it: the roles F, L, P, the entries and the
+// parser whose arrays they index.
+struct Act {
+  CParser& p;
+  short s;
+  short e;
+  in_word* F;
+  in_word* L;
+  in_word* P;
+  const CompiledRuleTable::Row* row;
+
+  Act(CParser& parser, const RuleMatch& m)
+      : p(parser), s(m.start), e(m.end), F(m.first_word), L(m.last_word), P(m.prev_word), row(m.row) {}
+
+  // W[k], or no word outside the array.
+  in_word* W(int k) const { return k >= 0 && k < p.count ? p.words[k] : nullptr; }
+  char T(int k) const { return k >= 0 && k < p.count ? p.tags[k] : '\0'; }
+  // The word after w in its queue (F+, L+).
+  static in_word* Next(const in_word* w) {
+    return w != nullptr && w->que.next != nullptr ? wrd_from_que(w->que.next) : nullptr;
+  }
+  // k := first c from j (e when none before e).
+  short First(short j, char c) const {
+    short k = j;
+    while (k < e && T(k) != c) ++k;
+    return k;
+  }
+  // Sets a word's tag and its byte of the tag string.
+  void Tag(in_word* w, unsigned char c) {
+    if (w == nullptr) return;
+    w->tag = c;
+    for (short k = 0; k < p.count; ++k)
+      if (p.words[k] == w) p.tags[k] = static_cast<char>(c);
+  }
+  void Rebuild() { p.RebuildWords(); }
+  // The row's replacement on the matched entries, where the row has one.
+  void Replace() {
+    if (row->replacement != nullptr)
+      p.ApplyReplacement(p.words, p.tags, s, e, row->pattern, row->replacement);
+  }
+  RuleNext ToE() const { return RuleNext::Resume(e); }
+  RuleNext ToS() const { return RuleNext::Resume(s); }
+  RuleNext ToS1() const { return RuleNext::Resume(static_cast<short>(s + 1)); }
+  // move_seg on the primary array; count takes its result.
+  void MoveSeg(short i, short j, short n) {
+    const short c = p.MoveSegPrimary(i, j, n);
+    if (c > 0) p.count = c;
+  }
+};
+
+// The preposition case: F the preposition, L the word it governs. Returns
+// whether a branch applied. In the correction pass F's tag 'd' becomes 'A'
+// first; in the final pass L must have no sub-code yet.
+enum class CaseOf { kCorrection, kFinal };
+inline bool ApplyPrepositionCase(Act& a, const std::array<PrepositionCase, kPrepositionCaseRows>& cases,
+                                 CaseOf pass) {
+  in_word* F = a.F;
+  in_word* L = a.L;
+  if (F == nullptr || L == nullptr || L->mark == 'w') return false;
+  if (pass == CaseOf::kFinal && L->subcode != 0) return false;
+  const bool retag_d = pass == CaseOf::kCorrection;
+  const unsigned fl = Letter(F);
+  const unsigned ll = Letter(L);
+  if (!((L->prev_tag == 'B' && fl == 0xA0) || (ll == fl && ll > 0xA0 && ll < 0xAA))) return false;
+  if (retag_d && F->tag == 'd') a.Tag(F, 'A');
+  for (const PrepositionCase& row : cases) {
+    if (!E(F, row.word, row.bit)) continue;
+    F->subcode = row.subcode;
+    L->case_bits = row.case_bits;
+    const char* text = PrepositionTranslation(row, (F->egram.w[10] >> 2) & 31u);
+    if (text != nullptr) {
+      SetTran(L, text);
+    } else {
+      EmptyTran(L);
+    }
+    L->mark = 'P';
+    return true;
+  }
+  return false;
+}
+
+}  // namespace qx::parser
