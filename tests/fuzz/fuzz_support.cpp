@@ -10,6 +10,7 @@
 
 #include "engine/engine.h"
 #include "kernel/kernel_globals.h"
+#include "rules/answer_output.h"
 #include "tools/qxdict/dict_builder.h"
 #include "tools/qxdict/dict_source.h"
 
@@ -83,6 +84,18 @@ const char* const kLexicon[] = {
 };
 
 std::unique_ptr<StartedEngine> g_engine;
+
+// The answers' console while fuzzing: nothing is printed or played, no pause
+// waits and no reply is read, so an input full of unknown words or questions
+// runs at full speed and starts no player.
+class QuietAnswerIo : public qx::rules::AnswerIo {
+ public:
+  void Print(std::string_view) override {}
+  void PlayVoice(const char*) override {}
+  void Pause(int) override {}
+  bool ReadWord(char*, std::size_t) override { return false; }
+  std::time_t Now() override { return 0; }
+};
 ENGINE_SETTINGS g_settings_after_start;
 
 }  // namespace
@@ -102,6 +115,8 @@ void PrepareEngineFiles() {
     std::fputs("qxfuzz: cannot prepare the engine's files\n", stderr);
     std::abort();
   }
+  static QuietAnswerIo quiet;
+  qx::rules::SetAnswerIo(&quiet);
   setenv("QXBIN", dir.c_str(), 1);
   unsetenv("QXLIB");
   unsetenv("QXTMP");
