@@ -6,11 +6,17 @@
 #include <initializer_list>
 
 #include "rules/answer_output.h"
+#include "rules/answer_shorthands.h"
 #include "rules/class_bits.h"
 #include "rules/rule_action.h"
 #include "translation/parser/parser.h"
 
 namespace qx::rules::pieces {
+
+// The word tests and the end of an action that every answer group shares.
+using answers::AfterMatch;
+using answers::IsPerson;
+using answers::TagIn;
 
 // Prints format with the text of w; a missing word prints as an empty text.
 inline void Piece(AnswerIo& io, std::string_view format, const in_word* w) {
@@ -24,20 +30,10 @@ inline void Pieces(AnswerIo& io, std::string_view format, std::initializer_list<
 inline bool Question(const RuleMatch& m) { return IsQuestion(m.parser.final_char); }
 inline bool Flag(const in_word* w, int flag) { return w != nullptr && RuleFlag(*w, flag) != 0; }
 inline bool DoNotAnswer(const RuleMatch& m) { return Flag(m.first_word, flags::kDoNotAnswer); }
-inline bool TagIn(const in_word* w, const char* set) {
-  return w != nullptr && w->tag != 0 && std::strchr(set, w->tag) != nullptr;
-}
-inline bool IsPerson(const in_word* w) { return Has(w, classes::kPerson); }
 // A person, an animal, a bird or an insect.
 inline bool IsLiving(const in_word* w) {
   return Has(w, classes::kPerson) || Has(w, classes::kAnimal) || Has(w, classes::kBird) ||
          Has(w, classes::kInsect);
-}
-
-// The scan goes on after the match.
-inline ActionResult AfterMatch(RuleMatch& m) {
-  m.start_index = m.end_index;
-  return ActionResult::kContinue;
 }
 
 }  // namespace qx::rules::pieces
