@@ -11,7 +11,7 @@
 
 namespace {
 
-// "Привет" in CP866 (the internal code) and in Windows-1251.
+// The Russian greeting "privet" in CP866 (the internal code) and in Windows-1251.
 const char kRussianOem[] = "\217\340\250\242\245\342";
 const char kRussianAnsi[] = "\317\360\350\342\345\362";
 
