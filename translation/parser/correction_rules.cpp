@@ -331,8 +331,6 @@ RuleNext Table1(Act& a, int code) {
   }
 }
 
-in_word* Key(const in_word* w) { return w != nullptr ? w->key_word : nullptr; }
-
 // Table 2 runs on segment heads.
 RuleNext Table2(Act& a, int code) {
   in_word* F = a.F;

@@ -19,8 +19,6 @@ using namespace qx::parser;
 
 namespace {
 
-in_word* Key(const in_word* w) { return w != nullptr ? w->key_word : nullptr; }
-
 RuleNext Table1(Act& a, int code) {
   in_word* F = a.F;
   in_word* L = a.L;

@@ -36,6 +36,9 @@ inline void ClearE(in_word* w, int n, int b) {
 // The grammar letter of a word: bits 15-22 of egram word 9.
 inline unsigned Letter(const in_word* w) { return w != nullptr ? (w->egram.w[9] >> 15) & 0xFFu : 0u; }
 
+// The key word of a segment head; none for a missing word.
+inline in_word* Key(const in_word* w) { return w != nullptr ? w->key_word : nullptr; }
+
 inline bool TagIs(const in_word* w, unsigned char c) { return w != nullptr && w->tag == c; }
 
 // X's text is t, ignoring letter case.
