@@ -2,8 +2,8 @@
 // data/word_meaning is the piped input (NAME.in, the question and the typed
 // replies) and the exact standard output (NAME.out). The two files of the
 // answer are created and stay empty whenever the answer runs. The replies
-// that fire on the same question may hand voices to the opener; QX_NO_PAUSE
-// keeps their pauses from waiting.
+// that fire on the same question may hand voices to the opener (NAME.voices);
+// QX_NO_PAUSE keeps their pauses from waiting.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -42,6 +42,11 @@ TEST(WordMeaningCases, QuestionsGetTheirMeaningsAndOffers) {
     std::filesystem::path expected = entry.path();
     expected.replace_extension(".out");
     EXPECT_EQ(run.out, qxtest::ReadFile(expected.string()));
+    // The voices handed over, one a line (NAME.voices; none when it is missing).
+    std::filesystem::path voices = entry.path();
+    voices.replace_extension(".voices");
+    EXPECT_EQ(qxtest::FileExists(dir / "opened") ? qxtest::ReadFile(dir / "opened") : "",
+              qxtest::FileExists(voices.string()) ? qxtest::ReadFile(voices.string()) : "");
     // The rows of the question match no word of these: the contraction of
     // "what's" is expanded before them, and "your" is no asked word.
     if (name != "your_name" && name != "whats_thriving") {
