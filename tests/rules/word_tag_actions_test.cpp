@@ -8,7 +8,7 @@
 
 #include "rules/rule_action.h"
 #include "rules/sentence_tables.h"
-#include "word_tag_fixture.h"
+#include "tests/rules/word_rule_fixture.h"
 
 namespace qx::test {
 namespace {
@@ -240,7 +240,7 @@ const ActionCase kCases[] = {
      "1.E1.10=0 1.E4.31=0 1.E1.4=1 1.E1.5=0"},
 };
 
-class WordTagActionTest : public WordActionFixture {};
+class WordTagActionTest : public WordRuleTest {};
 
 TEST_F(WordTagActionTest, EveryCaseMatchesARowOfItsCodeAndHasItsEffect) {
   for (const ActionCase& c : kCases) {
