@@ -37,6 +37,8 @@ struct FiredRow {
 struct ParsedSentence {
   std::string tags;  // the tag string when the pass ended (delimiters included)
   std::vector<std::string> texts;
+  std::vector<in_word> words;      // the records when the pass ended (their pointers unusable)
+  std::vector<std::string> trans;  // each word's tran then
   std::vector<FiredRow> fired;
   short result = 0;
 };
@@ -90,6 +92,9 @@ class ShippedEngine : public ::testing::Test {
   // Hands one input line to the engine; returns the sentences parsed.
   const std::vector<ParsedSentence>& Run(const std::string& line) {
     Parsed().clear();
+    std::fflush(output_);
+    std::fseek(output_, 0, SEEK_END);
+    output_start_ = std::ftell(output_);
     std::string copy = line + "\n";
     engine_->HandleLine(copy.data(), static_cast<short>(copy.size()), 0);
     std::string blank = "\n";  // flushes a sentence without an end
@@ -110,6 +115,15 @@ class ShippedEngine : public ::testing::Test {
     return Parsed();
   }
 
+  // The translation the engine wrote for the line of the last Run.
+  std::string Translation() {
+    std::fflush(output_);
+    std::fseek(output_, output_start_, SEEK_SET);
+    std::string text;
+    for (int c; (c = std::fgetc(output_)) != EOF;) text += static_cast<char>(c);
+    return text;
+  }
+
   RecordingAnswerIo io_;
 
  private:
@@ -119,7 +133,12 @@ class ShippedEngine : public ::testing::Test {
     ParsedSentence& s = Parsed().back();
     s.result = result;
     s.tags.assign(parser.tags != nullptr ? parser.tags : "");
-    for (short i = 0; i < parser.count; ++i) s.texts.emplace_back(parser.words[i]->text);
+    for (short i = 0; i < parser.count; ++i) {
+      s.texts.emplace_back(parser.words[i]->text);
+      s.words.push_back(*parser.words[i]);
+      s.words.back().tran = nullptr;
+      s.trans.emplace_back(parser.words[i]->tran != nullptr ? parser.words[i]->tran : "");
+    }
     return result;
   }
   static void RecordRow(qx::rules::RuleTable table, std::size_t row, int start, int end) {
@@ -133,6 +152,7 @@ class ShippedEngine : public ::testing::Test {
   std::vector<char*> argv_;
   std::unique_ptr<CEngine> engine_;
   std::FILE* output_ = nullptr;
+  long output_start_ = 0;
   qx::rules::AnswerIo* previous_io_ = nullptr;
 };
 
