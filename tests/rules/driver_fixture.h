@@ -92,9 +92,6 @@ class ShippedEngine : public ::testing::Test {
   // Hands one input line to the engine; returns the sentences parsed.
   const std::vector<ParsedSentence>& Run(const std::string& line) {
     Parsed().clear();
-    std::fflush(output_);
-    std::fseek(output_, 0, SEEK_END);
-    output_start_ = std::ftell(output_);
     std::string copy = line + "\n";
     engine_->HandleLine(copy.data(), static_cast<short>(copy.size()), 0);
     std::string blank = "\n";  // flushes a sentence without an end
@@ -113,15 +110,6 @@ class ShippedEngine : public ::testing::Test {
     g_de_en_engine->Translate(static_cast<unsigned char>(final_char), 0);
     clrtrans(queue);
     return Parsed();
-  }
-
-  // The translation the engine wrote for the line of the last Run.
-  std::string Translation() {
-    std::fflush(output_);
-    std::fseek(output_, output_start_, SEEK_SET);
-    std::string text;
-    for (int c; (c = std::fgetc(output_)) != EOF;) text += static_cast<char>(c);
-    return text;
   }
 
   RecordingAnswerIo io_;
@@ -152,7 +140,6 @@ class ShippedEngine : public ::testing::Test {
   std::vector<char*> argv_;
   std::unique_ptr<CEngine> engine_;
   std::FILE* output_ = nullptr;
-  long output_start_ = 0;
   qx::rules::AnswerIo* previous_io_ = nullptr;
 };
 

@@ -6,8 +6,7 @@
 //   sentence | tags | word row [| checks]
 // tags "-" is not checked. Checks are blank-separated: "TEXT.FIELD=VALUE" on
 // the first word with that text (fields as in word_rule_fixture.h, "r" its
-// tran; '_' stands for a blank), "out=TEXT" the translation written for the
-// line (trailing blanks and line ends dropped).
+// tran; '_' stands for a blank).
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -23,11 +22,6 @@ namespace {
 std::string Trim(const std::string& s) {
   const std::size_t b = s.find_first_not_of(' ');
   return b == std::string::npos ? "" : s.substr(b, s.find_last_not_of(' ') - b + 1);
-}
-
-std::string TrimEnd(std::string s) {
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\n' || s.back() == '\r')) s.pop_back();
-  return s;
 }
 
 bool SameText(const std::string& a, const std::string& b) {
@@ -47,10 +41,6 @@ class WordTagSentences : public qx::test::ShippedEngine, public ::testing::WithP
       ASSERT_NE(eq, std::string::npos) << c;
       const std::string key = c.substr(0, eq);
       const std::string want = qx::test::Unblank(c.substr(eq + 1));
-      if (key == "out") {
-        EXPECT_EQ(TrimEnd(Translation()), want) << c;
-        continue;
-      }
       const std::size_t dot = key.find('.');
       ASSERT_NE(dot, std::string::npos) << c;
       const std::string text = key.substr(0, dot);
