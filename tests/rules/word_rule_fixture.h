@@ -226,6 +226,24 @@ class WordRuleTest : public ::testing::Test {
     }
   }
 
+  // The end of the match of `rule` at `start`, 0 when it does not match.
+  short MatchAt(const PATTERN_RULE& rule, int start) {
+    return parser_.MatchPattern(parser_.words, parser_.tags, static_cast<short>(start), parser_.count,
+                                rule.pattern);
+  }
+  // The match as the rule driver hands it to an action.
+  qx::rules::RuleMatch MatchOf(const PATTERN_RULE& rule, int start, short end) {
+    return {parser_,
+            qx::rules::RuleTable::kWord,
+            rule,
+            start,
+            end,
+            parser_.words[start],
+            parser_.words[end],
+            parser_.words[end - 1],
+            io_};
+  }
+
   // Runs word row `row` over the whole sentence. Returns the start index of
   // every match, in order.
   std::vector<int> RunWordRow(int row) {
@@ -234,22 +252,13 @@ class WordRuleTest : public ::testing::Test {
     qx::rules::RuleAction action = FindAction(rule.action);
     int start = 0;
     while (start < parser_.count) {
-      short end = parser_.MatchPattern(parser_.words, parser_.tags, static_cast<short>(start), parser_.count,
-                                       rule.pattern);
+      short end = MatchAt(rule, start);
       if (end == 0) {
         ++start;
         continue;
       }
       starts.push_back(start);
-      qx::rules::RuleMatch m{parser_,
-                             qx::rules::RuleTable::kWord,
-                             rule,
-                             start,
-                             end,
-                             parser_.words[start],
-                             parser_.words[end],
-                             parser_.words[end - 1],
-                             io_};
+      qx::rules::RuleMatch m = MatchOf(rule, start, end);
       qx::rules::ActionResult r = action != nullptr ? action(m) : qx::rules::ActionResult::kGeneric;
       if (r == qx::rules::ActionResult::kGeneric) {
         parser_.ApplyReplacement(parser_.words, parser_.tags, static_cast<short>(start), end, rule.pattern,
@@ -313,18 +322,9 @@ class WordRuleTest : public ::testing::Test {
     for (int r = 0; g_word_rules[r].pattern != nullptr; ++r) {
       const PATTERN_RULE& rule = g_word_rules[r];
       if (rule.action != code) continue;
-      short end = parser_.MatchPattern(parser_.words, parser_.tags, static_cast<short>(start), parser_.count,
-                                       rule.pattern);
+      short end = MatchAt(rule, start);
       if (end == 0) continue;
-      qx::rules::RuleMatch m{parser_,
-                             qx::rules::RuleTable::kWord,
-                             rule,
-                             start,
-                             end,
-                             parser_.words[start],
-                             parser_.words[end],
-                             parser_.words[end - 1],
-                             io_};
+      qx::rules::RuleMatch m = MatchOf(rule, start, end);
       result_ = action(m);
       start_after_ = m.start_index;
       matched_row_ = r;
