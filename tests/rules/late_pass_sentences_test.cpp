@@ -118,7 +118,8 @@ TEST_F(LatePassSentences, TagsAfterEachPassAndSettledTranslations) {
     Observed() = Seen();
     ASSERT_EQ(Run(c.sentence).size(), 1u);
     const Seen& seen = Observed();
-    for (std::size_t p = 0; p < kPasses; ++p) EXPECT_EQ(Escape(seen.tags[p]), c.tags[p]) << "after " << names[p];
+    for (std::size_t p = 0; p < kPasses; ++p)
+      EXPECT_EQ(Escape(seen.tags[p]), c.tags[p]) << "after " << names[p];
     for (const auto& [text, tran] : c.trans) {
       bool found = false;
       for (const auto& [t, r] : seen.trans) {
