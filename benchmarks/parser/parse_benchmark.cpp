@@ -94,12 +94,9 @@ void BuildSentence(QUE_HEAD* q, int length, unsigned seed) {
   enque_dlm(q, '*', '*');
 }
 
-void RunParse(benchmark::State& state, bool try_every_row) {
-  CKernelEngine engine;
-  initque(&engine.word_queue);
-  BenchParser parser;
-  parser.OpenParser(&engine);
-  parser.try_every_row = try_every_row;
+// Parses a fresh sentence of state.range(0) words per iteration; the
+// sentence is built outside the timing.
+void MeasureParse(benchmark::State& state, CKernelEngine& engine, CParser& parser) {
   unsigned seed = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -115,26 +112,23 @@ void RunParse(benchmark::State& state, bool try_every_row) {
   clrtrans(&engine.word_queue);
 }
 
+void RunParse(benchmark::State& state, bool try_every_row) {
+  CKernelEngine engine;
+  initque(&engine.word_queue);
+  BenchParser parser;
+  parser.OpenParser(&engine);
+  parser.try_every_row = try_every_row;
+  MeasureParse(state, engine, parser);
+}
+
 void RunWholeParse(benchmark::State& state, bool late_passes) {
   CKernelEngine engine;
   initque(&engine.word_queue);
   CEnRuleParser parser;
   parser.OpenParser(&engine);
   SetLateParserPasses(late_passes);
-  unsigned seed = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    clrtrans(&engine.word_queue);
-    BuildSentence(&engine.word_queue, static_cast<int>(state.range(0)), ++seed % 64);
-    state.ResumeTiming();
-    parser.Parse('.', 0);
-    benchmark::DoNotOptimize(parser.count);
-  }
-  state.counters["sentences/s"] =
-      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  MeasureParse(state, engine, parser);
   SetLateParserPasses(true);
-  parser.CloseParser();
-  clrtrans(&engine.word_queue);
 }
 
 void BM_ParseWithSkip(benchmark::State& state) { RunParse(state, false); }

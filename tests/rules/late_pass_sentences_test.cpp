@@ -34,27 +34,6 @@ Seen& Observed() {
   return seen;
 }
 
-std::string Trim(const std::string& s) {
-  const std::size_t b = s.find_first_not_of(' ');
-  if (b == std::string::npos) return "";
-  return s.substr(b, s.find_last_not_of(' ') - b + 1);
-}
-
-// Tag bytes from 0x80 up are written \xNN.
-std::string Escape(const std::string& s) {
-  std::string out;
-  for (unsigned char c : s) {
-    if (c >= 0x80) {
-      char hex[5];
-      std::snprintf(hex, sizeof hex, "\\x%02X", c);
-      out += hex;
-    } else {
-      out += static_cast<char>(c);
-    }
-  }
-  return out;
-}
-
 void Observe(CParser& parser, ParsePass pass) {
   Seen& seen = Observed();
   const auto p = static_cast<std::size_t>(pass);
@@ -79,10 +58,10 @@ std::vector<Case> ReadCases(const std::string& path) {
     Case c;
     c.line = n;
     std::getline(fields, field, '|');
-    c.sentence = Trim(field);
+    c.sentence = qx::test::TrimField(field);
     for (std::string& tags : c.tags) {
       std::getline(fields, field, '|');
-      tags = Trim(field);
+      tags = qx::test::TrimField(field);
     }
     std::getline(fields, field);
     std::istringstream words(field);
@@ -119,7 +98,7 @@ TEST_F(LatePassSentences, TagsAfterEachPassAndSettledTranslations) {
     ASSERT_EQ(Run(c.sentence).size(), 1u);
     const Seen& seen = Observed();
     for (std::size_t p = 0; p < kPasses; ++p)
-      EXPECT_EQ(Escape(seen.tags[p]), c.tags[p]) << "after " << names[p];
+      EXPECT_EQ(qx::test::EscapeTags(seen.tags[p]), c.tags[p]) << "after " << names[p];
     for (const auto& [text, tran] : c.trans) {
       bool found = false;
       for (const auto& [t, r] : seen.trans) {
