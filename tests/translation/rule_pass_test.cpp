@@ -139,6 +139,31 @@ TEST_F(RulePass, AnActionMayFreeTheWordsItsRolesPointAt) {
   EXPECT_EQ(QueueTags(), "*N*");
 }
 
+TEST_F(RulePass, ARowLaterInThePassSeesTagsThatAnActionSetInPlace) {
+  // The action retags the word itself (no replacement, no rebuild); the rows
+  // after it start with tags the sentence had only after that action.
+  const PATTERN_RULE table[] = {
+      {"V", nullptr, 0},                         // no start tag: passed over
+      {"N", nullptr, 4},                         // retags N to Q
+      {"Q", "A", 0},      {"[AV]", nullptr, 5},  // retags A to V
+      {"~V", nullptr, 0}, {"V", "J", 0},        {nullptr, nullptr, 0},
+  };
+  for (bool every_row : {false, true}) {
+    Sentence("*NN*");
+    RuleScan scan;
+    scan.try_every_row = every_row;
+    std::vector<std::size_t> fired;
+    RunRulePass(parser_, CompiledRuleTable(table), scan, [&](const RuleMatch& m) {
+      fired.push_back(m.row_index);
+      m.first_word->tag = m.row->action == 4 ? 'Q' : 'V';
+      parser_.tags[m.start] = static_cast<char>(m.first_word->tag);
+      return RuleNext::Resume(m.start);
+    });
+    EXPECT_EQ(Tags(), "*JJ*") << every_row;
+    EXPECT_EQ(fired, (std::vector<std::size_t>{1, 1, 3, 3})) << every_row;
+  }
+}
+
 TEST_F(RulePass, TheTraceHookSeesEveryRowThatFires) {
   static std::vector<std::string> fired;
   fired.clear();

@@ -1,6 +1,7 @@
 // Compiled rule tables and the generic replacement of the rule pass.
 #include "translation/parser/rule_pass.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -125,6 +126,19 @@ bool TextCanStart(unsigned char lead, const in_word* w) {
   const unsigned char own = static_cast<unsigned char>(tested->text[0]);
   if (tooemupper(own) == tooemupper(lead)) return true;
   return tested->text2 != nullptr && static_cast<unsigned char>(tested->text2[0]) == lead;
+}
+
+std::array<std::uint64_t, 4> StartTags(const CParser& parser, const RuleScan& scan) {
+  std::array<std::uint64_t, 4> tags{};
+  const short count = scan.segments ? parser.count2 : parser.count;
+  in_word* const* words = scan.segments ? parser.words2 : parser.words;
+  const int bound = std::min<int>({count, count + scan.bound_from_count, kParserWordSlots});
+  for (int j = std::max<int>(scan.first_start, 0); j < bound; ++j) {
+    if (words[j] == nullptr) continue;
+    const unsigned char tag = words[j]->tag;
+    tags[tag >> 6] |= std::uint64_t{1} << (tag & 63);
+  }
+  return tags;
 }
 
 short MatchRest(in_word** words, const char* tags, short start, short count, const char* rest) {

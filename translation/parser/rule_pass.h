@@ -39,6 +39,11 @@ class CompiledRuleTable {
     bool CanStart(const in_word* w) const;
 
     bool CanStart(unsigned char tag) const { return (first[tag >> 6] >> (tag & 63)) & 1u; }
+
+    // Whether the first element can match one of the tags.
+    bool CanStartAny(const std::array<std::uint64_t, 4>& tags) const {
+      return ((first[0] & tags[0]) | (first[1] & tags[1]) | (first[2] & tags[2]) | (first[3] & tags[3])) != 0;
+    }
   };
 
   explicit CompiledRuleTable(const PATTERN_RULE* rows);
@@ -138,6 +143,9 @@ short ApplyGeneric(CParser& parser, const RuleScan& scan, const ::RuleMatch& m);
 // from the key word of a segment head, as the text test does.
 bool TextCanStart(unsigned char lead, const in_word* w);
 
+// The tags of the words at which the scan can start now (bit = tag byte).
+std::array<std::uint64_t, 4> StartTags(const CParser& parser, const RuleScan& scan);
+
 // The match of a row at start when its first element has passed there: the
 // rest of the pattern from the next entry on.
 short MatchRest(in_word** words, const char* tags, short start, short count, const char* rest);
@@ -153,10 +161,30 @@ inline bool CompiledRuleTable::Row::CanStart(const in_word* w) const {
 // the generic replacement. Returns false when an action ended the whole pass.
 // Where the first element decides a start by itself, the rest of the pattern
 // is matched by the matcher's own reading; elsewhere through MatchPattern.
+//
+// A row whose first element matches none of the tags at the starts is passed
+// over whole. The tags are gathered again after anything that may change the
+// words (a match, whatever the action did, and a rebuild); the matcher alone
+// changes nothing.
 template <typename Action>
 bool RunRulePass(CParser& parser, const CompiledRuleTable& table, const RuleScan& scan, Action&& action) {
+  std::array<std::uint64_t, 4> start_tags{};
+  bool start_tags_known = false;
   for (std::size_t r = 0; r < table.size(); ++r) {
     const CompiledRuleTable::Row& row = table.row(r);
+    if (!scan.try_every_row) {
+      if (!start_tags_known) {
+        start_tags = qx::rules::StartTags(parser, scan);
+        start_tags_known = true;
+      }
+      if (!row.CanStartAny(start_tags)) {
+        if (!scan.segments && parser.changed) {
+          parser.RebuildWords();
+          start_tags_known = false;
+        }
+        continue;
+      }
+    }
     int standing = 0;
     int furthest = scan.first_start;
     for (int j = scan.first_start;; ++j) {
@@ -176,6 +204,7 @@ bool RunRulePass(CParser& parser, const CompiledRuleTable& table, const RuleScan
                   : parser.MatchPattern(words, tags, static_cast<short>(j), count, row.pattern);
       }
       if (end == 0) continue;
+      start_tags_known = false;
       const RuleMatch m{&table, r, &row, static_cast<short>(j), end, words[j], words[end], words[end - 1]};
       if (qx::rules::g_trace_hook != nullptr) qx::rules::g_trace_hook(table.source(), r, m.start, m.end);
       const RuleNext next = table.typed() || row.action != 0 ? action(m) : RuleNext::Generic();
@@ -204,7 +233,10 @@ bool RunRulePass(CParser& parser, const CompiledRuleTable& table, const RuleScan
       }
       j = at;
     }
-    if (!scan.segments && parser.changed) parser.RebuildWords();
+    if (!scan.segments && parser.changed) {
+      parser.RebuildWords();
+      start_tags_known = false;
+    }
   }
   return true;
 }
