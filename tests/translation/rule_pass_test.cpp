@@ -280,6 +280,8 @@ TEST_F(SkipIdentity, TheSkipNeverChangesAResult) {
 }
 
 TEST_F(SkipIdentity, TheShippedCorrectionAndFinalTablesSkipOnlyWhereNothingMatches) {
+  // Both the first-element test and the start index (first and second
+  // entry's tags) pass every start where a row matches.
   // Sentences over the tags and words those tables test, the bytes from
   // 0x80 up among them.
   const std::string alphabet = "NVATPDRCSJEGZ?#H,.&wsWgzvuUIOKQLpaet\211\227\216";
@@ -295,14 +297,19 @@ TEST_F(SkipIdentity, TheShippedCorrectionAndFinalTablesSkipOnlyWhereNothingMatch
     std::vector<std::string> texts(tags.size());
     for (std::size_t k = 1; k + 1 < tags.size(); ++k) texts[k] = words[rng() % 10];
     Sentence(tags, texts);
+    qx::rules::StartIndex index;
+    index.Build(parser_, RuleScan{});
     int matched = 0;
     for (const PATTERN_RULE* rows : tables) {
       const CompiledRuleTable& table = CompiledRuleTable::Of(rows);
       for (std::size_t r = 0; r < table.size(); ++r) {
         const CompiledRuleTable::Row& row = table.row(r);
+        const qx::rules::StartIndex::Starts starts = index.Candidates(row);
         for (short j = 0; j < parser_.count; ++j) {
           const short full = Match(row.pattern, j);
           matched += full != 0;
+          // Every start where the row matches is among the indexed ones.
+          if (full != 0) EXPECT_EQ(index.Next(starts, j), j) << row.pattern << " at " << j << " of " << tags;
           if (!row.CanStart(W(j))) {
             EXPECT_EQ(full, 0) << row.pattern << " at " << j << " of " << tags;
           } else if (row.rest != nullptr) {
