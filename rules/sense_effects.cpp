@@ -48,9 +48,10 @@ bool TextIn(const in_word* w, const char* alternatives) {
   const std::string_view text = WordText(*w);
   auto lower = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; };
   const char* p = alternatives;
+  const char* const last = p + std::strlen(p);
   for (;;) {
-    const char* end = p;
-    while (*end != '\0' && *end != '|') ++end;
+    const char* end = static_cast<const char*>(std::memchr(p, '|', static_cast<std::size_t>(last - p)));
+    if (end == nullptr) end = last;
     if (static_cast<std::size_t>(end - p) == text.size()) {
       std::size_t k = 0;
       while (k < text.size() &&
@@ -58,7 +59,7 @@ bool TextIn(const in_word* w, const char* alternatives) {
         ++k;
       if (k == text.size()) return true;
     }
-    if (*end == '\0') return false;
+    if (end == last) return false;
     p = end + 1;
   }
 }
