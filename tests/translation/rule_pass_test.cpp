@@ -309,7 +309,9 @@ TEST_F(SkipIdentity, TheShippedCorrectionAndFinalTablesSkipOnlyWhereNothingMatch
           const short full = Match(row.pattern, j);
           matched += full != 0;
           // Every start where the row matches is among the indexed ones.
-          if (full != 0) EXPECT_EQ(index.Next(starts, j), j) << row.pattern << " at " << j << " of " << tags;
+          if (full != 0) {
+            EXPECT_EQ(index.Next(starts, j), j) << row.pattern << " at " << j << " of " << tags;
+          }
           if (!row.CanStart(W(j))) {
             EXPECT_EQ(full, 0) << row.pattern << " at " << j << " of " << tags;
           } else if (row.rest != nullptr) {
