@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "tests/translation/parser_fixture.h"
 #include "translation/parser/correction_tables.h"
 #include "translation/parser/final_tables.h"
+#include "translation/parser/pattern_elements.h"
 
 namespace {
 
@@ -276,6 +278,39 @@ TEST_F(SkipIdentity, TheSkipNeverChangesAResult) {
     scan.try_every_row = true;
     RunRulePass(parser_, table, scan);
     EXPECT_EQ(QueueTags(), skipped) << tags;
+  }
+}
+
+TEST_F(SkipIdentity, ProgramsOfRandomAndBrokenPatternsMatchAsTheirText) {
+  // Elements that end a pattern badly or oddly, after random good ones.
+  static const char* const kEndings[] = {"",   "~",    "~~",     "[N",   "<N",     "<N>",  "`w1",
+                                         "!x", "[`w1", "<$>`w2", "<A>[", "[`a`!b", "~<N>", "<[NV]`w2`>N"};
+  std::mt19937 rng(77);
+  const char kTags[] = "NVA,\227";
+  for (int s = 0; s < 60; ++s) {
+    std::string tags = "*";
+    const int length = 1 + static_cast<int>(rng() % 10);
+    for (int k = 0; k < length; ++k) tags += kTags[rng() % (sizeof kTags - 1)];
+    tags += '*';
+    std::vector<std::string> texts(tags.size());
+    for (std::size_t k = 1; k + 1 < tags.size(); ++k) texts[k] = "w" + std::to_string(rng() % 5);
+    Sentence(tags, texts);
+    for (short j = 1; j + 1 < parser_.count; ++j) {
+      W(j)->egram.w[5] = (rng() % 2) ? 1u << 27 : 0;
+      if (rng() % 2) std::strcpy(W(j)->tran_buf, "x)");
+    }
+    for (int r = 0; r < 40; ++r) {
+      std::string p;
+      const int n = static_cast<int>(rng() % 4);
+      for (int k = 0; k < n; ++k) p += RandomElement(rng);
+      p += kEndings[rng() % (sizeof kEndings / sizeof kEndings[0])];
+      const qx::pattern::PatternProgram program(p.c_str());
+      for (short j = 0; j < parser_.count; ++j)
+        for (short i = j; i <= parser_.count && i <= j + 1; ++i)
+          EXPECT_EQ(program.Match(parser_.words, parser_.tags, j, i, parser_.count),
+                    qx::pattern::MatchFrom(parser_.words, parser_.tags, j, i, parser_.count, p.c_str()))
+              << p << " at " << j << "/" << i << " of " << tags;
+    }
   }
 }
 

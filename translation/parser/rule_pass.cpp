@@ -103,6 +103,7 @@ void CompiledRuleTable::Add(const char* pattern, const char* replacement, std::u
   row.type = type;
   row.first = FirstElementTags(pattern);
   row.rest = PatternAfterDecidedFirst(pattern);
+  row.program = PatternProgram(pattern);
   // A text as the first element (a negated one passes most words).
   if (pattern[0] == '`') {
     Element e;

@@ -16,6 +16,7 @@
 
 #include "kernel/word.h"
 #include "translation/parser/parser.h"
+#include "translation/parser/pattern_elements.h"
 #include "translation/parser/pattern_rule.h"
 
 class CompiledRuleTable {
@@ -40,6 +41,8 @@ class CompiledRuleTable {
     // word must exist).
     bool has_second = false;
     std::array<std::uint64_t, 4> second{};
+    // The pattern read once; the pass matches through it.
+    qx::pattern::PatternProgram program;
 
     bool CanStart(const in_word* w) const;
 
@@ -197,8 +200,9 @@ inline bool CompiledRuleTable::Row::CanStart(const in_word* w) const {
 // Runs a compiled table. action(const RuleMatch&) -> RuleNext is called for
 // rows with a non-zero code and for every row of a typed table; code 0 takes
 // the generic replacement. Returns false when an action ended the whole pass.
-// Where the first element decides a start by itself, the rest of the pattern
-// is matched by the matcher's own reading; elsewhere through MatchPattern.
+// Patterns are matched through their programs, read once with the table;
+// where the first element decides a start by itself, only the rest of the
+// program is matched. (With try_every_row, through MatchPattern instead.)
 //
 // A row whose first element matches none of the tags at the starts is passed
 // over whole, and a row is tried only at the starts whose tag it can match.
@@ -243,9 +247,9 @@ bool RunRulePass(CParser& parser, const CompiledRuleTable& table, const RuleScan
         end = parser.MatchPattern(words, tags, static_cast<short>(j), count, row.pattern);
       } else {
         if (j >= count || words[j] == nullptr || !row.CanStart(words[j])) continue;
-        end = row.rest != nullptr
-                  ? qx::rules::MatchRest(words, tags, static_cast<short>(j), count, row.rest)
-                  : parser.MatchPattern(words, tags, static_cast<short>(j), count, row.pattern);
+        // Where the first element is decided by the tag, CanStart passed it.
+        end = row.program.Match(words, tags, j, row.rest != nullptr ? j + 1 : j, count,
+                                row.rest != nullptr ? 1 : 0);
       }
       if (end == 0) continue;
       index_known = false;
