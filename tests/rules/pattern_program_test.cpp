@@ -98,7 +98,9 @@ TableWords CollectTableWords() {
     }
   }
   bytes.erase('*');  // the bounds of the test sentences
-  return {std::string(bytes.begin(), bytes.end()), {texts.begin(), texts.end()}, {features.begin(), features.end()}};
+  return {std::string(bytes.begin(), bytes.end()),
+          {texts.begin(), texts.end()},
+          {features.begin(), features.end()}};
 }
 
 class RandomTableSentences : public qxtest::ParserTest {};
@@ -154,8 +156,8 @@ class RealSentences : public qx::test::ShippedEngine {
     return qx::rules::ApplySentenceRulePass(parser);
   }
   static void Observe(CParser& parser, ParsePass pass) {
-    static const char* const kStages[] = {"after the sentence rules", "after correction", "after the word models",
-                                          "after the final rules"};
+    static const char* const kStages[] = {"after the sentence rules", "after correction",
+                                          "after the word models", "after the final rules"};
     Check(parser, kStages[static_cast<int>(pass)]);
   }
 
@@ -185,7 +187,8 @@ TEST_F(RealSentences, EveryShippedRowMatchesAsItsText) {
     std::ifstream in(std::string(QX_RULES_CASE_DIR) + "/" + file);
     ASSERT_TRUE(in) << file;
     for (std::string line; std::getline(in, line);)
-      if (!line.empty() && line[0] != '#') sentences.push_back(qx::test::TrimField(line.substr(0, line.find('|'))));
+      if (!line.empty() && line[0] != '#')
+        sentences.push_back(qx::test::TrimField(line.substr(0, line.find('|'))));
   }
   Matches() = 0;
   for (const std::string& sentence : sentences) {

@@ -2,6 +2,7 @@
 // array and tag string from a start entry. Single elements test the entry's
 // own tag; gaps and the search for a gap's closing element read the tag
 // string; text and feature tests read the key word of a segment head.
+#include <array>
 #include <cstring>
 
 #include "kernel/charclass.h"
@@ -88,9 +89,53 @@ const char* ReadQuoted(const char* p, Span* text, bool* ok) {
   return end + 1;
 }
 
-unsigned char Upper(unsigned char c) { return static_cast<unsigned char>(tooemupper(c)); }
+// The upper case of every byte, read once: texts compare ignoring case at
+// every try.
+const std::array<unsigned char, 256>& UpperTable() {
+  static const std::array<unsigned char, 256> table = [] {
+    std::array<unsigned char, 256> t{};
+    for (int c = 0; c < 256; ++c)
+      t[c] = static_cast<unsigned char>(tooemupper(static_cast<unsigned char>(c)));
+    return t;
+  }();
+  return table;
+}
+
+unsigned char Upper(unsigned char c) { return UpperTable()[c]; }
+
+void Add(TagSet& set, unsigned char tag) { set[tag >> 6] |= std::uint64_t{1} << (tag & 63); }
 
 }  // namespace
+
+TagSet SetTags(Span raw) {
+  TagSet set{};
+  for (std::size_t k = 0; k < raw.n; ++k) {
+    if (raw.p[k] == '_' && k + 1 < raw.n && raw.p[k + 1] == 'N') {
+      for (std::size_t g = 0; g < kNounGroupTagCount; ++g)
+        Add(set, static_cast<unsigned char>(g_noun_group_tags[g]));
+      ++k;
+    } else {
+      Add(set, static_cast<unsigned char>(raw.p[k]));
+    }
+  }
+  set[0] &= ~std::uint64_t{1};
+  return set;
+}
+
+TagSet SpanTags(Span raw) {
+  TagSet set{};
+  for (std::size_t k = 0; k < raw.n; ++k) Add(set, static_cast<unsigned char>(raw.p[k]));
+  set[0] &= ~std::uint64_t{1};
+  return set;
+}
+
+TextLead LeadOf(Span text) {
+  const unsigned char lead = text.n != 0 ? static_cast<unsigned char>(text.p[0]) : 0;
+  TextLead t{{}, lead};
+  for (int c = 0; c < 256; ++c)
+    if (Upper(static_cast<unsigned char>(c)) == Upper(lead)) Add(t.own, static_cast<unsigned char>(c));
+  return t;
+}
 
 bool SpanHas(Span raw, unsigned char tag) {
   return tag != 0 && raw.n != 0 && std::memchr(raw.p, tag, raw.n) != nullptr;
@@ -280,10 +325,11 @@ bool AnyIn(const char* text, std::size_t n, InSet in_set) {
 
 // The first entry from i on where the gap's closing element stands, and its
 // length in entries; -1 when there is none before count or the tag string's
-// end. in_x tells whether a tag is in a closing set.
-template <typename InSet>
+// end. in_x tells whether a tag is in a closing set; may_be refuses words
+// that cannot be a closing text, quickly.
+template <typename InSet, typename MayBe>
 int FindGapEnd(in_word** words, const char* tags, int i, int count, XKind x_kind, Span x, InSet in_x,
-               int* length) {
+               MayBe may_be, int* length) {
   *length = 1;
   for (int k = i; k < count && tags[k] != '\0'; ++k) {
     switch (x_kind) {
@@ -292,7 +338,7 @@ int FindGapEnd(in_word** words, const char* tags, int i, int count, XKind x_kind
         break;
       case XKind::kText:
         if (words[k] == nullptr) return -1;
-        if (WordIs(TestedWord(words[k]), x, false)) return k;
+        if (may_be(TestedWord(words[k])) && WordIs(TestedWord(words[k]), x, false)) return k;
         break;
       case XKind::kFeature:
         if (words[k] == nullptr) return -1;
@@ -378,7 +424,8 @@ short MatchFrom(in_word** w, const char* t, int start, int i, int count, const c
         int x_length = 1;
         const Span x = e.x;
         const int end = FindGapEnd(
-            w, t, i, count, e.x_kind, x, [x](unsigned char tag) { return SpanHas(x, tag); }, &x_length);
+            w, t, i, count, e.x_kind, x, [x](unsigned char tag) { return SpanHas(x, tag); },
+            [](const in_word*) { return true; }, &x_length);
         if (end < 0) return 0;
         const Span raw = e.set.raw;
         pass = GapPasses(
@@ -397,19 +444,6 @@ short MatchFrom(in_word** w, const char* t, int start, int i, int count, const c
   if (i == start) return 0;
   return static_cast<short>(i - 1);
 }
-
-namespace {
-
-// The tags a set written in a pattern holds, by the test the matcher makes.
-template <typename Has>
-TagSet SetOf(Has has) {
-  TagSet bits{};
-  for (int tag = 1; tag < 256; ++tag)
-    if (has(static_cast<unsigned char>(tag))) bits[tag >> 6] |= std::uint64_t{1} << (tag & 63);
-  return bits;
-}
-
-}  // namespace
 
 PatternProgram::PatternProgram(const char* pattern) {
   if (pattern == nullptr) return;
@@ -436,7 +470,7 @@ PatternProgram::PatternProgram(const char* pattern) {
       step.any = e.set.any;
       step.dollar = raw.n != 0 && raw.p[0] == '$';
       step.set = static_cast<std::uint16_t>(sets_.size());
-      sets_.push_back(SetOf([raw](unsigned char tag) { return raw.n != 0 && SetHas(raw, tag); }));
+      sets_.push_back(SetTags(raw));
       step.alt_first = static_cast<std::uint16_t>(alts_.size());
       step.alt_count = static_cast<std::uint8_t>(e.set.alt_count);
       alts_.insert(alts_.end(), e.set.alts, e.set.alts + e.set.alt_count);
@@ -454,6 +488,8 @@ PatternProgram::PatternProgram(const char* pattern) {
       case Kind::kText:
         step.op = Op::kText;
         step.text = e.text;
+        step.lead = static_cast<std::uint16_t>(leads_.size());
+        leads_.push_back(LeadOf(e.text));
         break;
       case Kind::kFeature:
         step.op = Op::kFeature;
@@ -467,9 +503,11 @@ PatternProgram::PatternProgram(const char* pattern) {
         step.x_kind = e.x_kind;
         step.text = e.x;
         if (e.x_kind == XKind::kSet) {
-          const Span x = e.x;
           step.x_set = static_cast<std::uint16_t>(sets_.size());
-          sets_.push_back(SetOf([x](unsigned char tag) { return SpanHas(x, tag); }));
+          sets_.push_back(SpanTags(e.x));
+        } else if (e.x_kind == XKind::kText) {
+          step.lead = static_cast<std::uint16_t>(leads_.size());
+          leads_.push_back(LeadOf(e.x));
         }
         break;
       }
@@ -477,7 +515,7 @@ PatternProgram::PatternProgram(const char* pattern) {
     ops_.push_back(step);
   }
   // A trailing '~' still needs a word where it stands.
-  if (negate) ops_.push_back(Step{Op::kCheck, false, false, false, false, XKind::kSet, 0, 0, 0, 0, 0, {}});
+  if (negate) ops_.push_back(Step{Op::kCheck, false, false, false, false, XKind::kSet, 0, 0, 0, 0, 0, 0, {}});
 }
 
 short PatternProgram::Match(in_word** w, const char* t, int start, int i, int count, std::size_t from) const {
@@ -501,9 +539,11 @@ short PatternProgram::Match(in_word** w, const char* t, int start, int i, int co
         pass = SetPasses(s.negate, s.has_set, TagSetHas(sets_[s.set], word->tag), s.alt_count,
                          [&] { return WordMatchesAny(TestedWord(word), &alts_[s.alt_first], s.alt_count); });
         break;
-      case Op::kText:
-        pass = WordIs(TestedWord(word), s.text, false) != s.negate;
+      case Op::kText: {
+        const in_word* tested = TestedWord(word);
+        pass = (LeadMayMatch(leads_[s.lead], tested) && WordIs(tested, s.text, false)) != s.negate;
         break;
+      }
       case Op::kFeature:
         pass = TranHas(TestedWord(word), s.text) != s.negate;
         break;
@@ -515,7 +555,7 @@ short PatternProgram::Match(in_word** w, const char* t, int start, int i, int co
         const TagSet* x_set = s.x_kind == XKind::kSet ? &sets_[s.x_set] : nullptr;
         const int end = FindGapEnd(
             w, t, i, count, s.x_kind, s.text, [x_set](unsigned char tag) { return TagSetHas(*x_set, tag); },
-            &x_length);
+            [&](const in_word* tested) { return LeadMayMatch(leads_[s.lead], tested); }, &x_length);
         if (end < 0) return 0;
         const TagSet& set = sets_[s.set];
         pass = GapPasses(

@@ -67,6 +67,25 @@ using TagSet = std::array<std::uint64_t, 4>;
 
 inline bool TagSetHas(const TagSet& set, unsigned char tag) { return (set[tag >> 6] >> (tag & 63)) & 1u; }
 
+// The tags a set holds as SetHas tests it ("_N" expanded), and as SpanHas
+// tests it. NUL is in neither.
+TagSet SetTags(Span raw);
+TagSet SpanTags(Span raw);
+
+// A quick necessary test for WordIs with a text that begins with lead: the
+// bytes whose upper case is lead's (a word's own text must begin with one of
+// them), and lead itself (for the base form, compared exactly).
+struct TextLead {
+  TagSet own;
+  unsigned char lead;
+};
+TextLead LeadOf(Span text);
+// Whether the word can pass WordIs with the text whose lead this is.
+inline bool LeadMayMatch(const TextLead& t, const in_word* w) {
+  return TagSetHas(t.own, static_cast<unsigned char>(w->text[0])) ||
+         (w->text2 != nullptr && static_cast<unsigned char>(w->text2[0]) == t.lead);
+}
+
 // A pattern read once into its elements, for the rule tables whose patterns
 // are tried at every start of every sentence. It matches exactly as
 // MatchFrom reads the same text: every element is read by ReadElement, sets
@@ -109,11 +128,13 @@ class PatternProgram {
     std::uint16_t alt_first;  // into alts_
     std::uint16_t set;        // into sets_: kSet, kGap
     std::uint16_t x_set;      // into sets_: kGap closed by a set
+    std::uint16_t lead;       // into leads_: kText, kGap closed by a text
     Span text;                // kText, kFeature; kGap: X's content or run
   };
 
   std::vector<Step> ops_;
   std::vector<TagSet> sets_;
+  std::vector<TextLead> leads_;
   std::vector<Alternative> alts_;
 };
 

@@ -6,7 +6,6 @@
 #include <map>
 #include <memory>
 
-#include "kernel/charclass.h"
 #include "translation/parser/pattern_elements.h"
 
 using namespace qx::pattern;
@@ -61,8 +60,7 @@ TagBits FirstElementTags(const char* pattern) {
       // "[$]" and an empty set pass every tag; alternatives only narrow a
       // positive set further and, negated, reject more.
       if (e.set.any || e.set.raw.n == 0) return All();
-      for (int tag = 1; tag < 256; ++tag)
-        if (SetHas(e.set.raw, static_cast<unsigned char>(tag))) Set(bits, static_cast<unsigned char>(tag));
+      bits = SetTags(e.set.raw);
       return negate ? Complement(bits) : bits;
     case Kind::kGrammar:
       if (negate) return All();
@@ -110,7 +108,7 @@ void CompiledRuleTable::Add(const char* pattern, const char* replacement, std::u
     ReadElement(pattern, &e);
     if (e.ok && e.kind == Kind::kText) {
       row.text_first = true;
-      row.text_lead = e.text.n != 0 ? static_cast<unsigned char>(e.text.p[0]) : 0;
+      row.text_lead = LeadOf(e.text);
     }
   }
   // Every element but a gap takes exactly one entry; the matcher then needs
@@ -134,13 +132,6 @@ const CompiledRuleTable& CompiledRuleTable::Of(const TYPED_PATTERN* rows) { retu
 namespace qx::rules {
 
 RuleTraceHook g_trace_hook = nullptr;
-
-bool TextCanStart(unsigned char lead, const in_word* w) {
-  const in_word* tested = w->key_word != nullptr ? w->key_word : w;
-  const unsigned char own = static_cast<unsigned char>(tested->text[0]);
-  if (tooemupper(own) == tooemupper(lead)) return true;
-  return tested->text2 != nullptr && static_cast<unsigned char>(tested->text2[0]) == lead;
-}
 
 void StartIndex::Build(const CParser& parser, const RuleScan& scan) {
   for (int s = 0; s < distinct_; ++s) slot_[tag_of_[s]] = -1;

@@ -35,7 +35,7 @@ class CompiledRuleTable {
     // the tested word's text must have ignoring case, or its base form
     // exactly.
     bool text_first = false;
-    unsigned char text_lead = 0;
+    qx::pattern::TextLead text_lead{};
     // When the first element takes one entry and more of the pattern
     // follows: the tags the next entry's word can carry in a match (that
     // word must exist).
@@ -146,11 +146,6 @@ constexpr int kMaxStandingTries = 64;
 // own in this namespace.)
 short ApplyGeneric(CParser& parser, const RuleScan& scan, const ::RuleMatch& m);
 
-// Whether a word can pass a text element that begins with lead: its text's
-// first byte is lead ignoring case, or its base form's is lead exactly. Read
-// from the key word of a segment head, as the text test does.
-bool TextCanStart(unsigned char lead, const in_word* w);
-
 // The starts of a scan by the tags of their words, taken at one moment: which
 // tags stand at the starts, and where each of them stands.
 class StartIndex {
@@ -194,7 +189,9 @@ short MatchRest(in_word** words, const char* tags, short start, short count, con
 }  // namespace qx::rules
 
 inline bool CompiledRuleTable::Row::CanStart(const in_word* w) const {
-  return CanStart(w->tag) && (!text_first || qx::rules::TextCanStart(text_lead, w));
+  // The text test reads the key word of a segment head.
+  return CanStart(w->tag) &&
+         (!text_first || qx::pattern::LeadMayMatch(text_lead, w->key_word != nullptr ? w->key_word : w));
 }
 
 // Runs a compiled table. action(const RuleMatch&) -> RuleNext is called for
