@@ -331,27 +331,33 @@ template <typename InSet, typename MayBe>
 int FindGapEnd(in_word** words, const char* tags, int i, int count, XKind x_kind, Span x, InSet in_x,
                MayBe may_be, int* length) {
   *length = 1;
-  for (int k = i; k < count && tags[k] != '\0'; ++k) {
-    switch (x_kind) {
-      case XKind::kSet:
+  switch (x_kind) {
+    case XKind::kSet:
+      for (int k = i; k < count && tags[k] != '\0'; ++k)
         if (in_x(static_cast<unsigned char>(tags[k]))) return k;
-        break;
-      case XKind::kText:
+      break;
+    case XKind::kText:
+      for (int k = i; k < count && tags[k] != '\0'; ++k) {
         if (words[k] == nullptr) return -1;
-        if (may_be(TestedWord(words[k])) && WordIs(TestedWord(words[k]), x, false)) return k;
-        break;
-      case XKind::kFeature:
+        const in_word* tested = TestedWord(words[k]);
+        if (may_be(tested) && WordIs(tested, x, false)) return k;
+      }
+      break;
+    case XKind::kFeature:
+      for (int k = i; k < count && tags[k] != '\0'; ++k) {
         if (words[k] == nullptr) return -1;
         if (TranHas(TestedWord(words[k]), x)) return k;
-        break;
-      case XKind::kRun:
+      }
+      break;
+    case XKind::kRun:
+      for (int k = i; k < count && tags[k] != '\0'; ++k) {
         if (k + x.n > count) return -1;
         if (tags[k] == x.p[0] && std::memcmp(tags + k, x.p, x.n) == 0) {
           *length = x.n;
           return k;
         }
-        break;
-    }
+      }
+      break;
   }
   return -1;
 }

@@ -41,6 +41,9 @@ class CompiledRuleTable {
     // word must exist).
     bool has_second = false;
     std::array<std::uint64_t, 4> second{};
+    // first and second hold more than half of all tags (negated elements).
+    bool first_wide = false;
+    bool second_wide = false;
     // The pattern read once; the pass matches through it.
     qx::pattern::PatternProgram program;
 
@@ -172,14 +175,18 @@ class StartIndex {
   std::array<unsigned char, 256> tag_of_;   // the distinct tags in order of first use
   std::array<short, 256> slot_ = Unused();  // each tag's place among them, -1 for none
   std::array<Starts, 256> at_;              // where each of them stands (before the entry count)
+  Starts every_;                            // where any of them stands
 
   static std::array<short, 256> Unused() {
     std::array<short, 256> none;
     none.fill(-1);
     return none;
   }
-  // The starts of every tag among the set's that stands before the count.
-  void AddStarts(const std::array<std::uint64_t, 4>& tags, Starts& starts) const;
+  // The starts of every tag among the set's that stands before the count;
+  // wide when the set holds most tags.
+  void AddStarts(const std::array<std::uint64_t, 4>& tags, bool wide, Starts& starts) const;
+  // The same, tag by tag.
+  void AddStartsOf(const std::array<std::uint64_t, 4>& tags, Starts& starts) const;
 };
 
 // The match of a row at start when its first element has passed there: the
