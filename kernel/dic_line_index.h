@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 namespace qx::dic {
 
@@ -36,8 +37,8 @@ class LineIndex {
 
  private:
   struct Line {
-    uint32_t head;  // the first 4 bytes after the line feed, zero past the group end
-    uint32_t pos;   // file offset of the line feed
+    uint32_t head[2];  // the first 8 bytes after the line feed, zero past the group end
+    uint32_t pos;      // file offset of the line feed
   };
   struct Lines {
     std::unique_ptr<Line[]> line;
@@ -50,6 +51,7 @@ class LineIndex {
   size_t lines_ = 0;
   std::unordered_map<uint64_t, Lines> groups_;
   std::unordered_map<uint64_t, int32_t> lengths_;
+  std::vector<Line> scratch_;  // a group's lines while they are collected
 };
 
 }  // namespace qx::dic
