@@ -28,51 +28,50 @@ void HeadMask(size_t n, uint32_t mask[2]) {
 
 }  // namespace
 
-const LineIndex::Lines* LineIndex::Group(int32_t begin, int32_t end) {
-  const uint64_t key = RangeKey(begin, end);
-  try {
-    auto found = groups_.find(key);
-    if (found != groups_.end()) return &found->second;
-    scratch_.clear();
-    const char* p = data_ + begin;
-    const char* stop = data_ + end;
-    while (p < stop) {
-      const auto* lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(stop - p)));
-      if (lf == nullptr) break;
-      Line line;
-      Head(lf + 1, static_cast<size_t>(stop - lf - 1), line.head);
-      line.pos = static_cast<uint32_t>(lf - data_);
-      scratch_.push_back(line);
-      p = lf + 1;
-    }
-    // Copied out at its size, so the index takes no more memory than its
-    // lines need.
-    Lines lines{std::make_unique<Line[]>(scratch_.size()), scratch_.size()};
-    std::copy(scratch_.begin(), scratch_.end(), lines.line.get());
-    lines_ += lines.count;
-    return &groups_.emplace(key, std::move(lines)).first->second;
-  } catch (const std::bad_alloc&) {
-    return nullptr;
+bool LineIndex::Extend(Lines* lines, int32_t end) {
+  if (lines->next >= end) return false;
+  const char* p = data_ + lines->next;
+  const char* stop = data_ + end;
+  const auto* lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(stop - p)));
+  if (lf == nullptr) {
+    lines->next = end;
+    lines->line.shrink_to_fit();
+    return false;
   }
+  Line line;
+  Head(lf + 1, static_cast<size_t>(stop - lf - 1), line.head);
+  line.pos = static_cast<uint32_t>(lf - data_);
+  lines->line.push_back(line);
+  ++lines_;
+  lines->next = static_cast<int32_t>(lf - data_) + 1;
+  if (lines->next >= end) lines->line.shrink_to_fit();
+  return true;
+}
+
+bool LineIndex::Matches(const Line& line, int32_t end, const char* key, size_t key_len,
+                        const uint32_t want[2], const uint32_t mask[2]) const {
+  if (((line.head[0] ^ want[0]) & mask[0]) != 0 || ((line.head[1] ^ want[1]) & mask[1]) != 0) return false;
+  if (line.pos + key_len > static_cast<size_t>(end)) return false;
+  return key_len <= 9 || std::memcmp(data_ + line.pos + 9, key + 9, key_len - 9) == 0;
 }
 
 int64_t LineIndex::FirstMatch(int32_t begin, int32_t end, const char* key, size_t key_len) {
   if (begin < 0 || end <= begin || static_cast<size_t>(end) > size_ || key_len == 0 || key[0] != '\n')
     return -1;
-  const Lines* lines = Group(begin, end);
-  if (lines == nullptr) return -2;
-  // The key's bytes after its line feed, compared 8 at a time first.
-  const size_t rest = key_len - 1;
-  uint32_t want[2], mask[2];
-  Head(key + 1, rest, want);
-  HeadMask(rest, mask);
-  for (size_t n = 0; n < lines->count; ++n) {
-    const Line& line = lines->line[n];
-    if (((line.head[0] ^ want[0]) & mask[0]) != 0 || ((line.head[1] ^ want[1]) & mask[1]) != 0) continue;
-    if (line.pos + key_len > static_cast<size_t>(end)) continue;
-    if (rest <= 8 || std::memcmp(data_ + line.pos + 9, key + 9, rest - 8) == 0) return line.pos;
+  try {
+    Lines& lines = groups_.try_emplace(RangeKey(begin, end), Lines{{}, begin}).first->second;
+    // The key's bytes after its line feed, compared 8 at a time first.
+    uint32_t want[2], mask[2];
+    Head(key + 1, key_len - 1, want);
+    HeadMask(key_len - 1, mask);
+    for (const Line& line : lines.line)
+      if (Matches(line, end, key, key_len, want, mask)) return line.pos;
+    while (Extend(&lines, end))
+      if (Matches(lines.line.back(), end, key, key_len, want, mask)) return lines.line.back().pos;
+    return -1;
+  } catch (const std::bad_alloc&) {
+    return -2;
   }
-  return -1;
 }
 
 bool LineIndex::Length(uint64_t key, int32_t* length) const {

@@ -3,13 +3,13 @@
 // A group of the article area is searched by walking the starts of its
 // lines in file order, so the first line found is the one a scan of the
 // group's bytes finds first. Each group's index is built on its first
-// search; the group lengths the letter index gives are kept too, so they
-// are computed once.
+// search, as far as that search reads, and grows with later searches; the
+// group lengths the letter index gives are kept too, so they are computed
+// once.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -40,18 +40,24 @@ class LineIndex {
     uint32_t head[2];  // the first 8 bytes after the line feed, zero past the group end
     uint32_t pos;      // file offset of the line feed
   };
+  // A group's lines as far as searches have needed them: the index grows
+  // from the group's start, so a word found near the start never indexes
+  // the rest of a long group.
   struct Lines {
-    std::unique_ptr<Line[]> line;
-    size_t count;
+    std::vector<Line> line;
+    int32_t next;  // where indexing goes on; the group end once complete
   };
-  const Lines* Group(int32_t begin, int32_t end);
+  // Indexes the next line of the group; false at the group end.
+  bool Extend(Lines* lines, int32_t end);
+  // A line matches the key: its head under the mask, then the rest.
+  bool Matches(const Line& line, int32_t end, const char* key, size_t key_len, const uint32_t want[2],
+               const uint32_t mask[2]) const;
 
   const char* data_;
   size_t size_;
   size_t lines_ = 0;
   std::unordered_map<uint64_t, Lines> groups_;
   std::unordered_map<uint64_t, int32_t> lengths_;
-  std::vector<Line> scratch_;  // a group's lines while they are collected
 };
 
 }  // namespace qx::dic

@@ -43,8 +43,9 @@ TEST(LineIndex, FirstMatchInFileOrderInsideTheGroup) {
     EXPECT_EQ(index.FirstMatch(c.begin, c.end, c.key, std::strlen(c.key)), c.want)
         << c.begin << ".." << c.end;
   }
-  // Each group's lines are indexed once.
-  EXPECT_EQ(index.IndexedLines(), 5u + 4u + 4u + 1u);
+  // A group's lines are indexed once, and only as far as its searches went:
+  // 1 + 1 in [0, 25), 2 in [5, 25), 4 in [0, 20), 1 in [20, 25).
+  EXPECT_EQ(index.IndexedLines(), 9u);
   int32_t length = 0;
   EXPECT_FALSE(index.Length(7, &length));
   index.KeepLength(7, 120);
