@@ -372,7 +372,11 @@ char* dicfind(DIC_HANDLE* dic, const char* word, short mode) {
       }
       continue;
     }
-    if (target >= 0) std::memcpy(dic->buffer, dic->data + start, static_cast<size_t>(total));
+    if (target >= 0) {
+      // Nothing reads the window before the line feed of the line found.
+      const int32_t skip = static_cast<int32_t>(target - start);
+      std::memcpy(dic->buffer + skip, dic->data + target, static_cast<size_t>(total - skip));
+    }
     dic->buffer[total] = dic->buffer[total + 1] = '\0';
     dic->current = p;
     dic->scan = p + 1;
