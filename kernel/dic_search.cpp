@@ -7,6 +7,7 @@
 
 #include <bit>
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -183,7 +184,7 @@ DIC_HANDLE* dicopen(const char* path, short mode) {
   // The file is mapped (or read once) up to the end of the per-letter table.
   int64_t used = index_end + (header.version > kDicVersion ? static_cast<int64_t>(letter_bytes) : 0);
   if (used > size) used = size;
-  if (used < index_end) return Fail(dic, kDicErrBadFile);
+  if (used < index_end || used > INT32_MAX) return Fail(dic, kDicErrBadFile);
   if (const short status = LoadData(dic, used); status != kDicOk) return Fail(dic, status);
   dic->index = static_cast<int32_t*>(std::malloc(index_bytes + 4));
   if (!dic->index) return Fail(dic, kDicErrMemory);
