@@ -9,12 +9,17 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
+#include "engine/engine.h"
 #include "kernel/kernel_globals.h"
 #include "kernel/word.h"
+#include "rules/action_dispatch.h"
 #include "rules/class_bits.h"
+#include "rules/sentence_rules.h"
 #include "tests/rules/recording_answer_io.h"
+#include "tests/support/files.h"
 #include "translation/parser/parser.h"
 
 namespace qx::test {
@@ -167,6 +172,139 @@ class ScratchDir {
   fs::path dir_;
 };
 
+// Voices played among events[from, to), each with the pause that follows it
+// ("none" when another event comes first).
+std::vector<std::string> PlayedVoices(const RecordingAnswerIo& io, std::size_t from = 0,
+                                      std::size_t to = static_cast<std::size_t>(-1)) {
+  std::vector<std::string> voices;
+  const auto& events = io.events();
+  to = std::min(to, events.size());
+  for (std::size_t i = from; i < to; ++i) {
+    const std::string& e = events[i];
+    if (e.rfind("voice:", 0) != 0) continue;
+    std::string pause =
+        i + 1 < to && events[i + 1].rfind("pause:", 0) == 0 ? events[i + 1].substr(6) : "none";
+    voices.push_back(e.substr(6) + " " + pause);
+  }
+  return voices;
+}
+
+// A row that fired on an asked line, and how far the console and the
+// answer log had got when it fired: what follows, up to the next row that
+// fires, is its action's doing.
+struct FiredMark {
+  RuleTable table;
+  int code;
+  std::size_t out;
+  std::size_t events;
+  long log;  // the size of "output.txt", -1 while there is none
+};
+
+std::vector<FiredMark>& Marks() {
+  static std::vector<FiredMark> marks;
+  return marks;
+}
+
+const RecordingAnswerIo* g_asked_io = nullptr;
+
+long LogSize() {
+  std::error_code ec;
+  auto size = fs::file_size("output.txt", ec);
+  return ec ? -1 : static_cast<long>(size);
+}
+
+void MarkHere(RuleTable table, int code) {
+  Marks().push_back({table, code, g_asked_io->out().size(), g_asked_io->events().size(), LogSize()});
+}
+
+void RecordFiredRow(RuleTable table, std::size_t row, int, int) {
+  MarkHere(table, qx::rules::RowsOf(table)[row].action);
+}
+
+// The words and tags of each sentence of an asked line as the sentence
+// rules left them ("text/tag ..."), to show what the rows saw.
+std::string& AskedWords() {
+  static std::string words;
+  return words;
+}
+
+short RecordingPass(CEnRuleParser& parser) {
+  const short result = qx::rules::ApplySentenceRulePass(parser);
+  std::string& words = AskedWords();
+  if (!words.empty()) words += " | ";
+  for (short i = 0; i < parser.count; ++i) {
+    const in_word* w = parser.words[i];
+    words += std::string(i == 0 ? "" : " ") + w->text + "/" + static_cast<char>(w->tag);
+  }
+  return result;
+}
+
+// Runs an asked line through qacore's engine on the shipped data, in the
+// current (scratch) directory, with the sentence rules installed as the
+// program installs them and the recording console in place, and keeps what
+// the rows with the case's table and code printed, played and logged.
+void RunAskedLine(const AnswerCase& c, RecordingAnswerIo& io, AnswerOutcome* o) {
+  setenv("QXBIN", qxtest::BinDir().c_str(), 1);
+  unsetenv("QXLIB");
+  unsetenv("QXTMP");
+  qx_data_init(2);
+  std::vector<std::string> args = {"qacore", "-SE-"};
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  auto engine = std::make_unique<CEngine>(static_cast<int>(args.size()), argv.data());
+  std::FILE* translation = nullptr;
+  if (engine->Init(0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0) == -1) {
+    o->error = "the engine did not start on the shipped data in " + qxtest::BinDir();
+  } else if ((translation = std::fopen("translation.txt", "w+")) == nullptr) {
+    o->error = "no translation file";
+  } else {
+    engine->output_file = translation;
+    engine->output_to_file = 1;
+    qx::rules::AnswerIo* previous = qx::rules::SetAnswerIo(&io);
+    SetSentenceRulePass(RecordingPass);
+    AskedWords().clear();
+    Marks().clear();
+    g_asked_io = &io;
+    qx::rules::SetSentenceRuleTrace(RecordFiredRow);
+    std::string line = c.ask + "\n";
+    engine->HandleLine(line.data(), static_cast<short>(line.size()), 0);
+    std::string blank = "\n";  // ends a sentence that has no final character
+    engine->HandleLine(blank.data(), 1, 0);
+    qx::rules::SetSentenceRuleTrace(nullptr);
+    qx::rules::InstallSentenceRules();
+    MarkHere(RuleTable::kClause, -1);  // the end of the line
+    o->words = AskedWords();
+    g_asked_io = nullptr;
+    qx::rules::SetAnswerIo(previous);
+    const std::string log = fs::exists("output.txt") ? ReadFile("output.txt") : "";
+    const std::vector<FiredMark>& marks = Marks();
+    for (std::size_t i = 0; i + 1 < marks.size(); ++i) {
+      const FiredMark& m = marks[i];
+      const FiredMark& next = marks[i + 1];
+      o->codes += std::string(o->codes.empty() ? "" : ", ") + qx::rules::NameOf(m.table) + " " +
+                  std::to_string(m.code);
+      if (m.table != c.table || m.code != c.code) continue;
+      o->fired = true;
+      o->out += io.out().substr(m.out, next.out - m.out);
+      for (const std::string& v : PlayedVoices(io, m.events, next.events)) o->voices.push_back(v);
+      if (next.log >= 0 && (m.log < 0 || next.log > m.log)) {  // created or written here
+        o->log_created = true;
+        const std::size_t from = static_cast<std::size_t>(std::max(m.log, 0L));
+        o->log += log.substr(std::min(from, log.size()), static_cast<std::size_t>(next.log) - from);
+      }
+    }
+    engine->output_file = nullptr;
+    engine->output_to_file = 0;
+    o->ok = true;
+  }
+  engine->Term();
+  engine.reset();
+  if (translation != nullptr) std::fclose(translation);
+  qx_data_free();
+  unsetenv("QXBIN");
+}
+
 }  // namespace
 
 std::vector<AnswerCase> ReadAnswerCases(const std::string& path, std::string* error) {
@@ -200,6 +338,8 @@ std::vector<AnswerCase> ReadAnswerCases(const std::string& path, std::string* er
       c.table = std::strcmp(table, "phrase") == 0 ? RuleTable::kPhrase : RuleTable::kWord;
     } else if (key == "final") {
       c.final_char = value.empty() ? 0 : static_cast<unsigned char>(value[0]);
+    } else if (key == "ask") {
+      c.ask = value;
     } else if (key == "sentence") {
       c.sentence = value;
     } else if (key == "reply") {
@@ -249,6 +389,13 @@ AnswerOutcome RunAnswerCase(const AnswerCase& c) {
   }
   for (const auto& [name, content] : c.files) {
     std::ofstream(name, std::ios::binary) << content;
+  }
+  if (!c.ask.empty()) {
+    RecordingAnswerIo io(c.reply);
+    io.set_now(static_cast<std::time_t>(c.now));
+    RunAskedLine(c, io, &o);
+    o.result = c.result;  // the scan's way on is seen on hand-built records only
+    return o;
   }
   CKernelEngine engine;
   initque(&engine.word_queue);
@@ -314,14 +461,7 @@ AnswerOutcome RunAnswerCase(const AnswerCase& c) {
                                            : "start " + std::to_string(m.start_index);
   o.tag_after = std::string(1, static_cast<char>(last->tag));
   o.out = io.out();
-  for (std::size_t i = 0; i < io.events().size(); ++i) {
-    const std::string& e = io.events()[i];
-    if (e.rfind("voice:", 0) != 0) continue;
-    std::string pause = i + 1 < io.events().size() && io.events()[i + 1].rfind("pause:", 0) == 0
-                            ? io.events()[i + 1].substr(6)
-                            : "none";
-    o.voices.push_back(e.substr(6) + " " + pause);
-  }
+  o.voices = PlayedVoices(io);
   o.log_created = fs::exists("output.txt");
   if (o.log_created) o.log = ReadFile("output.txt");
   clrtrans(&engine.word_queue);

@@ -8,6 +8,12 @@
 // ("building", "musical_instrument") or as wN.K, a rule flag fN, the number
 // nN, the tense tN, a translation text "=text". An underscore in a text is a
 // blank ("in_case").
+//
+// A case may instead give a real input line ("ask"): the line then runs
+// through the whole pipeline (the finder on the shipped lexicon, the
+// sentence rules) in process, and the case checks that a row of the named
+// table with the named code fired, and what all rows that fired on the line
+// printed, played and logged.
 #pragma once
 
 #include <string>
@@ -23,8 +29,9 @@ struct AnswerCase {
   int code = 0;
   int final_char = '?';
   std::string sentence;
-  std::string reply = "no\n";                              // typed replies the action may read
-  long now = 0;                                            // the clock, seconds since the epoch
+  std::string ask;             // a real input line, run through the whole pipeline
+  std::string reply = "no\n";  // typed replies the action may read
+  long now = 0;                // the clock, seconds since the epoch
   std::vector<std::pair<std::string, std::string>> files;  // written before the action runs
   // Expectations.
   std::string out;
@@ -44,6 +51,9 @@ struct AnswerOutcome {
   bool log_created = false;
   std::string result;
   std::string tag_after;
+  bool fired = false;  // an asked line: a row with the case's table and code fired
+  std::string codes;   // an asked line: "table code" of every row that fired, in order
+  std::string words;   // an asked line: "text/tag" of its words after the sentence rules
 };
 
 // Reads the cases of one case file (format in tests/rules/data/answers/README.md).

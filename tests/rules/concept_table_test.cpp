@@ -7,8 +7,11 @@
 
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
+
+#include "tests/support/files.h"
 
 namespace qx::concepts {
 namespace {
@@ -92,6 +95,66 @@ std::vector<std::string> ClassTexts(int segment) {
     if (e.kind == EntryKind::kClass && e.segment == segment) out.push_back(e.text);
   }
   return out;
+}
+
+// The texts of one line of data/concept_texts.txt after "KIND N: ".
+std::vector<std::string> Split(const std::string& list, char separator) {
+  std::vector<std::string> out;
+  std::stringstream in(list);
+  std::string item;
+  while (std::getline(in, item, separator)) out.push_back(item.substr(item.find_first_not_of(' ')));
+  return out;
+}
+
+// Every concept text in table order, per segment: the word-list texts at
+// their first entries exactly; the class texts in order, where an entry split
+// by the rows of others (the plural "chief" after "teacher") or given to a
+// second segment ("look" among the verbs) may come between.
+TEST(ConceptTable, ConceptTextsInTableOrder) {
+  std::map<int, std::vector<std::string>> firsts;
+  std::set<std::string> word_list;
+  std::set<std::string> all;
+  for (const auto& e : ConceptEntries()) {
+    all.insert(e.text);
+    if (e.kind == EntryKind::kWordList && word_list.insert(e.text).second)
+      firsts[e.segment].push_back(e.text);
+  }
+  std::istringstream lines(qxtest::ReadFile(std::string(QX_RULES_CASE_DIR) + "/concept_texts.txt"));
+  std::string line;
+  int lists = 0;
+  while (std::getline(lines, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    ++lists;
+    const size_t colon = line.find(':');
+    ASSERT_NE(colon, std::string::npos) << line;
+    const bool is_class = line.rfind("class ", 0) == 0;
+    const int segment = line[colon - 1] - '0';
+    SCOPED_TRACE(line.substr(0, colon));
+    const std::vector<std::string> texts = Split(line.substr(colon + 1), is_class ? ';' : ',');
+    if (!is_class) {
+      EXPECT_EQ(firsts[segment], texts);
+      continue;
+    }
+    const std::vector<std::string> ours = ClassTexts(segment);
+    size_t at = 0;
+    for (const std::string& text : texts) {
+      while (at < ours.size() && ours[at] != text) ++at;
+      ASSERT_LT(at, ours.size()) << "missing or out of order: " << text;
+      ++at;
+    }
+  }
+  EXPECT_EQ(lists, 10);
+  // The sums of distinct texts: word-list, class, both kinds, all.
+  std::set<std::string> classes;
+  for (const auto& e : ConceptEntries()) {
+    if (e.kind == EntryKind::kClass) classes.insert(e.text);
+  }
+  int shared = 0;
+  for (const std::string& t : classes) shared += word_list.count(t) != 0;
+  EXPECT_EQ(word_list.size(), 1302u);
+  EXPECT_EQ(classes.size(), 388u);
+  EXPECT_EQ(shared, 87);
+  EXPECT_EQ(all.size(), 1603u);
 }
 
 TEST(ConceptTable, ClassEntriesOfTheQualitiesAndPersonsInOrder) {

@@ -64,10 +64,11 @@ TEST(StoredUserData, AFileLargerThanAnyBufferIsPrintedWhole) {
   qx::test::AnswerCase c;
   c.table = RuleTable::kWord;
   c.code = 210;
-  c.sentence = "* what/Q is/X [ my/M father/N ] *";
+  c.ask = "Who is my father?";
   c.files = {{"father.txt", big}};
   auto o = qx::test::RunAnswerCase(c);
   ASSERT_TRUE(o.ok) << o.error;
+  EXPECT_TRUE(o.fired) << o.codes;
   EXPECT_EQ(o.out, "You told me that saying: " + big + "\n");
 }
 
@@ -89,6 +90,27 @@ TEST(PhraseAnswers, CodesWithoutAnAnswerOnlyConsumeTheMatch) {
     EXPECT_TRUE(o.voices.empty()) << code;
     EXPECT_FALSE(o.log_created) << code;
     EXPECT_EQ(o.result, "after") << code;
+  }
+}
+
+// The same codes on the real questions that reach them on the shipped
+// lexicon (the others no real question reaches): they fire and say nothing.
+TEST(PhraseAnswers, CodesWithoutAnAnswerSayNothingOnRealQuestions) {
+  const std::pair<int, const char*> asked[] = {{170, "Where is my key?"},
+                                               {173, "What colour is the water?"},
+                                               {176, "Where do you usually sleep?"},
+                                               {179, "What do you want to read?"}};
+  for (const auto& [code, question] : asked) {
+    qx::test::AnswerCase c;
+    c.table = RuleTable::kPhrase;
+    c.code = code;
+    c.ask = question;
+    auto o = qx::test::RunAnswerCase(c);
+    ASSERT_TRUE(o.ok) << code << ": " << o.error;
+    EXPECT_TRUE(o.fired) << code << ": " << o.codes;
+    EXPECT_EQ(o.out, "") << code;
+    EXPECT_TRUE(o.voices.empty()) << code;
+    EXPECT_FALSE(o.log_created) << code;
   }
 }
 

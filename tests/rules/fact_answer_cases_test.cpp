@@ -1,6 +1,7 @@
 // The answers of the fact, persona and phrase answer actions, one case file
-// per group of answers: a sentence in, the exact printed answer, the voices
-// with their pauses, the log lines and how the scan goes on.
+// per group of answers: a real question (or, where none reaches the code, a
+// hand-built sentence) in, the exact printed answer, the voices with their
+// pauses, the log lines and, on sentences, how the scan goes on.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -34,6 +35,10 @@ TEST_P(AnswerCases, EachCaseAnswersAsWritten) {
     auto o = RunAnswerCase(c);
     EXPECT_TRUE(o.ok) << o.error;
     if (!o.ok) continue;
+    if (!c.ask.empty()) {
+      EXPECT_TRUE(o.fired) << "no row with this code fired on: " << c.ask << "; fired: " << o.codes
+                           << "; words: " << o.words;
+    }
     EXPECT_EQ(o.out, c.out);
     EXPECT_EQ(o.voices, c.voices);
     EXPECT_EQ(o.log_created, c.log_created);

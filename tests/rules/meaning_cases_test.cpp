@@ -1,5 +1,5 @@
 // "What is ...?" questions through qacore on the shipped data: each case of
-// data/word_meaning is the piped input (NAME.in, the question and the typed
+// data/word_meaning is the piped input (NAME.in, the questions and the typed
 // replies) and the exact standard output (NAME.out). The two files of the
 // answer are created and stay empty whenever the answer runs. The replies
 // that fire on the same question may hand voices to the opener (NAME.voices);
@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include "tests/support/files.h"
@@ -47,16 +48,32 @@ TEST(WordMeaningCases, QuestionsGetTheirMeaningsAndOffers) {
     voices.replace_extension(".voices");
     EXPECT_EQ(qxtest::FileExists(dir / "opened") ? qxtest::ReadFile(dir / "opened") : "",
               qxtest::FileExists(voices.string()) ? qxtest::ReadFile(voices.string()) : "");
-    // The rows of the question match no word of these: the contraction of
-    // "what's" is expanded before them, and "your" is no asked word.
-    if (name != "your_name" && name != "whats_thriving") {
+    // The two files of the answer stay empty. They are there after every run
+    // of the answer, also when a guard refuses the meaning; NAME.files, when
+    // present, lists every file the run leaves instead (one a line, sorted),
+    // for a question that no "what" row takes.
+    for (const char* file : {"meaning.txt", "theme.txt"}) {
+      if (qxtest::FileExists(dir / file)) {
+        EXPECT_EQ(qxtest::ReadFile(dir / file), "") << file;
+      }
+    }
+    std::filesystem::path files = entry.path();
+    files.replace_extension(".files");
+    if (qxtest::FileExists(files.string())) {
+      std::set<std::string> left;
+      for (const auto& f : std::filesystem::directory_iterator(dir.path())) {
+        const std::string n = f.path().filename().string();
+        if (n != "xdg-open" && n != "opened") left.insert(n);
+      }
+      std::string listed;
+      for (const std::string& n : left) listed += n + "\n";
+      EXPECT_EQ(listed, qxtest::ReadFile(files.string()));
+    } else {
       EXPECT_TRUE(qxtest::FileExists(dir / "meaning.txt"));
       EXPECT_TRUE(qxtest::FileExists(dir / "theme.txt"));
-      EXPECT_EQ(qxtest::ReadFile(dir / "meaning.txt"), "");
-      EXPECT_EQ(qxtest::ReadFile(dir / "theme.txt"), "");
     }
   }
-  EXPECT_GE(count, 8);
+  EXPECT_GE(count, 18);
 }
 
 }  // namespace

@@ -222,6 +222,11 @@ def fill_list(entry, opts, wn, forms, warnings):
             words = unique(words + [p for w in words for p in forms.plurals(w)])
         entry.rows.append((seg, 0, fmt, words_item(unique(words))))
         return
+    # Words added by hand that WordNet knows as no verb ("remonstration" for
+    # "protest") get no verb forms: a row of their own, with their plurals,
+    # ends the entry.
+    others = [w for w in more if (w.replace(" ", "_"), "v") not in wn.senses]
+    words = [w for w in words if w not in others]
     base = unique(words)
     parts = [forms.verb(w) for w in base]
     third = unique([f for p in parts for f in p[0]], base)
@@ -253,6 +258,8 @@ def fill_list(entry, opts, wn, forms, warnings):
             entry.rows.append((seg, 0, fmt, words_item(pps) + ";rf:11=1"))
     elif pasts:
         entry.rows.append((seg, 0, fmt, words_item(pasts)))
+    if others:
+        entry.rows.append((seg, 0, fmt, words_item(unique(others + [p for w in others for p in forms.plurals(w)]))))
 
 
 def c_string(text):
