@@ -27,13 +27,19 @@ mkdir -p "$work/path" "$work/run"
 printf '#!/bin/sh\nexit 0\n' >"$work/path/xdg-open"
 chmod +x "$work/path/xdg-open"
 have_hunspell=0
-if command -v hunspell >/dev/null && hunspell -D 2>&1 | grep -q en_US; then have_hunspell=1; fi
+if command -v hunspell >/dev/null; then
+  dictionaries=$(hunspell -D </dev/null 2>&1 || true)
+  if grep -q en_US <<<"$dictionaries"; then have_hunspell=1; fi
+fi
+# qacore writes its output file and logs in its working directory.
+cd "$work/run"
 
 # The best elapsed and processor times in seconds and the largest peak
 # memory in KB of RUNS runs of a command, as "SECONDS CPU_SECONDS KB".
 measure() {
   local best="" best_cpu="" rss=0 start end secs cpu kb
   for _ in $(seq "$runs"); do
+    rm -f out.txt
     start=$(date +%s%N)
     /usr/bin/time -f "%U %S %M" -o "$work/time.txt" "$@" >/dev/null 2>&1 </dev/null
     end=$(date +%s%N)
@@ -47,17 +53,14 @@ measure() {
   echo "$best $best_cpu $rss"
 }
 
-qacore() {  # TEXT
-  (cd "$work/run" && rm -f out.txt &&
-    env -i QXBIN="$bin" QX_NO_PAUSE=1 PATH="$work/path:/usr/bin:/bin" "$bin/qacore" "$1" out.txt -G-)
-}
+qacore=(env -i QXBIN="$bin" QX_NO_PAUSE=1 PATH="$work/path:/usr/bin:/bin" "$bin/qacore")
 
 printf '%-8s %7s  %-34s  %-34s  %s\n' text words "qacore -G- (s, cpu s, words/s, KB)" \
   "hunspell -l (s, cpu s, words/s, KB)" "ratio (elapsed, cpu)"
 for text in licence words; do
   file="$work/$text.txt"
   words=$(wc -w <"$file")
-  read -r q_secs q_cpu q_kb < <(measure bash -c "$(declare -f qacore); work='$work' bin='$bin'; qacore '$file'")
+  read -r q_secs q_cpu q_kb < <(measure "${qacore[@]}" "$file" out.txt -G-)
   q_rate=$(awk -v w="$words" -v s="$q_secs" 'BEGIN { printf "%d", w / s }')
   if [ "$have_hunspell" = 1 ]; then
     read -r h_secs h_cpu h_kb < <(measure hunspell -d en_US -l "$file")
@@ -70,7 +73,7 @@ for text in licence words; do
     printf '%-8s %7d  %-34s  %-34s  %s\n' "$text" "$words" "$q_secs $q_cpu $q_rate $q_kb" "-" "-"
   fi
 done
-read -r s_secs _ s_kb < <(measure bash -c "$(declare -f qacore); work='$work' bin='$bin'; qacore '$work/empty.txt'")
+read -r s_secs _ s_kb < <(measure "${qacore[@]}" "$work/empty.txt" out.txt -G-)
 echo "start-up (empty input): $(awk -v s="$s_secs" 'BEGIN { printf "%.1f", s * 1000 }') ms, $s_kb KB"
 if [ "$have_hunspell" = 0 ]; then
   echo "hunspell is not installed; to compare, install it with: apt-get install -y hunspell hunspell-en-us"
