@@ -74,7 +74,9 @@ for text in licence words; do
   fi
 done
 read -r s_secs _ s_kb < <(measure "${qacore[@]}" "$work/empty.txt" out.txt -G-)
-echo "start-up (empty input): $(awk -v s="$s_secs" 'BEGIN { printf "%.1f", s * 1000 }') ms, $s_kb KB"
+read -r b_secs _ _ < <(measure env -i /bin/true)
+echo "start-up (empty input): $(awk -v s="$s_secs" 'BEGIN { printf "%.1f", s * 1000 }') ms, $s_kb KB" \
+  "(starting a process that does nothing: $(awk -v s="$b_secs" 'BEGIN { printf "%.1f", s * 1000 }') ms)"
 if [ "$have_hunspell" = 0 ]; then
   echo "hunspell is not installed; to compare, install it with: apt-get install -y hunspell hunspell-en-us"
 fi
