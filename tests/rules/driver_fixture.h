@@ -26,6 +26,28 @@
 
 namespace qx::test {
 
+// A field of a case line without its surrounding blanks.
+inline std::string TrimField(const std::string& s) {
+  const std::size_t b = s.find_first_not_of(' ');
+  if (b == std::string::npos) return "";
+  return s.substr(b, s.find_last_not_of(' ') - b + 1);
+}
+
+// A tag string as the case files write it: bytes from 0x80 up as \xNN.
+inline std::string EscapeTags(const std::string& s) {
+  std::string out;
+  for (unsigned char c : s) {
+    if (c >= 0x80) {
+      char hex[5];
+      std::snprintf(hex, sizeof hex, "\\x%02X", c);
+      out += hex;
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out;
+}
+
 struct FiredRow {
   qx::rules::RuleTable table;
   std::size_t row;
@@ -37,6 +59,8 @@ struct FiredRow {
 struct ParsedSentence {
   std::string tags;  // the tag string when the pass ended (delimiters included)
   std::vector<std::string> texts;
+  std::vector<in_word> words;      // the records when the pass ended (their pointers unusable)
+  std::vector<std::string> trans;  // each word's tran then
   std::vector<FiredRow> fired;
   short result = 0;
 };
@@ -119,7 +143,12 @@ class ShippedEngine : public ::testing::Test {
     ParsedSentence& s = Parsed().back();
     s.result = result;
     s.tags.assign(parser.tags != nullptr ? parser.tags : "");
-    for (short i = 0; i < parser.count; ++i) s.texts.emplace_back(parser.words[i]->text);
+    for (short i = 0; i < parser.count; ++i) {
+      s.texts.emplace_back(parser.words[i]->text);
+      s.words.push_back(*parser.words[i]);
+      s.words.back().tran = nullptr;
+      s.trans.emplace_back(parser.words[i]->tran != nullptr ? parser.words[i]->tran : "");
+    }
     return result;
   }
   static void RecordRow(qx::rules::RuleTable table, std::size_t row, int start, int end) {
