@@ -4,6 +4,11 @@
 // first-element skip. Every row takes the generic replacement (the actions
 // are not part of this measure), so the sentence is built afresh for every
 // iteration, outside the timing.
+//
+// The whole Parse of the English rule parser with its own correction, word
+// model and final passes and their actions (the sentence rules, which the
+// program installs above the parser, are left out), with the late passes on
+// and, for comparison, off.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -89,12 +94,9 @@ void BuildSentence(QUE_HEAD* q, int length, unsigned seed) {
   enque_dlm(q, '*', '*');
 }
 
-void RunParse(benchmark::State& state, bool try_every_row) {
-  CKernelEngine engine;
-  initque(&engine.word_queue);
-  BenchParser parser;
-  parser.OpenParser(&engine);
-  parser.try_every_row = try_every_row;
+// Parses a fresh sentence of state.range(0) words per iteration; the
+// sentence is built outside the timing.
+void MeasureParse(benchmark::State& state, CKernelEngine& engine, CParser& parser) {
   unsigned seed = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -110,12 +112,35 @@ void RunParse(benchmark::State& state, bool try_every_row) {
   clrtrans(&engine.word_queue);
 }
 
+void RunParse(benchmark::State& state, bool try_every_row) {
+  CKernelEngine engine;
+  initque(&engine.word_queue);
+  BenchParser parser;
+  parser.OpenParser(&engine);
+  parser.try_every_row = try_every_row;
+  MeasureParse(state, engine, parser);
+}
+
+void RunWholeParse(benchmark::State& state, bool late_passes) {
+  CKernelEngine engine;
+  initque(&engine.word_queue);
+  CEnRuleParser parser;
+  parser.OpenParser(&engine);
+  SetLateParserPasses(late_passes);
+  MeasureParse(state, engine, parser);
+  SetLateParserPasses(true);
+}
+
 void BM_ParseWithSkip(benchmark::State& state) { RunParse(state, false); }
+void BM_WholeParse(benchmark::State& state) { RunWholeParse(state, true); }
+void BM_WholeParseWithoutLatePasses(benchmark::State& state) { RunWholeParse(state, false); }
 void BM_ParseTryingEveryRow(benchmark::State& state) { RunParse(state, true); }
 
 }  // namespace
 
 BENCHMARK(BM_ParseWithSkip)->Arg(12)->Arg(40)->Arg(120);
 BENCHMARK(BM_ParseTryingEveryRow)->Arg(12)->Arg(40)->Arg(120);
+BENCHMARK(BM_WholeParse)->Arg(12)->Arg(40)->Arg(120);
+BENCHMARK(BM_WholeParseWithoutLatePasses)->Arg(12)->Arg(40)->Arg(120);
 
 BENCHMARK_MAIN();

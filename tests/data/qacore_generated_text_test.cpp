@@ -62,12 +62,13 @@ TEST(QacoreGeneratedText, OtherVariantsAreShownBetweenTheMarks) {
   // "addict" is a noun that may be a verb, "abort" a verb that may be a
   // noun: with alternatives marked, the variant of the other letter that
   // the tag filter (V and N by default) lets through follows in braces.
+  // "addict" names a person, which the correction rules write with a capital.
   const char kInput[] = "The addict will abort the plan.\n";
-  EXPECT_EQ(Generated({"-F"}, kInput), "The addict will abort the plan.\n");
+  EXPECT_EQ(Generated({"-F"}, kInput), "The Addict will abort the plan.\n");
   // The sentence rules make "plan" after "the" a noun, so its verb reading
   // is the variant shown.
-  EXPECT_EQ(Generated({"-F", "-MA+"}, kInput), "The addict{addict} will abort{abort} the plan{plan}.\n");
-  EXPECT_EQ(Generated({"-F", "-MA+", "-#-V"}, kInput), "The addict will{will} abort the plan.\n");
+  EXPECT_EQ(Generated({"-F", "-MA+"}, kInput), "The Addict{Addict} will abort{abort} the plan{plan}.\n");
+  EXPECT_EQ(Generated({"-F", "-MA+", "-#-V"}, kInput), "The Addict will{will} abort the plan.\n");
 }
 
 TEST(QacoreGeneratedText, NothingIsWrittenWithoutTheLayoutSetting) {

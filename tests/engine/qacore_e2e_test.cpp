@@ -382,11 +382,10 @@ TEST_F(QacoreRun, TranslationsTakeTheCapitalsOfTheTypedWords) {
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err, "");
   // More than one capital in the text puts the whole translation in capitals.
-  // (In the third sentence the sentence rules tag "and" '&' after a noun;
-  // the grouping then marks "Cats" as joined, and the generator gives a
-  // noun so marked a trailing blank.)
+  // (The correction rules make the verb agree with the plural "Dogs" and give
+  // the nouns joined by "and" after a plural the plural.)
   EXPECT_EQ(run.out,
-            "The dog Cat and Ice cream sleeps. The Dogs sleeps. Cats  and ICE CREAM and ICE CREAM.\n");
+            "The dog Cat and Ice cream sleeps. The Dogs sleep. Cats and ICE CREAMS and ICE CREAM.\n");
 }
 
 TEST_F(QacoreRun, WithoutAPrefixFileStartUpFailsWithNoMemory) {

@@ -22,12 +22,6 @@ struct Case {
   int line = 0;
 };
 
-std::string Trim(const std::string& s) {
-  const std::size_t b = s.find_first_not_of(' ');
-  if (b == std::string::npos) return "";
-  return s.substr(b, s.find_last_not_of(' ') - b + 1);
-}
-
 // Tag bytes from 0x80 up are written \xNN.
 std::string Unescape(const std::string& s) {
   std::string out;
@@ -37,20 +31,6 @@ std::string Unescape(const std::string& s) {
       i += 3;
     } else {
       out += s[i];
-    }
-  }
-  return out;
-}
-
-std::string Escape(const std::string& s) {
-  std::string out;
-  for (unsigned char c : s) {
-    if (c >= 0x80) {
-      char hex[5];
-      std::snprintf(hex, sizeof hex, "\\x%02X", c);
-      out += hex;
-    } else {
-      out += static_cast<char>(c);
     }
   }
   return out;
@@ -69,8 +49,8 @@ std::vector<Case> ReadCases(const std::string& path) {
     std::getline(fields, tags, '|');
     std::getline(fields, fires);
     Case c;
-    c.sentence = Trim(sentence);
-    c.tags = Unescape(Trim(tags));
+    c.sentence = qx::test::TrimField(sentence);
+    c.tags = Unescape(qx::test::TrimField(tags));
     c.line = n;
     std::istringstream fire(fires);
     std::string table;
@@ -99,7 +79,7 @@ TEST_F(DriverCases, SentencesGetTheirTagsAndTheirRowFires) {
     ASSERT_EQ(parsed.size(), 1u);
     const qx::test::ParsedSentence& s = parsed[0];
     EXPECT_EQ(s.result, 1);
-    EXPECT_EQ(Escape(s.tags), Escape(c.tags));
+    EXPECT_EQ(qx::test::EscapeTags(s.tags), qx::test::EscapeTags(c.tags));
     bool fired = false;
     std::string seen;
     for (const qx::test::FiredRow& f : s.fired) {

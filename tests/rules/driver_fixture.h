@@ -26,6 +26,28 @@
 
 namespace qx::test {
 
+// A field of a case line without its surrounding blanks.
+inline std::string TrimField(const std::string& s) {
+  const std::size_t b = s.find_first_not_of(' ');
+  if (b == std::string::npos) return "";
+  return s.substr(b, s.find_last_not_of(' ') - b + 1);
+}
+
+// A tag string as the case files write it: bytes from 0x80 up as \xNN.
+inline std::string EscapeTags(const std::string& s) {
+  std::string out;
+  for (unsigned char c : s) {
+    if (c >= 0x80) {
+      char hex[5];
+      std::snprintf(hex, sizeof hex, "\\x%02X", c);
+      out += hex;
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out;
+}
+
 struct FiredRow {
   qx::rules::RuleTable table;
   std::size_t row;

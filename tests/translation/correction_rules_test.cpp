@@ -125,6 +125,40 @@ TEST_F(CorrectionRules, ActionsOnTheirRows) {
        "*NFs*",
        [](in_word** w) { EXPECT_TRUE(qx::parser::E(w[2], 8, 2)); }},
       {"code 31 last G becomes N", 2, &t2[112], "*BVG*", {}, none, "*BVN*", nothing},
+      // Code 44: a noun-or-verb after a noun of another number is a verb and
+      // takes the noun's number ("dogs sleep", "dog sleeps"); with the same
+      // number it is a noun.
+      {"code 44 verb after a plural noun",
+       2,
+       &t2[91],
+       "*NZ*",
+       {"", "dogs", "sleep"},
+       [](CorrectionRules&, in_word** w) {
+         w[1]->key_word = w[1];
+         w[1]->number = 1;
+         w[2]->person = 3;
+       },
+       "*NV*",
+       [](in_word** w) { EXPECT_EQ(w[2]->number, 1); }},
+      {"code 44 verb after a singular noun",
+       2,
+       &t2[91],
+       "*NZ*",
+       {"", "dog", "sleeps"},
+       [](CorrectionRules&, in_word** w) {
+         w[1]->key_word = w[1];
+         w[2]->number = 1;
+       },
+       "*NV*",
+       [](in_word** w) { EXPECT_EQ(w[2]->number, 0); }},
+      {"code 44 noun beside a noun of its number",
+       2,
+       &t2[91],
+       "*NZ*",
+       {"", "dog", "house"},
+       [](CorrectionRules&, in_word** w) { w[1]->key_word = w[1]; },
+       "*NN*",
+       nothing},
       // Table 3.
       {"code 29 tag from prev_tag",
        3,
@@ -232,7 +266,6 @@ TEST_F(CorrectionRules, ParseRunsTheLatePassesOnlyWhenOn) {
     parser_.Parse('.', 0);
     EXPECT_EQ(Tran(2), on ? "has" : "");
   }
-  SetLateParserPasses(false);
 }
 
 }  // namespace

@@ -114,6 +114,9 @@ const FormCase kForms[] = {
     {"E played", 'E', "play", "played", None},
     {"E cut stays", 'E', "cut", "cut", None},
     {"E gone stays", 'E', "gone", "gone", None},
+    // The participle of the final rules is formed like 'E', not left bare.
+    {"F made from marker 2", 'F', "make2made3makes", "made", None},
+    {"F baked", 'F', "bake", "baked", None},
     {"e of a typed word stays", 'e', "stop", "stop", [](in_word* w) { std::strcpy(w->text, "Stop"); }},
     {"e after a verb", 'e', "stop", "stopped", [](in_word* w) { w->prev_tag = 'V'; }},
     // -ing forms.

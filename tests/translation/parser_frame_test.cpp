@@ -75,6 +75,7 @@ TEST(ParserOpen, LaterPassesRunOnlyAfterASentenceResultOfOne) {
   EXPECT_EQ(p.RebuildWords(), 3);
   EXPECT_STREQ(p.tags, "*N*");
   clrtrans(&engine.word_queue);
+  SetLateParserPasses(true);
 }
 
 class WordArray : public ParserTest {};

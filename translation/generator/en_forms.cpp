@@ -211,10 +211,11 @@ void CEnGener::InflectWord(in_word* w) {
       break;
 
     case 'E':
+    case 'F':  // the participle that the final rules make of an 'E' before its object
     case 'e':
     case 'h':
       if ((IsOrdinaryWord(w) && std::strchr("VGve", w->prev_tag) != nullptr && w->prev_tag != 0) ||
-          w->tag == 'E') {
+          w->tag == 'E' || w->tag == 'F') {
         if (MarkerForm(t, '2', &f)) {
           t = f;
         } else {

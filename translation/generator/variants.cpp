@@ -404,7 +404,8 @@ short CEnGener::ChooseByGramCode(in_word* w, in_word* cur, short no_match, short
           cur->prev_tag = 'A';
         }
       }
-      look_up = code[0] == 'E' || (code[0] == 'V' && cur->tense == 1);
+      // The participle 'F' of the final rules needs the past forms as 'E' does.
+      look_up = code[0] == 'E' || code[0] == 'F' || (code[0] == 'V' && cur->tense == 1);
       break;
     case 'N':
     case 'z':

@@ -19,6 +19,20 @@ using namespace qx::parser;
 
 namespace {
 
+// A noun-or-verb word 'Z' after a noun: with the noun's number it is a noun
+// beside it, else a verb. Its number is that of its noun reading, and in
+// English the noun's plural -s is the verb's singular -s ("dogs sleep", "dog
+// sleeps"); read as a verb, it takes the number of the noun before it, so that
+// the verb agrees with its subject.
+void ReadNounOrVerb(Act& a, in_word* w, const in_word* noun) {
+  if (noun != nullptr && noun->number == w->number) {
+    a.Tag(w, 'N');
+    return;
+  }
+  a.Tag(w, 'V');
+  if (noun != nullptr) w->number = noun->number;
+}
+
 RuleNext Table1(Act& a, int code) {
   in_word* F = a.F;
   in_word* L = a.L;
@@ -631,7 +645,7 @@ RuleNext Table2(Act& a, int code) {
     case 40: {
       in_word* w = a.W(a.First(s, 'Z'));
       in_word* k = Key(a.W(s + 1));
-      if (w != nullptr) a.Tag(w, k != nullptr && k->number == w->number ? 'N' : 'V');
+      if (w != nullptr) ReadNounOrVerb(a, w, k);
       a.Rebuild();
       return RuleNext::EndRow();
     }
@@ -662,7 +676,7 @@ RuleNext Table2(Act& a, int code) {
       while (k2 < k && a.T(k2) != 'N') ++k2;
       in_word* w = a.W(k);
       in_word* key = Key(a.W(k2));
-      if (w != nullptr) a.Tag(w, key != nullptr && key->number == w->number ? 'N' : 'V');
+      if (w != nullptr) ReadNounOrVerb(a, w, key);
       a.Rebuild();
       return a.ToS();
     }

@@ -52,20 +52,26 @@ void CParser::CloseParser() {
 }
 
 namespace {
-bool g_late_passes = false;
+bool g_late_passes = true;
+ParsePassObserver g_pass_observer = nullptr;
 }  // namespace
 
 void SetLateParserPasses(bool on) { g_late_passes = on; }
+void SetParsePassObserver(ParsePassObserver observer) { g_pass_observer = observer; }
 
 void CParser::Parse(short fc, short arg2) {
   final_char = fc;
   parse_arg2 = arg2;
   if (!is_open) return;  // a parser opened without an engine has no tag strings
-  if (ApplySentenceRules() != 1) return;
-  if (!g_late_passes) return;
+  const short result = ApplySentenceRules();
+  if (g_pass_observer != nullptr) g_pass_observer(*this, ParsePass::kSentenceRules);
+  if (result != 1 || !g_late_passes) return;
   ApplyCorrectionRules();
+  if (g_pass_observer != nullptr) g_pass_observer(*this, ParsePass::kCorrection);
   ApplyWordModels();
+  if (g_pass_observer != nullptr) g_pass_observer(*this, ParsePass::kWordModels);
   ApplyFinalRules();
+  if (g_pass_observer != nullptr) g_pass_observer(*this, ParsePass::kFinal);
 }
 
 short CParser::ApplySentenceRules() { return 0; }

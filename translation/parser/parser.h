@@ -163,9 +163,17 @@ class QX_EXPORT CEnParser : public CParser {
 };
 
 // Whether Parse runs the correction, word-model and final passes after the
-// sentence rules. Off by default until the passes agree with the grammar
-// bits of the shipped lexicon: run there, they still change answers.
+// sentence rules (on by default). The switch exists so that a measurement can
+// compare the parse with and without them.
 QX_EXPORT void SetLateParserPasses(bool on);
+
+// The passes of Parse, in the order they run.
+enum class ParsePass { kSentenceRules, kCorrection, kWordModels, kFinal };
+
+// Called after each pass that Parse runs (off while NULL), so that a test can
+// read the word array and the tag string between the passes.
+using ParsePassObserver = void (*)(CParser& parser, ParsePass pass);
+QX_EXPORT void SetParsePassObserver(ParsePassObserver observer);
 
 class CEnRuleParser;
 
