@@ -41,8 +41,27 @@ bool AnyAlternative(const char* alternatives, Test test) {
 
 }  // namespace
 
+// The text test of TextIs, on each alternative where it stands: the
+// lengths first, then the bytes ignoring ASCII case.
 bool TextIn(const in_word* w, const char* alternatives) {
-  return w != nullptr && AnyAlternative(alternatives, [w](const char* one) { return TextIs(w, one); });
+  if (w == nullptr || alternatives == nullptr) return false;
+  const std::string_view text = WordText(*w);
+  auto lower = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; };
+  const char* p = alternatives;
+  const char* const last = p + std::strlen(p);
+  for (;;) {
+    const char* end = static_cast<const char*>(std::memchr(p, '|', static_cast<std::size_t>(last - p)));
+    if (end == nullptr) end = last;
+    if (static_cast<std::size_t>(end - p) == text.size()) {
+      std::size_t k = 0;
+      while (k < text.size() &&
+             lower(static_cast<unsigned char>(text[k])) == lower(static_cast<unsigned char>(p[k])))
+        ++k;
+      if (k == text.size()) return true;
+    }
+    if (end == last) return false;
+    p = end + 1;
+  }
 }
 
 bool EndsIn(const in_word* w, const char* ending) { return TextEndsWith(w, ending); }

@@ -3,6 +3,13 @@
 // lexicon: the plain entries, then the context rows in their order, each
 // independent of whether an earlier one applied. A word that the lookup left
 // unknown gets the unknown-word message at its fixed place among the rows.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
 #include "rules/answer_output.h"
 #include "rules/rule_action.h"
 #include "rules/sense_effects.h"
@@ -13,13 +20,67 @@ namespace qx::rules {
 
 namespace {
 
-using sense::TextIn;
+// The lists of a plain row that name a text.
+enum PlainList : std::uint8_t { kAnyTag = 1, kNouns = 2, kVerbs = 4, kAdjectives = 8 };
 
+struct PlainHit {
+  std::uint16_t row;
+  std::uint8_t lists;
+};
+
+std::string LowerAscii(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return lower;
+}
+
+// The plain rows by the texts they name (in lower case, as the text test
+// ignores ASCII case): for each text the rows that name it, in row order.
+// A word's rows are found at once instead of testing it against every list;
+// an alternative longer than a word's text can hold names no word.
+const std::unordered_map<std::string, std::vector<PlainHit>>& PlainIndex() {
+  static const auto index = [] {
+    std::unordered_map<std::string, std::vector<PlainHit>> built;
+    const auto rows = word_sense::PlainRows();
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+      const std::pair<const char*, PlainList> lists[] = {{rows[r].any_tag, kAnyTag},
+                                                         {rows[r].nouns, kNouns},
+                                                         {rows[r].verbs, kVerbs},
+                                                         {rows[r].adjectives, kAdjectives}};
+      for (const auto& [list, bit] : lists) {
+        if (list == nullptr) continue;
+        std::string_view rest(list);
+        for (;;) {
+          const std::size_t bar = rest.find('|');
+          const std::string_view alt = rest.substr(0, bar);
+          if (alt.size() <= sizeof in_word::text) {
+            std::vector<PlainHit>& hits = built[LowerAscii(alt)];
+            if (hits.empty() || hits.back().row != r) hits.push_back({static_cast<std::uint16_t>(r), 0});
+            hits.back().lists |= bit;
+          }
+          if (bar == std::string_view::npos) break;
+          rest.remove_prefix(bar + 1);
+        }
+      }
+    }
+    return built;
+  }();
+  return index;
+}
+
+// The plain rows in their order; a row holds when its any-tag list names the
+// word's text, or the list of the tag the word carries at that moment does.
 void ApplyPlainRows(in_word* f, in_word* next) {
-  for (const word_sense::PlainRow& row : word_sense::PlainRows()) {
-    bool holds = TextIn(f, row.any_tag) || (f->tag == 'N' && TextIn(f, row.nouns)) ||
-                 (f->tag == 'V' && TextIn(f, row.verbs)) || (f->tag == 'A' && TextIn(f, row.adjectives));
-    if (holds) sense::ApplyChange(row.change, f, next, nullptr);
+  const auto& index = PlainIndex();
+  const auto found = index.find(LowerAscii(WordText(*f)));
+  if (found == index.end()) return;
+  const auto rows = word_sense::PlainRows();
+  for (const PlainHit& hit : found->second) {
+    const bool holds = (hit.lists & kAnyTag) != 0 || (f->tag == 'N' && (hit.lists & kNouns) != 0) ||
+                       (f->tag == 'V' && (hit.lists & kVerbs) != 0) ||
+                       (f->tag == 'A' && (hit.lists & kAdjectives) != 0);
+    if (holds) sense::ApplyChange(rows[hit.row].change, f, next, nullptr);
   }
 }
 

@@ -108,10 +108,16 @@ ActionResult Code4(RuleMatch& m) {
   return ToStart(m);
 }
 
+// A word after a verb and "to" that may be read as a verb: one whose readings
+// hold a verb beside the noun ("want to walk"). A word that can only be a
+// noun stays one ("went to London", "talk to people"): made a verb, it
+// would come out of the generator inflected as a verb.
+bool VerbAfterTo(const in_word* w) { return TranHas(w, 'N') && TranHas(w, 'V'); }
+
 // Around "to": verb or noun after it; do, does, did as verbs.
 ActionResult Code5(RuleMatch& m) {
   Roles r(m);
-  if (Lacks(r.F, c::kMovement) && Is(r.F1, "to") && TranHas(r.L, 'N') && IsNot(r.L, "school"))
+  if (Lacks(r.F, c::kMovement) && Is(r.F1, "to") && VerbAfterTo(r.L) && IsNot(r.L, "school"))
     SetTag(r.L, 'V');
   if (Has(r.F, c::kMovement) && Is(r.F1, "to") && TranHas(r.L, 'N') && Is(r.L, "school")) SetTag(r.L, 'N');
   if (TranLacks(r.F, 'V') && Is(r.F1, "to") && TranHas(r.L, 'N') && Is(r.L, "matter"))
@@ -740,7 +746,7 @@ ActionResult Code84(RuleMatch& m) {
   if (VerbOrPast(F) && TagIn(F1, "MO") && TranHas(L, 'V')) SetTag(L, 'V');
   if (TagIn(F, "U") && TranHas(F1, 'N') && TranHas(L, 'N')) SetTag(F1, 'V');
   if (q && TagIn(F, "N") && TranHas(F1, 'N') && TranHas(L, 'N') && TagIn(L1, "*")) SetTags(F1, 'V', L, 'N');
-  if (TagIn(F, "Vu") && Is(F1, "to") && TranHas(L, 'N')) SetTags(F1, 'B', L, 'V');
+  if (TagIn(F, "Vu") && Is(F1, "to") && VerbAfterTo(L)) SetTags(F1, 'B', L, 'V');
   if (q && TagIn(F, "Q") && TranHas(F1, 'N') && TagIn(L, "NR") && TagIn(L1, "V")) SetTag(F1, 'N');
   if (!Ends(F, "'s") && TagIn(F, "N") && TranHas(F1, 'N') && TranHas(L, 'N') && TagIn(L1, "DPQJ*"))
     SetTags(F1, 'V', L, 'N');

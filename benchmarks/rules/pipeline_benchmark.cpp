@@ -42,7 +42,7 @@ std::vector<std::string> ReadLines(const char* path) {
   return lines;
 }
 
-void RunPipeline(benchmark::State& state, bool sentence_rules) {
+void RunPipeline(benchmark::State& state, bool sentence_rules, bool late_passes) {
   const std::vector<std::string> lines = ReadLines(kProse);
   if (lines.empty()) {
     state.SkipWithError("the prose text is missing");
@@ -63,6 +63,7 @@ void RunPipeline(benchmark::State& state, bool sentence_rules) {
   SilentAnswerIo silent;
   qx::rules::AnswerIo* previous = qx::rules::SetAnswerIo(&silent);
   if (!sentence_rules) SetSentenceRulePass(nullptr);
+  SetLateParserPasses(late_passes);
 
   std::int64_t words = 0;
   for (auto _ : state) {
@@ -78,6 +79,7 @@ void RunPipeline(benchmark::State& state, bool sentence_rules) {
   state.counters["words/s"] = benchmark::Counter(static_cast<double>(words), benchmark::Counter::kIsRate);
   state.counters["words"] = benchmark::Counter(static_cast<double>(words) / state.iterations());
 
+  SetLateParserPasses(false);
   qx::rules::InstallSentenceRules();
   qx::rules::SetAnswerIo(previous);
   engine->output_file = nullptr;
@@ -88,11 +90,15 @@ void RunPipeline(benchmark::State& state, bool sentence_rules) {
   qx_data_free();
 }
 
-void BM_PipelineWithSentenceRules(benchmark::State& state) { RunPipeline(state, true); }
-void BM_PipelineWithoutSentenceRules(benchmark::State& state) { RunPipeline(state, false); }
+// Everything: the sentence rules and the correction, word-model and final
+// passes.
+void BM_PipelineWithLatePasses(benchmark::State& state) { RunPipeline(state, true, true); }
+void BM_PipelineWithSentenceRules(benchmark::State& state) { RunPipeline(state, true, false); }
+void BM_PipelineWithoutSentenceRules(benchmark::State& state) { RunPipeline(state, false, false); }
 
 }  // namespace
 
+BENCHMARK(BM_PipelineWithLatePasses)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PipelineWithSentenceRules)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PipelineWithoutSentenceRules)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

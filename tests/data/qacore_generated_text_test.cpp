@@ -49,13 +49,14 @@ TEST(QacoreGeneratedText, WordFormsArticlesAndCapitals) {
 
 TEST(QacoreGeneratedText, WithoutParsingTheFormsAreShownAsMeanings) {
   // -G-: no rules and no post-generation, so nothing is inflected and the
-  // English forms of a past verb stand as its meanings.
+  // English forms of a past verb stand as its meanings; the verb reading
+  // of the noun house stands beside it.
   EXPECT_EQ(Generated({"-F", "-G-"}, kSentences),
             "The dog Cat run home.\n"
             "I see;saw;sees;seeing a DOG and a eagle.\n"
             "She has make;made;makes;making a apple pie for the cat.\n"
             "Box come;came;comes;coming from London.\n"
-            "He try to find a house.\n");
+            "He try to find a house{house}.\n");
 }
 
 TEST(QacoreGeneratedText, OtherVariantsAreShownBetweenTheMarks) {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "rules/contraction_table.h"
-#include "word_tag_fixture.h"
+#include "tests/rules/word_rule_fixture.h"
 
 namespace qx::test {
 namespace {
@@ -39,7 +39,7 @@ TEST(ContractionTable, HasEveryRowAndEveryReading) {
   EXPECT_EQ(two_valued, 15);
 }
 
-class ContractionTest : public WordActionFixture {
+class ContractionTest : public WordRuleTest {
  protected:
   // The flags under which a case applies.
   static std::string FlagsFor(ContractionCondition c) {

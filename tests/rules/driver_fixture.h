@@ -59,6 +59,8 @@ struct FiredRow {
 struct ParsedSentence {
   std::string tags;  // the tag string when the pass ended (delimiters included)
   std::vector<std::string> texts;
+  std::vector<in_word> words;      // the records when the pass ended (their pointers unusable)
+  std::vector<std::string> trans;  // each word's tran then
   std::vector<FiredRow> fired;
   short result = 0;
 };
@@ -141,7 +143,12 @@ class ShippedEngine : public ::testing::Test {
     ParsedSentence& s = Parsed().back();
     s.result = result;
     s.tags.assign(parser.tags != nullptr ? parser.tags : "");
-    for (short i = 0; i < parser.count; ++i) s.texts.emplace_back(parser.words[i]->text);
+    for (short i = 0; i < parser.count; ++i) {
+      s.texts.emplace_back(parser.words[i]->text);
+      s.words.push_back(*parser.words[i]);
+      s.words.back().tran = nullptr;
+      s.trans.emplace_back(parser.words[i]->tran != nullptr ? parser.words[i]->tran : "");
+    }
     return result;
   }
   static void RecordRow(qx::rules::RuleTable table, std::size_t row, int start, int end) {

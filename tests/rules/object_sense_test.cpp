@@ -8,7 +8,7 @@
 
 #include "rules/object_sense_data.h"
 #include "rules/sense_effects.h"
-#include "tests/rules/sense_fixture.h"
+#include "tests/rules/word_rule_fixture.h"
 
 namespace qx::test {
 namespace {
@@ -47,7 +47,7 @@ struct ObjectCase {
   const char* bits;
 };
 
-class ObjectSense : public SenseTest, public ::testing::WithParamInterface<ObjectCase> {};
+class ObjectSense : public WordRuleTest, public ::testing::WithParamInterface<ObjectCase> {};
 
 TEST_P(ObjectSense, ReadsTheWordByItsNeighbour) {
   const ObjectCase& c = GetParam();
@@ -217,7 +217,7 @@ const ObjectCase kObjectCases[] = {
 INSTANTIATE_TEST_SUITE_P(Rows, ObjectSense, ::testing::ValuesIn(kObjectCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(SenseTest, TagsFlagsAndVerbFlagsOfTheSenses) {
+TEST_F(WordRuleTest, TagsFlagsAndVerbFlagsOfTheSenses) {
   Sentence({{"bear", 'V'}, {"him", 'M', "E1:10"}});
   RunWordRow(556);
   EXPECT_EQ(Word("bear")->tag, 'M');
@@ -260,7 +260,7 @@ TEST_F(SenseTest, TagsFlagsAndVerbFlagsOfTheSenses) {
   EXPECT_EQ(Bits(Word("streams")), "E1:21");
 }
 
-TEST_F(SenseTest, VerbFlagsOfTheLexiconReplaceTheOldValue) {
+TEST_F(WordRuleTest, VerbFlagsOfTheLexiconReplaceTheOldValue) {
   Sentence({{"spoke", 'h', "E1:11"}, {"of", 'P'}, {"it", 'O'}});
   Word("spoke")->verb_flags = 4;
   RunWordRow(618);
@@ -269,7 +269,7 @@ TEST_F(SenseTest, VerbFlagsOfTheLexiconReplaceTheOldValue) {
 
 // A word tagged blank by the verb-object lexicon stays until the next
 // rebuild (the lexicon does not rebuild); the noun-phrase lexicon rebuilds.
-TEST_F(SenseTest, DroppedWordsGoAtTheNextRebuild) {
+TEST_F(WordRuleTest, DroppedWordsGoAtTheNextRebuild) {
   Sentence({{"stepped", 'E'}, {"toe", 'N'}});
   RunWordRow(618);
   EXPECT_EQ(Word("toe")->tag, ' ');
@@ -284,7 +284,7 @@ TEST_F(SenseTest, DroppedWordsGoAtTheNextRebuild) {
 
 // heart before a place: the translation text becomes "center", written
 // into the word's own buffer whatever tran pointed at before.
-TEST_F(SenseTest, TranslationTextIsWrittenIntoTheWordsOwnBuffer) {
+TEST_F(WordRuleTest, TranslationTextIsWrittenIntoTheWordsOwnBuffer) {
   Sentence({{"heart", 'N', "E3:9", "Nheart of the matter"}, {"of", 'P'}, {"Africa", 'N', "E4:26"}});
   static char variant[] = "Nh";  // a variant text sized to its contents
   Word("heart")->tran = variant;
@@ -303,7 +303,7 @@ TEST_F(SenseTest, TranslationTextIsWrittenIntoTheWordsOwnBuffer) {
 
 // Tests on a neighbour past the end of the sentence are false: the
 // adjective-noun tests read L+, code 176 F+, code 174 L+ and F+.
-TEST_F(SenseTest, NeighboursBeyondTheSentenceAreNoWords) {
+TEST_F(WordRuleTest, NeighboursBeyondTheSentenceAreNoWords) {
   Sentence({{"not", 'K'}, {"go", 'N', "", "Vgo"}});
   in_word* last = Word("go");
   qx::rules::sense::After(last)->tag = '*';  // L+ is a closing '*', and nothing follows it

@@ -8,7 +8,7 @@
 
 #include "rules/phrasal_verb_data.h"
 #include "rules/sense_effects.h"
-#include "tests/rules/sense_fixture.h"
+#include "tests/rules/word_rule_fixture.h"
 
 namespace qx::test {
 namespace {
@@ -50,7 +50,7 @@ struct TellingCase {
   const char* bits;    // its class bits after the row ran
 };
 
-class PhrasalTelling : public SenseTest, public ::testing::WithParamInterface<TellingCase> {};
+class PhrasalTelling : public WordRuleTest, public ::testing::WithParamInterface<TellingCase> {};
 
 TEST_P(PhrasalTelling, ChangesTheClassBitsOfItsReading) {
   const TellingCase& c = GetParam();
@@ -106,19 +106,19 @@ const TellingCase kTellingCases[] = {
 INSTANTIATE_TEST_SUITE_P(Entries, PhrasalTelling, ::testing::ValuesIn(kTellingCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(SenseTest, HaveTheNerveMarksTheObjectReadingA) {
+TEST_F(WordRuleTest, HaveTheNerveMarksTheObjectReadingA) {
   Sentence({{"had", 'Y'}, {"the", 'T'}, {"guts", 'N'}, {"nerve", 'N', "E3:9"}});
   RunWordRow(kParticleAfterObjectRow);
   EXPECT_EQ(qx::rules::RuleFlag(*Word("nerve"), 20), 1);
 }
 
-TEST_F(SenseTest, DisposedToGetsReadingA) {
+TEST_F(WordRuleTest, DisposedToGetsReadingA) {
   Sentence({{"disposed", 'E'}, {"them", 'M'}, {"to", 'P'}});
   RunWordRow(kParticleAfterObjectRow);
   EXPECT_EQ(qx::rules::RuleFlag(*Word("disposed"), 20), 1);
 }
 
-TEST_F(SenseTest, GiveUpBeforeAnObjectPronounKeepsTheGiveClass) {
+TEST_F(WordRuleTest, GiveUpBeforeAnObjectPronounKeepsTheGiveClass) {
   Sentence({{"gave", 'h', "E2:16"}, {"him", 'M'}, {"up", 'P'}});
   RunWordRow(kParticleAfterVerbRow);
   EXPECT_EQ(Bits(Word("gave")), "E2:16");
@@ -126,7 +126,7 @@ TEST_F(SenseTest, GiveUpBeforeAnObjectPronounKeepsTheGiveClass) {
 
 // Which particle goes at the rebuild after the action: list A drops the
 // ladled particle and keeps the signed one, list B the other way round.
-TEST_F(SenseTest, ParticleDroppedByItsEntryGoesAtTheRebuild) {
+TEST_F(WordRuleTest, ParticleDroppedByItsEntryGoesAtTheRebuild) {
   Sentence({{"ladled", 'E'}, {"soup", 'N'}, {"out", 'P'}});
   RunWordRow(kParticleAfterObjectRow);
   EXPECT_EQ(Texts(), "ladled soup");
@@ -145,7 +145,7 @@ TEST_F(SenseTest, ParticleDroppedByItsEntryGoesAtTheRebuild) {
   EXPECT_EQ(Texts(), "signed it off");
 }
 
-TEST_F(SenseTest, EveryEntryThatHoldsApplies) {
+TEST_F(WordRuleTest, EveryEntryThatHoldsApplies) {
   // break out: the branch-and-break entry (separate) and the break-out entry
   // (start) both hold.
   Sentence({{"broke", 'h', "E2:9"}, {"them", 'M'}, {"out", 'P'}});
@@ -157,7 +157,7 @@ TEST_F(SenseTest, EveryEntryThatHoldsApplies) {
   EXPECT_EQ(Bits(Word("pulled")), "E2:9 E2:12 E5:22");
 }
 
-TEST_F(SenseTest, LaterEntrySeesAnEarlierEntrysChange) {
+TEST_F(WordRuleTest, LaterEntrySeesAnEarlierEntrysChange) {
   using qx::rules::phrasal::kA;
   const Entry marks_organ{kA, "evacuated", nullptr, Cond::kNone, "L +E3:9", nullptr};
   const Entry reads_organ{kA, "evacuated", nullptr, Cond::kLastOrgan, "+E3:5", nullptr};
@@ -173,7 +173,7 @@ TEST_F(SenseTest, LaterEntrySeesAnEarlierEntrysChange) {
   EXPECT_EQ(Bits(Word("bowels")), "E3:9");
 }
 
-TEST_F(SenseTest, EntriesOfTheOtherListDoNotApply) {
+TEST_F(WordRuleTest, EntriesOfTheOtherListDoNotApply) {
   // pass away is list A only; team up too.
   Sentence({{"passed", 'E', "E5:7"}, {"away", 'D'}});
   RunWordRow(kParticleAfterVerbRow);
@@ -186,7 +186,7 @@ TEST_F(SenseTest, EntriesOfTheOtherListDoNotApply) {
 
 // Both rows scan the whole sentence: each verb with its particle is a match
 // of its own.
-TEST_F(SenseTest, EveryVerbOfTheSentenceIsTried) {
+TEST_F(WordRuleTest, EveryVerbOfTheSentenceIsTried) {
   Sentence({{"turned", 'E'}, {"away", 'D'}, {"and", 'C'}, {"gave", 'h', "E2:16"}, {"up", 'P'}});
   EXPECT_EQ(RunWordRow(kParticleAfterVerbRow), (std::vector<int>{1, 4}));
   EXPECT_EQ(Bits(Word("turned")), "E1:11 E2:28");
@@ -202,7 +202,7 @@ TEST_F(SenseTest, EveryVerbOfTheSentenceIsTried) {
   EXPECT_EQ(Bits(Word("pulled")), "E2:14");
 }
 
-TEST_F(SenseTest, TakeOffWithoutATimeWordLeavesTheNextWord) {
+TEST_F(WordRuleTest, TakeOffWithoutATimeWordLeavesTheNextWord) {
   // The verb is the last word before the closing delimiter's neighbour tests.
   Sentence({{"took", 'h'}, {"it", 'O'}, {"off", 'P'}});
   RunWordRow(kParticleAfterObjectRow);

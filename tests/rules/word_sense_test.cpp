@@ -7,7 +7,7 @@
 
 #include "rules/sense_effects.h"
 #include "rules/word_sense_data.h"
-#include "tests/rules/sense_fixture.h"
+#include "tests/rules/word_rule_fixture.h"
 
 namespace qx::test {
 namespace {
@@ -52,7 +52,7 @@ struct SenseCase {
   const char* bits;  // class bits of the target afterwards
 };
 
-class WordSense : public SenseTest, public ::testing::WithParamInterface<SenseCase> {};
+class WordSense : public WordRuleTest, public ::testing::WithParamInterface<SenseCase> {};
 
 TEST_P(WordSense, GivesTheWordItsSense) {
   const SenseCase& c = GetParam();
@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, WordSense, ::testing::ValuesIn(kSenseCases),
 // "you" reaches the lexicon only with a tag of the row's set: the shipped
 // lexicon tags it 'R', which the row does not visit (here an earlier rule is
 // taken to have left it 'N').
-TEST_F(SenseTest, ContextRowsSetTagsFlagsAndNumbers) {
+TEST_F(WordRuleTest, ContextRowsSetTagsFlagsAndNumbers) {
   Sentence({{"Nice", 'A'},
             {"nice", 'A'},
             {"you", 'N'},
@@ -132,20 +132,20 @@ TEST_F(SenseTest, ContextRowsSetTagsFlagsAndNumbers) {
   EXPECT_EQ(parser_.tags[1], 'N');
 }
 
-TEST_F(SenseTest, WellDisposedGivesDisposedReadingA) {
+TEST_F(WordRuleTest, WellDisposedGivesDisposedReadingA) {
   Sentence({{"well", 'D'}, {"disposed", 'A'}});
   RunWordRow(kWordSenseRow);
   EXPECT_EQ(qx::rules::RuleFlag(*Word("disposed"), 20), 1);
   EXPECT_EQ(qx::rules::RuleFlag(*Word("well"), 20), 0);
 }
 
-TEST_F(SenseTest, WordAfterAPrepositionBeforeAQuestionWord) {
+TEST_F(WordRuleTest, WordAfterAPrepositionBeforeAQuestionWord) {
   Sentence({{"about", 'P'}, {"what", 'Q'}});
   RunWordRow(kWordSenseRow);
   EXPECT_EQ(qx::rules::RuleFlag(*Word("what"), 16), 1);
 }
 
-TEST_F(SenseTest, CountryNamesGetTheirWorld) {
+TEST_F(WordRuleTest, CountryNamesGetTheirWorld) {
   Sentence({{"Mexico", 'N', "E4:26"}, {"Poland", 'N', "E4:26"}, {"Brazil", 'N', "E4:26"}, {"Spain", 'N'}});
   RunWordRow(kWordSenseRow);
   EXPECT_EQ(qx::rules::RuleFlag(*Word("Mexico"), 25), 1);
@@ -154,7 +154,7 @@ TEST_F(SenseTest, CountryNamesGetTheirWorld) {
   EXPECT_EQ(qx::rules::RuleFlag(*Word("Spain"), 25), 0);  // no nation class
 }
 
-TEST_F(SenseTest, UnknownWordsAreReportedOnceEachInOrder) {
+TEST_F(WordRuleTest, UnknownWordsAreReportedOnceEachInOrder) {
   Sentence({{"zorgle", '?'}, {"is", 'X'}, {"zorgle", '#'}, {"and", 'C'}, {"Blix", 0x89}, {"me", 'M'}});
   RunWordRow(kWordSenseRow);
   const std::vector<std::string> one = {"text:Unknown word: zorgle.\n", "voice:unknown_w.mp3", "pause:2500"};
@@ -164,14 +164,14 @@ TEST_F(SenseTest, UnknownWordsAreReportedOnceEachInOrder) {
   EXPECT_EQ(io_.events(), expected);
 }
 
-TEST_F(SenseTest, UnknownWordIsReportedBeforeItIsRetagged) {
+TEST_F(WordRuleTest, UnknownWordIsReportedBeforeItIsRetagged) {
   Sentence({{"b&b", '?'}, {"%s%n", '#'}});
   RunWordRow(kWordSenseRow);
   EXPECT_EQ(io_.out(), "Unknown word: b&b.\nUnknown word: %s%n.\n");
   EXPECT_EQ(Word("b&b")->tag, 'A');
 }
 
-TEST_F(SenseTest, WordsOfOtherTagsAreNotVisited) {
+TEST_F(WordRuleTest, WordsOfOtherTagsAreNotVisited) {
   // 'M' is not among the row's tags; an empty text matches no entry.
   Sentence({{"lobby", 'M'}, {"", 'V'}, {"th", '#'}});
   RunWordRow(kWordSenseRow);
@@ -181,7 +181,7 @@ TEST_F(SenseTest, WordsOfOtherTagsAreNotVisited) {
   EXPECT_EQ(io_.out(), "");
 }
 
-TEST_F(SenseTest, LastWordHasNoNextWordBeyondTheSentence) {
+TEST_F(WordRuleTest, LastWordHasNoNextWordBeyondTheSentence) {
   // would at the end of the sentence: its next word is the closing
   // delimiter, and past that there is none.
   Sentence({{"would", 'V'}});

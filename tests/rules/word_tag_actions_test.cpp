@@ -8,7 +8,7 @@
 
 #include "rules/rule_action.h"
 #include "rules/sentence_tables.h"
-#include "word_tag_fixture.h"
+#include "tests/rules/word_rule_fixture.h"
 
 namespace qx::test {
 namespace {
@@ -31,7 +31,8 @@ const ActionCase kCases[] = {
     {3, "he's/R like/A", 1, S, "2.tag=J"},
     {3, "is/X the/T car/N park/V,rNV", 1, S, "4.tag=N"},
     {4, "two/I walk/V,rN in/P red/A", 1, S, "2.tag=N s=1"},
-    {5, "want/V to/P work/N,rN", 1, S, "3.tag=V s=3"},
+    {5, "want/V to/P work/N,rNV", 1, S, "3.tag=V s=3"},
+    {5, "talk/V to/P people/N,rN", 1, S, "3.tag=N"},  // a noun-only word stays a noun
     {5, "go/V,E5.7 to/P school/Z,rN", 1, S, "3.tag=N"},
     {5, "no/A to/P matter/Z,rN", 1, S, "1.tag=N 3.tag=N"},
     {5, "to/P go/Z,rV", 0, S, "1.tag=B 2.tag=V"},
@@ -145,7 +146,8 @@ const ActionCase kCases[] = {
     {83, "for/P now/D going/G", 1, S, "1.tag=B 3.tag=V s=3"},
     {84, "walk/Z,rN right/Z in/P", 1, S, "1.tag=V 2.tag=N s=1"},
     {84, "does/V it/R rain/Z,rN", 1, Q, "2.tag=N"},
-    {84, "want/V to/P work/Z,rN", 1, S, "2.tag=B 3.tag=V"},
+    {84, "want/V to/P work/Z,rNV", 1, S, "2.tag=B 3.tag=V"},
+    {84, "went/V to/P London/N,rN", 1, S, "2.tag=P 3.tag=N"},  // a noun-only word stays a noun
     {84, "he/R still/D works/Z,rN", 1, S, "2.tag=D 3.tag=V"},
     {84, "John's/N cat/Z,rN fast/D", 1, S, "2.tag=N"},
     {84, "dog/N bark/Z,rN fast/D", 1, S, "2.tag=V"},
@@ -240,7 +242,7 @@ const ActionCase kCases[] = {
      "1.E1.10=0 1.E4.31=0 1.E1.4=1 1.E1.5=0"},
 };
 
-class WordTagActionTest : public WordActionFixture {};
+class WordTagActionTest : public WordRuleTest {};
 
 TEST_F(WordTagActionTest, EveryCaseMatchesARowOfItsCodeAndHasItsEffect) {
   for (const ActionCase& c : kCases) {

@@ -6,12 +6,12 @@
 #include <cstring>
 #include <string>
 
-#include "word_tag_fixture.h"
+#include "tests/rules/word_rule_fixture.h"
 
 namespace qx::test {
 namespace {
 
-class WordTagFaultTest : public WordActionFixture {};
+class WordTagFaultTest : public WordRuleTest {};
 
 // Every text put in front of prefix_tran is cut at the field's 59 characters.
 TEST_F(WordTagFaultTest, PrefixTextsAreCutAtTheField) {

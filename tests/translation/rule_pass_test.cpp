@@ -139,6 +139,31 @@ TEST_F(RulePass, AnActionMayFreeTheWordsItsRolesPointAt) {
   EXPECT_EQ(QueueTags(), "*N*");
 }
 
+TEST_F(RulePass, ARowLaterInThePassSeesTagsThatAnActionSetInPlace) {
+  // The action retags the word itself (no replacement, no rebuild); the rows
+  // after it start with tags the sentence had only after that action.
+  const PATTERN_RULE table[] = {
+      {"V", nullptr, 0},                         // no start tag: passed over
+      {"N", nullptr, 4},                         // retags N to Q
+      {"Q", "A", 0},      {"[AV]", nullptr, 5},  // retags A to V
+      {"~V", nullptr, 0}, {"V", "J", 0},        {nullptr, nullptr, 0},
+  };
+  for (bool every_row : {false, true}) {
+    Sentence("*NN*");
+    RuleScan scan;
+    scan.try_every_row = every_row;
+    std::vector<std::size_t> fired;
+    RunRulePass(parser_, CompiledRuleTable(table), scan, [&](const RuleMatch& m) {
+      fired.push_back(m.row_index);
+      m.first_word->tag = m.row->action == 4 ? 'Q' : 'V';
+      parser_.tags[m.start] = static_cast<char>(m.first_word->tag);
+      return RuleNext::Resume(m.start);
+    });
+    EXPECT_EQ(Tags(), "*JJ*") << every_row;
+    EXPECT_EQ(fired, (std::vector<std::size_t>{1, 1, 3, 3})) << every_row;
+  }
+}
+
 TEST_F(RulePass, TheTraceHookSeesEveryRowThatFires) {
   static std::vector<std::string> fired;
   fired.clear();
@@ -255,6 +280,8 @@ TEST_F(SkipIdentity, TheSkipNeverChangesAResult) {
 }
 
 TEST_F(SkipIdentity, TheShippedCorrectionAndFinalTablesSkipOnlyWhereNothingMatches) {
+  // Both the first-element test and the start index (first and second
+  // entry's tags) pass every start where a row matches.
   // Sentences over the tags and words those tables test, the bytes from
   // 0x80 up among them.
   const std::string alphabet = "NVATPDRCSJEGZ?#H,.&wsWgzvuUIOKQLpaet\211\227\216";
@@ -270,14 +297,21 @@ TEST_F(SkipIdentity, TheShippedCorrectionAndFinalTablesSkipOnlyWhereNothingMatch
     std::vector<std::string> texts(tags.size());
     for (std::size_t k = 1; k + 1 < tags.size(); ++k) texts[k] = words[rng() % 10];
     Sentence(tags, texts);
+    qx::rules::StartIndex index;
+    index.Build(parser_, RuleScan{});
     int matched = 0;
     for (const PATTERN_RULE* rows : tables) {
       const CompiledRuleTable& table = CompiledRuleTable::Of(rows);
       for (std::size_t r = 0; r < table.size(); ++r) {
         const CompiledRuleTable::Row& row = table.row(r);
+        const qx::rules::StartIndex::Starts starts = index.Candidates(row);
         for (short j = 0; j < parser_.count; ++j) {
           const short full = Match(row.pattern, j);
           matched += full != 0;
+          // Every start where the row matches is among the indexed ones.
+          if (full != 0) {
+            EXPECT_EQ(index.Next(starts, j), j) << row.pattern << " at " << j << " of " << tags;
+          }
           if (!row.CanStart(W(j))) {
             EXPECT_EQ(full, 0) << row.pattern << " at " << j << " of " << tags;
           } else if (row.rest != nullptr) {

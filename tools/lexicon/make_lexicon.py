@@ -359,17 +359,41 @@ def read_closed(path):
     return table
 
 
+def read_word_senses(path):
+    """Hand-made additions to single headwords: headword -> (letter or None,
+    set of (word, bit)).  Columns: headword, grammar letter ('-' keeps the
+    one the readings give), then class bits written EN:K (w N bit K)."""
+    table = {}
+    if not os.path.exists(path):
+        return table
+    with open(path, encoding="ascii") as f:
+        for line in f:
+            if line.startswith("*") or not line.strip():
+                continue
+            fields = line.split("*", 1)[0].split()
+            head, letter = fields[0], fields[1]
+            bits = set()
+            for b in fields[2:]:
+                m = re.match(r"^E([1-6]):(\d+)$", b)
+                if not m or int(m.group(2)) > 31:
+                    raise ValueError("%s: bad class bit %s" % (head, b))
+                bits.add((int(m.group(1)), int(m.group(2))))
+            table[head] = (None if letter == "-" else letter, bits)
+    return table
+
+
 # ------------------------------------------------------------------ readings
 
 Reading = collections.namedtuple("Reading", "letter base pos weight classes")
 
 
 class Lexicon:
-    def __init__(self, wn, classes, irregular, closed):
+    def __init__(self, wn, classes, irregular, closed, senses=None):
         self.wn = wn
         self.classes = classes
         self.irregular = irregular
         self.closed = closed
+        self.senses = senses or {}  # hand-made letters and class bits per headword
         self.readings = collections.defaultdict(list)  # headword -> [Reading]
         self.proper = set()
         self.forms = {}  # generator articles: (headword, letter) -> text
@@ -494,6 +518,9 @@ class Lexicon:
         if min(plural_w, third_w) >= max(MIN_SHARE * (plural_w + third_w), 0.5):
             weight["z"] = plural_w + third_w
         primary = max(weight, key=lambda c: (weight[c], c))
+        forced_letter, forced_bits = self.senses.get(head, (None, set()))
+        if forced_letter:
+            primary = forced_letter
         # Variants: one per kind of reading, strongest first.
         variants = []
         seen = set()
@@ -504,11 +531,14 @@ class Lexicon:
                 variants.append(v + r.base)
         if primary not in ("Z", "z"):
             prim_v = self.variant_letter(primary)
+            if not any(v[0] == prim_v for v in variants):
+                variants.insert(0, prim_v + head)
             variants.sort(key=lambda t: t[0] != prim_v)
         tran = "/".join(variants)
         bits = set()
         for r in readings:
             bits |= r.classes
+        bits |= forced_bits
         extra = ""
         if head in self.proper and primary == "N":
             extra = "N"  # name: the finder writes it with a capital
@@ -616,7 +646,8 @@ def main():
     wn = WordNet(args.wordnet)
     classes = Classes(wn, os.path.join(HERE, "classes.txt"))
     lex = Lexicon(wn, classes, read_irregular(os.path.join(HERE, "irregular_verbs.txt")),
-                  read_closed(os.path.join(HERE, "closed_classes.txt")))
+                  read_closed(os.path.join(HERE, "closed_classes.txt")),
+                  read_word_senses(os.path.join(HERE, "word_senses.txt")))
     lex.build()
     n, _ = write_source(os.path.join(args.out, "basedeen.txt"), lex.articles())
     m, _ = write_source(os.path.join(args.out, "baseen.txt"), lex.form_articles())

@@ -1,6 +1,8 @@
 // Compiled rule tables and the generic replacement of the rule pass.
 #include "translation/parser/rule_pass.h"
 
+#include <algorithm>
+#include <bit>
 #include <map>
 #include <memory>
 
@@ -110,6 +112,18 @@ void CompiledRuleTable::Add(const char* pattern, const char* replacement, std::u
       row.text_lead = e.text.n != 0 ? static_cast<unsigned char>(e.text.p[0]) : 0;
     }
   }
+  // Every element but a gap takes exactly one entry; the matcher then needs
+  // a word at the next entry for the rest of the pattern.
+  const char* first = pattern;
+  while (*first == '~') ++first;
+  if (*first != '\0') {
+    Element e;
+    ReadElement(first, &e);
+    if (e.ok && e.kind != Kind::kGap && *e.next != '\0') {
+      row.has_second = true;
+      row.second = FirstElementTags(e.next);
+    }
+  }
   rows_.push_back(row);
 }
 
@@ -125,6 +139,69 @@ bool TextCanStart(unsigned char lead, const in_word* w) {
   const unsigned char own = static_cast<unsigned char>(tested->text[0]);
   if (tooemupper(own) == tooemupper(lead)) return true;
   return tested->text2 != nullptr && static_cast<unsigned char>(tested->text2[0]) == lead;
+}
+
+void StartIndex::Build(const CParser& parser, const RuleScan& scan) {
+  for (int s = 0; s < distinct_; ++s) slot_[tag_of_[s]] = -1;
+  tags_ = {};
+  all_tags_ = {};
+  distinct_ = 0;
+  const short count = scan.segments ? parser.count2 : parser.count;
+  in_word* const* words = scan.segments ? parser.words2 : parser.words;
+  const int bound = std::min<int>(count, count + scan.bound_from_count);
+  const int end = std::max(0, std::min<int>(count, kParserWordSlots));
+  words_ = (end + 63) / 64;
+  for (int j = std::max<int>(scan.first_start, 0); j < end; ++j) {
+    if (words[j] == nullptr) continue;
+    const unsigned char tag = words[j]->tag;
+    const std::uint64_t bit = std::uint64_t{1} << (tag & 63);
+    if (slot_[tag] < 0) {
+      slot_[tag] = static_cast<short>(distinct_);
+      tag_of_[distinct_] = tag;
+      std::fill_n(at_[distinct_].begin(), words_, std::uint64_t{0});
+      ++distinct_;
+      all_tags_[tag >> 6] |= bit;
+    }
+    at_[slot_[tag]][j >> 6] |= std::uint64_t{1} << (j & 63);
+    // Entries from the bound on are never starts, only second entries.
+    if (j < bound) tags_[tag >> 6] |= bit;
+  }
+}
+
+void StartIndex::AddStarts(const std::array<std::uint64_t, 4>& tags, Starts& starts) const {
+  for (int w = 0; w < 4; ++w) {
+    for (std::uint64_t bits = tags[w] & all_tags_[w]; bits != 0; bits &= bits - 1) {
+      const Starts& at = at_[slot_[w * 64 + std::countr_zero(bits)]];
+      for (int k = 0; k < words_; ++k) starts[k] |= at[k];
+    }
+  }
+}
+
+StartIndex::Starts StartIndex::Candidates(const CompiledRuleTable::Row& row) const {
+  Starts starts;
+  std::fill_n(starts.begin(), words_, std::uint64_t{0});
+  AddStarts(row.first, starts);
+  if (row.has_second) {
+    Starts seconds;
+    std::fill_n(seconds.begin(), words_, std::uint64_t{0});
+    AddStarts(row.second, seconds);
+    // A start j needs its second entry j + 1 among the seconds.
+    for (int k = 0; k < words_; ++k) {
+      const std::uint64_t next = k + 1 < words_ ? seconds[k + 1] << 63 : 0;
+      starts[k] &= (seconds[k] >> 1) | next;
+    }
+  }
+  return starts;
+}
+
+int StartIndex::Next(const Starts& starts, int j) const {
+  if (j < 0) j = 0;
+  for (int k = j >> 6; k < words_; ++k) {
+    std::uint64_t bits = starts[k];
+    if (k == (j >> 6)) bits &= ~std::uint64_t{0} << (j & 63);
+    if (bits != 0) return k * 64 + std::countr_zero(bits);
+  }
+  return kParserWordSlots + 1;
 }
 
 short MatchRest(in_word** words, const char* tags, short start, short count, const char* rest) {

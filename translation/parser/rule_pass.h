@@ -35,10 +35,20 @@ class CompiledRuleTable {
     // exactly.
     bool text_first = false;
     unsigned char text_lead = 0;
+    // When the first element takes one entry and more of the pattern
+    // follows: the tags the next entry's word can carry in a match (that
+    // word must exist).
+    bool has_second = false;
+    std::array<std::uint64_t, 4> second{};
 
     bool CanStart(const in_word* w) const;
 
     bool CanStart(unsigned char tag) const { return (first[tag >> 6] >> (tag & 63)) & 1u; }
+
+    // Whether the first element can match one of the tags.
+    bool CanStartAny(const std::array<std::uint64_t, 4>& tags) const {
+      return ((first[0] & tags[0]) | (first[1] & tags[1]) | (first[2] & tags[2]) | (first[3] & tags[3])) != 0;
+    }
   };
 
   explicit CompiledRuleTable(const PATTERN_RULE* rows);
@@ -138,6 +148,42 @@ short ApplyGeneric(CParser& parser, const RuleScan& scan, const ::RuleMatch& m);
 // from the key word of a segment head, as the text test does.
 bool TextCanStart(unsigned char lead, const in_word* w);
 
+// The starts of a scan by the tags of their words, taken at one moment: which
+// tags stand at the starts, and where each of them stands.
+class StartIndex {
+ public:
+  static constexpr int kWords = (kParserWordSlots + 63) / 64;
+  using Starts = std::array<std::uint64_t, kWords>;
+
+  void Build(const CParser& parser, const RuleScan& scan);
+  const std::array<std::uint64_t, 4>& tags() const { return tags_; }
+  // The starts whose tag the row's first element can match, and where the
+  // next entry's tag can pass the row's second element.
+  Starts Candidates(const CompiledRuleTable::Row& row) const;
+  // The first of the starts from j on; past every start (kParserWordSlots +
+  // 1) when there is none.
+  int Next(const Starts& starts, int j) const;
+
+ private:
+  // Only the first words_ words of a Starts are filled: the entries before
+  // the entry count. The rest is left as it is (this runs at every match).
+  int words_ = 0;
+  std::array<std::uint64_t, 4> tags_{};      // the tags at the starts
+  std::array<std::uint64_t, 4> all_tags_{};  // the tags before the entry count
+  int distinct_ = 0;
+  std::array<unsigned char, 256> tag_of_;   // the distinct tags in order of first use
+  std::array<short, 256> slot_ = Unused();  // each tag's place among them, -1 for none
+  std::array<Starts, 256> at_;              // where each of them stands (before the entry count)
+
+  static std::array<short, 256> Unused() {
+    std::array<short, 256> none;
+    none.fill(-1);
+    return none;
+  }
+  // The starts of every tag among the set's that stands before the count.
+  void AddStarts(const std::array<std::uint64_t, 4>& tags, Starts& starts) const;
+};
+
 // The match of a row at start when its first element has passed there: the
 // rest of the pattern from the next entry on.
 short MatchRest(in_word** words, const char* tags, short start, short count, const char* rest);
@@ -153,13 +199,39 @@ inline bool CompiledRuleTable::Row::CanStart(const in_word* w) const {
 // the generic replacement. Returns false when an action ended the whole pass.
 // Where the first element decides a start by itself, the rest of the pattern
 // is matched by the matcher's own reading; elsewhere through MatchPattern.
+//
+// A row whose first element matches none of the tags at the starts is passed
+// over whole, and a row is tried only at the starts whose tag it can match.
+// The starts are indexed again after anything that may change the words (a
+// match, whatever the action did, and a rebuild): the matcher alone changes
+// nothing. After a match the row's scan goes on start by start.
 template <typename Action>
 bool RunRulePass(CParser& parser, const CompiledRuleTable& table, const RuleScan& scan, Action&& action) {
+  qx::rules::StartIndex index;
+  bool index_known = false;
   for (std::size_t r = 0; r < table.size(); ++r) {
     const CompiledRuleTable::Row& row = table.row(r);
+    bool indexed = false;
+    qx::rules::StartIndex::Starts candidates;
+    if (!scan.try_every_row) {
+      if (!index_known) {
+        index.Build(parser, scan);
+        index_known = true;
+      }
+      if (!row.CanStartAny(index.tags())) {
+        if (!scan.segments && parser.changed) {
+          parser.RebuildWords();
+          index_known = false;
+        }
+        continue;
+      }
+      candidates = index.Candidates(row);
+      indexed = true;
+    }
     int standing = 0;
     int furthest = scan.first_start;
     for (int j = scan.first_start;; ++j) {
+      if (indexed) j = index.Next(candidates, j);
       if (j > furthest) furthest = j;
       // Bounds and arrays are read afresh at every try: actions rebuild.
       const short count = scan.segments ? parser.count2 : parser.count;
@@ -176,6 +248,8 @@ bool RunRulePass(CParser& parser, const CompiledRuleTable& table, const RuleScan
                   : parser.MatchPattern(words, tags, static_cast<short>(j), count, row.pattern);
       }
       if (end == 0) continue;
+      index_known = false;
+      indexed = false;
       const RuleMatch m{&table, r, &row, static_cast<short>(j), end, words[j], words[end], words[end - 1]};
       if (qx::rules::g_trace_hook != nullptr) qx::rules::g_trace_hook(table.source(), r, m.start, m.end);
       const RuleNext next = table.typed() || row.action != 0 ? action(m) : RuleNext::Generic();
@@ -204,7 +278,10 @@ bool RunRulePass(CParser& parser, const CompiledRuleTable& table, const RuleScan
       }
       j = at;
     }
-    if (!scan.segments && parser.changed) parser.RebuildWords();
+    if (!scan.segments && parser.changed) {
+      parser.RebuildWords();
+      index_known = false;
+    }
   }
   return true;
 }

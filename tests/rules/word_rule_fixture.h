@@ -1,9 +1,13 @@
-// Sentences written as short word lists for the word-rule action tests, a
-// runner that matches a rule row of an action code and calls the action, and
-// checks written as "entry.field=value" lists.
+// Sentences of word records built in the test, for the word-rule actions,
+// and two ways to run a rule over them: one row the way the rule driver runs
+// it (every start in turn, each match to the row's action or the generic
+// replacement, the scan going on where the action says), or the rows of one
+// action code tried at one start. Answers go to a recording console.
 //
-// A sentence is a list of words separated by blanks, each "text/tag" followed
-// by attributes separated by ',':
+// A sentence is written either as a list of WordSpec (text, tag, class bits
+// "E4:12 E2:5", "food=1", "plant=1", "flagN", tran; closed by '.') or as a
+// short word list: words separated by blanks, each "text/tag" followed by
+// attributes separated by ',':
 //   Ew.b   set class bit b of egram word w      sN   set sem bit N
 //   fN     set rule flag N                       nV tV pV gV  number, tense, person, gender
 //   TV     tf                                    SV   status
@@ -31,10 +35,10 @@
 
 #include "kernel/kernel_globals.h"
 #include "kernel/word.h"
-#include "recording_answer_io.h"
 #include "rules/class_bits.h"
 #include "rules/rule_action.h"
 #include "rules/sentence_tables.h"
+#include "tests/rules/recording_answer_io.h"
 #include "translation/parser/parser.h"
 
 namespace qx::test {
@@ -61,7 +65,49 @@ inline std::vector<std::string> Split(const std::string& s, char sep) {
   return out;
 }
 
-class WordActionFixture : public ::testing::Test {
+// One field of a word record as text, for checks written "field=value":
+// tag, n (number), t (tense), p (person), T (tf), S (status), m (mark),
+// v (prev_tag), sub, case, h, vf (verb_flags), rm (rule_mark), x
+// (prefix_tran), r (tran), fN (rule flag N), Ew.b (class bit b of word w).
+inline std::string WordField(const in_word* w, const std::string& f) {
+  auto num = [](int v) { return std::to_string(v); };
+  auto chr = [](int v) { return v == 0 ? std::string() : std::string(1, static_cast<char>(v)); };
+  if (f == "tag") return chr(w->tag);
+  if (f == "n") return num(w->number);
+  if (f == "t") return num(w->tense);
+  if (f == "p") return num(w->person);
+  if (f == "T") return num(w->tf);
+  if (f == "S") return num(w->status);
+  if (f == "m") return chr(w->mark);
+  if (f == "v") return chr(w->prev_tag);
+  if (f == "sub") return chr(w->subcode);
+  if (f == "case") return num(w->case_bits);
+  if (f == "h") return num(w->h_flag);
+  if (f == "vf") return num(w->verb_flags);
+  if (f == "rm") return chr(w->rule_mark);
+  if (f == "x") return w->prefix_tran;
+  if (f == "r") return w->tran != nullptr ? w->tran : "";
+  if (f[0] == 'f') return num(w->rule_flags[std::atoi(f.c_str() + 1) - 1]);
+  if (f[0] == 'E') {
+    int word = std::atoi(f.c_str() + 1);
+    int bit = std::atoi(f.c_str() + f.find('.') + 1);
+    return num((w->egram.w[word] >> bit) & 1u);
+  }
+  ADD_FAILURE() << "unknown field " << f;
+  return "";
+}
+
+// One word of a test sentence: its text, tag and the class bits it carries
+// ("E4:12 E2:5"; "food=1" and "plant=1" for the two fields, "flagN" for rule
+// flag N), and its tran.
+struct WordSpec {
+  std::string text;
+  unsigned char tag;
+  std::string bits = "";
+  std::string tran = "";
+};
+
+class WordRuleTest : public ::testing::Test {
  protected:
   void SetUp() override {
     initque(&engine_.word_queue);
@@ -140,6 +186,124 @@ class WordActionFixture : public ::testing::Test {
     parser_.RebuildWords();
   }
 
+  // The opening '*', the words, the closing '.' (spacing '*').
+  void Sentence(const std::vector<WordSpec>& words) {
+    clrtrans(Queue());
+    enque_dlm(Queue(), '*', '*');
+    for (const WordSpec& spec : words) {
+      in_word* w = enque_word(nullptr, spec.tag, nullptr);
+      ASSERT_NE(w, nullptr);
+      std::strncpy(w->text, spec.text.c_str(), sizeof w->text - 1);
+      w->len = static_cast<int16_t>(std::strlen(w->text));
+      std::strncpy(w->tran_buf, spec.tran.c_str(), sizeof w->tran_buf - 1);
+      SetBits(w, spec.bits);
+      enque(Queue(), &w->que);
+    }
+    enque_dlm(Queue(), '.', '*');
+    parser_.RebuildWords();
+  }
+
+  static void SetBits(in_word* w, const std::string& bits) {
+    std::size_t pos = 0;
+    while (pos < bits.size()) {
+      std::size_t end = bits.find(' ', pos);
+      std::string one = bits.substr(pos, end == std::string::npos ? std::string::npos : end - pos);
+      pos = end == std::string::npos ? bits.size() : end + 1;
+      if (one.empty()) continue;
+      if (one.rfind("food=", 0) == 0) {
+        qx::rules::SetFieldValue(w->egram, qx::rules::classes::kFood, std::stoi(one.substr(5)));
+      } else if (one.rfind("plant=", 0) == 0) {
+        qx::rules::SetFieldValue(w->egram, qx::rules::classes::kVegetation, std::stoi(one.substr(6)));
+      } else if (one.rfind("flag", 0) == 0) {
+        qx::rules::RuleFlag(*w, std::stoi(one.substr(4))) = 1;
+      } else {
+        std::size_t colon = one.find(':');
+        ASSERT_EQ(one[0], 'E') << one;
+        qx::rules::Set(w->egram,
+                       qx::rules::ClassBit{static_cast<std::uint8_t>(std::stoi(one.substr(1))),
+                                           static_cast<std::uint8_t>(std::stoi(one.substr(colon + 1)))});
+      }
+    }
+  }
+
+  // The end of the match of `rule` at `start`, 0 when it does not match.
+  short MatchAt(const PATTERN_RULE& rule, int start) {
+    return parser_.MatchPattern(parser_.words, parser_.tags, static_cast<short>(start), parser_.count,
+                                rule.pattern);
+  }
+  // The match as the rule driver hands it to an action.
+  qx::rules::RuleMatch MatchOf(const PATTERN_RULE& rule, int start, short end) {
+    return {parser_,
+            qx::rules::RuleTable::kWord,
+            rule,
+            start,
+            end,
+            parser_.words[start],
+            parser_.words[end],
+            parser_.words[end - 1],
+            io_};
+  }
+
+  // Runs word row `row` over the whole sentence. Returns the start index of
+  // every match, in order.
+  std::vector<int> RunWordRow(int row) {
+    std::vector<int> starts;
+    const PATTERN_RULE& rule = g_word_rules[row];
+    qx::rules::RuleAction action = FindAction(rule.action);
+    int start = 0;
+    while (start < parser_.count) {
+      short end = MatchAt(rule, start);
+      if (end == 0) {
+        ++start;
+        continue;
+      }
+      starts.push_back(start);
+      qx::rules::RuleMatch m = MatchOf(rule, start, end);
+      qx::rules::ActionResult r = action != nullptr ? action(m) : qx::rules::ActionResult::kGeneric;
+      if (r == qx::rules::ActionResult::kGeneric) {
+        parser_.ApplyReplacement(parser_.words, parser_.tags, static_cast<short>(start), end, rule.pattern,
+                                 rule.replacement);
+        start = end + 1;
+      } else {
+        EXPECT_EQ(r, qx::rules::ActionResult::kContinue);
+        start = m.start_index + 1;
+      }
+      if (starts.size() > 1000) break;  // a scan that never ends
+    }
+    if (parser_.changed) parser_.RebuildWords();
+    return starts;
+  }
+
+  // The word of the sentence with this text (first one), nullptr if none.
+  in_word* Word(const std::string& text) {
+    for (QUE* q = Queue()->head; q != nullptr; q = q->next) {
+      in_word* w = wrd_from_que(q);
+      if (text == w->text) return w;
+    }
+    return nullptr;
+  }
+  std::string Texts() {
+    std::string s;
+    for (QUE* q = Queue()->head; q != nullptr; q = q->next) {
+      in_word* w = wrd_from_que(q);
+      if (w->kind == 'W') s += std::string(s.empty() ? "" : " ") + w->text;
+    }
+    return s;
+  }
+  static bool Bit(const in_word* w, int word, int bit) {
+    return w != nullptr && qx::rules::Has(w->egram, qx::rules::ClassBit{static_cast<std::uint8_t>(word),
+                                                                        static_cast<std::uint8_t>(bit)});
+  }
+  // The class bits of words 1 to 6 as "E1:11 E2:12 ..." in bit order.
+  static std::string Bits(const in_word* w) {
+    std::string s;
+    for (int word = 1; word <= 6; ++word)
+      for (int bit = 0; bit < 32; ++bit)
+        if (Bit(w, word, bit))
+          s += (s.empty() ? "" : " ") + ("E" + std::to_string(word) + ":" + std::to_string(bit));
+    return s;
+  }
+
   // The action of a word-table code among the given groups.
   static qx::rules::RuleAction FindAction(int code) {
     for (auto group : qx::rules::ActionGroups()) {
@@ -158,18 +322,9 @@ class WordActionFixture : public ::testing::Test {
     for (int r = 0; g_word_rules[r].pattern != nullptr; ++r) {
       const PATTERN_RULE& rule = g_word_rules[r];
       if (rule.action != code) continue;
-      short end = parser_.MatchPattern(parser_.words, parser_.tags, static_cast<short>(start), parser_.count,
-                                       rule.pattern);
+      short end = MatchAt(rule, start);
       if (end == 0) continue;
-      qx::rules::RuleMatch m{parser_,
-                             qx::rules::RuleTable::kWord,
-                             rule,
-                             start,
-                             end,
-                             parser_.words[start],
-                             parser_.words[end],
-                             parser_.words[end - 1],
-                             io_};
+      qx::rules::RuleMatch m = MatchOf(rule, start, end);
       result_ = action(m);
       start_after_ = m.start_index;
       matched_row_ = r;
@@ -188,33 +343,7 @@ class WordActionFixture : public ::testing::Test {
     return s;
   }
 
-  static std::string Field(const in_word* w, const std::string& f) {
-    auto num = [](int v) { return std::to_string(v); };
-    auto chr = [](int v) { return v == 0 ? std::string() : std::string(1, static_cast<char>(v)); };
-    if (f == "tag") return chr(w->tag);
-    if (f == "n") return num(w->number);
-    if (f == "t") return num(w->tense);
-    if (f == "p") return num(w->person);
-    if (f == "T") return num(w->tf);
-    if (f == "S") return num(w->status);
-    if (f == "m") return chr(w->mark);
-    if (f == "v") return chr(w->prev_tag);
-    if (f == "sub") return chr(w->subcode);
-    if (f == "case") return num(w->case_bits);
-    if (f == "h") return num(w->h_flag);
-    if (f == "vf") return num(w->verb_flags);
-    if (f == "rm") return chr(w->rule_mark);
-    if (f == "x") return w->prefix_tran;
-    if (f == "r") return w->tran != nullptr ? w->tran : "";
-    if (f[0] == 'f') return num(w->rule_flags[std::atoi(f.c_str() + 1) - 1]);
-    if (f[0] == 'E') {
-      int word = std::atoi(f.c_str() + 1);
-      int bit = std::atoi(f.c_str() + f.find('.') + 1);
-      return num((w->egram.w[word] >> bit) & 1u);
-    }
-    ADD_FAILURE() << "unknown field " << f;
-    return "";
-  }
+  static std::string Field(const in_word* w, const std::string& f) { return WordField(w, f); }
 
   void Check(const std::string& checks) {
     for (const std::string& c : Split(checks, ' ')) {
