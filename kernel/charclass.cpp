@@ -36,6 +36,58 @@ char* ConvertInPlace(char* text) {
 
 bool IsRussian(const char* language) { return language != nullptr && qx_locl_is_ru_language(language); }
 
+// The Latin OEM rules, character by character; the exported tests read the
+// tables built from them.
+bool OemUpperRule(uint8_t c) {
+  if (c == kOemICircumflex) return false;
+  return ascii_isupper(c) || InUpper(kOemPairs, c);
+}
+
+bool OemLowerRule(uint8_t c) { return ascii_islower(c) || InLower(kOemPairs, c); }
+
+bool OemAlphaRule(uint8_t c) { return ascii_isalpha(c) || InLower(kOemPairs, c) || InUpper(kOemPairs, c); }
+
+uint8_t OemToUpperRule(uint8_t c) {
+  if (ascii_islower(c)) return static_cast<uint8_t>(c - 32);
+  if (c == kOemOe) return c;
+  for (const LatinPair* p = kOemPairs; p->lower != 0; ++p)
+    if (p->lower == c) return p->upper;
+  return c;
+}
+
+uint8_t OemToLowerRule(uint8_t c) {
+  if (ascii_isupper(c)) return static_cast<uint8_t>(c + 32);
+  // A byte that is already a lower-case letter stays (sharp s, 0x8C).
+  if (InLower(kOemPairs, c)) return c;
+  for (const LatinPair* p = kOemPairs; p->lower != 0; ++p)
+    if (p->upper == c) return p->lower;
+  return c;
+}
+
+// One entry a byte: the class bits and both case conversions.
+struct OemTable {
+  static constexpr uint8_t kUpper = 1, kLower = 2, kAlpha = 4;
+  uint8_t bits[256];
+  uint8_t upper[256];
+  uint8_t lower[256];
+};
+
+const OemTable& Oem() {
+  static const OemTable table = [] {
+    OemTable t{};
+    for (int i = 0; i < 256; ++i) {
+      const auto c = static_cast<uint8_t>(i);
+      t.bits[i] = static_cast<uint8_t>((OemUpperRule(c) ? OemTable::kUpper : 0) |
+                                       (OemLowerRule(c) ? OemTable::kLower : 0) |
+                                       (OemAlphaRule(c) ? OemTable::kAlpha : 0));
+      t.upper[i] = OemToUpperRule(c);
+      t.lower[i] = OemToLowerRule(c);
+    }
+    return t;
+  }();
+  return table;
+}
+
 }  // namespace
 
 short ascii_isupper(unsigned char c) { return c >= 'A' && c <= 'Z'; }
@@ -59,35 +111,17 @@ using namespace qx::text;
 
 // Latin OEM (CP850).
 
-short isoemupper(unsigned char c) {
-  if (c == kOemICircumflex) return 0;
-  return ascii_isupper(c) || InUpper(kOemPairs, c);
-}
+short isoemupper(unsigned char c) { return (Oem().bits[c] & OemTable::kUpper) != 0; }
 
-short isoemlower(unsigned char c) { return ascii_islower(c) || InLower(kOemPairs, c); }
+short isoemlower(unsigned char c) { return (Oem().bits[c] & OemTable::kLower) != 0; }
 
-short isoemalpha(unsigned char c) {
-  return ascii_isalpha(c) || InLower(kOemPairs, c) || InUpper(kOemPairs, c);
-}
+short isoemalpha(unsigned char c) { return (Oem().bits[c] & OemTable::kAlpha) != 0; }
 
 short isoemalnum(unsigned char c) { return ascii_isdigit(c) || isoemalpha(c); }
 
-short tooemupper(unsigned char c) {
-  if (ascii_islower(c)) return c - 32;
-  if (c == kOemOe) return c;
-  for (const LatinPair* p = kOemPairs; p->lower != 0; ++p)
-    if (p->lower == c) return p->upper;
-  return c;
-}
+short tooemupper(unsigned char c) { return Oem().upper[c]; }
 
-short tooemlower(unsigned char c) {
-  if (ascii_isupper(c)) return c + 32;
-  // A byte that is already a lower-case letter stays (sharp s, 0x8C).
-  if (InLower(kOemPairs, c)) return c;
-  for (const LatinPair* p = kOemPairs; p->lower != 0; ++p)
-    if (p->upper == c) return p->lower;
-  return c;
-}
+short tooemlower(unsigned char c) { return Oem().lower[c]; }
 
 char* stroemupr(char* text) { return ConvertInPlace<tooemupper>(text); }
 char* stroemlwr(char* text) { return ConvertInPlace<tooemlower>(text); }

@@ -1,5 +1,6 @@
 #include "kernel/compare.h"
 
+#include <array>
 #include <cstring>
 #include <initializer_list>
 
@@ -66,6 +67,40 @@ short BoundedWalk(const char* a, const char* b, size_t n, Key key) {
   return 0;
 }
 
+// Base letters, one entry a byte: Russian folds yo into ye, German folds
+// the umlauts and sharp s into their base letters.
+using ByteTable = std::array<unsigned char, 256>;
+
+ByteTable MakeRuBase() {
+  ByteTable table;
+  for (int c = 0; c < 256; ++c) table[c] = static_cast<unsigned char>(c);
+  table[kRuYo] = kRuYe;
+  return table;
+}
+
+ByteTable MakeDeBase() {
+  ByteTable table;
+  for (int c = 0; c < 256; ++c) table[c] = static_cast<unsigned char>(c);
+  // Backwards, so a letter listed twice keeps its first base.
+  for (int i = kDeBaseLetters - 1; i >= 0; --i)
+    table[static_cast<unsigned char>(kDeBaseFrom[i])] = static_cast<unsigned char>(kDeBaseTo[i]);
+  return table;
+}
+
+// The base-letter table of a language code, resolved once per text rather
+// than at every character; NULL when every letter is its own base.
+const ByteTable* BaseTableOf(const char* code) {
+  static const ByteTable ru = MakeRuBase();
+  static const ByteTable de = MakeDeBase();
+  if (code == nullptr || g_internal_code != 0) return nullptr;
+  if (qx_codr_is_language(code, "RU")) return &ru;
+  if (qx_codr_is_language(code, "DE")) return &de;
+  return nullptr;
+}
+
+// The base letter of c under a table from BaseTableOf.
+unsigned char BaseOf(const ByteTable* table, unsigned char c) { return table != nullptr ? (*table)[c] : c; }
+
 }  // namespace
 
 // Language codes.
@@ -118,15 +153,7 @@ short qx_codr_is_spec_char(unsigned char c, const char* code) {
   return 0;
 }
 
-short qx_codr_base_member(unsigned char c, const char* code) {
-  if (c == 0 || code == nullptr || g_internal_code != 0) return c;
-  if (qx_codr_is_language(code, "RU")) return c == kRuYo ? kRuYe : c;
-  if (qx_codr_is_language(code, "DE")) {
-    const char* at = std::strchr(kDeBaseFrom, c);
-    return at != nullptr ? static_cast<unsigned char>(kDeBaseTo[at - kDeBaseFrom]) : c;
-  }
-  return c;
-}
+short qx_codr_base_member(unsigned char c, const char* code) { return BaseOf(BaseTableOf(code), c); }
 
 short qx_codr_accompare(unsigned char p, unsigned char q, const char* code) {
   if (!IsRussianPath(code)) {
@@ -192,30 +219,30 @@ short ToRuVoicedConsonant(unsigned char c) {
 
 short stroemacmp(const char* a, const char* b, const char* code) {
   if (IsRussianPath(code)) return SignOf(std::strcmp(S(a), S(b)));
+  const ByteTable* base = BaseTableOf(code);
   return LetterWalk(
       a, b, [](unsigned char c) { return isoemalpha(c) != 0; },
-      [code](unsigned char c) { return qx_codr_base_member(c, code); });
+      [base](unsigned char c) { return BaseOf(base, c); });
 }
 
 short stroemaicmp(const char* a, const char* b, const char* code) {
   if (IsRussianPath(code)) return strruoemicmp(a, b);
+  const ByteTable* base = BaseTableOf(code);
   return LetterWalk(
       a, b, [](unsigned char c) { return isoemalpha(c) != 0; },
-      [code](unsigned char c) {
-        return tooemupper(static_cast<unsigned char>(qx_codr_base_member(c, code)));
-      });
+      [base](unsigned char c) { return tooemupper(BaseOf(base, c)); });
 }
 
 short stroemancmp(const char* a, const char* b, size_t n, const char* code) {
   if (IsRussianPath(code)) return SignOf(std::strncmp(S(a), S(b), n));
-  return BoundedWalk(a, b, n, [code](unsigned char c) { return qx_codr_base_member(c, code); });
+  const ByteTable* base = BaseTableOf(code);
+  return BoundedWalk(a, b, n, [base](unsigned char c) { return BaseOf(base, c); });
 }
 
 short stroemanicmp(const char* a, const char* b, size_t n, const char* code) {
   if (IsRussianPath(code)) return strruoemnicmp(a, b, n);
-  return BoundedWalk(a, b, n, [code](unsigned char c) {
-    return tooemupper(static_cast<unsigned char>(qx_codr_base_member(c, code)));
-  });
+  const ByteTable* base = BaseTableOf(code);
+  return BoundedWalk(a, b, n, [base](unsigned char c) { return tooemupper(BaseOf(base, c)); });
 }
 
 short stroemicmp(const char* a, const char* b) {

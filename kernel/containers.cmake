@@ -1,4 +1,5 @@
 target_sources(kernel_containers PRIVATE
+  change_table.cpp
   containers_exports.cpp
   findbuffer.cpp
   listfile.cpp

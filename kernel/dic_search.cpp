@@ -1,15 +1,19 @@
 #include "kernel/dic_search.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <bit>
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 
 #include "kernel/charclass.h"
+#include "kernel/dic_line_index.h"
 
 // The header and the index are read straight into little-endian records.
 static_assert(std::endian::native == std::endian::little);
@@ -18,6 +22,8 @@ short g_dic_errno = 0;
 short g_dic_buf_size = 2048;
 
 namespace {
+
+bool g_use_line_index = true;
 
 using qx::dic::CheckHeader;
 using qx::dic::IndexEntries;
@@ -38,12 +44,44 @@ ssize_t ReadUpTo(int fd, void* buffer, size_t count) {
   return static_cast<ssize_t>(done);
 }
 
+void ReleaseData(DIC_HANDLE* dic) {
+  if (dic->mapped)
+    ::munmap(dic->data, static_cast<size_t>(dic->data_size));
+  else
+    std::free(dic->data);
+  dic->data = nullptr;
+  dic->data_size = 0;
+  dic->mapped = 0;
+}
+
+// Maps the first size bytes of the file, or reads them once when the file
+// cannot be mapped. Answers 0 or an error status.
+short LoadData(DIC_HANDLE* dic, int64_t size) {
+  if (size <= 0) return kDicErrBadFile;
+  void* map = ::mmap(nullptr, static_cast<size_t>(size), PROT_READ, MAP_PRIVATE, dic->fd, 0);
+  if (map != MAP_FAILED) {
+    dic->data = static_cast<char*>(map);
+    dic->data_size = static_cast<int32_t>(size);
+    dic->mapped = 1;
+    return kDicOk;
+  }
+  dic->data = static_cast<char*>(std::malloc(static_cast<size_t>(size)));
+  if (!dic->data) return kDicErrMemory;
+  dic->data_size = static_cast<int32_t>(size);
+  if (::lseek(dic->fd, 0, SEEK_SET) != 0 ||
+      ReadUpTo(dic->fd, dic->data, static_cast<size_t>(size)) != static_cast<ssize_t>(size))
+    return kDicErrBadFile;
+  return kDicOk;
+}
+
 void FreeHandle(DIC_HANDLE* dic) {
   if (dic->fd >= 0) ::close(dic->fd);
   std::free(dic->index);
   std::free(dic->letters);
   std::free(dic->path);
   if (dic->owns_buffer) std::free(dic->buffer);
+  ReleaseData(dic);
+  delete dic->line_index;
   std::free(dic);
 }
 
@@ -54,11 +92,35 @@ DIC_HANDLE* Fail(DIC_HANDLE* dic, short status) {
 }
 
 // The first and the last byte of a non-empty article area are line feeds.
-bool AreaEndsAreLineFeeds(int fd, const DIC_HEADER& header) {
+bool AreaEndsAreLineFeeds(const char* data, const DIC_HEADER& header) {
   if (header.index_offset == header.article_offset) return true;
-  char first = 0, last = 0;
-  return ::pread(fd, &first, 1, header.article_offset) == 1 && first == '\n' &&
-         ::pread(fd, &last, 1, header.index_offset - 1) == 1 && last == '\n';
+  return data[header.article_offset] == '\n' && data[header.index_offset - 1] == '\n';
+}
+
+// Copies up to count bytes of the file from the read position on and moves
+// the position past them.
+size_t ReadData(DIC_HANDLE* dic, char* destination, size_t count) {
+  const size_t left =
+      dic->read_pos < dic->data_size ? static_cast<size_t>(dic->data_size - dic->read_pos) : 0;
+  if (count > left) count = left;
+  std::memcpy(destination, dic->data + dic->read_pos, count);
+  dic->read_pos += static_cast<int32_t>(count);
+  return count;
+}
+
+// The length of the group at offset as the letter index gives it, kept
+// after its first computation: finding it may walk many empty entries.
+int32_t GroupLength(DIC_HANDLE* dic, short i, short j, short k, int32_t offset) {
+  if (!dic->line_index) return ArtLenX(dic, i, j, k, offset);
+  const uint64_t key = static_cast<uint64_t>(static_cast<uint32_t>(offset)) |
+                       (static_cast<uint64_t>(static_cast<uint8_t>(i)) << 32) |
+                       (static_cast<uint64_t>(static_cast<uint8_t>(j)) << 40) |
+                       (static_cast<uint64_t>(static_cast<uint8_t>(k + 1)) << 48);
+  int32_t length;
+  if (dic->line_index->Length(key, &length)) return length;
+  length = ArtLenX(dic, i, j, k, offset);
+  dic->line_index->KeepLength(key, length);
+  return length;
 }
 
 // Cuts the line that starts at scan in a memory-mode area.
@@ -117,24 +179,26 @@ DIC_HANDLE* dicopen(const char* path, short mode) {
   std::memcpy(dic->spare, header.spare, sizeof dic->spare);
 
   const size_t index_bytes = static_cast<size_t>(IndexEntries(header.alphabet_size, header.index_depth)) * 4;
+  const size_t letter_bytes = static_cast<size_t>(header.alphabet_size) * sizeof(DIC_LETTER_ENTRY);
+  const int64_t index_end = static_cast<int64_t>(header.index_offset) + static_cast<int64_t>(index_bytes);
+  // The file is mapped (or read once) up to the end of the per-letter table.
+  int64_t used = index_end + (header.version > kDicVersion ? static_cast<int64_t>(letter_bytes) : 0);
+  if (used > size) used = size;
+  if (used < index_end || used > INT32_MAX) return Fail(dic, kDicErrBadFile);
+  if (const short status = LoadData(dic, used); status != kDicOk) return Fail(dic, status);
   dic->index = static_cast<int32_t*>(std::malloc(index_bytes + 4));
   if (!dic->index) return Fail(dic, kDicErrMemory);
-  if (::lseek(dic->fd, header.index_offset, SEEK_SET) != header.index_offset ||
-      ReadUpTo(dic->fd, dic->index, index_bytes) != static_cast<ssize_t>(index_bytes))
-    return Fail(dic, kDicErrBadFile);
+  std::memcpy(dic->index, dic->data + header.index_offset, index_bytes);
   // A damaged index or header would load and then find most words nowhere:
   // the index must fit the article area, which begins and ends with a line
   // feed.
-  if (qx::dic::CheckIndex(header, dic->index) != kDicOk || !AreaEndsAreLineFeeds(dic->fd, header))
+  if (qx::dic::CheckIndex(header, dic->index) != kDicOk || !AreaEndsAreLineFeeds(dic->data, header))
     return Fail(dic, kDicErrBadFile);
   if (header.version > kDicVersion) {
-    const size_t letter_bytes = static_cast<size_t>(header.alphabet_size) * sizeof(DIC_LETTER_ENTRY);
-    if (::lseek(dic->fd, header.index_offset + static_cast<off_t>(index_bytes), SEEK_SET) < 0)
-      return Fail(dic, kDicErrIo);
-    dic->letters = static_cast<DIC_LETTER_ENTRY*>(std::malloc(letter_bytes));
-    if (dic->letters && ReadUpTo(dic->fd, dic->letters, letter_bytes) != static_cast<ssize_t>(letter_bytes)) {
-      std::free(dic->letters);  // the table is simply absent
-      dic->letters = nullptr;
+    // A table cut short by the end of the file is simply absent.
+    if (used - index_end == static_cast<int64_t>(letter_bytes)) {
+      dic->letters = static_cast<DIC_LETTER_ENTRY*>(std::malloc(letter_bytes));
+      if (dic->letters) std::memcpy(dic->letters, dic->data + index_end, letter_bytes);
     }
     if (qx::dic::CheckLetterTable(header, dic->letters) != kDicOk) return Fail(dic, kDicErrBadFile);
   }
@@ -146,21 +210,23 @@ DIC_HANDLE* dicopen(const char* path, short mode) {
     if (buffer) {
       dic->buffer = buffer;
       dic->owns_buffer = 1;
-      if (::lseek(dic->fd, header.article_offset, SEEK_SET) != header.article_offset ||
-          ReadUpTo(dic->fd, buffer, area) != area)
-        return Fail(dic, kDicErrBadFile);
+      std::memcpy(buffer, dic->data + header.article_offset, static_cast<size_t>(area));
       buffer[area] = buffer[area + 1] = '\0';
       ::close(dic->fd);
       dic->fd = -1;
       dic->in_memory = 1;
       std::free(dic->index);  // searches in memory do not use it
       dic->index = nullptr;
+      ReleaseData(dic);
     } else {
       mode = 0;
     }
   }
-  if (mode != 1 && ::lseek(dic->fd, header.article_offset, SEEK_SET) != header.article_offset)
-    return Fail(dic, kDicErrIo);
+  if (mode != 1) {
+    dic->read_pos = header.article_offset;
+    // Without its line index a dictionary still searches, by scanning.
+    dic->line_index = new (std::nothrow) qx::dic::LineIndex(dic->data, static_cast<size_t>(dic->data_size));
+  }
   dic->mode = static_cast<uint8_t>(mode);
   return dic;
 }
@@ -216,7 +282,7 @@ char* dicfind(DIC_HANDLE* dic, const char* word, short mode) {
   if (!dic->in_memory) {
     int32_t length;
     if (word && mode != -1)
-      length = ArtLenX(dic, i, j, (three && mode == 2 && letters[2] == 0) ? -1 : k, offset);
+      length = GroupLength(dic, i, j, (three && mode == 2 && letters[2] == 0) ? -1 : k, offset);
     else
       length = dic->index_offset - offset;
     dic->remaining = length > 0 ? length : dic->buffer_size;
@@ -259,43 +325,60 @@ char* dicfind(DIC_HANDLE* dic, const char* word, short mode) {
     return dic->current;
   }
 
-  if (::lseek(dic->fd, offset, SEEK_SET) != offset) {
-    dic->current = dic->scan = nullptr;
-    return nullptr;
+  // The line feed before the line to return, when it is known before the
+  // windows are read: the start for a walk of the area, or the first match
+  // that the group's line index gives.
+  int64_t target = -1;
+  if (!word) {
+    target = offset;
+  } else if (mode != -1 && g_use_line_index && dic->line_index && dic->remaining > dic->buffer_size) {
+    // A group that fits one window is scanned as fast as it is indexed.
+    target = dic->line_index->FirstMatch(offset, offset + dic->remaining, key, key_len);
+    if (target == -1) {
+      dic->remaining = 0;
+      dic->current = dic->scan = nullptr;
+      return nullptr;
+    }
   }
+  // The windows follow each other as a scan reads them, so the window that
+  // holds the line, and with it what dicnext reads next, is the same either
+  // way.
+  dic->read_pos = offset;
   const int32_t window = dic->buffer_size;
   int32_t carry = 0;
   while (dic->remaining > 0) {
     const int32_t want = dic->remaining < window - carry ? dic->remaining : window - carry;
-    const ssize_t got = ReadUpTo(dic->fd, dic->buffer + carry, static_cast<size_t>(want));
-    if (got != want) {
-      g_dic_errno = kDicErrIo;
-      dic->current = dic->scan = nullptr;
-      return nullptr;
-    }
-    dic->remaining -= want;
+    const int32_t start = dic->read_pos - carry;  // file offset of the window's first byte
     const int32_t total = carry + want;
-    dic->buffer[total] = dic->buffer[total + 1] = '\0';
-    char* p = dic->buffer;
-    if (word) {
+    dic->read_pos += want;
+    dic->remaining -= want;
+    char* p = nullptr;
+    if (target >= 0) {
+      if (target + static_cast<int64_t>(key_len) <= start + total) p = dic->buffer + (target - start);
+    } else {
+      std::memcpy(dic->buffer, dic->data + start, static_cast<size_t>(total));
       p = static_cast<char*>(memmem(dic->buffer, static_cast<size_t>(total), key, key_len));
-      if (!p) {
-        if (dic->remaining <= 0) break;
-        // Carry the unfinished last line into the next window, so a line that
-        // crosses the window end is still found. A window that holds a
-        // single unfinished line is dropped: its start was searched already,
-        // and carrying it whole would make no progress.
-        carry = 0;
-        if (total == window) {
-          auto* lf = static_cast<char*>(memrchr(dic->buffer, '\n', static_cast<size_t>(total)));
-          if (lf && lf > dic->buffer) {
-            carry = static_cast<int32_t>(dic->buffer + total - lf);
-            std::memmove(dic->buffer, lf, static_cast<size_t>(carry));
-          }
-        }
-        continue;
-      }
     }
+    if (!p) {
+      if (dic->remaining <= 0) break;
+      // Carry the unfinished last line into the next window, so a line that
+      // crosses the window end is still found. A window that holds a
+      // single unfinished line is dropped: its start was searched already,
+      // and carrying it whole would make no progress.
+      carry = 0;
+      if (total == window) {
+        const char* first = dic->data + start;
+        auto* lf = static_cast<const char*>(memrchr(first, '\n', static_cast<size_t>(total)));
+        if (lf && lf > first) carry = static_cast<int32_t>(first + total - lf);
+      }
+      continue;
+    }
+    if (target >= 0) {
+      // Nothing reads the window before the line feed of the line found.
+      const int32_t skip = static_cast<int32_t>(target - start);
+      std::memcpy(dic->buffer + skip, dic->data + target, static_cast<size_t>(total - skip));
+    }
+    dic->buffer[total] = dic->buffer[total + 1] = '\0';
     dic->current = p;
     dic->scan = p + 1;
     return dic->current = dicnext(dic);
@@ -321,21 +404,14 @@ char* dicnext(DIC_HANDLE* dic) {
       return dic->current;
     }
   }
-  if (!dic->in_memory && dic->remaining > 0 && dic->fd >= 0) {
+  if (!dic->in_memory && dic->remaining > 0 && dic->data) {
     const char* from = dic->scan ? dic->scan : dic->current;
     const size_t len = std::strlen(from);
     if (len < static_cast<size_t>(dic->buffer_size)) {
       std::memmove(dic->buffer, from, len);
       size_t want = static_cast<size_t>(dic->buffer_size) - len;
       if (want > static_cast<size_t>(dic->remaining)) want = static_cast<size_t>(dic->remaining);
-      const ssize_t got = ReadUpTo(dic->fd, dic->buffer + len, want);
-      if (got < 0) {
-        if (dic->owns_buffer) std::free(dic->buffer);
-        dic->buffer = dic->current = dic->scan = dic->cut = nullptr;
-        dic->owns_buffer = 0;
-        g_dic_errno = kDicErrIo;
-        return nullptr;
-      }
+      const size_t got = ReadData(dic, dic->buffer + len, want);
       dic->remaining = static_cast<size_t>(got) < want ? 0 : dic->remaining - static_cast<int32_t>(got);
       dic->buffer[len + got] = dic->buffer[len + got + 1] = '\0';
       dic->current = dic->buffer;
@@ -413,6 +489,8 @@ short qx_word_set_dic_properties(const char* path, const char* title, const char
 }
 
 short SetDicPw(char* /*field*/, short /*value*/) { return 0; }
+
+void qx::dic::UseLineIndex(bool on) { g_use_line_index = on; }
 
 uint16_t qx_dict_set_csd(const DIC_HEADER* header) { return header ? qx::dic::HeaderChecksum(*header) : 0; }
 

@@ -1,5 +1,9 @@
 // Search in one dictionary file: open, find an article line through the
 // letter index and a 2048-byte read window, step on line by line, close.
+// The file is mapped (or read once) when it opens; the windows are filled
+// from memory, and each group is searched through a line index built on its first
+// search, so the lines a search and its walk return are those of a window
+// scan of the file.
 // Also the header reader and rewriter and the small tests of the interface.
 //
 // A returned line is NUL-terminated in place inside the dictionary's window;
@@ -13,6 +17,9 @@
 #include "kernel/qx_export.h"
 
 struct DIC_SYSTEM;
+namespace qx::dic {
+class LineIndex;
+}
 
 // One open dictionary. The QUE node comes first, so the record can sit in
 // the dictionary system's lists: the first link chains it in its kind list,
@@ -45,6 +52,12 @@ struct DIC_HANDLE {
   uint8_t in_memory;
   int32_t article_count;
   char spare[8];
+  char* data;                      // the file up to the letter table, mapped or read at opening
+                                   // (NULL in memory mode); never written
+  int32_t data_size;               // its length in bytes
+  uint8_t mapped;                  // data is a mapping of the file, else a block of memory
+  int32_t read_pos;                // file offset the next window read starts at
+  qx::dic::LineIndex* line_index;  // line indexes of the groups searched so far, or NULL
 };
 
 extern "C" {
@@ -77,3 +90,10 @@ QX_API short qx_dict_is_valid_char(unsigned char c);
 QX_API short qx_dict_is_valid_char1(unsigned char c);
 QX_API short qx_dict_is_valid_en_word_begin(const char* word);
 QX_API short qx_dict_is_valid_ru_word_begin(const char* word);
+
+namespace qx::dic {
+// Searches use the groups' line indexes (the default) or scan the windows'
+// bytes; both find the same lines. The switch lets tests and benchmarks
+// compare the two.
+void UseLineIndex(bool on);
+}  // namespace qx::dic

@@ -4,9 +4,11 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <string>
 
 #include "kernel/byte_class.h"
+#include "kernel/change_table.h"
 #include "kernel/text_copy.h"
 #include "kernel/utils.h"
 
@@ -303,8 +305,27 @@ char* CFindBuffer::Next(char* output, size_t size) {
   return GetWordFor(cursor, output, size);
 }
 
+const qx::ChangeTable* CFindBuffer::CompiledChanges() {
+  const char* lines = GetBuffer();
+  if (lines == nullptr) return nullptr;
+  if (change_table == nullptr || !change_table->CompiledFrom(lines)) {
+    change_table.reset();
+    try {
+      change_table = std::make_unique<qx::ChangeTable>(lines);
+    } catch (const std::bad_alloc&) {
+      return nullptr;
+    }
+  }
+  return change_table.get();
+}
+
 char* ChangeWord(CFindBuffer* buffer, const char* src, char* output, size_t size) {
   if (output == nullptr || size == 0) return output;
+  // The compiled table gives the same text as the walk of the lines below,
+  // which stays for a buffer whose table cannot be built.
+  if (buffer != nullptr) {
+    if (const qx::ChangeTable* table = buffer->CompiledChanges()) return table->Apply(src, output, size);
+  }
   char* out = output;
   char* out_end = output + size - 1;  // room for the terminator
   const char* lines = buffer ? buffer->GetBuffer() : nullptr;

@@ -9,8 +9,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 #include "kernel/qx_export.h"
+
+namespace qx {
+class ChangeTable;
+}
 
 constexpr uint16_t kFindBufferDefaultSize = 16100;
 constexpr size_t kFindBufferFileLimit = 16000;  // files and texts stay below
@@ -51,6 +56,10 @@ class QX_EXPORT CFindBuffer {
   char* First(char* output, size_t size);
   char* Next(char* output, size_t size);
 
+  // The lines compiled for ChangeWord; compiled again when the text has
+  // changed since. NULL without a block or without memory.
+  const qx::ChangeTable* CompiledChanges();
+
   short GetModified() const { return modified; }
   short SetModified(short value) { return modified = value; }
   short GetCorrected() const { return corrected; }
@@ -64,6 +73,7 @@ class QX_EXPORT CFindBuffer {
   char* cursor;
   char* text;
   char* block;
+  std::unique_ptr<qx::ChangeTable> change_table;
 };
 
 // The two exported file functions carry reserved names; the kernel's own

@@ -1,5 +1,7 @@
 // Exact lookups per second in a dictionary of 150,000 headwords read from the
-// file (the finder's case): hits and misses, two- and three-letter index.
+// file (the finder's case): hits and misses, two- and three-letter index,
+// each through the groups' line indexes (second argument 1) and by scanning
+// the read windows (0).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -66,6 +68,10 @@ void Lookups(benchmark::State& state, const std::vector<std::string>& words, boo
     state.SkipWithError("dictionary does not open");
     return;
   }
+  qx::dic::UseLineIndex(state.range(1) != 0);
+  // Every group is searched once before the timing, so the figures show
+  // lookups with the line indexes built.
+  for (const std::string& word : words) benchmark::DoNotOptimize(dicfind(dic.get(), word.c_str(), 0));
   size_t n = 0, wrong = 0;
   for (auto _ : state) {
     const char* line = dicfind(dic.get(), words[n].c_str(), 0);
@@ -73,6 +79,7 @@ void Lookups(benchmark::State& state, const std::vector<std::string>& words, boo
     benchmark::DoNotOptimize(line);
     if (++n == words.size()) n = 0;
   }
+  qx::dic::UseLineIndex(true);
   if (wrong) state.SkipWithError("a lookup gave the wrong answer");
   state.SetItemsProcessed(state.iterations());
 }
@@ -80,8 +87,8 @@ void Lookups(benchmark::State& state, const std::vector<std::string>& words, boo
 void BM_ExactLookupHit(benchmark::State& state) { Lookups(state, Data().hits, true); }
 void BM_ExactLookupMiss(benchmark::State& state) { Lookups(state, Data().misses, false); }
 
-BENCHMARK(BM_ExactLookupHit)->Arg(2)->Arg(3);
-BENCHMARK(BM_ExactLookupMiss)->Arg(2)->Arg(3);
+BENCHMARK(BM_ExactLookupHit)->ArgsProduct({{2, 3}, {1, 0}});
+BENCHMARK(BM_ExactLookupMiss)->ArgsProduct({{2, 3}, {1, 0}});
 
 }  // namespace
 

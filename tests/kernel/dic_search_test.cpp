@@ -70,26 +70,7 @@ void ExpectRoundTrip(DIC_HANDLE* dic, const std::vector<std::string>& lines) {
 // make: every line in the two-letter group [first][second] of a 26-letter
 // index.
 std::string RawDic(const std::vector<std::string>& lines, short first, short second) {
-  std::string area = "\n";
-  for (const std::string& line : lines) area += line + "\n";
-  DIC_HEADER header;
-  std::memset(&header, 0, sizeof header);
-  std::memcpy(header.signature, kDicSignature, kDicSignatureLength);
-  std::strcpy(header.language, "EN");
-  header.kind[0] = 'C';
-  header.version = kDicVersion;
-  header.index_depth = 2;
-  header.alphabet_size = 26;
-  header.article_offset = kDicHeaderSize;
-  header.index_offset = static_cast<int32_t>(kDicHeaderSize + area.size());
-  header.article_count = static_cast<int32_t>(lines.size());
-  std::vector<int32_t> index(26 * 27, -1);
-  index[first * 27 + second] = kDicHeaderSize;
-  header.min_file_size = static_cast<uint32_t>(header.index_offset + index.size() * 4);
-  std::string image(reinterpret_cast<const char*>(&header), sizeof header);
-  image += area;
-  image.append(reinterpret_cast<const char*>(index.data()), index.size() * 4);
-  return image;
+  return qxtest::RawDic({{{first, second}, lines}});
 }
 
 // Writes the image and expects every open mode to refuse it with 202.

@@ -1,5 +1,6 @@
 qx_add_test(kernel_dict_tests
   dic_format_test.cpp
+  dic_line_index_test.cpp
   dic_search_test.cpp
   dic_system_test.cpp
 )

@@ -198,12 +198,27 @@ TEST_F(FindBufferTest, ChangeWord) {
       {"ab=X\r\na=Y", "ab a", "X Y"},
       {"a=aa", "aaa", "aaaaaa"},  // replacements are not scanned again
       {"Colour=color", "colour", "colour"},
+      // After a dropped key only the lines below it are tried.
+      {"b=B\r\na", "ab", "b"},
+      {"a\r\nb=B", "ab", "B"},
+      {"a\r\nb\r\nc=C", "abc", "C"},
+      // Keys with the same first character are tried in line order.
+      {"ab=1\r\nabc=2", "abc", "1c"},
+      {"abc=2\r\nab=1", "abc", "2"},
   };
   for (const Case& c : cases) {
     ASSERT_EQ(buf.SetBuffer((std::string(c.lines) + "\r\n").c_str()), 1);
     char out[64];
     EXPECT_STREQ(ChangeWord(&buf, c.text, out, sizeof out), c.want) << c.lines << " / " << c.text;
   }
+}
+
+TEST_F(FindBufferTest, ChangeWordFollowsTextWrittenStraightIntoTheBuffer) {
+  ASSERT_EQ(buf.SetBuffer("a=b\r\n"), 1);
+  char out[16];
+  EXPECT_STREQ(ChangeWord(&buf, "xa", out, sizeof out), "xb");
+  std::strcpy(buf.GetBuffer(), "\r\nx=y\r\n");
+  EXPECT_STREQ(ChangeWord(&buf, "xa", out, sizeof out), "ya");
 }
 
 TEST_F(FindBufferTest, ChangeWordOutputIsBounded) {

@@ -1,0 +1,74 @@
+#include "kernel/change_table.h"
+
+#include <cstring>
+
+namespace qx {
+
+ChangeTable::ChangeTable(const char* text) : source_(text != nullptr ? text : "") {
+  const char* base = source_.c_str();
+  const char* line = base;
+  if (line[0] == '\r' && line[1] == '\n') line += 2;
+  while (*line != '\0') {
+    const size_t key_len = std::strcspn(line, "=\r");
+    const char* line_end = line + std::strcspn(line, "\r");
+    if (key_len > 0) {
+      const bool replaces = line[key_len] == '=';
+      const char* rep = replaces ? line + key_len + 1 : line_end;
+      keys_.push_back(Key{static_cast<uint32_t>(line - base), static_cast<uint32_t>(key_len),
+                          static_cast<uint32_t>(rep - base), static_cast<uint32_t>(line_end - rep),
+                          replaces});
+    }
+    line = *line_end == '\r' ? line_end + 1 : line_end;
+    if (*line == '\n') ++line;
+  }
+  // A counting sort by first character keeps the line order inside each.
+  first_begin_.fill(0);
+  for (const Key& k : keys_) ++first_begin_[static_cast<unsigned char>(base[k.key]) + 1];
+  for (size_t c = 1; c < first_begin_.size(); ++c) first_begin_[c] += first_begin_[c - 1];
+  by_first_.resize(keys_.size());
+  std::array<uint32_t, 256> next;
+  std::copy(first_begin_.begin(), first_begin_.end() - 1, next.begin());
+  for (uint32_t n = 0; n < keys_.size(); ++n)
+    by_first_[next[static_cast<unsigned char>(base[keys_[n].key])]++] = n;
+}
+
+char* ChangeTable::Apply(const char* src, char* output, size_t size) const {
+  if (output == nullptr || size == 0) return output;
+  char* out = output;
+  char* out_end = output + size - 1;  // room for the terminator
+  if (src == nullptr) src = "";
+  const char* base = source_.c_str();
+  const char* p = src;
+  while (*p != '\0' && out < out_end) {
+    bool replaced = false;
+    uint32_t from = 0;  // the first line still to try at this position
+    for (bool moved = true; moved && *p != '\0' && !replaced;) {
+      moved = false;
+      const auto c = static_cast<unsigned char>(*p);
+      for (uint32_t i = first_begin_[c]; i < first_begin_[c + 1]; ++i) {
+        const uint32_t n = by_first_[i];
+        if (n < from) continue;
+        const Key& k = keys_[n];
+        if (std::strncmp(p, base + k.key, k.key_len) != 0) continue;
+        p += k.key_len;
+        if (k.replaces) {
+          size_t len = k.replacement_len;
+          const auto room = static_cast<size_t>(out_end - out);
+          if (len > room) len = room;
+          std::memcpy(out, base + k.replacement, len);
+          out += len;
+          replaced = true;
+        } else {
+          from = n + 1;
+          moved = true;
+        }
+        break;
+      }
+    }
+    if (!replaced && *p != '\0' && out < out_end) *out++ = *p++;
+  }
+  *out = '\0';
+  return output;
+}
+
+}  // namespace qx

@@ -1,0 +1,45 @@
+// The lines of a changes buffer ("key" or "key=replacement", CR LF after
+// each) compiled for replacing keys in words: the keys are filed by their
+// first character, in line order, so a character is tried only against the
+// keys that begin with it.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace qx {
+
+class ChangeTable {
+ public:
+  // Compiles the lines of text (which may begin with CR LF). Throws
+  // std::bad_alloc when memory runs out.
+  explicit ChangeTable(const char* text);
+
+  // True when the table was compiled from this text.
+  bool CompiledFrom(const char* text) const { return source_ == text; }
+
+  // What ChangeWord does with the lines: copies text into output (size
+  // bytes, always terminated), replacing every key met by its replacement,
+  // or dropping it when its line has none. At each position the keys are
+  // tried in line order; after a dropped key only the keys of the following
+  // lines are tried at the new position.
+  char* Apply(const char* text, char* output, size_t size) const;
+
+ private:
+  struct Key {
+    uint32_t key;  // offset of the key in source_
+    uint32_t key_len;
+    uint32_t replacement;  // offset of the replacement in source_
+    uint32_t replacement_len;
+    bool replaces;  // the line has '=' after the key
+  };
+  std::string source_;
+  std::vector<Key> keys_;                  // in line order, empty keys left out
+  std::vector<uint32_t> by_first_;         // key numbers grouped by first character, rising
+  std::array<uint32_t, 257> first_begin_;  // where each character's numbers begin in by_first_
+};
+
+}  // namespace qx

@@ -1,0 +1,92 @@
+#include "kernel/dic_line_index.h"
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+
+namespace qx::dic {
+namespace {
+
+uint64_t RangeKey(int32_t begin, int32_t end) {
+  return (static_cast<uint64_t>(static_cast<uint32_t>(begin)) << 32) | static_cast<uint32_t>(end);
+}
+
+// Up to 8 bytes from p as two little-endian numbers, zero past n.
+void Head(const char* p, size_t n, uint32_t head[2]) {
+  unsigned char bytes[8] = {};
+  std::memcpy(bytes, p, n < 8 ? n : 8);
+  std::memcpy(head, bytes, 8);
+}
+
+// Masks that keep the first n of 8 bytes, as two halves.
+void HeadMask(size_t n, uint32_t mask[2]) {
+  for (int half = 0; half < 2; ++half) {
+    const size_t bytes = n > 4 * static_cast<size_t>(half) ? n - 4 * half : 0;
+    mask[half] = bytes >= 4 ? ~uint32_t{0} : (uint32_t{1} << (8 * bytes)) - 1;
+  }
+}
+
+}  // namespace
+
+bool LineIndex::Extend(Lines* lines, int32_t end) {
+  if (lines->next >= end) return false;
+  const char* p = data_ + lines->next;
+  const char* stop = data_ + end;
+  const auto* lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(stop - p)));
+  if (lf == nullptr) {
+    lines->next = end;
+    lines->line.shrink_to_fit();
+    return false;
+  }
+  Line line;
+  Head(lf + 1, static_cast<size_t>(stop - lf - 1), line.head);
+  line.pos = static_cast<uint32_t>(lf - data_);
+  lines->line.push_back(line);
+  ++lines_;
+  lines->next = static_cast<int32_t>(lf - data_) + 1;
+  if (lines->next >= end) lines->line.shrink_to_fit();
+  return true;
+}
+
+bool LineIndex::Matches(const Line& line, int32_t end, const char* key, size_t key_len,
+                        const uint32_t want[2], const uint32_t mask[2]) const {
+  if (((line.head[0] ^ want[0]) & mask[0]) != 0 || ((line.head[1] ^ want[1]) & mask[1]) != 0) return false;
+  if (line.pos + key_len > static_cast<size_t>(end)) return false;
+  return key_len <= 9 || std::memcmp(data_ + line.pos + 9, key + 9, key_len - 9) == 0;
+}
+
+int64_t LineIndex::FirstMatch(int32_t begin, int32_t end, const char* key, size_t key_len) {
+  if (begin < 0 || end <= begin || static_cast<size_t>(end) > size_ || key_len == 0 || key[0] != '\n')
+    return -1;
+  try {
+    Lines& lines = groups_.try_emplace(RangeKey(begin, end), Lines{{}, begin}).first->second;
+    // The key's bytes after its line feed, compared 8 at a time first.
+    uint32_t want[2], mask[2];
+    Head(key + 1, key_len - 1, want);
+    HeadMask(key_len - 1, mask);
+    for (const Line& line : lines.line)
+      if (Matches(line, end, key, key_len, want, mask)) return line.pos;
+    while (Extend(&lines, end))
+      if (Matches(lines.line.back(), end, key, key_len, want, mask)) return lines.line.back().pos;
+    return -1;
+  } catch (const std::bad_alloc&) {
+    return -2;
+  }
+}
+
+bool LineIndex::Length(uint64_t key, int32_t* length) const {
+  auto found = lengths_.find(key);
+  if (found == lengths_.end()) return false;
+  *length = found->second;
+  return true;
+}
+
+void LineIndex::KeepLength(uint64_t key, int32_t length) {
+  try {
+    lengths_.emplace(key, length);
+  } catch (const std::bad_alloc&) {
+    // Not kept: it is computed again next time.
+  }
+}
+
+}  // namespace qx::dic

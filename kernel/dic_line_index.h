@@ -1,0 +1,63 @@
+// Per-group line indexes of a dictionary held in memory.
+//
+// A group of the article area is searched by walking the starts of its
+// lines in file order, so the first line found is the one a scan of the
+// group's bytes finds first. Each group's index is built on its first
+// search, as far as that search reads, and grows with later searches; the
+// group lengths the letter index gives are kept too, so they are computed
+// once.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+namespace qx::dic {
+
+class LineIndex {
+ public:
+  // data holds the whole dictionary file, size bytes; it must outlive the
+  // index.
+  LineIndex(const char* data, size_t size) : data_(data), size_(size) {}
+
+  // The file offset of the first line feed in [begin, end) at which the
+  // key_len bytes of key follow, with all of them before end; -1 when there
+  // is none. key begins with a line feed. Answers -2 when the index cannot
+  // be built (no memory): the caller scans the bytes instead.
+  int64_t FirstMatch(int32_t begin, int32_t end, const char* key, size_t key_len);
+
+  // A group length kept under a key the caller composes; false when none is
+  // kept yet.
+  bool Length(uint64_t key, int32_t* length) const;
+  void KeepLength(uint64_t key, int32_t length);
+
+  // Lines indexed so far, over every group.
+  size_t IndexedLines() const { return lines_; }
+
+ private:
+  struct Line {
+    uint32_t head[2];  // the first 8 bytes after the line feed, zero past the group end
+    uint32_t pos;      // file offset of the line feed
+  };
+  // A group's lines as far as searches have needed them: the index grows
+  // from the group's start, so a word found near the start never indexes
+  // the rest of a long group.
+  struct Lines {
+    std::vector<Line> line;
+    int32_t next;  // where indexing goes on; the group end once complete
+  };
+  // Indexes the next line of the group; false at the group end.
+  bool Extend(Lines* lines, int32_t end);
+  // A line matches the key: its head under the mask, then the rest.
+  bool Matches(const Line& line, int32_t end, const char* key, size_t key_len, const uint32_t want[2],
+               const uint32_t mask[2]) const;
+
+  const char* data_;
+  size_t size_;
+  size_t lines_ = 0;
+  std::unordered_map<uint64_t, Lines> groups_;
+  std::unordered_map<uint64_t, int32_t> lengths_;
+};
+
+}  // namespace qx::dic

@@ -1,0 +1,143 @@
+#include "kernel/dic_line_index.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "kernel/dic_handles.h"
+#include "kernel/dic_search.h"
+#include "tests/kernel/dic_fixture.h"
+
+namespace {
+
+using qx::DicPtr;
+using qx::dic::LineIndex;
+using qxtest::RawGroup;
+using qxtest::ScratchDir;
+
+TEST(LineIndex, FirstMatchInFileOrderInsideTheGroup) {
+  // Line feeds at 0, 5, 11, 16 and 20; 25 bytes.
+  const std::string data = "\nab*1\nabc*2\nab*3\nabd\nab*4";
+  LineIndex index(data.data(), data.size());
+  struct Case {
+    int32_t begin, end;
+    const char* key;
+    int64_t want;
+  } cases[] = {
+      {0, 25, "\nab*", 0},                            // the first of two equal headwords
+      {5, 25, "\nab*", 11},                           // a group that starts later sees the later one
+      {0, 25, "\nab", 0},                             // a prefix matches the first line it begins
+      {0, 25, "\nabc*", 5},                           // a key longer than the bytes compared first
+      {0, 20, "\nabd", 16},                           // the last line of a group, cut by its end
+      {0, 20, "\nabd*", -1},                          // the key may not run past the group end
+      {20, 25, "\nab*4", 20},                         // a group at the end of the data
+      {20, 25, "\nab*5", -1}, {11, 11, "\nab*", -1},  // an empty group
+      {0, 25, "ab*", -1},                             // a key always starts at a line feed
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key + 1);
+    EXPECT_EQ(index.FirstMatch(c.begin, c.end, c.key, std::strlen(c.key)), c.want)
+        << c.begin << ".." << c.end;
+  }
+  // A group's lines are indexed once, and only as far as its searches went:
+  // 1 + 1 in [0, 25), 2 in [5, 25), 4 in [0, 20), 1 in [20, 25).
+  EXPECT_EQ(index.IndexedLines(), 9u);
+  int32_t length = 0;
+  EXPECT_FALSE(index.Length(7, &length));
+  index.KeepLength(7, 120);
+  EXPECT_TRUE(index.Length(7, &length));
+  EXPECT_EQ(length, 120);
+}
+
+// What a search and its walk return: the found line and up to 40 lines
+// after it, "-" for NULL.
+std::vector<std::string> SearchAndWalk(DIC_HANDLE* dic, const std::string& word, short mode) {
+  std::vector<std::string> seen;
+  const char* line = dicfind(dic, word.c_str(), mode);
+  seen.push_back(line ? line : "-");
+  for (int n = 0; line && n < 40; ++n) {
+    line = dicnext(dic);
+    seen.push_back(line ? line : "-");
+  }
+  return seen;
+}
+
+// Lines of lengths around the window size (2048) and beyond, so that lines
+// cross window ends at every distance and fill windows on their own.
+std::vector<std::string> WindowEdgeLines(const std::string& prefix, int count, int base_length) {
+  std::vector<std::string> lines;
+  for (int n = 0; n < count; ++n) {
+    std::string head = prefix + std::string(1, static_cast<char>('a' + n % 26)) + std::to_string(n);
+    const int length = base_length + (n * 37) % 90 - 45;
+    lines.push_back(head + "*N" + std::string(length > 0 ? length : 1, static_cast<char>('k' + n % 7)));
+  }
+  return lines;
+}
+
+TEST(DicSearchIndex, SearchesAndWalksMatchTheWindowScan) {
+  ScratchDir dir;
+  std::map<RawGroup, std::vector<std::string>> groups;
+  groups[{0, 26}] = {"a*Na"};
+  groups[{0, 1}] = WindowEdgeLines("ab", 60, 2045);  // about one line a window
+  groups[{0, 2}] = WindowEdgeLines("ac", 300, 60);   // many short lines
+  groups[{0, 2}].push_back("ack*Nsecond with a repeated headword");
+  groups[{0, 2}].insert(groups[{0, 2}].begin() + 5, "ack*Nfirst with a repeated headword");
+  groups[{1, 0}] = {"ba*N" + std::string(5000, 'y'), "bab*Nafter a line longer than two windows", "bac*Nc"};
+  groups[{25, 25}] = WindowEdgeLines("zz", 40, 1000);  // the group at the end of the file
+  const std::string path = dir / "edges.dic";
+  ASSERT_TRUE(qxtest::WriteFile(path, qxtest::RawDic(groups)));
+  DicPtr dic(dicopen(path.c_str(), 0));
+  ASSERT_TRUE(dic);
+
+  std::vector<std::string> words = {"a",   "ab", "ac", "ack", "ba", "bab", "bac", "bad", "zz",
+                                    "zzq", "ad", "b",  "c",   "zy", "y",   "abz", "acz", "z"};
+  for (const auto& [group, lines] : groups) {
+    for (const std::string& line : lines) {
+      const std::string head = line.substr(0, line.find('*'));
+      words.push_back(head);
+      words.push_back(head + "x");
+      words.push_back(head.substr(0, head.size() - 1));
+    }
+  }
+  size_t differences = 0;
+  std::string first_difference;
+  for (const std::string& word : words) {
+    for (short mode : {0, 1, 2, -1}) {
+      qx::dic::UseLineIndex(false);
+      const std::vector<std::string> scanned = SearchAndWalk(dic.get(), word, mode);
+      qx::dic::UseLineIndex(true);
+      const std::vector<std::string> indexed = SearchAndWalk(dic.get(), word, mode);
+      if (scanned != indexed && differences++ == 0) first_difference = word + " mode " + std::to_string(mode);
+    }
+  }
+  EXPECT_EQ(differences, 0u) << "first: " << first_difference;
+  // The walks did reach the window edge cases.
+  EXPECT_EQ(dicfind(dic.get(), "ack", 0), std::string("ack*Nfirst with a repeated headword"));
+  EXPECT_EQ(dicfind(dic.get(), "bab", 0), std::string("bab*Nafter a line longer than two windows"));
+  const char* last = dicfind(dic.get(), groups[{25, 25}].back().substr(0, 5).c_str(), 2);
+  ASSERT_NE(last, nullptr);
+  EXPECT_EQ(dicfind(dic.get(), "zzq", 0), nullptr);
+}
+
+TEST(DicSearchIndex, DictionaryStaysUsableAfterItsFileIsReplaced) {
+  // A compiler writes a new file and renames it over the old one: the open
+  // dictionary keeps the lines it was opened with until it is loaded again.
+  ScratchDir dir;
+  const std::string path = dir / "r.dic";
+  ASSERT_TRUE(qxtest::WriteFile(path, qxtest::RawDic({{{0, 1}, {"ab*Nold"}}})));
+  DicPtr dic(dicopen(path.c_str(), 0));
+  ASSERT_TRUE(dic);
+  const std::string fresh = dir / "r.new";
+  ASSERT_TRUE(qxtest::WriteFile(fresh, qxtest::RawDic({{{0, 1}, {"ab*Nnew", "abc*Nmore"}}})));
+  ASSERT_EQ(std::rename(fresh.c_str(), path.c_str()), 0);
+  EXPECT_STREQ(dicfind(dic.get(), "ab", 0), "ab*Nold");
+  DicPtr again(dicopen(path.c_str(), 0));
+  ASSERT_TRUE(again);
+  EXPECT_STREQ(dicfind(again.get(), "ab", 0), "ab*Nnew");
+}
+
+}  // namespace
