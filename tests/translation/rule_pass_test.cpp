@@ -226,6 +226,18 @@ class SkipIdentity : public ParserTest {
     std::string e = kElements[rng() % (sizeof kElements / sizeof kElements[0])];
     return e;
   }
+  // Tags for a sentence of shortest to shortest + spread - 1 words from the
+  // alphabet, between bounds, and texts "w0" to "w4" for its words.
+  static std::string RandomTags(std::mt19937& rng, const std::string& alphabet, int shortest, int spread,
+                                std::vector<std::string>* texts) {
+    std::string tags = "*";
+    const int length = shortest + static_cast<int>(rng() % spread);
+    for (int k = 0; k < length; ++k) tags += alphabet[rng() % alphabet.size()];
+    tags += '*';
+    texts->assign(tags.size(), "");
+    for (std::size_t k = 1; k + 1 < tags.size(); ++k) (*texts)[k] = "w" + std::to_string(rng() % 5);
+    return tags;
+  }
 };
 
 TEST_F(SkipIdentity, TheSkipNeverChangesAResult) {
@@ -248,12 +260,8 @@ TEST_F(SkipIdentity, TheSkipNeverChangesAResult) {
   const CompiledRuleTable table(rows.data());
 
   for (int s = 0; s < 40; ++s) {
-    std::string tags = "*";
-    const int length = 2 + static_cast<int>(rng() % 12);
-    for (int k = 0; k < length; ++k) tags += kTags[rng() % (sizeof kTags - 1)];
-    tags += '*';
-    std::vector<std::string> texts(tags.size());
-    for (std::size_t k = 1; k + 1 < tags.size(); ++k) texts[k] = "w" + std::to_string(rng() % 5);
+    std::vector<std::string> texts;
+    const std::string tags = RandomTags(rng, std::string(kTags, sizeof kTags - 1), 2, 12, &texts);
 
     Sentence(tags, texts);
     for (short j = 0; j < parser_.count; ++j) W(j)->egram.w[5] = (rng() % 2) ? 1u << 27 : 0;
@@ -288,12 +296,8 @@ TEST_F(SkipIdentity, ProgramsOfRandomAndBrokenPatternsMatchAsTheirText) {
   std::mt19937 rng(77);
   const char kTags[] = "NVA,\227";
   for (int s = 0; s < 60; ++s) {
-    std::string tags = "*";
-    const int length = 1 + static_cast<int>(rng() % 10);
-    for (int k = 0; k < length; ++k) tags += kTags[rng() % (sizeof kTags - 1)];
-    tags += '*';
-    std::vector<std::string> texts(tags.size());
-    for (std::size_t k = 1; k + 1 < tags.size(); ++k) texts[k] = "w" + std::to_string(rng() % 5);
+    std::vector<std::string> texts;
+    const std::string tags = RandomTags(rng, std::string(kTags, sizeof kTags - 1), 1, 10, &texts);
     Sentence(tags, texts);
     for (short j = 1; j + 1 < parser_.count; ++j) {
       W(j)->egram.w[5] = (rng() % 2) ? 1u << 27 : 0;
