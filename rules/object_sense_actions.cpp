@@ -34,7 +34,7 @@ ActionResult RebuildAfter(RuleMatch& m) {
 
 // The actions whose guard is "if L lacks <class>: generic" and whose one test
 // is "if F is one of <forms>: <change>".
-ActionResult GuardedVerb(RuleMatch& m, bool guard, const char* forms, const char* change) {
+ActionResult GuardedVerb(RuleMatch& m, bool guard, const TextList& forms, const char* change) {
   if (!guard) return ActionResult::kGeneric;
   if (Is(m.first_word, forms)) Change(m, change);
   return RebuildAfter(m);

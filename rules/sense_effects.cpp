@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <string>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "rules/answer_output.h"
 #include "rules/class_bits.h"
@@ -64,6 +67,28 @@ bool TextIn(const in_word* w, const char* alternatives) {
   }
 }
 
+// The sets are kept per thread, by the list's address: a TextList is made
+// only from constant text, which stays where it is for the whole run.
+bool TextList::InIndex(const in_word* w) const {
+  auto lower = [](std::string_view text) {
+    std::string lowered(text);
+    for (char& c : lowered) c = static_cast<char>(Lower(static_cast<unsigned char>(c)));
+    return lowered;
+  };
+  thread_local std::unordered_map<const char*, std::unordered_set<std::string>> sets;
+  auto [found, added] = sets.try_emplace(text_);
+  if (added) {
+    std::string_view rest(text_);
+    for (;;) {
+      const std::size_t bar = rest.find('|');
+      found->second.insert(lower(rest.substr(0, bar)));
+      if (bar == std::string_view::npos) break;
+      rest.remove_prefix(bar + 1);
+    }
+  }
+  return found->second.count(lower(WordText(*w))) != 0;
+}
+
 bool EndsIn(const in_word* w, const char* ending) { return TextEndsWith(w, ending); }
 
 bool TranHas(const in_word* w, char c) {
@@ -74,7 +99,7 @@ bool TagIn(const in_word* w, const char* tags) {
   return w != nullptr && w->tag != 0 && std::strchr(tags, w->tag) != nullptr;
 }
 
-bool Is(const in_word* w, const char* alternatives) { return TextIn(w, alternatives); }
+bool Is(const in_word* w, const TextList& alternatives) { return alternatives.Holds(w); }
 bool Tag(const in_word* w, unsigned char tag) { return w != nullptr && w->tag == tag; }
 bool E(const in_word* w, int word, int bit) {
   return Has(w, ClassBit{static_cast<std::uint8_t>(word), static_cast<std::uint8_t>(bit)});

@@ -17,6 +17,10 @@
 // no change.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
 #include "kernel/word.h"
 
 namespace qx::rules::sense {
@@ -27,13 +31,60 @@ in_word* After(in_word* w);
 // The whole text of w is one of the '|'-separated alternatives, regardless of
 // ASCII case. False for a missing word or a missing list.
 bool TextIn(const in_word* w, const char* alternatives);
+
+// A '|'-separated list of texts together with a summary of it, worked out
+// when the program is compiled: which lengths its alternatives have and which
+// first bytes (ignoring ASCII case). A word whose length or first byte no
+// alternative shares is told apart at once; any other goes through TextIn.
+class TextList {
+ public:
+  // Implicit, so that a literal stands where a list is asked for.
+  consteval TextList(const char* alternatives) : text_(alternatives) {  // NOLINT(google-explicit-constructor)
+    std::size_t start = 0;
+    for (std::size_t i = 0;; ++i) {
+      if (alternatives[i] != '|' && alternatives[i] != '\0') continue;
+      const std::size_t length = i - start;
+      lengths_ |= std::uint64_t{1} << (length < 63 ? length : 63);
+      const unsigned first = length > 0 ? Lower(static_cast<unsigned char>(alternatives[start])) : 0;
+      firsts_ |= std::uint64_t{1} << (first & 63);
+      ++count_;
+      if (alternatives[i] == '\0') break;
+      start = i + 1;
+    }
+  }
+
+  // The same answer as TextIn(w, text()).
+  bool Holds(const in_word* w) const {
+    if (w == nullptr || (firsts_ >> (Lower(static_cast<unsigned char>(w->text[0])) & 63) & 1) == 0)
+      return false;
+    const std::size_t length = strnlen(w->text, sizeof w->text);
+    if ((lengths_ >> (length < 63 ? length : 63) & 1) == 0) return false;
+    return count_ < kIndexedFrom ? TextIn(w, text_) : InIndex(w);
+  }
+  const char* text() const { return text_; }
+
+ private:
+  static constexpr unsigned Lower(unsigned char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; }
+
+  // From this many alternatives on, a word that passes the summary is looked
+  // up in a set of the list's texts, built on the list's first such use.
+  static constexpr int kIndexedFrom = 8;
+  bool InIndex(const in_word* w) const;
+
+  const char* text_;  // static storage: a literal or a constant table
+  int count_ = 0;
+  std::uint64_t lengths_ = 0;  // bit n: an alternative of n bytes (63: of 63 or more)
+  std::uint64_t firsts_ = 0;   // bit (b & 63): an alternative that begins with the byte b (0: empty)
+};
+
+inline bool TextIn(const in_word* w, const TextList& list) { return list.Holds(w); }
 // The text of w ends with `ending` (case-sensitive, as the kernel's isflex).
 bool EndsIn(const in_word* w, const char* ending);
 // The text that w's tran points at contains c.
 bool TranHas(const in_word* w, char c);
 bool TagIn(const in_word* w, const char* tags);
 // The word-tests of the lexicon rows, false (or 0) for a missing word.
-bool Is(const in_word* w, const char* alternatives);  // TextIn
+bool Is(const in_word* w, const TextList& alternatives);  // TextIn
 bool Tag(const in_word* w, unsigned char tag);
 // En:b, class bit b of egram word n.
 bool E(const in_word* w, int word, int bit);

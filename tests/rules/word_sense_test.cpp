@@ -2,6 +2,7 @@
 // and the unknown-word message.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -190,6 +191,63 @@ TEST_F(WordRuleTest, LastWordHasNoNextWordBeyondTheSentence) {
   RunWordRow(kWordSenseRow);
   EXPECT_EQ(Bits(closing), "");
   EXPECT_EQ(qx::rules::sense::After(closing), nullptr);
+}
+
+// The compiled summary of a text list only tells apart words that cannot
+// match: every answer is the one of the plain text test.
+TEST(SenseTextList, AnswersAsTheTextTest) {
+  using qx::rules::sense::TextList;
+  static constexpr TextList kLists[] = {
+      "dog",
+      "dog|dog",
+      "Nice|NATO",
+      "a||b",
+      "|",
+      "",
+      "strike off|strike out",
+      "\351t\351|@",
+      "0123456789012345678901234567890123456789012345678901234567890123456789",
+      "x|",
+      "Dog|cat|cow|pig|hen|ox|Nice||ewe|dog"};  // long enough to be looked up in a set
+  const std::string long_text(70, 'x');
+  const char* const texts[] = {"dog",
+                               "DOG",
+                               "dogs",
+                               "do",
+                               "nice",
+                               "nato",
+                               "Nato",
+                               "",
+                               "a",
+                               "b",
+                               "ab",
+                               "@",
+                               "\351t\351",
+                               "\311T\311",
+                               "`",
+                               "strike off",
+                               "STRIKE OUT",
+                               "strike",
+                               "x",
+                               "0123456789012345678901234567890123456789012345678901234567890123456789",
+                               "0123456789012345678901234567890123456789012345678901234567890123456780",
+                               long_text.c_str()};
+  int held = 0;
+  for (const TextList& list : kLists) {
+    for (const char* text : texts) {
+      in_word w{};
+      std::strncpy(w.text, text, sizeof w.text - 1);
+      const bool expected = qx::rules::sense::TextIn(&w, list.text());
+      EXPECT_EQ(list.Holds(&w), expected) << '"' << list.text() << "\" / \"" << text << '"';
+      EXPECT_EQ(qx::rules::sense::Is(&w, list), expected);
+      held += expected;
+    }
+    EXPECT_FALSE(list.Holds(nullptr));
+  }
+  // dog x2, dog|dog x2, Nice|NATO x3, a||b: "", a, b; "|": ""; "": "";
+  // strike x2; e-acute and @ x2 (case folds ASCII only); the long digits; x|: "", x;
+  // the long list: dog, DOG, nice, "".
+  EXPECT_EQ(held, 23);
 }
 
 }  // namespace
