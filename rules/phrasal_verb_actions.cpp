@@ -4,6 +4,12 @@
 // tested in list order, and each that holds applies its change, so a later
 // entry sees what an earlier one changed. Then the array is rebuilt (a
 // particle tagged blank by its entry goes there).
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
 #include "rules/answer_output.h"
 #include "rules/class_bits.h"
 #include "rules/phrasal_verb_data.h"
@@ -54,15 +60,52 @@ bool CondHolds(Cond cond, const in_word* f, const in_word* l) {
 
 }  // namespace
 
+namespace {
+
+// Tests one row on f and l and applies its change when it holds.
+void ApplyEntry(const Entry& e, phrasal::Lists list, in_word* f, in_word* l) {
+  if ((e.lists & list) == 0) return;
+  if (!TextIn(f, e.verbs)) return;
+  if (e.words != nullptr && !TextIn(l, e.words)) return;
+  if (!CondHolds(e.cond, f, l)) return;
+  const char* change = list == phrasal::kB && e.change_b != nullptr ? e.change_b : e.change;
+  sense::ApplyChange(change, f, After(f), l);
+}
+
+// The rows of the table by the verb texts they name (in lower case, as the
+// text test ignores ASCII case): for each text its rows in row order. A
+// change never touches F's text, so the rows that name it stay the same
+// while they run.
+const std::unordered_map<std::string, std::vector<std::uint16_t>>& VerbIndex() {
+  static const auto index = [] {
+    std::unordered_map<std::string, std::vector<std::uint16_t>> built;
+    const auto entries = phrasal::Entries();
+    for (std::size_t r = 0; r < entries.size(); ++r) {
+      sense::ForEachAlternative(entries[r].verbs, [&](std::string_view alt) {
+        std::vector<std::uint16_t>& rows = built[sense::LowerAscii(alt)];
+        if (rows.empty() || rows.back() != r) rows.push_back(static_cast<std::uint16_t>(r));
+      });
+    }
+    return built;
+  }();
+  return index;
+}
+
+}  // namespace
+
 void phrasal::ApplyEntries(std::span<const Entry> entries, Lists list, in_word* f, in_word* l) {
-  for (const Entry& e : entries) {
-    if ((e.lists & list) == 0) continue;
-    if (!TextIn(f, e.verbs)) continue;
-    if (e.words != nullptr && !TextIn(l, e.words)) continue;
-    if (!CondHolds(e.cond, f, l)) continue;
-    const char* change = list == phrasal::kB && e.change_b != nullptr ? e.change_b : e.change;
-    sense::ApplyChange(change, f, After(f), l);
+  // The table's own rows are found through the index; any other set of rows
+  // is tested row by row.
+  const auto table = Entries();
+  if (entries.data() != table.data() || entries.size() != table.size()) {
+    for (const Entry& e : entries) ApplyEntry(e, list, f, l);
+    return;
   }
+  if (f == nullptr) return;
+  const auto& index = VerbIndex();
+  const auto found = index.find(sense::LowerAscii(WordText(*f)));
+  if (found == index.end()) return;
+  for (std::uint16_t r : found->second) ApplyEntry(table[r], list, f, l);
 }
 
 namespace {

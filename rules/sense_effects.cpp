@@ -70,23 +70,29 @@ bool TextIn(const in_word* w, const char* alternatives) {
 // The sets are kept per thread, by the list's address: a TextList is made
 // only from constant text, which stays where it is for the whole run.
 bool TextList::InIndex(const in_word* w) const {
-  auto lower = [](std::string_view text) {
-    std::string lowered(text);
-    for (char& c : lowered) c = static_cast<char>(Lower(static_cast<unsigned char>(c)));
-    return lowered;
-  };
   thread_local std::unordered_map<const char*, std::unordered_set<std::string>> sets;
   auto [found, added] = sets.try_emplace(text_);
-  if (added) {
-    std::string_view rest(text_);
-    for (;;) {
-      const std::size_t bar = rest.find('|');
-      found->second.insert(lower(rest.substr(0, bar)));
-      if (bar == std::string_view::npos) break;
-      rest.remove_prefix(bar + 1);
-    }
+  if (added)
+    ForEachAlternative(text_, [&set = found->second](std::string_view alt) { set.insert(LowerAscii(alt)); });
+  return found->second.count(LowerAscii(WordText(*w))) != 0;
+}
+
+std::string LowerAscii(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return lower;
+}
+
+void ForEachAlternative(const char* list, const std::function<void(std::string_view)>& each) {
+  if (list == nullptr) return;
+  std::string_view rest(list);
+  for (;;) {
+    const std::size_t bar = rest.find('|');
+    each(rest.substr(0, bar));
+    if (bar == std::string_view::npos) break;
+    rest.remove_prefix(bar + 1);
   }
-  return found->second.count(lower(WordText(*w))) != 0;
 }
 
 bool EndsIn(const in_word* w, const char* ending) { return TextEndsWith(w, ending); }

@@ -20,6 +20,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <functional>
+#include <string>
+#include <string_view>
 
 #include "kernel/word.h"
 
@@ -78,6 +81,12 @@ class TextList {
 };
 
 inline bool TextIn(const in_word* w, const TextList& list) { return list.Holds(w); }
+// The text with its ASCII capitals made small.
+std::string LowerAscii(std::string_view text);
+// Calls each(alternative) for every '|'-separated alternative of list, in
+// order, empty ones included; none for a missing list.
+void ForEachAlternative(const char* list, const std::function<void(std::string_view)>& each);
+
 // The text of w ends with `ending` (case-sensitive, as the kernel's isflex).
 bool EndsIn(const in_word* w, const char* ending);
 // The text that w's tran points at contains c.

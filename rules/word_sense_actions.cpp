@@ -28,13 +28,6 @@ struct PlainHit {
   std::uint8_t lists;
 };
 
-std::string LowerAscii(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return lower;
-}
-
 // The plain rows by the texts they name (in lower case, as the text test
 // ignores ASCII case): for each text the rows that name it, in row order.
 // A word's rows are found at once instead of testing it against every list;
@@ -50,18 +43,12 @@ const std::unordered_map<std::string, std::vector<PlainHit>>& PlainIndex() {
                                                          {rows[r].adjectives, kAdjectives}};
       for (const auto& [list, bit] : lists) {
         if (list == nullptr) continue;
-        std::string_view rest(list);
-        for (;;) {
-          const std::size_t bar = rest.find('|');
-          const std::string_view alt = rest.substr(0, bar);
-          if (alt.size() <= sizeof in_word::text) {
-            std::vector<PlainHit>& hits = built[LowerAscii(alt)];
-            if (hits.empty() || hits.back().row != r) hits.push_back({static_cast<std::uint16_t>(r), 0});
-            hits.back().lists |= bit;
-          }
-          if (bar == std::string_view::npos) break;
-          rest.remove_prefix(bar + 1);
-        }
+        sense::ForEachAlternative(list, [&](std::string_view alt) {
+          if (alt.size() > sizeof in_word::text) return;
+          std::vector<PlainHit>& hits = built[sense::LowerAscii(alt)];
+          if (hits.empty() || hits.back().row != r) hits.push_back({static_cast<std::uint16_t>(r), 0});
+          hits.back().lists |= bit;
+        });
       }
     }
     return built;
@@ -73,7 +60,7 @@ const std::unordered_map<std::string, std::vector<PlainHit>>& PlainIndex() {
 // word's text, or the list of the tag the word carries at that moment does.
 void ApplyPlainRows(in_word* f, in_word* next) {
   const auto& index = PlainIndex();
-  const auto found = index.find(LowerAscii(WordText(*f)));
+  const auto found = index.find(sense::LowerAscii(WordText(*f)));
   if (found == index.end()) return;
   const auto rows = word_sense::PlainRows();
   for (const PlainHit& hit : found->second) {

@@ -2,6 +2,7 @@
 // and the scan of the two rows.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <set>
 #include <string>
 #include <vector>
@@ -207,6 +208,45 @@ TEST_F(WordRuleTest, TakeOffWithoutATimeWordLeavesTheNextWord) {
   Sentence({{"took", 'h'}, {"it", 'O'}, {"off", 'P'}});
   RunWordRow(kParticleAfterObjectRow);
   EXPECT_EQ(Bits(Word("it")), "");
+}
+
+TEST_F(WordRuleTest, TableRowsFoundByVerbActAsEveryRowTested) {
+  // The table's rows are found through an index of their verbs; a copy of the
+  // table is tested row by row. Each verb of each row, as written and in
+  // capitals, with each particle or object of its row, gives the same words.
+  using qx::rules::phrasal::ApplyEntries;
+  const auto table = qx::rules::phrasal::Entries();
+  const std::vector<Entry> copy(table.begin(), table.end());
+  auto texts = [](const char* list) {
+    std::vector<std::string> all;
+    if (list == nullptr) return std::vector<std::string>{"down"};
+    qx::rules::sense::ForEachAlternative(list, [&](std::string_view t) { all.emplace_back(t); });
+    return all;
+  };
+  auto state = [this](const char* f, const char* l) {
+    return Bits(Word(f)) + "/" + Bits(Word(l)) + "/" + static_cast<char>(Word(f)->tag) +
+           static_cast<char>(Word(l)->tag);
+  };
+  int runs = 0;
+  for (const Entry& e : table) {
+    for (std::string verb : texts(e.verbs)) {
+      for (int upper = 0; upper < 2; ++upper) {
+        if (upper == 1)
+          for (char& c : verb) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        const std::string last = texts(e.words).front();
+        for (auto list : {qx::rules::phrasal::kA, qx::rules::phrasal::kB}) {
+          Sentence({{verb, 'E', "E4:12 E2:5"}, {"the", 'T'}, {last, 'N', "E3:4"}, {"down", 'P'}});
+          ApplyEntries(table, list, Word(verb.c_str()), Word(last.c_str()));
+          const std::string indexed = state(verb.c_str(), last.c_str());
+          Sentence({{verb, 'E', "E4:12 E2:5"}, {"the", 'T'}, {last, 'N', "E3:4"}, {"down", 'P'}});
+          ApplyEntries(copy, list, Word(verb.c_str()), Word(last.c_str()));
+          EXPECT_EQ(indexed, state(verb.c_str(), last.c_str())) << verb << ' ' << last;
+          ++runs;
+        }
+      }
+    }
+  }
+  EXPECT_GT(runs, 400);
 }
 
 }  // namespace
