@@ -81,6 +81,7 @@ class TextList {
 };
 
 inline bool TextIn(const in_word* w, const TextList& list) { return list.Holds(w); }
+
 // The text with its ASCII capitals made small.
 std::string LowerAscii(std::string_view text);
 // Calls each(alternative) for every '|'-separated alternative of list, in

@@ -41,8 +41,8 @@ const std::unordered_map<std::string, std::vector<PlainHit>>& PlainIndex() {
                                                          {rows[r].nouns, kNouns},
                                                          {rows[r].verbs, kVerbs},
                                                          {rows[r].adjectives, kAdjectives}};
-      for (const auto& [list, bit] : lists) {
-        if (list == nullptr) continue;
+      for (const auto& [list, list_bit] : lists) {
+        const PlainList bit = list_bit;  // a plain name, for the lambda to take
         sense::ForEachAlternative(list, [&](std::string_view alt) {
           if (alt.size() > sizeof in_word::text) return;
           std::vector<PlainHit>& hits = built[sense::LowerAscii(alt)];
