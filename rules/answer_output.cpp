@@ -175,6 +175,10 @@ const in_word* Next(const in_word* w, int n) {
 
 bool TextIs(const in_word* w, const char* text) {
   if (w == nullptr || text == nullptr) return false;
+  // Most words differ at once: the first bytes are compared before either
+  // length is measured (an empty text has its NUL there).
+  if (AsciiLower(static_cast<unsigned char>(w->text[0])) != AsciiLower(static_cast<unsigned char>(text[0])))
+    return false;
   std::string_view a = WordText(*w);
   std::string_view b(text);
   if (a.size() != b.size()) return false;

@@ -305,6 +305,24 @@ TEST_F(Sentence, NeighboursCountDelimitersAndEndInNoWord) {
   EXPECT_EQ(Next(nullptr, 1), nullptr);
 }
 
+TEST(TextIs, ComparesWholeTextsIgnoringAsciiCase) {
+  // The first bytes are compared before the lengths: empty texts, a first
+  // byte alone, and a text that fills its buffer with no NUL after it.
+  in_word w{};
+  EXPECT_TRUE(TextIs(&w, ""));
+  EXPECT_FALSE(TextIs(&w, "a"));
+  w.text[0] = 'A';
+  EXPECT_TRUE(TextIs(&w, "a"));
+  EXPECT_FALSE(TextIs(&w, ""));
+  EXPECT_FALSE(TextIs(&w, "ab"));
+  EXPECT_FALSE(TextIs(&w, "b"));
+  const std::string full(sizeof w.text, 'Q');
+  for (char& c : w.text) c = 'q';
+  EXPECT_TRUE(TextIs(&w, full.c_str()));
+  EXPECT_FALSE(TextIs(&w, (full + "q").c_str()));
+  EXPECT_FALSE(TextIs(&w, full.substr(1).c_str()));
+}
+
 TEST_F(Sentence, EveryTestOnNoWordIsFalse) {
   in_word& cat = words_[2];
   Set(cat.egram, classes::kAnimal);
