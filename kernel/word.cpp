@@ -12,6 +12,14 @@
 
 short g_max_words = kMaxWords;
 
+#if defined(__SANITIZE_ADDRESS__)
+#define QX_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QX_ADDRESS_SANITIZER 1
+#endif
+#endif
+
 namespace {
 
 // Word records and their variant slots are made and freed by the dozen for
@@ -27,8 +35,12 @@ class BlockStock {
   BlockStock() = default;
   BlockStock(const BlockStock&) = delete;
   BlockStock& operator=(const BlockStock&) = delete;
+  // A record released while the thread ends, after its stock is gone (by
+  // the destructor of a static object), goes straight back to free().
   ~BlockStock() {
     for (size_t i = 0; i < count_; ++i) std::free(blocks_[i]);
+    count_ = 0;
+    closed_ = true;
   }
 
   void* Take() { return count_ > 0 ? blocks_[--count_] : std::malloc(kBlockSize); }
@@ -40,10 +52,10 @@ class BlockStock {
   }
 
   void Give(void* block) {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(QX_ADDRESS_SANITIZER)
     std::free(block);
 #else
-    if (count_ < blocks_.size()) {
+    if (!closed_ && count_ < blocks_.size()) {
       blocks_[count_++] = block;
     } else {
       std::free(block);
@@ -55,6 +67,7 @@ class BlockStock {
   // Enough for a long sentence; about 250 KB at most for both kinds.
   std::array<void*, 256> blocks_{};
   size_t count_ = 0;
+  bool closed_ = false;
 };
 
 constexpr size_t kVariantsSize = kVariantSlots * sizeof(TRANSLATION_VARIANT);
