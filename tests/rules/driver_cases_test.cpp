@@ -39,20 +39,12 @@ std::string Unescape(const std::string& s) {
 // Lines "sentence | tags | table row"; '#' starts a comment line.
 std::vector<Case> ReadCases(const std::string& path) {
   std::vector<Case> cases;
-  std::ifstream in(path);
-  std::string line;
-  for (int n = 1; std::getline(in, line); ++n) {
-    if (line.empty() || line[0] == '#') continue;
-    std::istringstream fields(line);
-    std::string sentence, tags, fires;
-    std::getline(fields, sentence, '|');
-    std::getline(fields, tags, '|');
-    std::getline(fields, fires);
+  for (const qx::test::CaseLine& l : qx::test::ReadCaseLines(path, 3)) {
     Case c;
-    c.sentence = qx::test::TrimField(sentence);
-    c.tags = Unescape(qx::test::TrimField(tags));
-    c.line = n;
-    std::istringstream fire(fires);
+    c.sentence = l.fields[0];
+    c.tags = Unescape(l.fields[1]);
+    c.line = l.number;
+    std::istringstream fire(l.fields[2]);
     std::string table;
     fire >> table >> c.row;
     c.table = table == "phrase"   ? RuleTable::kPhrase

@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,6 +32,35 @@ inline std::string TrimField(const std::string& s) {
   const std::size_t b = s.find_first_not_of(' ');
   if (b == std::string::npos) return "";
   return s.substr(b, s.find_last_not_of(' ') - b + 1);
+}
+
+// A line of a case file cut at '|' into its trimmed fields, with its number
+// in the file.
+struct CaseLine {
+  int number = 0;
+  std::vector<std::string> fields;
+};
+
+// The case lines of a file, each cut into `fields` fields (the last keeps any
+// further '|'; missing ones are empty); blank lines and lines starting with
+// '#' are skipped. A file that cannot be read gives no lines.
+inline std::vector<CaseLine> ReadCaseLines(const std::string& path, std::size_t fields) {
+  std::vector<CaseLine> lines;
+  std::ifstream in(path);
+  std::string line;
+  for (int n = 1; std::getline(in, line); ++n) {
+    if (line.empty() || line[0] == '#') continue;
+    CaseLine c;
+    c.number = n;
+    std::size_t at = 0;
+    for (std::size_t f = 0; f < fields; ++f) {
+      const std::size_t bar = f + 1 < fields ? line.find('|', at) : std::string::npos;
+      c.fields.push_back(at <= line.size() ? TrimField(line.substr(at, bar - at)) : "");
+      at = bar == std::string::npos ? line.size() + 1 : bar + 1;
+    }
+    lines.push_back(std::move(c));
+  }
+  return lines;
 }
 
 // A tag string as the case files write it: bytes from 0x80 up as \xNN.

@@ -49,22 +49,12 @@ void Observe(CParser& parser, ParsePass pass) {
 // Lines "sentence | tags after each of the four passes | word=translation ...".
 std::vector<Case> ReadCases(const std::string& path) {
   std::vector<Case> cases;
-  std::ifstream in(path);
-  std::string line;
-  for (int n = 1; std::getline(in, line); ++n) {
-    if (line.empty() || line[0] == '#') continue;
-    std::istringstream fields(line);
-    std::string field;
+  for (const qx::test::CaseLine& l : qx::test::ReadCaseLines(path, kPasses + 2)) {
     Case c;
-    c.line = n;
-    std::getline(fields, field, '|');
-    c.sentence = qx::test::TrimField(field);
-    for (std::string& tags : c.tags) {
-      std::getline(fields, field, '|');
-      tags = qx::test::TrimField(field);
-    }
-    std::getline(fields, field);
-    std::istringstream words(field);
+    c.line = l.number;
+    c.sentence = l.fields[0];
+    for (std::size_t p = 0; p < c.tags.size(); ++p) c.tags[p] = l.fields[1 + p];
+    std::istringstream words(l.fields[kPasses + 1]);
     std::string pair;
     while (words >> pair) {
       const std::size_t eq = pair.find('=');

@@ -19,11 +19,6 @@
 
 namespace {
 
-std::string Trim(const std::string& s) {
-  const std::size_t b = s.find_first_not_of(' ');
-  return b == std::string::npos ? "" : s.substr(b, s.find_last_not_of(' ') - b + 1);
-}
-
 bool SameText(const std::string& a, const std::string& b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
@@ -55,33 +50,28 @@ class WordTagSentences : public qx::test::ShippedEngine, public ::testing::WithP
 
 TEST_P(WordTagSentences, TagsRecordsAndTheRowThatFired) {
   const std::string path = std::string(QX_RULES_CASE_DIR) + "/" + GetParam();
-  std::ifstream in(path);
-  ASSERT_TRUE(in.is_open()) << path;
-  std::string line;
+  ASSERT_TRUE(std::ifstream(path).is_open()) << path;
   int cases = 0;
-  for (int n = 1; std::getline(in, line); ++n) {
-    if (line.empty() || line[0] == '#') continue;
-    SCOPED_TRACE(path + ":" + std::to_string(n) + ": " + line);
-    std::istringstream fields(line);
-    std::string sentence, tags, row, checks;
-    std::getline(fields, sentence, '|');
-    std::getline(fields, tags, '|');
-    std::getline(fields, row, '|');
-    std::getline(fields, checks);
-    const auto& parsed = Run(Trim(sentence));
+  for (const qx::test::CaseLine& l : qx::test::ReadCaseLines(path, 4)) {
+    SCOPED_TRACE(path + ":" + std::to_string(l.number));
+    const std::string& sentence = l.fields[0];
+    const std::string& tags = l.fields[1];
+    const std::string& row = l.fields[2];
+    const std::string& checks = l.fields[3];
+    const auto& parsed = Run(sentence);
     ASSERT_EQ(parsed.size(), 1u);
-    if (Trim(tags) != "-") {
-      EXPECT_EQ(parsed[0].tags, Trim(tags));
+    if (tags != "-") {
+      EXPECT_EQ(parsed[0].tags, tags);
     }
     bool fired = false;
     std::string seen;
     for (const qx::test::FiredRow& f : parsed[0].fired) {
       if (f.table != qx::rules::RuleTable::kWord) continue;
-      fired |= f.row == std::stoul(Trim(row));
+      fired |= f.row == std::stoul(row);
       seen += " " + std::to_string(f.row) + "@" + std::to_string(f.start);
     }
     SCOPED_TRACE("tags " + parsed[0].tags + ", word rows fired (row@start):" + seen);
-    EXPECT_TRUE(fired) << "word row " << Trim(row) << " did not fire";
+    EXPECT_TRUE(fired) << "word row " << row << " did not fire";
     CheckWords(parsed[0], checks);
     ++cases;
   }

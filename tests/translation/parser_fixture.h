@@ -11,6 +11,7 @@
 #include "kernel/kernel_globals.h"
 #include "kernel/word.h"
 #include "translation/parser/parser.h"
+#include "translation/parser/pattern_elements.h"
 
 namespace qxtest {
 
@@ -65,8 +66,17 @@ class ParserTest : public ::testing::Test {
     return s;
   }
 
+  // The matcher's result; the pattern read once into a program must give
+  // the same.
   short Match(const std::string& pattern, short start = 1) {
-    return parser_.MatchPattern(parser_.words, parser_.tags, start, parser_.count, pattern.c_str());
+    const short text =
+        parser_.MatchPattern(parser_.words, parser_.tags, start, parser_.count, pattern.c_str());
+    if (start >= 0) {
+      const qx::pattern::PatternProgram program(pattern.c_str());
+      EXPECT_EQ(program.Match(parser_.words, parser_.tags, start, start, parser_.count), text)
+          << "program of " << pattern << " at " << start;
+    }
+    return text;
   }
 
   CKernelEngine engine_;

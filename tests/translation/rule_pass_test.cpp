@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "tests/translation/parser_fixture.h"
 #include "translation/parser/correction_tables.h"
 #include "translation/parser/final_tables.h"
+#include "translation/parser/pattern_elements.h"
 
 namespace {
 
@@ -224,6 +226,18 @@ class SkipIdentity : public ParserTest {
     std::string e = kElements[rng() % (sizeof kElements / sizeof kElements[0])];
     return e;
   }
+  // Tags for a sentence of shortest to shortest + spread - 1 words from the
+  // alphabet, between bounds, and texts "w0" to "w4" for its words.
+  static std::string RandomTags(std::mt19937& rng, const std::string& alphabet, int shortest, int spread,
+                                std::vector<std::string>* texts) {
+    std::string tags = "*";
+    const int length = shortest + static_cast<int>(rng() % spread);
+    for (int k = 0; k < length; ++k) tags += alphabet[rng() % alphabet.size()];
+    tags += '*';
+    texts->assign(tags.size(), "");
+    for (std::size_t k = 1; k + 1 < tags.size(); ++k) (*texts)[k] = "w" + std::to_string(rng() % 5);
+    return tags;
+  }
 };
 
 TEST_F(SkipIdentity, TheSkipNeverChangesAResult) {
@@ -246,12 +260,8 @@ TEST_F(SkipIdentity, TheSkipNeverChangesAResult) {
   const CompiledRuleTable table(rows.data());
 
   for (int s = 0; s < 40; ++s) {
-    std::string tags = "*";
-    const int length = 2 + static_cast<int>(rng() % 12);
-    for (int k = 0; k < length; ++k) tags += kTags[rng() % (sizeof kTags - 1)];
-    tags += '*';
-    std::vector<std::string> texts(tags.size());
-    for (std::size_t k = 1; k + 1 < tags.size(); ++k) texts[k] = "w" + std::to_string(rng() % 5);
+    std::vector<std::string> texts;
+    const std::string tags = RandomTags(rng, std::string(kTags, sizeof kTags - 1), 2, 12, &texts);
 
     Sentence(tags, texts);
     for (short j = 0; j < parser_.count; ++j) W(j)->egram.w[5] = (rng() % 2) ? 1u << 27 : 0;
@@ -276,6 +286,35 @@ TEST_F(SkipIdentity, TheSkipNeverChangesAResult) {
     scan.try_every_row = true;
     RunRulePass(parser_, table, scan);
     EXPECT_EQ(QueueTags(), skipped) << tags;
+  }
+}
+
+TEST_F(SkipIdentity, ProgramsOfRandomAndBrokenPatternsMatchAsTheirText) {
+  // Elements that end a pattern badly or oddly, after random good ones.
+  static const char* const kEndings[] = {"",   "~",    "~~",     "[N",   "<N",     "<N>",  "`w1",
+                                         "!x", "[`w1", "<$>`w2", "<A>[", "[`a`!b", "~<N>", "<[NV]`w2`>N"};
+  std::mt19937 rng(77);
+  const char kTags[] = "NVA,\227";
+  for (int s = 0; s < 60; ++s) {
+    std::vector<std::string> texts;
+    const std::string tags = RandomTags(rng, std::string(kTags, sizeof kTags - 1), 1, 10, &texts);
+    Sentence(tags, texts);
+    for (short j = 1; j + 1 < parser_.count; ++j) {
+      W(j)->egram.w[5] = (rng() % 2) ? 1u << 27 : 0;
+      if (rng() % 2) std::strcpy(W(j)->tran_buf, "x)");
+    }
+    for (int r = 0; r < 40; ++r) {
+      std::string p;
+      const int n = static_cast<int>(rng() % 4);
+      for (int k = 0; k < n; ++k) p += RandomElement(rng);
+      p += kEndings[rng() % (sizeof kEndings / sizeof kEndings[0])];
+      const qx::pattern::PatternProgram program(p.c_str());
+      for (short j = 0; j < parser_.count; ++j)
+        for (short i = j; i <= parser_.count && i <= j + 1; ++i)
+          EXPECT_EQ(program.Match(parser_.words, parser_.tags, j, i, parser_.count),
+                    qx::pattern::MatchFrom(parser_.words, parser_.tags, j, i, parser_.count, p.c_str()))
+              << p << " at " << j << "/" << i << " of " << tags;
+    }
   }
 }
 

@@ -2,6 +2,7 @@
 // array and tag string from a start entry. Single elements test the entry's
 // own tag; gaps and the search for a gap's closing element read the tag
 // string; text and feature tests read the key word of a segment head.
+#include <array>
 #include <cstring>
 
 #include "kernel/charclass.h"
@@ -88,9 +89,53 @@ const char* ReadQuoted(const char* p, Span* text, bool* ok) {
   return end + 1;
 }
 
-unsigned char Upper(unsigned char c) { return static_cast<unsigned char>(tooemupper(c)); }
+// The upper case of every byte, read once: texts compare ignoring case at
+// every try.
+const std::array<unsigned char, 256>& UpperTable() {
+  static const std::array<unsigned char, 256> table = [] {
+    std::array<unsigned char, 256> t{};
+    for (int c = 0; c < 256; ++c)
+      t[c] = static_cast<unsigned char>(tooemupper(static_cast<unsigned char>(c)));
+    return t;
+  }();
+  return table;
+}
+
+unsigned char Upper(unsigned char c) { return UpperTable()[c]; }
+
+void Add(TagSet& set, unsigned char tag) { set[tag >> 6] |= std::uint64_t{1} << (tag & 63); }
 
 }  // namespace
+
+TagSet SetTags(Span raw) {
+  TagSet set{};
+  for (std::size_t k = 0; k < raw.n; ++k) {
+    if (raw.p[k] == '_' && k + 1 < raw.n && raw.p[k + 1] == 'N') {
+      for (std::size_t g = 0; g < kNounGroupTagCount; ++g)
+        Add(set, static_cast<unsigned char>(g_noun_group_tags[g]));
+      ++k;
+    } else {
+      Add(set, static_cast<unsigned char>(raw.p[k]));
+    }
+  }
+  set[0] &= ~std::uint64_t{1};
+  return set;
+}
+
+TagSet SpanTags(Span raw) {
+  TagSet set{};
+  for (std::size_t k = 0; k < raw.n; ++k) Add(set, static_cast<unsigned char>(raw.p[k]));
+  set[0] &= ~std::uint64_t{1};
+  return set;
+}
+
+TextLead LeadOf(Span text) {
+  const unsigned char lead = text.n != 0 ? static_cast<unsigned char>(text.p[0]) : 0;
+  TextLead t{{}, lead};
+  for (int c = 0; c < 256; ++c)
+    if (Upper(static_cast<unsigned char>(c)) == Upper(lead)) Add(t.own, static_cast<unsigned char>(c));
+  return t;
+}
 
 bool SpanHas(Span raw, unsigned char tag) {
   return tag != 0 && raw.n != 0 && std::memchr(raw.p, tag, raw.n) != nullptr;
@@ -263,46 +308,86 @@ bool GapMatches(in_word** words, int first, int length, const Alternative* alts,
   return false;
 }
 
-bool AllIn(Span set, const char* text, std::size_t n) {
+// Every tag of text[0..n) passes, or one of them does.
+template <typename InSet>
+bool AllIn(const char* text, std::size_t n, InSet in_set) {
   for (std::size_t k = 0; k < n; ++k)
-    if (!SetHas(set, static_cast<unsigned char>(text[k]))) return false;
+    if (!in_set(static_cast<unsigned char>(text[k]))) return false;
   return true;
 }
 
-bool AnyIn(Span set, const char* text, std::size_t n) {
+template <typename InSet>
+bool AnyIn(const char* text, std::size_t n, InSet in_set) {
   for (std::size_t k = 0; k < n; ++k)
-    if (SetHas(set, static_cast<unsigned char>(text[k]))) return true;
+    if (in_set(static_cast<unsigned char>(text[k]))) return true;
   return false;
 }
 
 // The first entry from i on where the gap's closing element stands, and its
 // length in entries; -1 when there is none before count or the tag string's
-// end.
-int FindGapEnd(in_word** words, const char* tags, int i, int count, const Element& e, int* length) {
+// end. in_x tells whether a tag is in a closing set; may_be refuses words
+// that cannot be a closing text, quickly.
+template <typename InSet, typename MayBe>
+int FindGapEnd(in_word** words, const char* tags, int i, int count, XKind x_kind, Span x, InSet in_x,
+               MayBe may_be, int* length) {
   *length = 1;
-  for (int k = i; k < count && tags[k] != '\0'; ++k) {
-    switch (e.x_kind) {
-      case XKind::kSet:
-        if (SpanHas(e.x, static_cast<unsigned char>(tags[k]))) return k;
-        break;
-      case XKind::kText:
+  switch (x_kind) {
+    case XKind::kSet:
+      for (int k = i; k < count && tags[k] != '\0'; ++k)
+        if (in_x(static_cast<unsigned char>(tags[k]))) return k;
+      break;
+    case XKind::kText:
+      for (int k = i; k < count && tags[k] != '\0'; ++k) {
         if (words[k] == nullptr) return -1;
-        if (WordIs(TestedWord(words[k]), e.x, false)) return k;
-        break;
-      case XKind::kFeature:
+        const in_word* tested = TestedWord(words[k]);
+        if (may_be(tested) && WordIs(tested, x, false)) return k;
+      }
+      break;
+    case XKind::kFeature:
+      for (int k = i; k < count && tags[k] != '\0'; ++k) {
         if (words[k] == nullptr) return -1;
-        if (TranHas(TestedWord(words[k]), e.x)) return k;
-        break;
-      case XKind::kRun:
-        if (k + e.x.n > count) return -1;
-        if (tags[k] == e.x.p[0] && std::memcmp(tags + k, e.x.p, e.x.n) == 0) {
-          *length = e.x.n;
+        if (TranHas(TestedWord(words[k]), x)) return k;
+      }
+      break;
+    case XKind::kRun:
+      for (int k = i; k < count && tags[k] != '\0'; ++k) {
+        if (k + x.n > count) return -1;
+        if (tags[k] == x.p[0] && std::memcmp(tags + k, x.p, x.n) == 0) {
+          *length = x.n;
           return k;
         }
-        break;
-    }
+      }
+      break;
   }
   return -1;
+}
+
+// Whether a set element passes: the tag is in the set (when it has
+// characters) and the word is one of the alternatives (when it has any);
+// negated, neither.
+template <typename Listed>
+bool SetPasses(bool negate, bool has_set, bool in_set, short alt_count, Listed listed) {
+  const bool is_listed = alt_count != 0 && listed();
+  if (negate) return !in_set && !is_listed;
+  return (!has_set || in_set) && (alt_count == 0 || is_listed);
+}
+
+// Whether a gap of `gap` entries from i passes its set and alternatives.
+template <typename InSet>
+bool GapPasses(in_word** w, const char* t, int i, int gap, bool negate, bool has_set, bool dollar,
+               InSet in_set, const Alternative* alts, short alt_count) {
+  if (gap == 0) return !negate;
+  if (dollar) return true;
+  bool pass = true;
+  if (has_set) pass = negate ? !AnyIn(t + i, gap, in_set) : AllIn(t + i, gap, in_set);
+  if (pass && alt_count != 0) pass = GapMatches(w, i, gap, alts, alt_count) != negate;
+  return pass;
+}
+
+bool GrammarPasses(in_word* word, bool negate) {
+  const in_word* g = TestedWord(word);
+  const bool bit = ((g->rgram.w[5] | g->egram.w[5]) & (1u << 27)) != 0;
+  return (word->tag == 'N' && bit) != negate;
 }
 
 }  // namespace
@@ -326,43 +411,33 @@ short MatchFrom(in_word** w, const char* t, int start, int i, int count, const c
       case Kind::kTag:
         pass = (word->tag == e.tag) != negate;
         break;
-      case Kind::kSet: {
+      case Kind::kSet:
         if (e.set.any) break;
-        const bool in_set = e.set.raw.n != 0 && SetHas(e.set.raw, word->tag);
-        const bool listed =
-            e.set.alt_count != 0 && WordMatchesAny(TestedWord(word), e.set.alts, e.set.alt_count);
-        if (negate) {
-          pass = !in_set && !listed;
-        } else {
-          pass = (e.set.raw.n == 0 || in_set) && (e.set.alt_count == 0 || listed);
-        }
+        pass = SetPasses(negate, e.set.raw.n != 0, e.set.raw.n != 0 && SetHas(e.set.raw, word->tag),
+                         e.set.alt_count,
+                         [&] { return WordMatchesAny(TestedWord(word), e.set.alts, e.set.alt_count); });
         break;
-      }
       case Kind::kText:
         pass = WordIs(TestedWord(word), e.text, false) != negate;
         break;
       case Kind::kFeature:
         pass = TranHas(TestedWord(word), e.text) != negate;
         break;
-      case Kind::kGrammar: {
-        const in_word* g = TestedWord(word);
-        const bool bit = ((g->rgram.w[5] | g->egram.w[5]) & (1u << 27)) != 0;
-        pass = (word->tag == 'N' && bit) != negate;
+      case Kind::kGrammar:
+        pass = GrammarPasses(word, negate);
         break;
-      }
       case Kind::kGap: {
         int x_length = 1;
-        const int x = FindGapEnd(w, t, i, count, e, &x_length);
-        if (x < 0) return 0;
-        const int gap = x - i;
-        if (gap == 0) {
-          pass = !negate;
-        } else if (e.set.raw.n == 0 || e.set.raw.p[0] != '$') {
-          if (e.set.raw.n != 0) pass = negate ? !AnyIn(e.set.raw, t + i, gap) : AllIn(e.set.raw, t + i, gap);
-          if (pass && e.set.alt_count != 0)
-            pass = GapMatches(w, i, gap, e.set.alts, e.set.alt_count) != negate;
-        }
-        consumed = gap + x_length;
+        const Span x = e.x;
+        const int end = FindGapEnd(
+            w, t, i, count, e.x_kind, x, [x](unsigned char tag) { return SpanHas(x, tag); },
+            [](const in_word*) { return true; }, &x_length);
+        if (end < 0) return 0;
+        const Span raw = e.set.raw;
+        pass = GapPasses(
+            w, t, i, end - i, negate, raw.n != 0, raw.n != 0 && raw.p[0] == '$',
+            [raw](unsigned char tag) { return SetHas(raw, tag); }, e.set.alts, e.set.alt_count);
+        consumed = end - i + x_length;
         break;
       }
     }
@@ -372,6 +447,134 @@ short MatchFrom(in_word** w, const char* t, int start, int i, int count, const c
   }
   // A pattern that consumed nothing (empty, or only '~') is no match, so a
   // pass never steps back to the same start.
+  if (i == start) return 0;
+  return static_cast<short>(i - 1);
+}
+
+PatternProgram::PatternProgram(const char* pattern) {
+  if (pattern == nullptr) return;
+  bool negate = false;
+  Element e;
+  for (const char* p = pattern; *p != '\0'; p = e.next) {
+    ReadElement(p, &e);
+    if (e.kind == Kind::kNegate) {
+      negate = true;
+      continue;
+    }
+    Step step{};
+    step.negate = negate;
+    negate = false;
+    if (!e.ok) {
+      // The matcher stops here whatever follows.
+      step.op = Op::kFail;
+      ops_.push_back(step);
+      return;
+    }
+    if (e.kind == Kind::kSet || e.kind == Kind::kGap) {
+      const Span raw = e.set.raw;
+      step.has_set = raw.n != 0;
+      step.any = e.set.any;
+      step.dollar = raw.n != 0 && raw.p[0] == '$';
+      step.set = static_cast<std::uint16_t>(sets_.size());
+      sets_.push_back(SetTags(raw));
+      step.alt_first = static_cast<std::uint16_t>(alts_.size());
+      step.alt_count = static_cast<std::uint8_t>(e.set.alt_count);
+      alts_.insert(alts_.end(), e.set.alts, e.set.alts + e.set.alt_count);
+    }
+    switch (e.kind) {
+      case Kind::kNegate:
+        break;
+      case Kind::kTag:
+        step.op = Op::kTag;
+        step.tag = e.tag;
+        break;
+      case Kind::kSet:
+        step.op = Op::kSet;
+        break;
+      case Kind::kText:
+        step.op = Op::kText;
+        step.text = e.text;
+        step.lead = static_cast<std::uint16_t>(leads_.size());
+        leads_.push_back(LeadOf(e.text));
+        break;
+      case Kind::kFeature:
+        step.op = Op::kFeature;
+        step.text = e.text;
+        break;
+      case Kind::kGrammar:
+        step.op = Op::kGrammar;
+        break;
+      case Kind::kGap: {
+        step.op = Op::kGap;
+        step.x_kind = e.x_kind;
+        step.text = e.x;
+        if (e.x_kind == XKind::kSet) {
+          step.x_set = static_cast<std::uint16_t>(sets_.size());
+          sets_.push_back(SpanTags(e.x));
+        } else if (e.x_kind == XKind::kText) {
+          step.lead = static_cast<std::uint16_t>(leads_.size());
+          leads_.push_back(LeadOf(e.x));
+        }
+        break;
+      }
+    }
+    ops_.push_back(step);
+  }
+  // A trailing '~' still needs a word where it stands.
+  if (negate) ops_.push_back(Step{Op::kCheck, false, false, false, false, XKind::kSet, 0, 0, 0, 0, 0, 0, {}});
+}
+
+short PatternProgram::Match(in_word** w, const char* t, int start, int i, int count, std::size_t from) const {
+  for (std::size_t k = from; k < ops_.size(); ++k) {
+    if (i >= count || w[i] == nullptr) return 0;
+    const Step& s = ops_[k];
+    in_word* word = w[i];
+    bool pass = true;
+    int consumed = 1;
+    switch (s.op) {
+      case Op::kCheck:
+        consumed = 0;
+        break;
+      case Op::kFail:
+        return 0;
+      case Op::kTag:
+        pass = (word->tag == s.tag) != s.negate;
+        break;
+      case Op::kSet:
+        if (s.any) break;
+        pass = SetPasses(s.negate, s.has_set, TagSetHas(sets_[s.set], word->tag), s.alt_count,
+                         [&] { return WordMatchesAny(TestedWord(word), &alts_[s.alt_first], s.alt_count); });
+        break;
+      case Op::kText: {
+        const in_word* tested = TestedWord(word);
+        pass = (LeadMayMatch(leads_[s.lead], tested) && WordIs(tested, s.text, false)) != s.negate;
+        break;
+      }
+      case Op::kFeature:
+        pass = TranHas(TestedWord(word), s.text) != s.negate;
+        break;
+      case Op::kGrammar:
+        pass = GrammarPasses(word, s.negate);
+        break;
+      case Op::kGap: {
+        int x_length = 1;
+        const TagSet* x_set = s.x_kind == XKind::kSet ? &sets_[s.x_set] : nullptr;
+        const int end = FindGapEnd(
+            w, t, i, count, s.x_kind, s.text, [x_set](unsigned char tag) { return TagSetHas(*x_set, tag); },
+            [&](const in_word* tested) { return LeadMayMatch(leads_[s.lead], tested); }, &x_length);
+        if (end < 0) return 0;
+        const TagSet& set = sets_[s.set];
+        pass = GapPasses(
+            w, t, i, end - i, s.negate, s.has_set, s.dollar,
+            [&set](unsigned char tag) { return TagSetHas(set, tag); },
+            s.alt_count != 0 ? &alts_[s.alt_first] : nullptr, s.alt_count);
+        consumed = end - i + x_length;
+        break;
+      }
+    }
+    if (!pass) return 0;
+    i += consumed;
+  }
   if (i == start) return 0;
   return static_cast<short>(i - 1);
 }

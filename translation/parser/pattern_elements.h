@@ -4,8 +4,10 @@
 // in the pattern, and its sizes are checked against the element limits.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "kernel/word.h"
 #include "translation/parser/parser.h"
@@ -58,6 +60,82 @@ struct Element {
   SetPart set;        // kSet, and the set of a kGap
   XKind x_kind;       // kGap
   Span x;             // kGap: X's content or run
+};
+
+// A set of tag bytes, one bit per byte value.
+using TagSet = std::array<std::uint64_t, 4>;
+
+inline bool TagSetHas(const TagSet& set, unsigned char tag) { return (set[tag >> 6] >> (tag & 63)) & 1u; }
+
+// The tags a set holds as SetHas tests it ("_N" expanded), and as SpanHas
+// tests it. NUL is in neither.
+TagSet SetTags(Span raw);
+TagSet SpanTags(Span raw);
+
+// A quick necessary test for WordIs with a text that begins with lead: the
+// bytes whose upper case is lead's (a word's own text must begin with one of
+// them), and lead itself (for the base form, compared exactly).
+struct TextLead {
+  TagSet own;
+  unsigned char lead;
+};
+TextLead LeadOf(Span text);
+// Whether the word can pass WordIs with the text whose lead this is.
+inline bool LeadMayMatch(const TextLead& t, const in_word* w) {
+  return TagSetHas(t.own, static_cast<unsigned char>(w->text[0])) ||
+         (w->text2 != nullptr && static_cast<unsigned char>(w->text2[0]) == t.lead);
+}
+
+// A pattern read once into its elements, for the rule tables whose patterns
+// are tried at every start of every sentence. It matches exactly as
+// MatchFrom reads the same text: every element is read by ReadElement, sets
+// become bit sets (with "_N" expanded where the matcher expands it), a run of
+// '~' is folded into the element it negates, and an element that can never
+// match ends the program. The pattern text must outlive the program: texts
+// and alternatives are still read from it.
+class PatternProgram {
+ public:
+  PatternProgram() = default;
+  explicit PatternProgram(const char* pattern);
+
+  // MatchFrom's result for the pattern from element `from` on (0 for the
+  // whole pattern): entries start..i-1 have passed the elements before it.
+  short Match(in_word** w, const char* t, int start, int i, int count, std::size_t from = 0) const;
+  // The number of elements, a trailing '~' or an element that never matches
+  // counting as one.
+  std::size_t size() const { return ops_.size(); }
+
+ private:
+  enum class Op : std::uint8_t {
+    kCheck,  // a trailing '~': needs a word at the entry, takes none
+    kFail,   // an element that can never match
+    kTag,
+    kSet,
+    kText,
+    kFeature,
+    kGrammar,
+    kGap,
+  };
+  struct Step {
+    Op op;
+    bool negate;
+    bool has_set;  // kSet, kGap: the set has characters
+    bool any;      // kSet: exactly "[$]"
+    bool dollar;   // kGap: the set begins with '$' (its characters are not tested)
+    XKind x_kind;  // kGap
+    unsigned char tag;
+    std::uint8_t alt_count;
+    std::uint16_t alt_first;  // into alts_
+    std::uint16_t set;        // into sets_: kSet, kGap
+    std::uint16_t x_set;      // into sets_: kGap closed by a set
+    std::uint16_t lead;       // into leads_: kText, kGap closed by a text
+    Span text;                // kText, kFeature; kGap: X's content or run
+  };
+
+  std::vector<Step> ops_;
+  std::vector<TagSet> sets_;
+  std::vector<TextLead> leads_;
+  std::vector<Alternative> alts_;
 };
 
 // Matches the pattern from entry i on for a match that began at start (the

@@ -6,7 +6,6 @@
 #include <map>
 #include <memory>
 
-#include "kernel/charclass.h"
 #include "translation/parser/pattern_elements.h"
 
 using namespace qx::pattern;
@@ -26,6 +25,13 @@ TagBits All() {
 TagBits Complement(TagBits bits) {
   for (std::uint64_t& b : bits) b = ~b;
   return bits;
+}
+
+// A set of more than half of all tags (a negated element's).
+bool Wide(const TagBits& bits) {
+  int n = 0;
+  for (std::uint64_t b : bits) n += std::popcount(b);
+  return n > 128;
 }
 
 // The compiled tables, one per source table, for the program's lifetime.
@@ -61,8 +67,7 @@ TagBits FirstElementTags(const char* pattern) {
       // "[$]" and an empty set pass every tag; alternatives only narrow a
       // positive set further and, negated, reject more.
       if (e.set.any || e.set.raw.n == 0) return All();
-      for (int tag = 1; tag < 256; ++tag)
-        if (SetHas(e.set.raw, static_cast<unsigned char>(tag))) Set(bits, static_cast<unsigned char>(tag));
+      bits = SetTags(e.set.raw);
       return negate ? Complement(bits) : bits;
     case Kind::kGrammar:
       if (negate) return All();
@@ -103,13 +108,14 @@ void CompiledRuleTable::Add(const char* pattern, const char* replacement, std::u
   row.type = type;
   row.first = FirstElementTags(pattern);
   row.rest = PatternAfterDecidedFirst(pattern);
+  row.program = PatternProgram(pattern);
   // A text as the first element (a negated one passes most words).
   if (pattern[0] == '`') {
     Element e;
     ReadElement(pattern, &e);
     if (e.ok && e.kind == Kind::kText) {
       row.text_first = true;
-      row.text_lead = e.text.n != 0 ? static_cast<unsigned char>(e.text.p[0]) : 0;
+      row.text_lead = LeadOf(e.text);
     }
   }
   // Every element but a gap takes exactly one entry; the matcher then needs
@@ -124,6 +130,8 @@ void CompiledRuleTable::Add(const char* pattern, const char* replacement, std::u
       row.second = FirstElementTags(e.next);
     }
   }
+  row.first_wide = Wide(row.first);
+  row.second_wide = Wide(row.second);
   rows_.push_back(row);
 }
 
@@ -133,13 +141,6 @@ const CompiledRuleTable& CompiledRuleTable::Of(const TYPED_PATTERN* rows) { retu
 namespace qx::rules {
 
 RuleTraceHook g_trace_hook = nullptr;
-
-bool TextCanStart(unsigned char lead, const in_word* w) {
-  const in_word* tested = w->key_word != nullptr ? w->key_word : w;
-  const unsigned char own = static_cast<unsigned char>(tested->text[0]);
-  if (tooemupper(own) == tooemupper(lead)) return true;
-  return tested->text2 != nullptr && static_cast<unsigned char>(tested->text2[0]) == lead;
-}
 
 void StartIndex::Build(const CParser& parser, const RuleScan& scan) {
   for (int s = 0; s < distinct_; ++s) slot_[tag_of_[s]] = -1;
@@ -151,6 +152,7 @@ void StartIndex::Build(const CParser& parser, const RuleScan& scan) {
   const int bound = std::min<int>(count, count + scan.bound_from_count);
   const int end = std::max(0, std::min<int>(count, kParserWordSlots));
   words_ = (end + 63) / 64;
+  std::fill_n(every_.begin(), words_, std::uint64_t{0});
   for (int j = std::max<int>(scan.first_start, 0); j < end; ++j) {
     if (words[j] == nullptr) continue;
     const unsigned char tag = words[j]->tag;
@@ -163,12 +165,26 @@ void StartIndex::Build(const CParser& parser, const RuleScan& scan) {
       all_tags_[tag >> 6] |= bit;
     }
     at_[slot_[tag]][j >> 6] |= std::uint64_t{1} << (j & 63);
+    every_[j >> 6] |= std::uint64_t{1} << (j & 63);
     // Entries from the bound on are never starts, only second entries.
     if (j < bound) tags_[tag >> 6] |= bit;
   }
 }
 
-void StartIndex::AddStarts(const std::array<std::uint64_t, 4>& tags, Starts& starts) const {
+void StartIndex::AddStarts(const std::array<std::uint64_t, 4>& tags, bool wide, Starts& starts) const {
+  // Every entry has one tag: the starts of a set that holds most tags are
+  // every start but those of the few tags it leaves out.
+  if (wide) {
+    Starts left_out;
+    std::fill_n(left_out.begin(), words_, std::uint64_t{0});
+    AddStartsOf(Complement(tags), left_out);
+    for (int k = 0; k < words_; ++k) starts[k] |= every_[k] & ~left_out[k];
+    return;
+  }
+  AddStartsOf(tags, starts);
+}
+
+void StartIndex::AddStartsOf(const std::array<std::uint64_t, 4>& tags, Starts& starts) const {
   for (int w = 0; w < 4; ++w) {
     for (std::uint64_t bits = tags[w] & all_tags_[w]; bits != 0; bits &= bits - 1) {
       const Starts& at = at_[slot_[w * 64 + std::countr_zero(bits)]];
@@ -180,11 +196,11 @@ void StartIndex::AddStarts(const std::array<std::uint64_t, 4>& tags, Starts& sta
 StartIndex::Starts StartIndex::Candidates(const CompiledRuleTable::Row& row) const {
   Starts starts;
   std::fill_n(starts.begin(), words_, std::uint64_t{0});
-  AddStarts(row.first, starts);
+  AddStarts(row.first, row.first_wide, starts);
   if (row.has_second) {
     Starts seconds;
     std::fill_n(seconds.begin(), words_, std::uint64_t{0});
-    AddStarts(row.second, seconds);
+    AddStarts(row.second, row.second_wide, seconds);
     // A start j needs its second entry j + 1 among the seconds.
     for (int k = 0; k < words_; ++k) {
       const std::uint64_t next = k + 1 < words_ ? seconds[k + 1] << 63 : 0;

@@ -16,6 +16,7 @@
 
 #include "kernel/word.h"
 #include "translation/parser/parser.h"
+#include "translation/parser/pattern_elements.h"
 #include "translation/parser/pattern_rule.h"
 
 class CompiledRuleTable {
@@ -34,12 +35,17 @@ class CompiledRuleTable {
     // the tested word's text must have ignoring case, or its base form
     // exactly.
     bool text_first = false;
-    unsigned char text_lead = 0;
+    qx::pattern::TextLead text_lead{};
     // When the first element takes one entry and more of the pattern
     // follows: the tags the next entry's word can carry in a match (that
     // word must exist).
     bool has_second = false;
     std::array<std::uint64_t, 4> second{};
+    // first and second hold more than half of all tags (negated elements).
+    bool first_wide = false;
+    bool second_wide = false;
+    // The pattern read once; the pass matches through it.
+    qx::pattern::PatternProgram program;
 
     bool CanStart(const in_word* w) const;
 
@@ -143,11 +149,6 @@ constexpr int kMaxStandingTries = 64;
 // own in this namespace.)
 short ApplyGeneric(CParser& parser, const RuleScan& scan, const ::RuleMatch& m);
 
-// Whether a word can pass a text element that begins with lead: its text's
-// first byte is lead ignoring case, or its base form's is lead exactly. Read
-// from the key word of a segment head, as the text test does.
-bool TextCanStart(unsigned char lead, const in_word* w);
-
 // The starts of a scan by the tags of their words, taken at one moment: which
 // tags stand at the starts, and where each of them stands.
 class StartIndex {
@@ -174,14 +175,18 @@ class StartIndex {
   std::array<unsigned char, 256> tag_of_;   // the distinct tags in order of first use
   std::array<short, 256> slot_ = Unused();  // each tag's place among them, -1 for none
   std::array<Starts, 256> at_;              // where each of them stands (before the entry count)
+  Starts every_;                            // where any of them stands
 
   static std::array<short, 256> Unused() {
     std::array<short, 256> none;
     none.fill(-1);
     return none;
   }
-  // The starts of every tag among the set's that stands before the count.
-  void AddStarts(const std::array<std::uint64_t, 4>& tags, Starts& starts) const;
+  // The starts of every tag among the set's that stands before the count;
+  // wide when the set holds most tags.
+  void AddStarts(const std::array<std::uint64_t, 4>& tags, bool wide, Starts& starts) const;
+  // The same, tag by tag.
+  void AddStartsOf(const std::array<std::uint64_t, 4>& tags, Starts& starts) const;
 };
 
 // The match of a row at start when its first element has passed there: the
@@ -191,14 +196,17 @@ short MatchRest(in_word** words, const char* tags, short start, short count, con
 }  // namespace qx::rules
 
 inline bool CompiledRuleTable::Row::CanStart(const in_word* w) const {
-  return CanStart(w->tag) && (!text_first || qx::rules::TextCanStart(text_lead, w));
+  // The text test reads the key word of a segment head.
+  return CanStart(w->tag) &&
+         (!text_first || qx::pattern::LeadMayMatch(text_lead, w->key_word != nullptr ? w->key_word : w));
 }
 
 // Runs a compiled table. action(const RuleMatch&) -> RuleNext is called for
 // rows with a non-zero code and for every row of a typed table; code 0 takes
 // the generic replacement. Returns false when an action ended the whole pass.
-// Where the first element decides a start by itself, the rest of the pattern
-// is matched by the matcher's own reading; elsewhere through MatchPattern.
+// Patterns are matched through their programs, read once with the table;
+// where the first element decides a start by itself, only the rest of the
+// program is matched. (With try_every_row, through MatchPattern instead.)
 //
 // A row whose first element matches none of the tags at the starts is passed
 // over whole, and a row is tried only at the starts whose tag it can match.
@@ -243,9 +251,9 @@ bool RunRulePass(CParser& parser, const CompiledRuleTable& table, const RuleScan
         end = parser.MatchPattern(words, tags, static_cast<short>(j), count, row.pattern);
       } else {
         if (j >= count || words[j] == nullptr || !row.CanStart(words[j])) continue;
-        end = row.rest != nullptr
-                  ? qx::rules::MatchRest(words, tags, static_cast<short>(j), count, row.rest)
-                  : parser.MatchPattern(words, tags, static_cast<short>(j), count, row.pattern);
+        // Where the first element is decided by the tag, CanStart passed it.
+        end = row.program.Match(words, tags, j, row.rest != nullptr ? j + 1 : j, count,
+                                row.rest != nullptr ? 1 : 0);
       }
       if (end == 0) continue;
       index_known = false;
