@@ -7,6 +7,14 @@
 namespace qx::dic {
 namespace {
 
+// Lines indexed in a group before it is indexed whole.
+constexpr size_t kOrderedFrom = 64;
+
+// The 8 head bytes as one number that orders like the bytes.
+uint64_t SortKey(const uint32_t head[2]) {
+  return (static_cast<uint64_t>(__builtin_bswap32(head[0])) << 32) | __builtin_bswap32(head[1]);
+}
+
 uint64_t RangeKey(int32_t begin, int32_t end) {
   return (static_cast<uint64_t>(static_cast<uint32_t>(begin)) << 32) | static_cast<uint32_t>(end);
 }
@@ -48,6 +56,15 @@ bool LineIndex::Extend(Lines* lines, int32_t end) {
   return true;
 }
 
+void LineIndex::OrderByHead(Lines* lines) {
+  std::vector<uint32_t>& order = lines->by_head;
+  order.resize(lines->line.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<uint32_t>(i);
+  const std::vector<Line>& line = lines->line;
+  std::sort(order.begin(), order.end(),
+            [&line](uint32_t a, uint32_t b) { return SortKey(line[a].head) < SortKey(line[b].head); });
+}
+
 bool LineIndex::Matches(const Line& line, int32_t end, const char* key, size_t key_len,
                         const uint32_t want[2], const uint32_t mask[2]) const {
   if (((line.head[0] ^ want[0]) & mask[0]) != 0 || ((line.head[1] ^ want[1]) & mask[1]) != 0) return false;
@@ -59,11 +76,36 @@ int64_t LineIndex::FirstMatch(int32_t begin, int32_t end, const char* key, size_
   if (begin < 0 || end <= begin || static_cast<size_t>(end) > size_ || key_len == 0 || key[0] != '\n')
     return -1;
   try {
-    Lines& lines = groups_.try_emplace(RangeKey(begin, end), Lines{{}, begin}).first->second;
+    Lines& lines = groups_.try_emplace(RangeKey(begin, end), Lines{{}, begin, {}}).first->second;
     // The key's bytes after its line feed, compared 8 at a time first.
     uint32_t want[2], mask[2];
     Head(key + 1, key_len - 1, want);
     HeadMask(key_len - 1, mask);
+    // A group that searches have walked far into is indexed to its end, so
+    // that its lines can be ordered by their first byte.
+    if (lines.next < end && lines.line.size() >= kOrderedFrom) {
+      while (Extend(&lines, end)) {
+      }
+    }
+    if (lines.next >= end) {
+      if (lines.by_head.size() != lines.line.size()) OrderByHead(&lines);
+      // The lines whose head begins with the key's first (up to 8) bytes
+      // follow each other in head order; the first match in file order is
+      // the one with the lowest offset.
+      const std::vector<Line>& line = lines.line;
+      const uint64_t low = SortKey(want) & SortKey(mask);
+      const uint64_t high = low | ~SortKey(mask);
+      auto at =
+          std::lower_bound(lines.by_head.begin(), lines.by_head.end(), low,
+                           [&line](uint32_t n, uint64_t value) { return SortKey(line[n].head) < value; });
+      int64_t first = -1;
+      for (; at != lines.by_head.end() && SortKey(line[*at].head) <= high; ++at) {
+        const Line& candidate = line[*at];
+        if ((first < 0 || candidate.pos < first) && Matches(candidate, end, key, key_len, want, mask))
+          first = candidate.pos;
+      }
+      return first;
+    }
     for (const Line& line : lines.line)
       if (Matches(line, end, key, key_len, want, mask)) return line.pos;
     while (Extend(&lines, end))

@@ -3,7 +3,10 @@
 // A group of the article area is searched by walking the starts of its
 // lines in file order, so the first line found is the one a scan of the
 // group's bytes finds first. Each group's index is built on its first
-// search, as far as that search reads, and grows with later searches; the
+// search, as far as that search reads, and grows with later searches; once
+// it holds 64 lines the group is indexed to its end, and its searches look
+// only at the lines whose first 8 bytes begin like the key, taking the one
+// that comes first in the file. The
 // group lengths the letter index gives are kept too, so they are computed
 // once.
 #pragma once
@@ -46,7 +49,12 @@ class LineIndex {
   struct Lines {
     std::vector<Line> line;
     int32_t next;  // where indexing goes on; the group end once complete
+    // Once the group is complete: the numbers of its lines ordered by their
+    // head bytes, so a search walks only the lines that begin like the key.
+    std::vector<uint32_t> by_head;
   };
+  // Orders the lines of a complete group by their head bytes.
+  static void OrderByHead(Lines* lines);
   // Indexes the next line of the group; false at the group end.
   bool Extend(Lines* lines, int32_t end);
   // A line matches the key: its head under the mask, then the rest.

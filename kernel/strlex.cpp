@@ -10,6 +10,23 @@ namespace {
 // delimiter.
 bool IsDelimiter(const char* picture, char c) { return c != '\0' && std::strchr(picture, c) != nullptr; }
 
+// The default picture's characters without a search of the picture: most
+// lexers use it, and it is tried at every character of a text.
+bool IsDefaultDelimiter(char c) {
+  return c == ' ' || c == '\r' || c == '\n' || c == '\t' || c == '\f' || c == '\v';
+}
+
+// Skips the delimiters at text, then the token; returns the token's start
+// and sets end to the character after it.
+template <typename Delimiter>
+const char* Scan(const char* text, const char** end, Delimiter is_delimiter) {
+  while (is_delimiter(*text)) ++text;
+  const char* p = text;
+  while (*p != '\0' && !is_delimiter(*p)) ++p;
+  *end = p;
+  return text;
+}
+
 }  // namespace
 
 CStrLex::CStrLex(const char* pic)
@@ -30,8 +47,12 @@ const char* CStrLex::Get(const char* text, char* token, size_t size) {
       return nullptr;
     }
   }
-  while (IsDelimiter(picture, *text)) {
-    ++text;
+  const char* p = nullptr;
+  if (picture == kDefaultPicture) {
+    text = Scan(text, &p, IsDefaultDelimiter);
+  } else {
+    const char* pic = picture;
+    text = Scan(text, &p, [pic](char c) { return IsDelimiter(pic, c); });
   }
   if (*text == '\0') {
     last_begin = nullptr;
@@ -39,10 +60,6 @@ const char* CStrLex::Get(const char* text, char* token, size_t size) {
     return nullptr;
   }
   last_begin = text;
-  const char* p = text;
-  while (*p != '\0' && !IsDelimiter(picture, *p)) {
-    ++p;
-  }
   last_end = *p == '\0' ? nullptr : p;
   size_t len = static_cast<size_t>(p - text);
   last_len = static_cast<int16_t>(len > INT16_MAX ? INT16_MAX : len);

@@ -1,6 +1,7 @@
 // Creation and release of word records, and the engine's new-word lists.
 #include "kernel/word.h"
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -11,7 +12,77 @@
 
 short g_max_words = kMaxWords;
 
+#if defined(__SANITIZE_ADDRESS__)
+#define QX_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QX_ADDRESS_SANITIZER 1
+#endif
+#endif
+
 namespace {
+
+// Word records and their variant slots are made and freed by the dozen for
+// every sentence. Freed blocks wait in a small per-thread stock for the next
+// ones instead of going back to the allocator, whose cache holds only a few
+// blocks of a size (and calloc bypasses it). The blocks are ordinary malloc
+// blocks: one taken from the stock may be released with free() and one from
+// malloc may join it. Under AddressSanitizer every block goes back at once,
+// so a use after free is still caught.
+template <size_t kBlockSize>
+class BlockStock {
+ public:
+  BlockStock() = default;
+  BlockStock(const BlockStock&) = delete;
+  BlockStock& operator=(const BlockStock&) = delete;
+  // A record released while the thread ends, after its stock is gone (by
+  // the destructor of a static object), goes straight back to free().
+  ~BlockStock() {
+    for (size_t i = 0; i < count_; ++i) std::free(blocks_[i]);
+    count_ = 0;
+    closed_ = true;
+  }
+
+  void* Take() { return count_ > 0 ? blocks_[--count_] : std::malloc(kBlockSize); }
+
+  void* TakeZeroed() {
+    void* block = Take();
+    if (block != nullptr) std::memset(block, 0, kBlockSize);
+    return block;
+  }
+
+  void Give(void* block) {
+#if defined(QX_ADDRESS_SANITIZER)
+    std::free(block);
+#else
+    if (!closed_ && count_ < blocks_.size()) {
+      blocks_[count_++] = block;
+    } else {
+      std::free(block);
+    }
+#endif
+  }
+
+ private:
+  // Enough for a long sentence; about 250 KB at most for both kinds.
+  std::array<void*, 256> blocks_{};
+  size_t count_ = 0;
+  bool closed_ = false;
+};
+
+constexpr size_t kVariantsSize = kVariantSlots * sizeof(TRANSLATION_VARIANT);
+
+BlockStock<sizeof(in_word)>& Stock() {
+  thread_local BlockStock<sizeof(in_word)> stock;
+  return stock;
+}
+
+BlockStock<kVariantsSize>& VariantStock() {
+  thread_local BlockStock<kVariantsSize> stock;
+  return stock;
+}
+
+in_word* NewZeroedRecord() { return static_cast<in_word*>(Stock().TakeZeroed()); }
 
 constexpr size_t kTextSize = sizeof(in_word::text);
 constexpr size_t kTranSize = sizeof(in_word::tran_buf);
@@ -24,7 +95,7 @@ void FreeVariants(in_word* w) {
     std::free(w->variants[k].text);
     w->variants[k].text = nullptr;
   }
-  std::free(w->variants);
+  VariantStock().Give(w->variants);
   w->variants = nullptr;
 }
 
@@ -38,7 +109,7 @@ void FreeAlternatives(in_word* w) {
     std::free(alt->text2);
     std::free(alt->models);
     FreeVariants(alt);
-    std::free(alt);
+    Stock().Give(alt);
     alt = next;
   }
   w->alts = nullptr;
@@ -55,7 +126,7 @@ void FreeWordAndMembers(in_word* w) {
     FreeWordAndMembers(wrd_from_que(m));
     m = next;
   }
-  std::free(w);
+  Stock().Give(w);
 }
 
 bool AsciiEqualsIgnoringCase(const char* a, const char* b) {
@@ -95,7 +166,7 @@ constexpr size_t kNewWordText = 88;
 }  // namespace
 
 in_word* enque_word(QUE_HEAD* q, int letter, const char* text) {
-  in_word* w = static_cast<in_word*>(std::calloc(1, sizeof(in_word)));
+  in_word* w = NewZeroedRecord();
   if (w == nullptr) return nullptr;
   w->kind = 'W';
   w->tag = static_cast<uint8_t>(letter);
@@ -120,7 +191,7 @@ in_word* enque_word(QUE_HEAD* q, int letter, const char* text) {
 }
 
 in_word* enque_dlm(QUE_HEAD* q, int ch, int spacing) {
-  in_word* w = static_cast<in_word*>(std::calloc(1, sizeof(in_word)));
+  in_word* w = NewZeroedRecord();
   if (w == nullptr) return nullptr;
   w->kind = 'D';
   w->tag = static_cast<uint8_t>(ch);
@@ -202,6 +273,12 @@ void clrtrans(QUE_HEAD* q) {
 
 void qx::free_word_record(in_word* w) {
   if (w != nullptr) FreeWordAndMembers(w);
+}
+
+in_word* qx::new_word_block() { return static_cast<in_word*>(Stock().Take()); }
+
+TRANSLATION_VARIANT* qx::new_variant_slots() {
+  return static_cast<TRANSLATION_VARIANT*>(VariantStock().TakeZeroed());
 }
 
 uint32_t wrdsemcmp(const in_word* a, const in_word* b) {

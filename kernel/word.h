@@ -138,6 +138,13 @@ namespace qx {
 // members hanging on it while it heads a segment group (their only owner),
 // and the record itself.
 void free_word_record(in_word* w);
+// An uninitialized block for a word record, from the stock of released
+// records when it has one; NULL when there is no memory. It is released like
+// every record (free_word_record, clrtrans) or with free().
+in_word* new_word_block();
+// The kVariantSlots zeroed variant slots of a record (its variants), NULL
+// when there is no memory; released with the record or with free().
+TRANSLATION_VARIANT* new_variant_slots();
 // Where copysynw puts the blank-tagged words it unlinks while a holder is
 // set (NULL: they are freed at once). Whoever sets a holder frees what it
 // collects with free_word_record; a word that something still points at can

@@ -12,7 +12,7 @@ using SkipLabels = char* (*)(CKernelEngine*, in_word*, uint32_t*, short);
 
 in_word* CopyWord(CKernelEngine* engine, in_word* src, const char* text, int index, SkipLabels skip) {
   if (src == nullptr) return nullptr;
-  in_word* w = static_cast<in_word*>(std::calloc(1, sizeof(in_word)));
+  in_word* w = qx::new_word_block();
   if (w == nullptr) return nullptr;
   std::memcpy(w, src, sizeof(in_word));
   // inf, marks, members and key_word stay shared with the source; what the

@@ -53,6 +53,30 @@ TEST(LineIndex, FirstMatchInFileOrderInsideTheGroup) {
   EXPECT_EQ(length, 120);
 }
 
+// Once a search has indexed a whole group, searches look only at the lines
+// that begin like the key (in the order of their bytes), and still find the
+// first match in file order.
+TEST(LineIndex, CompleteGroupStillFindsTheFirstMatchInFileOrder) {
+  // Line feeds at 0, 3, 8, 11, 16, 18 and 23; 27 bytes.
+  const std::string data = "\nba\nab*1\nbb\nab*2\nb\nabc*\nb*9";
+  LineIndex index(data.data(), data.size());
+  ASSERT_EQ(index.FirstMatch(0, 27, "\nzz", 3), -1);  // indexes the whole group
+  ASSERT_EQ(index.IndexedLines(), 7u);
+  struct Case {
+    const char* key;
+    int64_t want;
+  } cases[] = {
+      {"\nab*", 3}, {"\nab*2", 11}, {"\nabc", 18},  {"\nb", 0}, {"\nbb", 8},
+      {"\nb*", 23}, {"\nb*9", 23},  {"\nb*90", -1}, {"\n", 0},  {"\nc", -1},
+  };
+  for (int round = 0; round < 2; ++round) {
+    for (const Case& c : cases) {
+      EXPECT_EQ(index.FirstMatch(0, 27, c.key, std::strlen(c.key)), c.want) << c.key + 1;
+    }
+  }
+  EXPECT_EQ(index.IndexedLines(), 7u);
+}
+
 // What a search and its walk return: the found line and up to 40 lines
 // after it, "-" for NULL.
 std::vector<std::string> SearchAndWalk(DIC_HANDLE* dic, const std::string& word, short mode) {

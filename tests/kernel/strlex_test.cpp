@@ -52,6 +52,21 @@ TEST(StrLexTest, DictionaryListPicture) {
   EXPECT_EQ(Tokens(lex, "a;b c"), (std::vector<std::string>{"a;b", "c"}));
 }
 
+// The default picture and a copy of it given as a picture cut every byte
+// alike: only its six characters are delimiters.
+TEST(StrLexTest, DefaultPictureCutsAtItsSixCharactersOnly) {
+  const std::string copy = CStrLex::kDefaultPicture;
+  CStrLex by_default(nullptr);
+  CStrLex given(copy.c_str());
+  for (int c = 1; c < 256; ++c) {
+    const char text[] = {'a', static_cast<char>(c), 'b', '\0'};
+    const bool delimiter = copy.find(static_cast<char>(c)) != std::string::npos;
+    const auto expected = delimiter ? std::vector<std::string>{"a", "b"} : std::vector<std::string>{text};
+    EXPECT_EQ(Tokens(by_default, text), expected) << c;
+    EXPECT_EQ(Tokens(given, text), expected) << c;
+  }
+}
+
 TEST(StrLexTest, NullTokenBufferStillMovesOn) {
   CStrLex lex(nullptr);
   const char text[] = "alpha beta";

@@ -113,6 +113,48 @@ TEST(WordTest, Creation) {
   EXPECT_EQ(q.tail, que_head_as_node(&q));
 }
 
+// Released records and variant slots are used again for new ones: a new
+// record starts cleared whatever the released one held, also when more
+// records are released than are kept for reuse, and blocks released with
+// free() or from calloc mix with them.
+TEST(WordTest, RecordsMadeAfterReleasedOnesStartCleared) {
+  for (int round = 0; round < 3; ++round) {
+    QUE_HEAD q;
+    initque(&q);
+    for (int i = 0; i < 600; ++i) {
+      in_word* w = i % 3 == 0 ? enque_dlm(&q, ',', 0) : enque_word(&q, '?', "old");
+      std::memset(w->rule_flags, 0xAB, sizeof w->rule_flags);
+      std::memset(w->post_out, 'x', sizeof w->post_out - 1);
+      w->variants = qx::new_variant_slots();
+      ASSERT_NE(w->variants, nullptr);
+      w->variants[3].used = 1;
+      w->variants[3].text = ::strdup("variant");
+    }
+    // A record from calloc joins the queue and is released with the rest.
+    auto* foreign = static_cast<in_word*>(std::calloc(1, sizeof(in_word)));
+    ASSERT_NE(foreign, nullptr);
+    enque(&q, &foreign->que);
+    clrtrans(&q);
+
+    in_word* w = enque_word(nullptr, 'N', "new");
+    in_word* zero = static_cast<in_word*>(std::calloc(1, sizeof(in_word)));
+    ASSERT_NE(zero, nullptr);
+    EXPECT_EQ(0, std::memcmp(w->rule_flags, zero->rule_flags, sizeof w->rule_flags));
+    EXPECT_STREQ(w->post_out, "");
+    EXPECT_EQ(w->variants, nullptr);
+    EXPECT_STREQ(w->tran_buf, "new");
+    TRANSLATION_VARIANT* slots = qx::new_variant_slots();
+    ASSERT_NE(slots, nullptr);
+    for (int k = 0; k < kVariantSlots; ++k) {
+      EXPECT_EQ(slots[k].used, 0);
+      EXPECT_EQ(slots[k].text, nullptr);
+    }
+    std::free(slots);  // a reused block may go back with free()
+    std::free(zero);
+    std::free(w);
+  }
+}
+
 TEST(WordTest, ArrayHoldsAtMost512Words) {
   Sentence s;
   enque_dlm(&s.q, '*', '*');

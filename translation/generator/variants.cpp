@@ -97,7 +97,7 @@ short CEnGener::SplitVariants(in_word* w, short) {
   const auto letter = static_cast<uchar>(code[0]);
 
   if (w->variants == nullptr) {
-    w->variants = static_cast<TRANSLATION_VARIANT*>(std::calloc(kVariantSlots, sizeof(TRANSLATION_VARIANT)));
+    w->variants = qx::new_variant_slots();
   }
   if (w->variants == nullptr) {
     // No room for the variants: the letter's part of the translation is
