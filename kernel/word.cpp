@@ -32,31 +32,26 @@ namespace {
 template <size_t kBlockSize>
 class BlockStock {
  public:
-  BlockStock() = default;
-  BlockStock(const BlockStock&) = delete;
-  BlockStock& operator=(const BlockStock&) = delete;
-  // A record released while the thread ends, after its stock is gone (by
-  // the destructor of a static object), goes straight back to free().
-  ~BlockStock() {
-    for (size_t i = 0; i < count_; ++i) std::free(blocks_[i]);
-    count_ = 0;
-    closed_ = true;
+  static void* Take() {
+    State& s = state_;
+    return s.count > 0 ? s.blocks[--s.count] : std::malloc(kBlockSize);
   }
 
-  void* Take() { return count_ > 0 ? blocks_[--count_] : std::malloc(kBlockSize); }
-
-  void* TakeZeroed() {
+  static void* TakeZeroed() {
     void* block = Take();
     if (block != nullptr) std::memset(block, 0, kBlockSize);
     return block;
   }
 
-  void Give(void* block) {
+  static void Give(void* block) {
 #if defined(QX_ADDRESS_SANITIZER)
     std::free(block);
 #else
-    if (!closed_ && count_ < blocks_.size()) {
-      blocks_[count_++] = block;
+    State& s = state_;
+    if (!s.closed && s.count < s.blocks.size()) {
+      thread_local Closer closer;  // frees the stock when the thread ends
+      static_cast<void>(closer);
+      s.blocks[s.count++] = block;
     } else {
       std::free(block);
     }
@@ -64,25 +59,37 @@ class BlockStock {
   }
 
  private:
-  // Enough for a long sentence; about 250 KB at most for both kinds.
-  std::array<void*, 256> blocks_{};
-  size_t count_ = 0;
-  bool closed_ = false;
+  // Plain data, never destroyed: a record released while the thread ends,
+  // after the closer has run (by the destructor of a static object), finds
+  // the stock closed and goes straight back to free().
+  struct State {
+    // Enough for a long sentence; about 250 KB at most for both kinds.
+    std::array<void*, 256> blocks;
+    size_t count;
+    bool closed;
+  };
+
+  struct Closer {
+    ~Closer() {
+      State& s = state_;
+      for (size_t i = 0; i < s.count; ++i) std::free(s.blocks[i]);
+      s.count = 0;
+      s.closed = true;
+    }
+  };
+
+  static thread_local State state_;
 };
+
+template <size_t kBlockSize>
+thread_local typename BlockStock<kBlockSize>::State BlockStock<kBlockSize>::state_{};
 
 constexpr size_t kVariantsSize = kVariantSlots * sizeof(TRANSLATION_VARIANT);
 
-BlockStock<sizeof(in_word)>& Stock() {
-  thread_local BlockStock<sizeof(in_word)> stock;
-  return stock;
-}
+using Stock = BlockStock<sizeof(in_word)>;
+using VariantStock = BlockStock<kVariantsSize>;
 
-BlockStock<kVariantsSize>& VariantStock() {
-  thread_local BlockStock<kVariantsSize> stock;
-  return stock;
-}
-
-in_word* NewZeroedRecord() { return static_cast<in_word*>(Stock().TakeZeroed()); }
+in_word* NewZeroedRecord() { return static_cast<in_word*>(Stock::TakeZeroed()); }
 
 constexpr size_t kTextSize = sizeof(in_word::text);
 constexpr size_t kTranSize = sizeof(in_word::tran_buf);
@@ -95,7 +102,7 @@ void FreeVariants(in_word* w) {
     std::free(w->variants[k].text);
     w->variants[k].text = nullptr;
   }
-  VariantStock().Give(w->variants);
+  VariantStock::Give(w->variants);
   w->variants = nullptr;
 }
 
@@ -109,7 +116,7 @@ void FreeAlternatives(in_word* w) {
     std::free(alt->text2);
     std::free(alt->models);
     FreeVariants(alt);
-    Stock().Give(alt);
+    Stock::Give(alt);
     alt = next;
   }
   w->alts = nullptr;
@@ -126,7 +133,7 @@ void FreeWordAndMembers(in_word* w) {
     FreeWordAndMembers(wrd_from_que(m));
     m = next;
   }
-  Stock().Give(w);
+  Stock::Give(w);
 }
 
 bool AsciiEqualsIgnoringCase(const char* a, const char* b) {
@@ -275,10 +282,10 @@ void qx::free_word_record(in_word* w) {
   if (w != nullptr) FreeWordAndMembers(w);
 }
 
-in_word* qx::new_word_block() { return static_cast<in_word*>(Stock().Take()); }
+in_word* qx::new_word_block() { return static_cast<in_word*>(Stock::Take()); }
 
 TRANSLATION_VARIANT* qx::new_variant_slots() {
-  return static_cast<TRANSLATION_VARIANT*>(VariantStock().TakeZeroed());
+  return static_cast<TRANSLATION_VARIANT*>(VariantStock::TakeZeroed());
 }
 
 uint32_t wrdsemcmp(const in_word* a, const in_word* b) {
