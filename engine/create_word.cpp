@@ -28,8 +28,11 @@ struct PartCounts {
 
 in_word* CEngine::MakeWordPart(QUE_HEAD* queue, const char* text, size_t length, char tag, short upper,
                                short pos) {
-  std::string part(text, length);
-  in_word* record = enque_word(queue, static_cast<unsigned char>(tag), part.c_str());
+  // A part that runs to the end of the word is terminated already.
+  const bool terminated = text[length] == '\0';
+  std::string part;
+  if (!terminated) part.assign(text, length);
+  in_word* record = enque_word(queue, static_cast<unsigned char>(tag), terminated ? text : part.c_str());
   if (record == nullptr) return nullptr;
   record->pos = pos;
   record->que.did = upper;
@@ -62,7 +65,11 @@ in_word* CEngine::CreateWord(QUE_HEAD* queue, char* text, short* word_count, sho
     return record;
   }
 
-  const bool russian_source = IsSourceRussian();
+  // Asked only at the first byte above ASCII.
+  auto russian_source = [this, known = -1]() mutable {
+    if (known < 0) known = IsSourceRussian() ? 1 : 0;
+    return known != 0;
+  };
   auto tag_of = [&s](const PartCounts& c) {
     if ((c.latin > 0 && c.digits > 0) || c.russian > 0 || c.other > 0 ||
         (s.caps_untranslated && c.upper > 1)) {
@@ -85,11 +92,12 @@ in_word* CEngine::CreateWord(QUE_HEAD* queue, char* text, short* word_count, sho
     ++counts.other;
     i = 1;
   }
+  const unsigned char* classes = qx::SourceClasses();
   for (; i < length; ++i) {
     const unsigned char c = static_cast<unsigned char>(text[i]);
-    if (c == 0x02 || c == 0x1F || c == '.' || IsSourceApostrophe(c)) continue;
-    const bool dash = IsSourceDash(c) != 0;
-    const bool comma = IsSourceComma(c) != 0;
+    if (c == 0x02 || c == 0x1F || c == '.' || (classes[c] & qx::kSourceApostrophe) != 0) continue;
+    const bool dash = (classes[c] & qx::kSourceDash) != 0;
+    const bool comma = (classes[c] & qx::kSourceComma) != 0;
     const unsigned char next = static_cast<unsigned char>(text[i + 1]);
     if (dash || c == '(' || c == '[' || c == '/' || (comma && next != '\0' && !IsDigit(next))) {
       char tag = tag_of(counts);
@@ -118,7 +126,7 @@ in_word* CEngine::CreateWord(QUE_HEAD* queue, char* text, short* word_count, sho
       if (c <= 'Z') ++counts.upper;
     } else if (IsDigit(c)) {
       ++counts.digits;
-    } else if (c >= 0x80 && !russian_source && isoemalpha(c)) {
+    } else if (c >= 0x80 && !russian_source() && isoemalpha(c)) {
       // Accented Latin letters of the internal code.
       ++counts.latin;
       if (isoemupper(c)) ++counts.upper;

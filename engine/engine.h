@@ -20,6 +20,7 @@
 #include "engine/project_header.h"
 #include "engine/settings_accessors.h"
 #include "kernel/engine_settings.h"
+#include "kernel/findbuffer.h"
 #include "kernel/kernel_globals.h"
 #include "kernel/queue.h"
 #include "kernel/strlex.h"
@@ -142,9 +143,10 @@ class CEngine : public CKernelEngine {
   short TranslateSentence(char* text, QUE_HEAD* queue, char final_char, short mode);
   short Tokenize(char* text, QUE_HEAD* queue, char mode);
   in_word* CreateWord(QUE_HEAD* queue, char* text, short* word_count, short pos);
-  bool StartsWithPunct(const char* text);
-  // Judges the character after p; p[0] is the character before it.
-  bool IsTrailingPunct(const char* p);
+  // A token beginning with c, then next (0 at the token's end).
+  bool StartsWithPunct(unsigned char c, unsigned char next);
+  // Judges c at the end of a word; before is the character before it.
+  bool IsTrailingPunct(unsigned char before, unsigned char c);
 
   // Output assembly and writing (output_assembly.cpp, realign.cpp, output.cpp).
   // out holds size bytes; the text is cut to fit.
@@ -433,6 +435,7 @@ class CEngine : public CKernelEngine {
   std::array<std::unique_ptr<char[]>, 9> text_buffers_;
   std::unique_ptr<LINE_ITEM[]> line_table_store_;
   std::unique_ptr<CFindBuffer> not_words_store_;
+  qx::BufferWordSet not_word_set_;  // the not-words text as a set
   std::unique_ptr<CFindBuffer> changes_store_;
   std::unique_ptr<CListFile> prefix_list_store_;
 };

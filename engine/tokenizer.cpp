@@ -5,6 +5,8 @@
 #include <string>
 
 #include "engine/engine.h"
+#include "kernel/byte_class.h"
+#include "kernel/change_table.h"
 #include "kernel/charclass.h"
 #include "kernel/codepage.h"
 #include "kernel/dic_system.h"
@@ -17,13 +19,23 @@ namespace {
 
 constexpr size_t kMaxChangedToken = 79;  // longer tokens skip umlauts and changes
 
-bool StartsWith(const std::string& text, const char* marker, size_t n) {
-  return n > 0 && text.size() >= n && text.compare(0, n, marker, n) == 0;
-}
+// A stretch of text that is not terminated: a token or a part of one.
+struct Span {
+  const char* p;
+  size_t n;
 
-bool EndsWith(const std::string& text, const char* marker, size_t n) {
-  return n > 0 && text.size() >= n && text.compare(text.size() - n, n, marker, n) == 0;
-}
+  bool StartsWith(const char* marker, size_t length) const {
+    return length > 0 && n >= length && std::memcmp(p, marker, length) == 0;
+  }
+  bool EndsWith(const char* marker, size_t length) const {
+    return length > 0 && n >= length && std::memcmp(p + n - length, marker, length) == 0;
+  }
+  void DropFront(size_t k) {
+    p += k;
+    n -= k;
+  }
+  unsigned char operator[](size_t i) const { return static_cast<unsigned char>(p[i]); }
+};
 
 unsigned char Byte(char c) { return static_cast<unsigned char>(c); }
 
@@ -54,16 +66,14 @@ short CEngine::TranslateSentence(char* text, QUE_HEAD* queue, char final_char, s
   return 2;
 }
 
-bool CEngine::StartsWithPunct(const char* text) {
-  const unsigned char c = Byte(text[0]);
+bool CEngine::StartsWithPunct(unsigned char c, unsigned char next) {
   if (c == '\0' || !IsSourcePunct(c) || c == '.' || c == '_' || c == '?') return false;
-  return !((c == '#' || c == '/') && IsSourceAlpha(Byte(text[1])));
+  return !((c == '#' || c == '/') && IsSourceAlpha(next));
 }
 
-bool CEngine::IsTrailingPunct(const char* p) {
-  const unsigned char c = Byte(p[1]);
+bool CEngine::IsTrailingPunct(unsigned char before, unsigned char c) {
   if (c == '\0' || c == '_' || !IsSourcePunct(c)) return false;
-  return c != '.' || !IsSourceAlpha(Byte(p[0]));
+  return c != '.' || !IsSourceAlpha(before);
 }
 
 bool CEngine::HoldBack(QUE_HEAD* queue, unsigned char c) {
@@ -113,11 +123,21 @@ short CEngine::Tokenize(char* text, QUE_HEAD* queue, char mode) {
   const size_t begin_length = strnlen(s.begin_marker, 2);
   const size_t end_length = strnlen(s.end_marker, 2);
   const bool ansi_input = s.input_code_page == 1;
+  const bool changing = changes != nullptr && changes->GetBuffer() != nullptr;
+  // The changes buffer stays as it is while a text is cut into tokens, so
+  // its compiled table is looked up once.
+  const qx::ChangeTable* change_table = changing ? changes->CompiledChanges() : nullptr;
   short words = 0;
   // A word split by a dash at a line end, waiting for its continuation.
   std::string carry;
   short carry_pos = 0;
   bool carry_pending = false;
+  // Tokens are looked at in place; a token of word size is copied before
+  // the umlauts and the changes buffer rewrite it.
+  char copied[kMaxChangedToken + 1];
+  char umlauts[kMaxChangedToken + 1];
+  char changed[kTextBufferSize];
+  std::string word_text;
 
   CStrLex lexer;
   for (const char* start = lexer.First(text, nullptr, 0); start != nullptr; start = lexer.Next(nullptr, 0)) {
@@ -125,47 +145,48 @@ short CEngine::Tokenize(char* text, QUE_HEAD* queue, char mode) {
     const size_t length = stop != nullptr ? static_cast<size_t>(stop - start) : std::strlen(start);
     const short offset = static_cast<short>(start - text);
     const bool ends_line = stop != nullptr && (*stop == '\r' || *stop == '\n');
-    std::string token(start, length);
+    Span token{start, length};
 
     // 1. Markers of no-translate stretches.
     if (mode == '=') {
-      if (StartsWith(token, s.begin_marker, begin_length)) {
+      if (token.StartsWith(s.begin_marker, begin_length)) {
         marker_flag = 1;
-        token.erase(0, begin_length);
+        token.DropFront(begin_length);
       }
-      if (token.size() > 1 && EndsWith(token, s.end_marker, end_length)) {
-        token.erase(token.size() - end_length);
+      if (token.n > 1 && token.EndsWith(s.end_marker, end_length)) {
+        token.n -= end_length;
         marker_flag = 1;
       }
-      if (StartsWith(token, s.end_marker, end_length)) {
+      if (token.StartsWith(s.end_marker, end_length)) {
         marker_flag = 1;
-        token.erase(0, end_length);
+        token.DropFront(end_length);
       }
     } else {
-      if (StartsWith(token, s.begin_marker, begin_length)) {
+      if (token.StartsWith(s.begin_marker, begin_length)) {
         block_seen = 1;
-        token.erase(0, begin_length);
-        if (!token.empty() && token[0] == '=') {
-          token.erase(0, 1);
+        token.DropFront(begin_length);
+        if (token.n > 0 && token[0] == '=') {
+          token.DropFront(1);
           tokenizer_state = 1;
         }
       }
-      const bool closes = EndsWith(token, s.end_marker, end_length);
+      const bool closes = token.EndsWith(s.end_marker, end_length);
       if (block_seen || closes) {
         if (closes) {
           block_seen = 0;
-          token.erase(token.size() - end_length);
+          token.n -= end_length;
           if (tokenizer_state == 1) tokenizer_state = 2;
         }
-        if (!token.empty()) {
-          in_word* record = enque_word(queue, '#', token.c_str());
+        if (token.n > 0) {
+          const std::string kept(token.p, token.n);
+          in_word* record = enque_word(queue, '#', kept.c_str());
           if (record == nullptr) return words;
           record->gender = 1;
           record->person = 3;
           record->pos = offset;
           TakeHeldBack(record);
           if (tokenizer_state != 0) {
-            xliterate(record->tran_buf, token.c_str(), 1, sizeof(record->tran_buf));
+            xliterate(record->tran_buf, kept.c_str(), 1, sizeof(record->tran_buf));
             record->status = 3;
             record->mark = '=';
           }
@@ -173,35 +194,41 @@ short CEngine::Tokenize(char* text, QUE_HEAD* queue, char mode) {
         if (tokenizer_state == 2) tokenizer_state = 0;
         continue;
       }
-      if (StartsWith(token, s.end_marker, end_length)) {
+      if (token.StartsWith(s.end_marker, end_length)) {
         block_seen = 0;
         tokenizer_state = 0;
-        token.erase(0, end_length);
+        token.DropFront(end_length);
       }
     }
 
     // 2. Typed umlauts and the changes buffer, for tokens of word size.
     std::memset(scratch1, 0, sizeof(scratch1));
     std::memset(scratch2, 0, sizeof(scratch2));
-    if (!token.empty() && token.size() <= kMaxChangedToken) {
-      if (s.paragraph_mode) {
-        char umlauts[kMaxChangedToken + 1];
-        if (qx_codr_create_spec_chars(umlauts, token.c_str(), s.language_pair) != nullptr) token = umlauts;
+    if (token.n > 0 && token.n <= kMaxChangedToken && (s.paragraph_mode || changing)) {
+      std::memcpy(copied, token.p, token.n);
+      copied[token.n] = '\0';
+      const char* current = copied;
+      if (s.paragraph_mode && qx_codr_create_spec_chars(umlauts, copied, s.language_pair) != nullptr) {
+        current = umlauts;
       }
-      if (changes != nullptr && changes->GetBuffer() != nullptr) {
-        char changed[kTextBufferSize];
-        ChangeWord(changes, token.c_str(), changed, sizeof(changed));
-        token = changed;
+      if (changing) {
+        if (change_table != nullptr) {
+          change_table->Apply(current, changed, sizeof(changed));
+        } else {
+          ChangeWord(changes, current, changed, sizeof(changed));
+        }
+        current = changed;
       }
+      token = Span{current, std::strlen(current)};
     }
-    if (token.empty()) continue;
+    if (token.n == 0) continue;
 
     // 3. Leading punctuation.
     size_t lead = 0;
     in_word* last_lead = nullptr;
-    if (StartsWithPunct(token.c_str())) {
-      while (lead < token.size() && token[lead] != '_' && IsSourcePunct(Byte(token[lead]))) {
-        const unsigned char c = Byte(token[lead]);
+    if (StartsWithPunct(token[0], token.n > 1 ? token[1] : 0)) {
+      while (lead < token.n && token[lead] != '_' && IsSourcePunct(token[lead])) {
+        const unsigned char c = token[lead];
         if (!(ansi_input && c == 0x1F && HoldBack(queue, c))) {
           in_word* record =
               MakeDelimiter(queue, c, lead == 0 ? ' ' : 0, static_cast<short>(offset + lead), lead == 0);
@@ -211,40 +238,38 @@ short CEngine::Tokenize(char* text, QUE_HEAD* queue, char mode) {
         ++lead;
       }
     }
-    std::string rest = token.substr(lead);
+    Span rest{token.p + lead, token.n - lead};
 
     // 4. A closing apostrophe that matches an opening one is set aside.
-    if (rest.empty()) continue;
+    if (rest.n == 0) continue;
     char set_aside = '\0';
-    if (lead > 0 && IsSourceApostrophe(Byte(token[0])) && rest.size() > 1 &&
-        IsSourceApostrophe(Byte(rest.back()))) {
-      set_aside = rest.back();
-      rest.pop_back();
+    if (lead > 0 && IsSourceApostrophe(token[0]) && rest.n > 1 && IsSourceApostrophe(rest[rest.n - 1])) {
+      set_aside = rest.p[rest.n - 1];
+      --rest.n;
     }
     if (last_lead != nullptr && !carry_pending) last_lead->mark = ' ';
 
-    // 5. Trailing punctuation comes off the end.
-    // The first character has nothing before it: a blank stands in, so a
-    // '.' there counts as trailing.
-    rest.insert(rest.begin(), ' ');
-    size_t keep = rest.size() - 1;
-    while (keep > 0 && IsTrailingPunct(&rest[keep - 1])) --keep;
-    rest.erase(rest.begin());
-    std::string word = rest.substr(0, keep);
-    std::string trailing = rest.substr(keep);
+    // 5. Trailing punctuation comes off the end. The first character has
+    // nothing before it: a blank stands in, so a '.' there counts as
+    // trailing.
+    size_t keep = rest.n;
+    while (keep > 0 && IsTrailingPunct(keep >= 2 ? rest[keep - 2] : ' ', rest[keep - 1])) --keep;
+    const Span word{rest.p, keep};
+    Span trailing{rest.p + keep, rest.n - keep};
     const short word_pos = static_cast<short>(offset + lead);
 
     // 6. The word part.
-    if (!word.empty() && !trailing.empty() && IsSourceDash(Byte(trailing[0])) && ends_line) {
+    if (word.n > 0 && trailing.n > 0 && IsSourceDash(trailing[0]) && ends_line) {
       // Held until the next line's first word; a held word that is split
       // again keeps growing.
       if (!carry_pending) carry_pos = word_pos;
-      carry += word;
-      carry += trailing[0];
+      carry.append(word.p, word.n);
+      carry += trailing.p[0];
       carry_pending = true;
-      trailing.erase(0, 1);
+      trailing.DropFront(1);
     } else if (carry_pending) {
-      std::string joined = carry + word;
+      std::string joined = carry;
+      joined.append(word.p, word.n);
       bool found = false;
       if (dic_system != nullptr) {
         dic_system->search_c = DIC_CURSOR{};
@@ -254,22 +279,20 @@ short CEngine::Tokenize(char* text, QUE_HEAD* queue, char mode) {
       carry.clear();
       carry_pending = false;
       if (CreateWord(queue, joined.data(), &words, carry_pos) == nullptr) return words;
-    } else if (!word.empty()) {
-      if (CreateWord(queue, word.data(), &words, word_pos) == nullptr) return words;
+    } else if (word.n > 0) {
+      word_text.assign(word.p, word.n);
+      if (CreateWord(queue, word_text.data(), &words, word_pos) == nullptr) return words;
     }
 
     // 7. Trailing punctuation as delimiters. A '.' after a letter already
     // belongs to the word.
-    if (set_aside != '\0') trailing += set_aside;
-    if (!word.empty() && token.back() == '.' && token.size() >= 2 &&
-        !(token[token.size() - 2] >= '0' && token[token.size() - 2] <= '9')) {
-      continue;
-    }
-    for (size_t i = 0; i < trailing.size(); ++i) {
-      const unsigned char c = Byte(trailing[i]);
+    if (word.n > 0 && token[token.n - 1] == '.' && token.n >= 2 && !qx::IsDigit(token[token.n - 2])) continue;
+    const size_t trailing_count = trailing.n + (set_aside != '\0' ? 1 : 0);
+    for (size_t i = 0; i < trailing_count; ++i) {
+      const unsigned char c = i < trailing.n ? trailing[i] : Byte(set_aside);
       if (ansi_input && c == 0x1F && HoldBack(queue, c)) continue;
-      const short pos = static_cast<short>(word_pos + word.size() + i);
-      if (MakeDelimiter(queue, c, 0, pos, i + 1 == trailing.size()) == nullptr) return words;
+      const short pos = static_cast<short>(word_pos + word.n + i);
+      if (MakeDelimiter(queue, c, 0, pos, i + 1 == trailing_count) == nullptr) return words;
     }
   }
   // A split word at the very end of the text keeps its dash.

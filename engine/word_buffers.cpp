@@ -43,5 +43,5 @@ short CEngine::IsNotWord(const char* word) {
   if (word == nullptr || word[0] == '\0') return 0;
   const char* text = not_words_text;
   if (text == nullptr && not_words != nullptr) text = not_words->GetBuffer();
-  return qx_comm_find_word_in_buffer(text, word, 0) != nullptr ? 1 : 0;
+  return not_word_set_.Contains(text, word) ? 1 : 0;
 }

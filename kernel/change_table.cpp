@@ -32,6 +32,22 @@ ChangeTable::ChangeTable(const char* text) : source_(text != nullptr ? text : ""
     by_first_[next[static_cast<unsigned char>(base[keys_[n].key])]++] = n;
 }
 
+bool ChangeTable::CompiledFrom(const char* text) const {
+  // The terminator takes part: a longer or shorter text differs there.
+  return text != nullptr && std::strncmp(text, source_.c_str(), source_.size() + 1) == 0;
+}
+
+namespace {
+
+// The key (no NUL in it) begins text; its first byte is known to match.
+bool RestMatches(const char* text, const char* key, size_t key_len) {
+  for (size_t i = 1; i < key_len; ++i)
+    if (text[i] != key[i]) return false;
+  return true;
+}
+
+}  // namespace
+
 char* ChangeTable::Apply(const char* src, char* output, size_t size) const {
   if (output == nullptr || size == 0) return output;
   char* out = output;
@@ -40,6 +56,11 @@ char* ChangeTable::Apply(const char* src, char* output, size_t size) const {
   const char* base = source_.c_str();
   const char* p = src;
   while (*p != '\0' && out < out_end) {
+    const auto first = static_cast<unsigned char>(*p);
+    if (first_begin_[first] == first_begin_[first + 1]) {
+      *out++ = *p++;  // no key begins with this character
+      continue;
+    }
     bool replaced = false;
     uint32_t from = 0;  // the first line still to try at this position
     for (bool moved = true; moved && *p != '\0' && !replaced;) {
@@ -49,7 +70,7 @@ char* ChangeTable::Apply(const char* src, char* output, size_t size) const {
         const uint32_t n = by_first_[i];
         if (n < from) continue;
         const Key& k = keys_[n];
-        if (std::strncmp(p, base + k.key, k.key_len) != 0) continue;
+        if (!RestMatches(p, base + k.key, k.key_len)) continue;
         p += k.key_len;
         if (k.replaces) {
           size_t len = k.replacement_len;

@@ -19,7 +19,7 @@ class ChangeTable {
   explicit ChangeTable(const char* text);
 
   // True when the table was compiled from this text.
-  bool CompiledFrom(const char* text) const { return source_ == text; }
+  bool CompiledFrom(const char* text) const;
 
   // What ChangeWord does with the lines: copies text into output (size
   // bytes, always terminated), replacing every key met by its replacement,

@@ -90,18 +90,11 @@ const OemTable& Oem() {
 
 }  // namespace
 
-short ascii_isupper(unsigned char c) { return c >= 'A' && c <= 'Z'; }
-short ascii_islower(unsigned char c) { return c >= 'a' && c <= 'z'; }
-short ascii_isalpha(unsigned char c) { return ascii_isupper(c) || ascii_islower(c); }
-short ascii_isalnum(unsigned char c) { return ascii_isalpha(c) || ascii_isdigit(c); }
 short ascii_iscntrl(unsigned char c) { return c <= 31 || c == 127; }
-short ascii_isdigit(unsigned char c) { return qx::IsDigit(c); }
 short ascii_isxdigit(unsigned char c) {
   return ascii_isdigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
 short ascii_isspace(unsigned char c) { return qx::IsWhite(c); }
-short ascii_toupper(unsigned char c) { return ascii_islower(c) ? c - 32 : c; }
-short ascii_tolower(unsigned char c) { return ascii_isupper(c) ? c + 32 : c; }
 char* ascii_strupr(char* text) { return ConvertInPlace<ascii_toupper>(text); }
 char* ascii_strlwr(char* text) { return ConvertInPlace<ascii_tolower>(text); }
 
@@ -248,6 +241,33 @@ short IsSourceComma(unsigned char c) { return iscomma(c, g_internal_code); }
 short IsSourceDash(unsigned char c) { return isdash(c, g_internal_code); }
 short IsSourceApostrophe(unsigned char c) { return isapostrophe(c, g_internal_code); }
 short IsSourceQmark(unsigned char c) { return isqmark(c, g_internal_code); }
+
+namespace {
+
+struct SourceClassTable {
+  unsigned char bits[256];
+};
+
+SourceClassTable MakeSourceClasses(short code) {
+  SourceClassTable t{};
+  for (int i = 0; i < 256; ++i) {
+    const auto c = static_cast<unsigned char>(i);
+    t.bits[i] = static_cast<unsigned char>(
+        (ischpunct(c, code) ? qx::kSourcePunct : 0) | (iscomma(c, code) ? qx::kSourceComma : 0) |
+        (isdash(c, code) ? qx::kSourceDash : 0) | (isapostrophe(c, code) ? qx::kSourceApostrophe : 0) |
+        (isqmark(c, code) ? qx::kSourceQmark : 0));
+  }
+  return t;
+}
+
+}  // namespace
+
+// The tests tell only ANSI (code 1) from every other code.
+const unsigned char* qx::SourceClasses() {
+  static const SourceClassTable ansi = MakeSourceClasses(1);
+  static const SourceClassTable oem = MakeSourceClasses(0);
+  return g_internal_code == 1 ? ansi.bits : oem.bits;
+}
 
 // Alphabet indexes.
 

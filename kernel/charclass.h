@@ -73,6 +73,20 @@ QX_API short IsSourceDash(unsigned char c);
 QX_API short IsSourceApostrophe(unsigned char c);
 QX_API short IsSourceQmark(unsigned char c);
 
+namespace qx {
+// The five IsSource* tests of one byte as bits, for loops that test every
+// character of a text: one table for each family of internal code.
+enum SourceClass : unsigned char {
+  kSourcePunct = 1,
+  kSourceComma = 2,
+  kSourceDash = 4,
+  kSourceApostrophe = 8,
+  kSourceQmark = 16,
+};
+// The 256 entries for the internal code as it is at the call.
+const unsigned char* SourceClasses();
+}  // namespace qx
+
 // Alphabet positions used by the dictionary letter index and the compares.
 // Latin: 43 letters, 43 = not a letter. Russian: 32 lower-case letters
 // without Yo, 32 = not a letter; 0xF0 gives 32 and 0xF1 gives 33, so index
@@ -88,16 +102,16 @@ QX_API short ru_oem_index_abc(short i);
 // are reserved in C++, so they are defined only in the export layer; kernel
 // code calls these.
 namespace qx::text {
-short ascii_isupper(unsigned char c);
-short ascii_islower(unsigned char c);
-short ascii_isalpha(unsigned char c);
-short ascii_isalnum(unsigned char c);
+inline short ascii_isupper(unsigned char c) { return c >= 'A' && c <= 'Z'; }
+inline short ascii_islower(unsigned char c) { return c >= 'a' && c <= 'z'; }
+inline short ascii_isalpha(unsigned char c) { return ascii_isupper(c) || ascii_islower(c); }
+inline short ascii_isdigit(unsigned char c) { return c >= '0' && c <= '9'; }
+inline short ascii_isalnum(unsigned char c) { return ascii_isalpha(c) || ascii_isdigit(c); }
 short ascii_iscntrl(unsigned char c);
-short ascii_isdigit(unsigned char c);
 short ascii_isxdigit(unsigned char c);
 short ascii_isspace(unsigned char c);
-short ascii_toupper(unsigned char c);
-short ascii_tolower(unsigned char c);
+inline short ascii_toupper(unsigned char c) { return ascii_islower(c) ? c - 32 : c; }
+inline short ascii_tolower(unsigned char c) { return ascii_isupper(c) ? c + 32 : c; }
 char* ascii_strupr(char* text);
 char* ascii_strlwr(char* text);
 }  // namespace qx::text

@@ -147,7 +147,8 @@ short qx_codr_is_language(const char* code, const char* name) {
 // Special and base letters.
 
 short qx_codr_is_spec_char(unsigned char c, const char* code) {
-  if (c == 0 || code == nullptr) return 0;
+  // Every special letter lies above ASCII.
+  if (c < 0x80 || code == nullptr) return 0;
   if (qx_codr_is_language(code, "RU")) return c == kRuYo ? c : 0;
   if (qx_codr_is_language(code, "DE")) return InClass(kDeSpecial, c);
   return 0;

@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -113,6 +114,53 @@ char* qx_comm_find_word_in_buffer(const char* text, const char* word, short mode
   key[k] = '\0';
   const char* hit = std::strstr(text, key);
   return hit ? const_cast<char*>(hit + 1) : nullptr;
+}
+
+bool qx::BufferWordSet::Contains(const char* text, const char* word) {
+  if (text == nullptr || word == nullptr || word[0] == '\0') return false;
+  size_t n = 0;
+  bool line_end = false;
+  for (; word[n] != '\0'; ++n) line_end = line_end || word[n] == '\r' || word[n] == '\n';
+  if (n + 3 > kSearchKeySize) return false;
+  const bool current = gathered_ && std::strcmp(source_.c_str(), text) == 0;
+  // A word with a line end in it can match across lines: the text answers.
+  if (line_end || (!current && !Gather(text))) return qx_comm_find_word_in_buffer(text, word, 0) != nullptr;
+  const auto first = static_cast<unsigned char>(word[0]);
+  for (uint32_t i = first_begin_[first]; i < first_begin_[first + 1]; ++i) {
+    if (words_[i].size() == n && std::memcmp(words_[i].data(), word, n) == 0) return true;
+  }
+  return false;
+}
+
+bool qx::BufferWordSet::Gather(const char* text) {
+  words_.clear();
+  gathered_ = false;
+  try {
+    source_ = text;
+    const char* s = source_.c_str();
+    std::vector<std::string_view> found;
+    for (const char* p = std::strchr(s, '\n'); p != nullptr;) {
+      const char* q = p + 1;
+      while (*q != '\0' && *q != '\r' && *q != '\n') ++q;
+      if (*q == '\r' && q > p + 1) found.emplace_back(p + 1, static_cast<size_t>(q - p - 1));
+      p = *q == '\0' ? nullptr : std::strchr(q, '\n');
+    }
+    // A counting sort by first byte.
+    first_begin_.fill(0);
+    for (std::string_view w : found) ++first_begin_[static_cast<unsigned char>(w[0]) + 1];
+    for (size_t c = 1; c < first_begin_.size(); ++c) first_begin_[c] += first_begin_[c - 1];
+    std::array<uint32_t, 256> next;
+    std::copy(first_begin_.begin(), first_begin_.end() - 1, next.begin());
+    words_.resize(found.size());
+    for (std::string_view w : found) words_[next[static_cast<unsigned char>(w[0])]++] = w;
+  } catch (const std::bad_alloc&) {
+    words_.clear();
+    first_begin_.fill(0);
+    source_.clear();
+    return false;
+  }
+  gathered_ = true;
+  return true;
 }
 
 CFindBuffer::CFindBuffer(short t)

@@ -7,9 +7,13 @@
 // capacity.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "kernel/qx_export.h"
 
@@ -86,6 +90,26 @@ short SaveBuffer(const char* name, const char* text);
 }  // namespace qx
 
 QX_API char* qx_comm_find_word_in_buffer(const char* text, const char* word, short mode);
+
+namespace qx {
+// The words that qx_comm_find_word_in_buffer(text, word, 0) finds in a
+// buffer text, gathered into a set: each stretch between a LF and the CR
+// that ends it. The set is gathered again whenever the text differs from
+// the one it was gathered from.
+class BufferWordSet {
+ public:
+  // The same answer as qx_comm_find_word_in_buffer(text, word, 0) != NULL.
+  bool Contains(const char* text, const char* word);
+
+ private:
+  bool Gather(const char* text);
+
+  std::string source_;
+  bool gathered_ = false;
+  std::vector<std::string_view> words_;      // views into source_, by first byte
+  std::array<uint32_t, 257> first_begin_{};  // where each first byte's words begin
+};
+}  // namespace qx
 // Copies text into output (size bytes, always terminated), replacing every
 // key of the buffer met in it by its replacement (or dropping it when the
 // line has none). Input and output must not overlap.

@@ -99,6 +99,7 @@ int16_t Len16(size_t n) { return static_cast<int16_t>(n > INT16_MAX ? INT16_MAX 
 void FreeVariants(in_word* w) {
   if (w->variants == nullptr) return;
   for (int k = 0; k < kMaxVariants; ++k) {
+    if (w->variants[k].text == nullptr) continue;
     std::free(w->variants[k].text);
     w->variants[k].text = nullptr;
   }

@@ -207,6 +207,25 @@ TEST(CharClassTest, PunctuationKnowsTypographicCharactersOnlyInAnsi) {
   EXPECT_EQ(IsSourcePunct('!'), 1);
 }
 
+// The class table answers as the five tests under both internal codes.
+TEST(CharClassTest, SourceClassTableMatchesTheTests) {
+  const short saved = g_internal_code;
+  for (short code : {0, 1}) {
+    g_internal_code = code;
+    const unsigned char* table = qx::SourceClasses();
+    for (int i = 0; i < 256; ++i) {
+      const auto c = static_cast<unsigned char>(i);
+      SCOPED_TRACE(testing::Message() << "code " << code << " byte " << i);
+      EXPECT_EQ((table[c] & qx::kSourcePunct) != 0, IsSourcePunct(c) != 0);
+      EXPECT_EQ((table[c] & qx::kSourceComma) != 0, IsSourceComma(c) != 0);
+      EXPECT_EQ((table[c] & qx::kSourceDash) != 0, IsSourceDash(c) != 0);
+      EXPECT_EQ((table[c] & qx::kSourceApostrophe) != 0, IsSourceApostrophe(c) != 0);
+      EXPECT_EQ((table[c] & qx::kSourceQmark) != 0, IsSourceQmark(c) != 0);
+    }
+  }
+  g_internal_code = saved;
+}
+
 TEST(CharClassTest, AlphabetIndexesAreInverse) {
   for (short i = 0; i < kLatOemLetters; ++i) EXPECT_EQ(lat_oem_abc_index(lat_oem_index_abc(i)), i);
   for (short i = 0; i < kRuOemLetters; ++i) EXPECT_EQ(ru_oem_abc_index(ru_oem_index_abc(i)), i);

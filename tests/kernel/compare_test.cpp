@@ -5,6 +5,7 @@
 #include <string>
 
 #include "kernel/charclass.h"
+#include "kernel/compare_tables.h"
 #include "tests/kernel/text_test_support.h"
 
 using qxtest::Byte;
@@ -76,6 +77,9 @@ TEST(LetterTest, SpecialAndBaseLettersFollowTheLanguage) {
   EXPECT_EQ(qx_codr_is_spec_char(0x84, "RU"), 0);
   EXPECT_EQ(qx_codr_is_spec_char(0, "DE"), 0);
   EXPECT_EQ(qx_codr_is_spec_char(0x84, nullptr), 0);
+  // The test answers 0 below 0x80 without a look at the language.
+  for (const char* c = qx::text::kDeSpecial; *c != '\0'; ++c) EXPECT_GE(static_cast<unsigned char>(*c), 0x80);
+  EXPECT_GE(qx::text::kRuYo, 0x80);
 
   const char* from = "sS\341aA\204\216oO\224\231uU\201\232bB";
   const char* to = "sssaaaaoooouuuubB";

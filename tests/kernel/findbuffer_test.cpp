@@ -106,6 +106,43 @@ TEST_F(FindBufferTest, SearchModes) {
   EXPECT_EQ(qx_comm_find_word_in_buffer(text, long_word.c_str(), 0), nullptr);
 }
 
+// The word set answers as the search of the text for every word, through
+// changes of the text between questions.
+TEST(BufferWordSetTest, AnswersAsTheSearchOfTheText) {
+  const std::string long_word(257, 'w');
+  const char* texts[] = {
+      "\r\netc.\r\ne.g.\r\nwww\r\n",
+      "etc.\r\nwww\r\n",              // the first line has no LF before it
+      "\r\na=b\r\nc\nd\r\n\r\n\r\n",  // '=' lines, a bare LF, empty lines
+      "\r\nab\rcd\r\n",               // a CR inside a line
+      "",
+  };
+  const char* words[] = {"etc.", "e.g.", "www", "ww", "wwww", "a",  "a=b",  "c",
+                         "d",    "c\nd", "ab",  "cd", "\r",   "\n", "b\rc", ""};
+  qx::BufferWordSet set;
+  for (int round = 0; round < 2; ++round) {
+    for (const char* text : texts) {
+      std::string copy = text;  // the same text at another address
+      for (const char* word : words) {
+        SCOPED_TRACE(testing::Message() << "text \"" << text << "\" word \"" << word << '"');
+        const bool found = qx_comm_find_word_in_buffer(copy.c_str(), word, 0) != nullptr;
+        EXPECT_EQ(set.Contains(copy.c_str(), word), found);
+      }
+    }
+  }
+  std::string text = "\r\n" + long_word + "\r\n";
+  EXPECT_EQ(set.Contains(text.c_str(), long_word.c_str()),
+            qx_comm_find_word_in_buffer(text.c_str(), long_word.c_str(), 0) != nullptr);
+  // A text changed in place is gathered again.
+  char buffer[] = "\r\nold\r\n";
+  EXPECT_TRUE(set.Contains(buffer, "old"));
+  std::memcpy(buffer + 2, "new", 3);
+  EXPECT_FALSE(set.Contains(buffer, "old"));
+  EXPECT_TRUE(set.Contains(buffer, "new"));
+  EXPECT_FALSE(set.Contains(nullptr, "new"));
+  EXPECT_FALSE(set.Contains(buffer, nullptr));
+}
+
 TEST_F(FindBufferTest, AddCountsTheWholeLineAgainstTheLimit) {
   EXPECT_EQ(buf.Add("apple"), 1);
   EXPECT_EQ(buf.Add("apple"), 1);  // present: nothing appended
