@@ -57,26 +57,49 @@ bool LineIndex::Extend(Lines* lines, int32_t end) {
 }
 
 void LineIndex::OrderByHead(Lines* lines) {
-  std::vector<uint32_t>& order = lines->by_head;
-  order.resize(lines->line.size());
-  for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<uint32_t>(i);
   const std::vector<Line>& line = lines->line;
+  std::vector<uint32_t> order(line.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<uint32_t>(i);
   std::sort(order.begin(), order.end(),
             [&line](uint32_t a, uint32_t b) { return SortKey(line[a].head) < SortKey(line[b].head); });
+  lines->head_keys.resize(order.size());
+  lines->head_pos.resize(order.size());
+  for (size_t i = 0; i < order.size(); ++i) {
+    lines->head_keys[i] = SortKey(line[order[i]].head);
+    lines->head_pos[i] = line[order[i]].pos;
+  }
+  lines->ordered = true;
+  // The ordered keys and offsets say all the searches still need.
+  std::vector<Line>().swap(lines->line);
+}
+
+bool LineIndex::TailMatches(uint32_t pos, int32_t end, const char* key, size_t key_len) const {
+  if (pos + key_len > static_cast<size_t>(end)) return false;
+  return key_len <= 9 || std::memcmp(data_ + pos + 9, key + 9, key_len - 9) == 0;
 }
 
 bool LineIndex::Matches(const Line& line, int32_t end, const char* key, size_t key_len,
                         const uint32_t want[2], const uint32_t mask[2]) const {
   if (((line.head[0] ^ want[0]) & mask[0]) != 0 || ((line.head[1] ^ want[1]) & mask[1]) != 0) return false;
-  if (line.pos + key_len > static_cast<size_t>(end)) return false;
-  return key_len <= 9 || std::memcmp(data_ + line.pos + 9, key + 9, key_len - 9) == 0;
+  return TailMatches(line.pos, end, key, key_len);
 }
 
 int64_t LineIndex::FirstMatch(int32_t begin, int32_t end, const char* key, size_t key_len) {
   if (begin < 0 || end <= begin || static_cast<size_t>(end) > size_ || key_len == 0 || key[0] != '\n')
     return -1;
   try {
-    Lines& lines = groups_.try_emplace(RangeKey(begin, end), Lines{{}, begin, {}}).first->second;
+    const uint64_t range = RangeKey(begin, end);
+    const uint32_t* number = group_of_.Find(range);
+    if (number == nullptr) {
+      groups_.push_back(Lines{{}, begin, false, {}, {}});
+      try {
+        group_of_.Insert(range, static_cast<uint32_t>(groups_.size() - 1));
+      } catch (const std::bad_alloc&) {
+        groups_.pop_back();
+        throw;
+      }
+    }
+    Lines& lines = groups_[number != nullptr ? *number : groups_.size() - 1];
     // The key's bytes after its line feed, compared 8 at a time first.
     uint32_t want[2], mask[2];
     Head(key + 1, key_len - 1, want);
@@ -88,21 +111,18 @@ int64_t LineIndex::FirstMatch(int32_t begin, int32_t end, const char* key, size_
       }
     }
     if (lines.next >= end) {
-      if (lines.by_head.size() != lines.line.size()) OrderByHead(&lines);
+      if (!lines.ordered) OrderByHead(&lines);
       // The lines whose head begins with the key's first (up to 8) bytes
       // follow each other in head order; the first match in file order is
       // the one with the lowest offset.
-      const std::vector<Line>& line = lines.line;
       const uint64_t low = SortKey(want) & SortKey(mask);
       const uint64_t high = low | ~SortKey(mask);
-      auto at =
-          std::lower_bound(lines.by_head.begin(), lines.by_head.end(), low,
-                           [&line](uint32_t n, uint64_t value) { return SortKey(line[n].head) < value; });
+      const std::vector<uint64_t>& keys = lines.head_keys;
+      size_t at = static_cast<size_t>(std::lower_bound(keys.begin(), keys.end(), low) - keys.begin());
       int64_t first = -1;
-      for (; at != lines.by_head.end() && SortKey(line[*at].head) <= high; ++at) {
-        const Line& candidate = line[*at];
-        if ((first < 0 || candidate.pos < first) && Matches(candidate, end, key, key_len, want, mask))
-          first = candidate.pos;
+      for (; at < keys.size() && keys[at] <= high; ++at) {
+        const uint32_t pos = lines.head_pos[at];
+        if ((first < 0 || pos < first) && TailMatches(pos, end, key, key_len)) first = pos;
       }
       return first;
     }
@@ -117,18 +137,47 @@ int64_t LineIndex::FirstMatch(int32_t begin, int32_t end, const char* key, size_
 }
 
 bool LineIndex::Length(uint64_t key, int32_t* length) const {
-  auto found = lengths_.find(key);
-  if (found == lengths_.end()) return false;
-  *length = found->second;
+  const uint32_t* found = lengths_.Find(key);
+  if (found == nullptr) return false;
+  *length = static_cast<int32_t>(*found);
   return true;
 }
 
 void LineIndex::KeepLength(uint64_t key, int32_t length) {
   try {
-    lengths_.emplace(key, length);
+    if (lengths_.Find(key) == nullptr) lengths_.Insert(key, static_cast<uint32_t>(length));
   } catch (const std::bad_alloc&) {
     // Not kept: it is computed again next time.
   }
+}
+
+size_t LineIndex::Table::SlotOf(uint64_t key) const {
+  // Fibonacci hashing spreads neighbouring offsets over the table.
+  return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> 20) & (slots_.size() - 1);
+}
+
+const uint32_t* LineIndex::Table::Find(uint64_t key) const {
+  if (slots_.empty()) return nullptr;
+  for (size_t i = SlotOf(key);; i = (i + 1) & (slots_.size() - 1)) {
+    const Slot& slot = slots_[i];
+    if (!slot.used) return nullptr;
+    if (slot.key == key) return &slot.value;
+  }
+}
+
+void LineIndex::Table::Insert(uint64_t key, uint32_t value) {
+  // At most half full, so every walk ends at a free slot soon.
+  if (2 * (count_ + 1) > slots_.size()) {
+    std::vector<Slot> old(slots_.empty() ? 64 : 2 * slots_.size());
+    old.swap(slots_);
+    count_ = 0;
+    for (const Slot& slot : old)
+      if (slot.used) Insert(slot.key, slot.value);
+  }
+  size_t i = SlotOf(key);
+  while (slots_[i].used) i = (i + 1) & (slots_.size() - 1);
+  slots_[i] = Slot{key, value, true};
+  ++count_;
 }
 
 }  // namespace qx::dic

@@ -13,7 +13,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <unordered_map>
+#include <deque>
 #include <vector>
 
 namespace qx::dic {
@@ -47,11 +47,33 @@ class LineIndex {
   // from the group's start, so a word found near the start never indexes
   // the rest of a long group.
   struct Lines {
-    std::vector<Line> line;
-    int32_t next;  // where indexing goes on; the group end once complete
-    // Once the group is complete: the numbers of its lines ordered by their
-    // head bytes, so a search walks only the lines that begin like the key.
-    std::vector<uint32_t> by_head;
+    std::vector<Line> line;  // emptied once the group is ordered
+    int32_t next;            // where indexing goes on; the group end once complete
+    // Once the group is complete: the head bytes of its lines as sort keys,
+    // in rising order, and each line's offset beside it, so a search walks
+    // only the lines that begin like the key.
+    bool ordered = false;
+    std::vector<uint64_t> head_keys;
+    std::vector<uint32_t> head_pos;
+  };
+  // Numbers kept under 64-bit keys in one open table: a lookup reads one or
+  // two neighbouring slots instead of walking a node list.
+  class Table {
+   public:
+    // The number under key, or NULL.
+    const uint32_t* Find(uint64_t key) const;
+    // Keeps value under key (a new key); throws std::bad_alloc.
+    void Insert(uint64_t key, uint32_t value);
+
+   private:
+    struct Slot {
+      uint64_t key;
+      uint32_t value;
+      bool used;
+    };
+    size_t SlotOf(uint64_t key) const;
+    std::vector<Slot> slots_;
+    size_t count_ = 0;
   };
   // Orders the lines of a complete group by their head bytes.
   static void OrderByHead(Lines* lines);
@@ -60,12 +82,16 @@ class LineIndex {
   // A line matches the key: its head under the mask, then the rest.
   bool Matches(const Line& line, int32_t end, const char* key, size_t key_len, const uint32_t want[2],
                const uint32_t mask[2]) const;
+  // The bytes of the key past its head follow the line feed at pos, all of
+  // them before end.
+  bool TailMatches(uint32_t pos, int32_t end, const char* key, size_t key_len) const;
 
   const char* data_;
   size_t size_;
   size_t lines_ = 0;
-  std::unordered_map<uint64_t, Lines> groups_;
-  std::unordered_map<uint64_t, int32_t> lengths_;
+  std::deque<Lines> groups_;  // stays in place as it grows
+  Table group_of_;            // group range -> its number in groups_
+  Table lengths_;
 };
 
 }  // namespace qx::dic

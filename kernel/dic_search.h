@@ -47,6 +47,7 @@ struct DIC_HANDLE {
   char* scan;                 // where the next line begins, or NULL
   char* cut;                  // memory mode: the LF replaced by NUL to end current
   int32_t* index;             // the letter index (NULL in memory mode)
+  uint8_t owns_index;         // index is a copy, else it lies in data and is never written
   int32_t* build_index;       // a compiler's builder table; never allocated here
   DIC_LETTER_ENTRY* letters;  // per-letter table, or NULL
   uint8_t in_memory;
