@@ -30,6 +30,15 @@ ChangeTable::ChangeTable(const char* text) : source_(text != nullptr ? text : ""
   std::copy(first_begin_.begin(), first_begin_.end() - 1, next.begin());
   for (uint32_t n = 0; n < keys_.size(); ++n)
     by_first_[next[static_cast<unsigned char>(base[keys_[n].key])]++] = n;
+  for (const Key& k : keys_) {
+    const unsigned first = static_cast<unsigned char>(base[k.key]);
+    for (unsigned second = 0; second < 256; ++second) {
+      if (k.key_len == 1 || second == static_cast<unsigned char>(base[k.key + 1])) {
+        const unsigned pair = first << 8 | second;
+        pairs_[pair / 64] |= uint64_t{1} << (pair % 64);
+      }
+    }
+  }
 }
 
 bool ChangeTable::CompiledFrom(const char* text) const {
@@ -56,9 +65,10 @@ char* ChangeTable::Apply(const char* src, char* output, size_t size) const {
   const char* base = source_.c_str();
   const char* p = src;
   while (*p != '\0' && out < out_end) {
-    const auto first = static_cast<unsigned char>(*p);
-    if (first_begin_[first] == first_begin_[first + 1]) {
-      *out++ = *p++;  // no key begins with this character
+    const unsigned pair =
+        static_cast<unsigned>(static_cast<unsigned char>(p[0])) << 8 | static_cast<unsigned char>(p[1]);
+    if ((pairs_[pair / 64] >> (pair % 64) & 1) == 0) {
+      *out++ = *p++;  // no key begins here
       continue;
     }
     bool replaced = false;

@@ -40,6 +40,10 @@ class ChangeTable {
   std::vector<Key> keys_;                  // in line order, empty keys left out
   std::vector<uint32_t> by_first_;         // key numbers grouped by first character, rising
   std::array<uint32_t, 257> first_begin_;  // where each character's numbers begin in by_first_
+  // Bit (first << 8 | second) is set when a key can begin with these two
+  // characters (a key of one character allows every second one): most
+  // positions of a word are passed over with one test.
+  std::array<uint64_t, 1024> pairs_{};
 };
 
 }  // namespace qx

@@ -34,6 +34,21 @@ void HeadMask(size_t n, uint32_t mask[2]) {
   }
 }
 
+// The first position whose key is not below value: a binary search whose
+// steps choose their half without a branch, since the halves a search takes
+// cannot be predicted.
+size_t LowerBound(const std::vector<uint64_t>& keys, uint64_t value) {
+  if (keys.empty()) return 0;
+  const uint64_t* base = keys.data();
+  size_t n = keys.size();
+  while (n > 1) {
+    const size_t half = n / 2;
+    base = base[half] < value ? base + half : base;
+    n -= half;
+  }
+  return static_cast<size_t>(base - keys.data()) + (*base < value ? 1 : 0);
+}
+
 }  // namespace
 
 bool LineIndex::Extend(Lines* lines, int32_t end) {
@@ -118,7 +133,7 @@ int64_t LineIndex::FirstMatch(int32_t begin, int32_t end, const char* key, size_
       const uint64_t low = SortKey(want) & SortKey(mask);
       const uint64_t high = low | ~SortKey(mask);
       const std::vector<uint64_t>& keys = lines.head_keys;
-      size_t at = static_cast<size_t>(std::lower_bound(keys.begin(), keys.end(), low) - keys.begin());
+      size_t at = LowerBound(keys, low);
       int64_t first = -1;
       for (; at < keys.size() && keys[at] <= high; ++at) {
         const uint32_t pos = lines.head_pos[at];

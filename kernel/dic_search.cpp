@@ -364,8 +364,11 @@ char* dicfind(DIC_HANDLE* dic, const char* word, short mode) {
     if (target >= 0) {
       if (target + static_cast<int64_t>(key_len) <= start + total) p = dic->buffer + (target - start);
     } else {
-      std::memcpy(dic->buffer, dic->data + start, static_cast<size_t>(total));
-      p = static_cast<char*>(memmem(dic->buffer, static_cast<size_t>(total), key, key_len));
+      // The window's bytes are searched where they lie; only what follows
+      // a match is copied (below).
+      const char* first = dic->data + start;
+      const auto* hit = static_cast<const char*>(memmem(first, static_cast<size_t>(total), key, key_len));
+      if (hit) p = dic->buffer + (hit - first);
     }
     if (!p) {
       if (dic->remaining <= 0) break;
@@ -381,11 +384,9 @@ char* dicfind(DIC_HANDLE* dic, const char* word, short mode) {
       }
       continue;
     }
-    if (target >= 0) {
-      // Nothing reads the window before the line feed of the line found.
-      const int32_t skip = static_cast<int32_t>(target - start);
-      std::memcpy(dic->buffer + skip, dic->data + target, static_cast<size_t>(total - skip));
-    }
+    // Nothing reads the window before the line feed of the line found.
+    const auto skip = static_cast<int32_t>(p - dic->buffer);
+    std::memcpy(p, dic->data + start + skip, static_cast<size_t>(total - skip));
     dic->buffer[total] = dic->buffer[total + 1] = '\0';
     dic->current = p;
     dic->scan = p + 1;

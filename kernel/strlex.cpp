@@ -1,5 +1,6 @@
 #include "kernel/strlex.h"
 
+#include <array>
 #include <cstring>
 
 const char CStrLex::kDefaultPicture[] = " \r\n\t\f\v";
@@ -12,9 +13,12 @@ bool IsDelimiter(const char* picture, char c) { return c != '\0' && std::strchr(
 
 // The default picture's characters without a search of the picture: most
 // lexers use it, and it is tried at every character of a text.
-bool IsDefaultDelimiter(char c) {
-  return c == ' ' || c == '\r' || c == '\n' || c == '\t' || c == '\f' || c == '\v';
-}
+constexpr std::array<bool, 256> kDefaultDelimiters = [] {
+  std::array<bool, 256> table{};
+  for (unsigned char c : {' ', '\r', '\n', '\t', '\f', '\v'}) table[c] = true;
+  return table;
+}();
+bool IsDefaultDelimiter(char c) { return kDefaultDelimiters[static_cast<unsigned char>(c)]; }
 
 // Skips the delimiters at text, then the token; returns the token's start
 // and sets end to the character after it.

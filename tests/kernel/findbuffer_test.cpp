@@ -242,6 +242,11 @@ TEST_F(FindBufferTest, ChangeWord) {
       // Keys with the same first character are tried in line order.
       {"ab=1\r\nabc=2", "abc", "1c"},
       {"abc=2\r\nab=1", "abc", "2"},
+      // Keys of one character match before any next one and at the end.
+      {"a=X", "ba", "bX"},
+      {"a=X\r\nab=Y", "abab", "XbXb"},
+      {"ab=X", "aab a", "aX a"},
+      {"ab=X\r\nac=Y", "acab", "YX"},
   };
   for (const Case& c : cases) {
     ASSERT_EQ(buf.SetBuffer((std::string(c.lines) + "\r\n").c_str()), 1);
