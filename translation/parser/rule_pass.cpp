@@ -176,11 +176,15 @@ void StartIndex::Build(const CParser& parser, const RuleScan& scan, const Compil
   for (int j = first_; j < end_; ++j) read_[j] = words[j] != nullptr ? words[j]->tag : -1;
   row_words_ = static_cast<std::size_t>(table.row_words());
   const std::size_t starts = static_cast<std::size_t>(bound_);
-  at_.assign(row_words_ * starts, 0);
+  // Only the starts from first_ on are written and read.
+  if (at_.size() < row_words_ * starts) at_.resize(row_words_ * starts);
   any_row_.assign(row_words_, 0);
-  filled_.assign(row_words_, false);
+  filled_from_.assign(row_words_, 64);
   for (int j = first_; j < bound_; ++j) {
-    if (read_[j] < 0) continue;
+    if (read_[j] < 0) {
+      for (std::size_t k = 0; k < row_words_; ++k) at_[k * starts + static_cast<std::size_t>(j)] = 0;
+      continue;
+    }
     // The rows for the tags from the start on; where the entries end, the
     // rows whose prefix ends before.
     const std::uint64_t* sets[kPrefix];
@@ -219,19 +223,23 @@ std::size_t StartIndex::NextRow(std::size_t r) const {
 
 StartIndex::Starts StartIndex::StartsOf(std::size_t r) {
   const std::size_t block = r >> 6;
+  const unsigned from = r & 63;
   const std::size_t n = static_cast<std::size_t>(words_);
-  if (!filled_[block]) {
-    // The 64 rows' starts, from the rows of each start: one step for each
-    // start and each row that can match there.
+  if (from < filled_from_[block]) {
+    // The starts of the block's rows from r on (the pass asks for rows in
+    // order), from the rows of each start: one step for each start and each
+    // row that can match there.
     if (row_starts_.size() < row_words_ * 64 * n) row_starts_.resize(row_words_ * 64 * n);
     std::uint64_t* out = &row_starts_[block * 64 * n];
-    std::fill_n(out, 64 * n, std::uint64_t{0});
+    std::fill(out + from * n, out + filled_from_[block] * n, std::uint64_t{0});
     const std::uint64_t* rows = &at_[block * static_cast<std::size_t>(bound_)];
+    const std::uint64_t wanted = ~std::uint64_t{0} << from;
+    const std::uint64_t done = filled_from_[block] < 64 ? ~std::uint64_t{0} << filled_from_[block] : 0;
     for (int j = first_; j < bound_; ++j)
-      for (std::uint64_t bits = rows[j]; bits != 0; bits &= bits - 1)
+      for (std::uint64_t bits = rows[j] & wanted & ~done; bits != 0; bits &= bits - 1)
         out[static_cast<std::size_t>(std::countr_zero(bits)) * n + static_cast<std::size_t>(j >> 6)] |=
             std::uint64_t{1} << (j & 63);
-    filled_[block] = true;
+    filled_from_[block] = from;
   }
   Starts starts;
   std::copy_n(&row_starts_[r * n], n, starts.begin());

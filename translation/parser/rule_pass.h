@@ -41,7 +41,7 @@ class CompiledRuleTable {
     // by element, as far as each element before takes exactly one entry (at
     // most kPrefix elements; the first is `first`). Each of these entries
     // must hold a word.
-    static constexpr int kPrefix = 4;
+    static constexpr int kPrefix = 3;
     int prefix_length = 1;
     std::array<std::array<std::uint64_t, 4>, kPrefix> prefix{};
     // The pattern read once; the pass matches through it.
@@ -205,10 +205,10 @@ class StartIndex {
   // set, that word for every start in turn.
   std::vector<std::uint64_t> at_;
   std::vector<std::uint64_t> any_row_;  // the rows that can match at some start
-  // The starts of each row (words_ words a row), filled 64 rows at a time
-  // when a row among them is first asked for.
+  // The starts of each row (words_ words a row), filled for the rows of a
+  // 64-row word from the first row asked for on.
   std::vector<std::uint64_t> row_starts_;
-  std::vector<bool> filled_;
+  std::vector<unsigned> filled_from_;  // per 64-row word: the first row filled, 64 for none
 };
 
 // The match of a row at start when its first element has passed there: the
