@@ -179,7 +179,6 @@ void StartIndex::Build(const CParser& parser, const RuleScan& scan, const Compil
   // Only the starts from first_ on are written and read.
   if (at_.size() < row_words_ * starts) at_.resize(row_words_ * starts);
   any_row_.assign(row_words_, 0);
-  filled_from_.assign(row_words_, 64);
   for (int j = first_; j < bound_; ++j) {
     if (read_[j] < 0) {
       for (std::size_t k = 0; k < row_words_; ++k) at_[k * starts + static_cast<std::size_t>(j)] = 0;
@@ -221,28 +220,18 @@ std::size_t StartIndex::NextRow(std::size_t r) const {
   return row_words_ * 64 + 64;
 }
 
-StartIndex::Starts StartIndex::StartsOf(std::size_t r) {
-  const std::size_t block = r >> 6;
-  const unsigned from = r & 63;
-  const std::size_t n = static_cast<std::size_t>(words_);
-  if (from < filled_from_[block]) {
-    // The starts of the block's rows from r on (the pass asks for rows in
-    // order), from the rows of each start: one step for each start and each
-    // row that can match there.
-    if (row_starts_.size() < row_words_ * 64 * n) row_starts_.resize(row_words_ * 64 * n);
-    std::uint64_t* out = &row_starts_[block * 64 * n];
-    std::fill(out + from * n, out + filled_from_[block] * n, std::uint64_t{0});
-    const std::uint64_t* rows = &at_[block * static_cast<std::size_t>(bound_)];
-    const std::uint64_t wanted = ~std::uint64_t{0} << from;
-    const std::uint64_t done = filled_from_[block] < 64 ? ~std::uint64_t{0} << filled_from_[block] : 0;
-    for (int j = first_; j < bound_; ++j)
-      for (std::uint64_t bits = rows[j] & wanted & ~done; bits != 0; bits &= bits - 1)
-        out[static_cast<std::size_t>(std::countr_zero(bits)) * n + static_cast<std::size_t>(j >> 6)] |=
-            std::uint64_t{1} << (j & 63);
-    filled_from_[block] = from;
-  }
+StartIndex::Starts StartIndex::StartsOf(std::size_t r) const {
+  // The row's bit of every start, read start after start from its 64-row
+  // word of the start table.
+  const std::uint64_t* rows = &at_[(r >> 6) * static_cast<std::size_t>(bound_)];
+  const unsigned shift = r & 63;
   Starts starts;
-  std::copy_n(&row_starts_[r * n], n, starts.begin());
+  for (int k = 0; k < words_; ++k) {
+    std::uint64_t bits = 0;
+    const int last = std::min(bound_, k * 64 + 64);
+    for (int j = std::max(first_, k * 64); j < last; ++j) bits |= ((rows[j] >> shift) & 1u) << (j & 63);
+    starts[k] = bits;
+  }
   return starts;
 }
 

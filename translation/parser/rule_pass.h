@@ -180,7 +180,7 @@ class StartIndex {
   // table's size or more when there is none.
   std::size_t NextRow(std::size_t r) const;
   // The starts at which row r can match.
-  Starts StartsOf(std::size_t r);
+  Starts StartsOf(std::size_t r) const;
   // The first of the starts from j on; past every start (kParserWordSlots +
   // 1) when there is none.
   int Next(const Starts& starts, int j) const {
@@ -205,10 +205,6 @@ class StartIndex {
   // set, that word for every start in turn.
   std::vector<std::uint64_t> at_;
   std::vector<std::uint64_t> any_row_;  // the rows that can match at some start
-  // The starts of each row (words_ words a row), filled for the rows of a
-  // 64-row word from the first row asked for on.
-  std::vector<std::uint64_t> row_starts_;
-  std::vector<unsigned> filled_from_;  // per 64-row word: the first row filled, 64 for none
 };
 
 // The match of a row at start when its first element has passed there: the
