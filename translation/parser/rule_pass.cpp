@@ -147,6 +147,20 @@ void CompiledRuleTable::IndexRows() {
           element_rows_[(static_cast<std::size_t>(e) * 256 + w * 64 + std::countr_zero(bits)) * words +
                         word] |= bit;
   }
+  text_rows_.assign(words, 0);
+  own_lead_rows_.assign(256 * words, 0);
+  base_lead_rows_.assign(256 * words, 0);
+  for (std::size_t r = 0; r < rows_.size(); ++r) {
+    const Row& row = rows_[r];
+    if (!row.text_first) continue;
+    const std::uint64_t bit = std::uint64_t{1} << (r & 63);
+    const std::size_t word = r >> 6;
+    text_rows_[word] |= bit;
+    for (int b = 0; b < 256; ++b)
+      if (TagSetHas(row.text_lead.own, static_cast<unsigned char>(b)))
+        own_lead_rows_[b * words + word] |= bit;
+    base_lead_rows_[row.text_lead.lead * words + word] |= bit;
+  }
   // Beyond its prefix a row takes every tag.
   for (int e = 0; e < Row::kPrefix; ++e)
     for (int tag = 0; tag < 256; ++tag)
@@ -173,7 +187,10 @@ void StartIndex::Build(const CParser& parser, const RuleScan& scan, const Compil
   bound_ = std::max(first_, std::min<int>(entries, count + scan.bound_from_count));
   end_ = std::max(first_, std::min(entries, bound_ + kPrefix - 1));
   words_ = (bound_ + 63) / 64;
-  for (int j = first_; j < end_; ++j) read_[j] = words[j] != nullptr ? words[j]->tag : -1;
+  for (int j = first_; j < end_; ++j) {
+    at_word_[j] = words[j];
+    read_[j] = words[j] != nullptr ? words[j]->tag : -1;
+  }
   row_words_ = static_cast<std::size_t>(table.row_words());
   const std::size_t starts = static_cast<std::size_t>(bound_);
   // Only the starts from first_ on are written and read.
@@ -191,8 +208,16 @@ void StartIndex::Build(const CParser& parser, const RuleScan& scan, const Compil
       sets[e] = j + e < end_ && read_[j + e] >= 0
                     ? table.RowsTaking(e, static_cast<unsigned char>(read_[j + e]))
                     : table.RowsWithin(e);
+    // A text as the first element needs the first byte of the tested
+    // word's text, or of its base form.
+    const in_word* tested = TestedWord(words[j]);
+    const std::uint64_t* led = table.RowsLedBy(static_cast<unsigned char>(tested->text[0]));
+    const std::uint64_t* based = tested->text2 != nullptr
+                                     ? table.RowsLedExactlyBy(static_cast<unsigned char>(tested->text2[0]))
+                                     : nullptr;
+    const std::uint64_t* texts = table.TextRows();
     for (std::size_t k = 0; k < row_words_; ++k) {
-      std::uint64_t rows = sets[0][k];
+      std::uint64_t rows = sets[0][k] & (~texts[k] | led[k] | (based != nullptr ? based[k] : 0));
       for (int e = 1; e < kPrefix; ++e) rows &= sets[e][k];
       at_[k * starts + static_cast<std::size_t>(j)] = rows;
       any_row_[k] |= rows;
@@ -206,7 +231,7 @@ bool StartIndex::Current(const CParser& parser, const RuleScan& scan) const {
   in_word* const* words = scan.segments ? parser.words2 : parser.words;
   for (int j = first_; j < end_; ++j) {
     const in_word* w = words[j];
-    if ((w != nullptr ? static_cast<short>(w->tag) : short{-1}) != read_[j]) return false;
+    if (w != at_word_[j] || (w != nullptr && w->tag != read_[j])) return false;
   }
   return true;
 }

@@ -74,6 +74,16 @@ class CompiledRuleTable {
   const std::uint64_t* RowsWithin(int e) const {
     return &within_rows_[static_cast<std::size_t>(e) * row_words_];
   }
+  // The rows whose first element is a text, those whose text's lead the
+  // byte passes as a word's own first byte, and those whose lead the byte
+  // is (as the first byte of a base form).
+  const std::uint64_t* TextRows() const { return text_rows_.data(); }
+  const std::uint64_t* RowsLedBy(unsigned char own) const {
+    return &own_lead_rows_[static_cast<std::size_t>(own) * row_words_];
+  }
+  const std::uint64_t* RowsLedExactlyBy(unsigned char base) const {
+    return &base_lead_rows_[static_cast<std::size_t>(base) * row_words_];
+  }
   // The table the rows were compiled from.
   const void* source() const { return source_; }
   // Rows of a typed table carry a result type and always go to the action.
@@ -88,6 +98,9 @@ class CompiledRuleTable {
   int row_words_ = 0;
   std::vector<std::uint64_t> element_rows_;  // row sets by prefix element and tag
   std::vector<std::uint64_t> within_rows_;   // row sets by prefix length
+  std::vector<std::uint64_t> text_rows_;
+  std::vector<std::uint64_t> own_lead_rows_;   // row sets by byte
+  std::vector<std::uint64_t> base_lead_rows_;  // row sets by byte
   const void* source_;
   bool typed_;
 };
@@ -161,12 +174,15 @@ constexpr int kMaxStandingTries = 64;
 // own in this namespace.)
 short ApplyGeneric(CParser& parser, const RuleScan& scan, const ::RuleMatch& m);
 
-// Which rows of a table can match at which starts of a scan, by the tags of
-// the entries, taken at one moment. A row can match at a start only where
-// the entries from the start on carry tags its prefix takes; everywhere else
-// the matcher would find no match. The matcher changes nothing, so the index
-// holds until a match runs an action or a replacement; then Current tells
-// whether the tags it was built from still stand.
+// Which rows of a table can match at which starts of a scan, by the words
+// at the entries, taken at one moment. A row can match at a start only where
+// the entries from the start on carry tags its prefix takes, and where a
+// text as its first element can find the first letter it needs; everywhere
+// else the matcher would find no match. The matcher changes nothing, so the
+// index holds until a match runs an action or a replacement; then Current
+// tells whether the words and tags it was built from still stand. (Actions
+// replace, insert, delete, move and retag words, but never rewrite a word's
+// text where it stands.)
 class StartIndex {
  public:
   static constexpr int kWords = (kParserWordSlots + 63) / 64;
@@ -194,12 +210,13 @@ class StartIndex {
   }
 
  private:
-  int first_ = 0;                             // the first start
-  int bound_ = 0;                             // starts are first_ .. bound_ - 1
-  int count_ = 0;                             // the entry count indexed
-  int end_ = 0;                               // entries read: first_ .. end_ - 1
-  int words_ = 0;                             // 64-bit words of a Starts in use
-  std::array<short, kParserWordSlots> read_;  // the tag of each entry read, -1 for none
+  int first_ = 0;                                         // the first start
+  int bound_ = 0;                                         // starts are first_ .. bound_ - 1
+  int count_ = 0;                                         // the entry count indexed
+  int end_ = 0;                                           // entries read: first_ .. end_ - 1
+  int words_ = 0;                                         // 64-bit words of a Starts in use
+  std::array<short, kParserWordSlots> read_;              // the tag of each entry read, -1 for none
+  std::array<const in_word*, kParserWordSlots> at_word_;  // the word of each entry read
   std::size_t row_words_ = 0;
   // The rows that can match at each start: for each 64-row word of a row
   // set, that word for every start in turn.
@@ -275,11 +292,7 @@ bool RunRulePass(CParser& parser, const CompiledRuleTable& table, const RuleScan
       if (scan.try_every_row) {
         end = parser.MatchPattern(words, tags, static_cast<short>(j), count, row.pattern);
       } else {
-        // The index passed the tags; a text as the first element still
-        // needs the word's first letter.
-        if (j >= count || words[j] == nullptr ||
-            (row.text_first && !qx::pattern::LeadMayMatch(row.text_lead, qx::pattern::TestedWord(words[j]))))
-          continue;
+        if (j >= count || words[j] == nullptr) continue;
         // Where the first element is decided by the tag, the index passed it.
         end = row.program.Match(words, tags, j, row.rest != nullptr ? j + 1 : j, count,
                                 row.rest != nullptr ? 1 : 0);
