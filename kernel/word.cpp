@@ -94,6 +94,11 @@ in_word* NewZeroedRecord() { return static_cast<in_word*>(Stock::TakeZeroed()); 
 constexpr size_t kTextSize = sizeof(in_word::text);
 constexpr size_t kTranSize = sizeof(in_word::tran_buf);
 
+// Most records own none of their optional blocks: the call is spared.
+void FreeOwned(void* block) {
+  if (block != nullptr) std::free(block);
+}
+
 int16_t Len16(size_t n) { return static_cast<int16_t>(n > INT16_MAX ? INT16_MAX : n); }
 
 void FreeVariants(in_word* w) {
@@ -216,9 +221,9 @@ void free_wrd(in_word* w) {
   if (w == nullptr) return;
   FreeAlternatives(w);
   clrwque(w);
-  std::free(w->alt_text);
+  FreeOwned(w->alt_text);
   w->alt_text = nullptr;
-  std::free(w->inf);
+  FreeOwned(w->inf);
   w->inf = nullptr;
   FreeVariants(w);
 }
@@ -226,13 +231,13 @@ void free_wrd(in_word* w) {
 void free_mm(in_word* w) {
   if (w == nullptr) return;
   FreeAlternatives(w);
-  std::free(w->alt_text);
+  FreeOwned(w->alt_text);
   w->alt_text = nullptr;
 }
 
 void clrwque(in_word* w) {
   if (w == nullptr) return;
-  std::free(w->models);
+  FreeOwned(w->models);
   w->models = nullptr;
   w->model_count = 0;
   QUE* m = w->marks.head;
@@ -243,7 +248,7 @@ void clrwque(in_word* w) {
     m = next;
   }
   initque(&w->marks);
-  std::free(w->text2);
+  FreeOwned(w->text2);
   w->text2 = nullptr;
 }
 
@@ -251,7 +256,7 @@ void clrmque(QUE_HEAD* q) {
   if (q == nullptr) return;
   for (QUE* p = q->head; p != nullptr; p = p->next) {
     in_word* w = wrd_from_que(p);
-    std::free(w->models);
+    FreeOwned(w->models);
     w->models = nullptr;
     w->model_count = 0;
   }
