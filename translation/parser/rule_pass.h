@@ -189,8 +189,8 @@ class StartIndex {
   using Starts = std::array<std::uint64_t, kWords>;
 
   void Build(const CParser& parser, const RuleScan& scan, const CompiledRuleTable& table);
-  // Whether the entry count and the tags the index was built from are
-  // still those of the scan's array.
+  // Whether the entry count, and the words and their tags at the entries,
+  // are still those the index was built from.
   bool Current(const CParser& parser, const RuleScan& scan) const;
   // The first row from r on that can match at one of the starts; the
   // table's size or more when there is none.
@@ -246,7 +246,7 @@ inline bool CompiledRuleTable::Row::CanStart(const in_word* w) const {
 // Rows are tried only at the starts the index gives them, and a row that can
 // match at none is passed over whole. After a match (whatever the action or
 // the replacement did) and after a rebuild, the index is built again when
-// the tags it was built from no longer stand.
+// the words or tags it was built from no longer stand.
 template <typename Action>
 bool RunRulePass(CParser& parser, const CompiledRuleTable& table, const RuleScan& scan, Action&& action) {
   qx::rules::StartIndex index;
