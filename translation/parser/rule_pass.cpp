@@ -5,6 +5,7 @@
 #include <bit>
 #include <map>
 #include <memory>
+#include <utility>
 
 #include "translation/parser/pattern_elements.h"
 
@@ -128,7 +129,7 @@ void CompiledRuleTable::Add(const char* pattern, const char* replacement, std::u
     if (!e.ok || e.kind == Kind::kGap || *e.next == '\0') break;
     p = e.next;
   }
-  rows_.push_back(row);
+  rows_.push_back(std::move(row));
 }
 
 void CompiledRuleTable::IndexRows() {
@@ -136,36 +137,39 @@ void CompiledRuleTable::IndexRows() {
   const std::size_t words = static_cast<std::size_t>(row_words_);
   element_rows_.assign(Row::kPrefix * 256 * words, 0);
   within_rows_.assign((Row::kPrefix + 1) * words, 0);
+  text_rows_.assign(words, 0);
+  own_lead_rows_.assign(256 * words, 0);
+  base_lead_rows_.assign(256 * words, 0);
+  // The rows that take every tag at each element: beyond their prefix, or
+  // where the element passes every tag.
+  std::vector<std::uint64_t> any_tag(Row::kPrefix * words, 0);
   for (std::size_t r = 0; r < rows_.size(); ++r) {
     const Row& row = rows_[r];
     const std::uint64_t bit = std::uint64_t{1} << (r & 63);
     const std::size_t word = r >> 6;
     for (int e = row.prefix_length; e <= Row::kPrefix; ++e) within_rows_[e * words + word] |= bit;
-    for (int e = 0; e < row.prefix_length; ++e)
+    for (int e = 0; e < Row::kPrefix; ++e) {
+      if (e >= row.prefix_length || row.prefix[e] == All()) {
+        any_tag[e * words + word] |= bit;
+        continue;
+      }
       for (int w = 0; w < 4; ++w)
         for (std::uint64_t bits = row.prefix[e][w]; bits != 0; bits &= bits - 1)
           element_rows_[(static_cast<std::size_t>(e) * 256 + w * 64 + std::countr_zero(bits)) * words +
                         word] |= bit;
+    }
+    if (row.text_first) {
+      text_rows_[word] |= bit;
+      for (int w = 0; w < 4; ++w)
+        for (std::uint64_t bits = row.text_lead.own[w]; bits != 0; bits &= bits - 1)
+          own_lead_rows_[(w * 64 + std::countr_zero(bits)) * words + word] |= bit;
+      base_lead_rows_[row.text_lead.lead * words + word] |= bit;
+    }
   }
-  text_rows_.assign(words, 0);
-  own_lead_rows_.assign(256 * words, 0);
-  base_lead_rows_.assign(256 * words, 0);
-  for (std::size_t r = 0; r < rows_.size(); ++r) {
-    const Row& row = rows_[r];
-    if (!row.text_first) continue;
-    const std::uint64_t bit = std::uint64_t{1} << (r & 63);
-    const std::size_t word = r >> 6;
-    text_rows_[word] |= bit;
-    for (int b = 0; b < 256; ++b)
-      if (TagSetHas(row.text_lead.own, static_cast<unsigned char>(b)))
-        own_lead_rows_[b * words + word] |= bit;
-    base_lead_rows_[row.text_lead.lead * words + word] |= bit;
-  }
-  // Beyond its prefix a row takes every tag.
   for (int e = 0; e < Row::kPrefix; ++e)
     for (int tag = 0; tag < 256; ++tag)
       for (std::size_t k = 0; k < words; ++k)
-        element_rows_[(static_cast<std::size_t>(e) * 256 + tag) * words + k] |= within_rows_[e * words + k];
+        element_rows_[(static_cast<std::size_t>(e) * 256 + tag) * words + k] |= any_tag[e * words + k];
 }
 
 const CompiledRuleTable& CompiledRuleTable::Of(const PATTERN_RULE* rows) { return Cached(rows); }
