@@ -430,6 +430,14 @@ TEST_F(SkipIdentity, TheShippedCorrectionAndFinalTablesSkipOnlyWhereNothingMatch
             EXPECT_EQ(index.Next(starts, j), j) << row.pattern << " at " << j << " of " << tags;
             EXPECT_LE(index.NextRow(r), r) << row.pattern << " of " << tags;
           }
+          // Where the index passes a start, matching after the elements it
+          // decided gives the whole pattern's result.
+          if (index.Next(starts, j) == j) {
+            EXPECT_EQ(row.program.Match(parser_.words, parser_.tags, j, j + row.decided, parser_.count,
+                                        static_cast<std::size_t>(row.decided)),
+                      full)
+                << row.pattern << " at " << j << " of " << tags;
+          }
           if (!row.CanStart(W(j))) {
             EXPECT_EQ(full, 0) << row.pattern << " at " << j << " of " << tags;
           } else if (row.rest != nullptr) {

@@ -118,7 +118,10 @@ void CompiledRuleTable::Add(const char* pattern, const char* replacement, std::u
   }
   // Every element but a gap takes exactly one entry; the matcher then needs
   // a word at the next entry for the rest of the pattern.
+  // The leading elements that test the entry's own tag and nothing else
+  // are decided by the prefix alone.
   const char* p = pattern;
+  bool deciding = true;
   for (int k = 0; k < Row::kPrefix; ++k) {
     row.prefix[k] = FirstElementTags(p);
     row.prefix_length = k + 1;
@@ -126,6 +129,8 @@ void CompiledRuleTable::Add(const char* pattern, const char* replacement, std::u
     if (*p == '\0') break;
     Element e;
     ReadElement(p, &e);
+    deciding = deciding && e.ok && (e.kind == Kind::kTag || (e.kind == Kind::kSet && e.set.alt_count == 0));
+    if (deciding) row.decided = k + 1;
     if (!e.ok || e.kind == Kind::kGap || *e.next == '\0') break;
     p = e.next;
   }

@@ -44,6 +44,9 @@ class CompiledRuleTable {
     static constexpr int kPrefix = 3;
     int prefix_length = 1;
     std::array<std::array<std::uint64_t, 4>, kPrefix> prefix{};
+    // The leading elements of the prefix that test the entry's own tag and
+    // nothing else: where the index passes a start, they have matched.
+    int decided = 0;
     // The pattern read once; the pass matches through it.
     qx::pattern::PatternProgram program;
 
@@ -293,9 +296,9 @@ bool RunRulePass(CParser& parser, const CompiledRuleTable& table, const RuleScan
         end = parser.MatchPattern(words, tags, static_cast<short>(j), count, row.pattern);
       } else {
         if (j >= count || words[j] == nullptr) continue;
-        // Where the first element is decided by the tag, the index passed it.
-        end = row.program.Match(words, tags, j, row.rest != nullptr ? j + 1 : j, count,
-                                row.rest != nullptr ? 1 : 0);
+        // The elements decided by their tags alone the index has passed.
+        end =
+            row.program.Match(words, tags, j, j + row.decided, count, static_cast<std::size_t>(row.decided));
       }
       if (end == 0) continue;
       const RuleMatch m{&table, r, &row, static_cast<short>(j), end, words[j], words[end], words[end - 1]};
