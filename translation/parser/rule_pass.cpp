@@ -74,18 +74,6 @@ TagBits FirstElementTags(const char* pattern) {
   }
 }
 
-const char* PatternAfterDecidedFirst(const char* pattern) {
-  if (pattern == nullptr) return nullptr;
-  const char* p = pattern;
-  while (*p == '~') ++p;
-  if (*p == '\0') return nullptr;
-  Element e;
-  ReadElement(p, &e);
-  if (!e.ok) return nullptr;
-  if (e.kind == Kind::kTag || (e.kind == Kind::kSet && e.set.alt_count == 0)) return e.next;
-  return nullptr;
-}
-
 CompiledRuleTable::CompiledRuleTable(const PATTERN_RULE* rows) : source_(rows), typed_(false) {
   for (const PATTERN_RULE* r = rows; r != nullptr && r->pattern != nullptr; ++r)
     Add(r->pattern, r->replacement, r->action, 0);
@@ -105,7 +93,6 @@ void CompiledRuleTable::Add(const char* pattern, const char* replacement, std::u
   row.action = action;
   row.type = type;
   row.first = FirstElementTags(pattern);
-  row.rest = PatternAfterDecidedFirst(pattern);
   row.program = PatternProgram(pattern);
   // A text as the first element (a negated one passes most words).
   if (pattern[0] == '`') {
@@ -267,10 +254,6 @@ StartIndex::Starts StartIndex::StartsOf(std::size_t r) const {
     starts[k] = bits;
   }
   return starts;
-}
-
-short MatchRest(in_word** words, const char* tags, short start, short count, const char* rest) {
-  return MatchFrom(words, tags, start, start + 1, count, rest);
 }
 
 short ApplyGeneric(CParser& parser, const RuleScan& scan, const RuleMatch& m) {

@@ -29,9 +29,6 @@ class CompiledRuleTable {
     short type = 0;           // TYPED_PATTERN rows
     // Tags the first element can match at a start entry (bit = tag byte).
     std::array<std::uint64_t, 4> first{};
-    // When the first element tests the entry's own tag and nothing else, the
-    // pattern after it: a start the tags allow needs only the rest matched.
-    const char* rest = nullptr;
     // When the first element is a text (not negated): its first byte, which
     // the tested word's text must have ignoring case, or its base form
     // exactly.
@@ -110,10 +107,6 @@ class CompiledRuleTable {
 
 // The tags at which a pattern's first element can match.
 std::array<std::uint64_t, 4> FirstElementTags(const char* pattern);
-// The pattern after its first element when that element is decided by the
-// entry's own tag alone (a tag or a set without alternatives, negated or
-// not), else NULL.
-const char* PatternAfterDecidedFirst(const char* pattern);
 
 // Where a table's scan runs (the table of first starts and bounds).
 struct RuleScan {
@@ -226,10 +219,6 @@ class StartIndex {
   std::vector<std::uint64_t> at_;
   std::vector<std::uint64_t> any_row_;  // the rows that can match at some start
 };
-
-// The match of a row at start when its first element has passed there: the
-// rest of the pattern from the next entry on.
-short MatchRest(in_word** words, const char* tags, short start, short count, const char* rest);
 
 }  // namespace qx::rules
 
