@@ -152,6 +152,7 @@ void CompiledRuleTable::IndexRows() {
     }
     if (row.text_first) {
       text_rows_[word] |= bit;
+      has_text_rows_ = true;
       for (int w = 0; w < 4; ++w)
         for (std::uint64_t bits = row.text_lead.own[w]; bits != 0; bits &= bits - 1)
           own_lead_rows_[(w * 64 + std::countr_zero(bits)) * words + word] |= bit;
@@ -205,13 +206,16 @@ void StartIndex::Build(const CParser& parser, const RuleScan& scan, const Compil
                     ? table.RowsTaking(e, static_cast<unsigned char>(read_[j + e]))
                     : table.RowsWithin(e);
     // A text as the first element needs the first byte of the tested
-    // word's text, or of its base form.
-    const in_word* tested = TestedWord(words[j]);
-    const std::uint64_t* led = table.RowsLedBy(static_cast<unsigned char>(tested->text[0]));
-    const std::uint64_t* based = tested->text2 != nullptr
-                                     ? table.RowsLedExactlyBy(static_cast<unsigned char>(tested->text2[0]))
-                                     : nullptr;
+    // word's text, or of its base form (read only for tables with such rows).
     const std::uint64_t* texts = table.TextRows();
+    const std::uint64_t* led = texts;
+    const std::uint64_t* based = nullptr;
+    if (table.has_text_rows()) {
+      const in_word* tested = TestedWord(words[j]);
+      led = table.RowsLedBy(static_cast<unsigned char>(tested->text[0]));
+      if (tested->text2 != nullptr)
+        based = table.RowsLedExactlyBy(static_cast<unsigned char>(tested->text2[0]));
+    }
     for (std::size_t k = 0; k < row_words_; ++k) {
       std::uint64_t rows = sets[0][k] & (~texts[k] | led[k] | (based != nullptr ? based[k] : 0));
       for (int e = 1; e < kPrefix; ++e) rows &= sets[e][k];

@@ -78,6 +78,7 @@ class CompiledRuleTable {
   // byte passes as a word's own first byte, and those whose lead the byte
   // is (as the first byte of a base form).
   const std::uint64_t* TextRows() const { return text_rows_.data(); }
+  bool has_text_rows() const { return has_text_rows_; }
   const std::uint64_t* RowsLedBy(unsigned char own) const {
     return &own_lead_rows_[static_cast<std::size_t>(own) * row_words_];
   }
@@ -99,6 +100,7 @@ class CompiledRuleTable {
   std::vector<std::uint64_t> element_rows_;  // row sets by prefix element and tag
   std::vector<std::uint64_t> within_rows_;   // row sets by prefix length
   std::vector<std::uint64_t> text_rows_;
+  bool has_text_rows_ = false;
   std::vector<std::uint64_t> own_lead_rows_;   // row sets by byte
   std::vector<std::uint64_t> base_lead_rows_;  // row sets by byte
   const void* source_;
