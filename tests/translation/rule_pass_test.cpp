@@ -276,10 +276,10 @@ TEST_F(SkipIdentity, TheSkipNeverChangesAResult) {
         if (!table.row(r).CanStart(W(j))) {
           EXPECT_EQ(Match(table.row(r).pattern, j), 0)
               << table.row(r).pattern << " at " << j << " of " << tags;
-        } else if (table.row(r).rest != nullptr) {
-          // Where the first element passed, matching the rest gives the
-          // whole pattern's result.
-          EXPECT_EQ(qx::rules::MatchRest(parser_.words, parser_.tags, j, parser_.count, table.row(r).rest),
+        } else if (table.row(r).decided >= 1) {
+          // Where a first element decided by the tag passed, matching the
+          // rest gives the whole pattern's result.
+          EXPECT_EQ(table.row(r).program.Match(parser_.words, parser_.tags, j, j + 1, parser_.count, 1),
                     Match(table.row(r).pattern, j))
               << table.row(r).pattern << " at " << j << " of " << tags;
         }
@@ -430,11 +430,16 @@ TEST_F(SkipIdentity, TheShippedCorrectionAndFinalTablesSkipOnlyWhereNothingMatch
             EXPECT_EQ(index.Next(starts, j), j) << row.pattern << " at " << j << " of " << tags;
             EXPECT_LE(index.NextRow(r), r) << row.pattern << " of " << tags;
           }
+          // Where the index passes a start, matching after the elements it
+          // decided gives the whole pattern's result.
+          if (index.Next(starts, j) == j) {
+            EXPECT_EQ(row.program.Match(parser_.words, parser_.tags, j, j + row.decided, parser_.count,
+                                        static_cast<std::size_t>(row.decided)),
+                      full)
+                << row.pattern << " at " << j << " of " << tags;
+          }
           if (!row.CanStart(W(j))) {
             EXPECT_EQ(full, 0) << row.pattern << " at " << j << " of " << tags;
-          } else if (row.rest != nullptr) {
-            EXPECT_EQ(qx::rules::MatchRest(parser_.words, parser_.tags, j, parser_.count, row.rest), full)
-                << row.pattern << " at " << j << " of " << tags;
           }
         }
       }

@@ -5,6 +5,7 @@
 #include <bit>
 #include <map>
 #include <memory>
+#include <utility>
 
 #include "translation/parser/pattern_elements.h"
 
@@ -73,18 +74,6 @@ TagBits FirstElementTags(const char* pattern) {
   }
 }
 
-const char* PatternAfterDecidedFirst(const char* pattern) {
-  if (pattern == nullptr) return nullptr;
-  const char* p = pattern;
-  while (*p == '~') ++p;
-  if (*p == '\0') return nullptr;
-  Element e;
-  ReadElement(p, &e);
-  if (!e.ok) return nullptr;
-  if (e.kind == Kind::kTag || (e.kind == Kind::kSet && e.set.alt_count == 0)) return e.next;
-  return nullptr;
-}
-
 CompiledRuleTable::CompiledRuleTable(const PATTERN_RULE* rows) : source_(rows), typed_(false) {
   for (const PATTERN_RULE* r = rows; r != nullptr && r->pattern != nullptr; ++r)
     Add(r->pattern, r->replacement, r->action, 0);
@@ -104,7 +93,6 @@ void CompiledRuleTable::Add(const char* pattern, const char* replacement, std::u
   row.action = action;
   row.type = type;
   row.first = FirstElementTags(pattern);
-  row.rest = PatternAfterDecidedFirst(pattern);
   row.program = PatternProgram(pattern);
   // A text as the first element (a negated one passes most words).
   if (pattern[0] == '`') {
@@ -117,7 +105,10 @@ void CompiledRuleTable::Add(const char* pattern, const char* replacement, std::u
   }
   // Every element but a gap takes exactly one entry; the matcher then needs
   // a word at the next entry for the rest of the pattern.
+  // The leading elements that test the entry's own tag and nothing else
+  // are decided by the prefix alone.
   const char* p = pattern;
+  bool deciding = true;
   for (int k = 0; k < Row::kPrefix; ++k) {
     row.prefix[k] = FirstElementTags(p);
     row.prefix_length = k + 1;
@@ -125,10 +116,12 @@ void CompiledRuleTable::Add(const char* pattern, const char* replacement, std::u
     if (*p == '\0') break;
     Element e;
     ReadElement(p, &e);
+    deciding = deciding && e.ok && (e.kind == Kind::kTag || (e.kind == Kind::kSet && e.set.alt_count == 0));
+    if (deciding) row.decided = k + 1;
     if (!e.ok || e.kind == Kind::kGap || *e.next == '\0') break;
     p = e.next;
   }
-  rows_.push_back(row);
+  rows_.push_back(std::move(row));
 }
 
 void CompiledRuleTable::IndexRows() {
@@ -136,36 +129,40 @@ void CompiledRuleTable::IndexRows() {
   const std::size_t words = static_cast<std::size_t>(row_words_);
   element_rows_.assign(Row::kPrefix * 256 * words, 0);
   within_rows_.assign((Row::kPrefix + 1) * words, 0);
+  text_rows_.assign(words, 0);
+  own_lead_rows_.assign(256 * words, 0);
+  base_lead_rows_.assign(256 * words, 0);
+  // The rows that take every tag at each element: beyond their prefix, or
+  // where the element passes every tag.
+  std::vector<std::uint64_t> any_tag(Row::kPrefix * words, 0);
   for (std::size_t r = 0; r < rows_.size(); ++r) {
     const Row& row = rows_[r];
     const std::uint64_t bit = std::uint64_t{1} << (r & 63);
     const std::size_t word = r >> 6;
     for (int e = row.prefix_length; e <= Row::kPrefix; ++e) within_rows_[e * words + word] |= bit;
-    for (int e = 0; e < row.prefix_length; ++e)
+    for (int e = 0; e < Row::kPrefix; ++e) {
+      if (e >= row.prefix_length || row.prefix[e] == All()) {
+        any_tag[e * words + word] |= bit;
+        continue;
+      }
       for (int w = 0; w < 4; ++w)
         for (std::uint64_t bits = row.prefix[e][w]; bits != 0; bits &= bits - 1)
           element_rows_[(static_cast<std::size_t>(e) * 256 + w * 64 + std::countr_zero(bits)) * words +
                         word] |= bit;
+    }
+    if (row.text_first) {
+      text_rows_[word] |= bit;
+      has_text_rows_ = true;
+      for (int w = 0; w < 4; ++w)
+        for (std::uint64_t bits = row.text_lead.own[w]; bits != 0; bits &= bits - 1)
+          own_lead_rows_[(w * 64 + std::countr_zero(bits)) * words + word] |= bit;
+      base_lead_rows_[row.text_lead.lead * words + word] |= bit;
+    }
   }
-  text_rows_.assign(words, 0);
-  own_lead_rows_.assign(256 * words, 0);
-  base_lead_rows_.assign(256 * words, 0);
-  for (std::size_t r = 0; r < rows_.size(); ++r) {
-    const Row& row = rows_[r];
-    if (!row.text_first) continue;
-    const std::uint64_t bit = std::uint64_t{1} << (r & 63);
-    const std::size_t word = r >> 6;
-    text_rows_[word] |= bit;
-    for (int b = 0; b < 256; ++b)
-      if (TagSetHas(row.text_lead.own, static_cast<unsigned char>(b)))
-        own_lead_rows_[b * words + word] |= bit;
-    base_lead_rows_[row.text_lead.lead * words + word] |= bit;
-  }
-  // Beyond its prefix a row takes every tag.
   for (int e = 0; e < Row::kPrefix; ++e)
     for (int tag = 0; tag < 256; ++tag)
       for (std::size_t k = 0; k < words; ++k)
-        element_rows_[(static_cast<std::size_t>(e) * 256 + tag) * words + k] |= within_rows_[e * words + k];
+        element_rows_[(static_cast<std::size_t>(e) * 256 + tag) * words + k] |= any_tag[e * words + k];
 }
 
 const CompiledRuleTable& CompiledRuleTable::Of(const PATTERN_RULE* rows) { return Cached(rows); }
@@ -209,13 +206,16 @@ void StartIndex::Build(const CParser& parser, const RuleScan& scan, const Compil
                     ? table.RowsTaking(e, static_cast<unsigned char>(read_[j + e]))
                     : table.RowsWithin(e);
     // A text as the first element needs the first byte of the tested
-    // word's text, or of its base form.
-    const in_word* tested = TestedWord(words[j]);
-    const std::uint64_t* led = table.RowsLedBy(static_cast<unsigned char>(tested->text[0]));
-    const std::uint64_t* based = tested->text2 != nullptr
-                                     ? table.RowsLedExactlyBy(static_cast<unsigned char>(tested->text2[0]))
-                                     : nullptr;
+    // word's text, or of its base form (read only for tables with such rows).
     const std::uint64_t* texts = table.TextRows();
+    const std::uint64_t* led = texts;
+    const std::uint64_t* based = nullptr;
+    if (table.has_text_rows()) {
+      const in_word* tested = TestedWord(words[j]);
+      led = table.RowsLedBy(static_cast<unsigned char>(tested->text[0]));
+      if (tested->text2 != nullptr)
+        based = table.RowsLedExactlyBy(static_cast<unsigned char>(tested->text2[0]));
+    }
     for (std::size_t k = 0; k < row_words_; ++k) {
       std::uint64_t rows = sets[0][k] & (~texts[k] | led[k] | (based != nullptr ? based[k] : 0));
       for (int e = 1; e < kPrefix; ++e) rows &= sets[e][k];
@@ -258,10 +258,6 @@ StartIndex::Starts StartIndex::StartsOf(std::size_t r) const {
     starts[k] = bits;
   }
   return starts;
-}
-
-short MatchRest(in_word** words, const char* tags, short start, short count, const char* rest) {
-  return MatchFrom(words, tags, start, start + 1, count, rest);
 }
 
 short ApplyGeneric(CParser& parser, const RuleScan& scan, const RuleMatch& m) {

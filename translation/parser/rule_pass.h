@@ -29,9 +29,6 @@ class CompiledRuleTable {
     short type = 0;           // TYPED_PATTERN rows
     // Tags the first element can match at a start entry (bit = tag byte).
     std::array<std::uint64_t, 4> first{};
-    // When the first element tests the entry's own tag and nothing else, the
-    // pattern after it: a start the tags allow needs only the rest matched.
-    const char* rest = nullptr;
     // When the first element is a text (not negated): its first byte, which
     // the tested word's text must have ignoring case, or its base form
     // exactly.
@@ -44,6 +41,9 @@ class CompiledRuleTable {
     static constexpr int kPrefix = 3;
     int prefix_length = 1;
     std::array<std::array<std::uint64_t, 4>, kPrefix> prefix{};
+    // The leading elements of the prefix that test the entry's own tag and
+    // nothing else: where the index passes a start, they have matched.
+    int decided = 0;
     // The pattern read once; the pass matches through it.
     qx::pattern::PatternProgram program;
 
@@ -78,6 +78,7 @@ class CompiledRuleTable {
   // byte passes as a word's own first byte, and those whose lead the byte
   // is (as the first byte of a base form).
   const std::uint64_t* TextRows() const { return text_rows_.data(); }
+  bool has_text_rows() const { return has_text_rows_; }
   const std::uint64_t* RowsLedBy(unsigned char own) const {
     return &own_lead_rows_[static_cast<std::size_t>(own) * row_words_];
   }
@@ -99,6 +100,7 @@ class CompiledRuleTable {
   std::vector<std::uint64_t> element_rows_;  // row sets by prefix element and tag
   std::vector<std::uint64_t> within_rows_;   // row sets by prefix length
   std::vector<std::uint64_t> text_rows_;
+  bool has_text_rows_ = false;
   std::vector<std::uint64_t> own_lead_rows_;   // row sets by byte
   std::vector<std::uint64_t> base_lead_rows_;  // row sets by byte
   const void* source_;
@@ -107,10 +109,6 @@ class CompiledRuleTable {
 
 // The tags at which a pattern's first element can match.
 std::array<std::uint64_t, 4> FirstElementTags(const char* pattern);
-// The pattern after its first element when that element is decided by the
-// entry's own tag alone (a tag or a set without alternatives, negated or
-// not), else NULL.
-const char* PatternAfterDecidedFirst(const char* pattern);
 
 // Where a table's scan runs (the table of first starts and bounds).
 struct RuleScan {
@@ -189,8 +187,8 @@ class StartIndex {
   using Starts = std::array<std::uint64_t, kWords>;
 
   void Build(const CParser& parser, const RuleScan& scan, const CompiledRuleTable& table);
-  // Whether the entry count and the tags the index was built from are
-  // still those of the scan's array.
+  // Whether the entry count, and the words and their tags at the entries,
+  // are still those the index was built from.
   bool Current(const CParser& parser, const RuleScan& scan) const;
   // The first row from r on that can match at one of the starts; the
   // table's size or more when there is none.
@@ -224,10 +222,6 @@ class StartIndex {
   std::vector<std::uint64_t> any_row_;  // the rows that can match at some start
 };
 
-// The match of a row at start when its first element has passed there: the
-// rest of the pattern from the next entry on.
-short MatchRest(in_word** words, const char* tags, short start, short count, const char* rest);
-
 }  // namespace qx::rules
 
 inline bool CompiledRuleTable::Row::CanStart(const in_word* w) const {
@@ -246,7 +240,7 @@ inline bool CompiledRuleTable::Row::CanStart(const in_word* w) const {
 // Rows are tried only at the starts the index gives them, and a row that can
 // match at none is passed over whole. After a match (whatever the action or
 // the replacement did) and after a rebuild, the index is built again when
-// the tags it was built from no longer stand.
+// the words or tags it was built from no longer stand.
 template <typename Action>
 bool RunRulePass(CParser& parser, const CompiledRuleTable& table, const RuleScan& scan, Action&& action) {
   qx::rules::StartIndex index;
@@ -293,9 +287,9 @@ bool RunRulePass(CParser& parser, const CompiledRuleTable& table, const RuleScan
         end = parser.MatchPattern(words, tags, static_cast<short>(j), count, row.pattern);
       } else {
         if (j >= count || words[j] == nullptr) continue;
-        // Where the first element is decided by the tag, the index passed it.
-        end = row.program.Match(words, tags, j, row.rest != nullptr ? j + 1 : j, count,
-                                row.rest != nullptr ? 1 : 0);
+        // The elements decided by their tags alone the index has passed.
+        end =
+            row.program.Match(words, tags, j, j + row.decided, count, static_cast<std::size_t>(row.decided));
       }
       if (end == 0) continue;
       const RuleMatch m{&table, r, &row, static_cast<short>(j), end, words[j], words[end], words[end - 1]};
