@@ -421,18 +421,17 @@ TEST_F(SkipIdentity, TheShippedCorrectionAndFinalTablesSkipOnlyWhereNothingMatch
       index.Build(parser_, RuleScan{}, table);
       for (std::size_t r = 0; r < table.size(); ++r) {
         const CompiledRuleTable::Row& row = table.row(r);
-        const qx::rules::StartIndex::Starts starts = index.StartsOf(r);
         for (short j = 0; j < parser_.count; ++j) {
           const short full = Match(row.pattern, j);
           matched += full != 0;
           // Every start where the row matches is among the indexed ones.
           if (full != 0) {
-            EXPECT_EQ(index.Next(starts, j), j) << row.pattern << " at " << j << " of " << tags;
+            EXPECT_EQ(index.NextStart(r, j), j) << row.pattern << " at " << j << " of " << tags;
             EXPECT_LE(index.NextRow(r), r) << row.pattern << " of " << tags;
           }
           // Where the index passes a start, matching after the elements it
           // decided gives the whole pattern's result.
-          if (index.Next(starts, j) == j) {
+          if (index.NextStart(r, j) == j) {
             EXPECT_EQ(row.program.Match(parser_.words, parser_.tags, j, j + row.decided, parser_.count,
                                         static_cast<std::size_t>(row.decided)),
                       full)

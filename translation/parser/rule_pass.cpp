@@ -183,7 +183,6 @@ void StartIndex::Build(const CParser& parser, const RuleScan& scan, const Compil
   const int entries = std::max(0, std::min<int>(count, kParserWordSlots));
   bound_ = std::max(first_, std::min<int>(entries, count + scan.bound_from_count));
   end_ = std::max(first_, std::min(entries, bound_ + kPrefix - 1));
-  words_ = (bound_ + 63) / 64;
   for (int j = first_; j < end_; ++j) {
     at_word_[j] = words[j];
     read_[j] = words[j] != nullptr ? words[j]->tag : -1;
@@ -243,21 +242,6 @@ std::size_t StartIndex::NextRow(std::size_t r) const {
     if (bits != 0) return k * 64 + static_cast<std::size_t>(std::countr_zero(bits));
   }
   return row_words_ * 64 + 64;
-}
-
-StartIndex::Starts StartIndex::StartsOf(std::size_t r) const {
-  // The row's bit of every start, read start after start from its 64-row
-  // word of the start table.
-  const std::uint64_t* rows = &at_[(r >> 6) * static_cast<std::size_t>(bound_)];
-  const unsigned shift = r & 63;
-  Starts starts;
-  for (int k = 0; k < words_; ++k) {
-    std::uint64_t bits = 0;
-    const int last = std::min(bound_, k * 64 + 64);
-    for (int j = std::max(first_, k * 64); j < last; ++j) bits |= ((rows[j] >> shift) & 1u) << (j & 63);
-    starts[k] = bits;
-  }
-  return starts;
 }
 
 short ApplyGeneric(CParser& parser, const RuleScan& scan, const RuleMatch& m) {

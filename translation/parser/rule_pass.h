@@ -8,6 +8,7 @@
 // because the matcher would give no match there.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <climits>
@@ -183,9 +184,6 @@ short ApplyGeneric(CParser& parser, const RuleScan& scan, const ::RuleMatch& m);
 // text where it stands.)
 class StartIndex {
  public:
-  static constexpr int kWords = (kParserWordSlots + 63) / 64;
-  using Starts = std::array<std::uint64_t, kWords>;
-
   void Build(const CParser& parser, const RuleScan& scan, const CompiledRuleTable& table);
   // Whether the entry count, and the words and their tags at the entries,
   // are still those the index was built from.
@@ -193,17 +191,13 @@ class StartIndex {
   // The first row from r on that can match at one of the starts; the
   // table's size or more when there is none.
   std::size_t NextRow(std::size_t r) const;
-  // The starts at which row r can match.
-  Starts StartsOf(std::size_t r) const;
-  // The first of the starts from j on; past every start (kParserWordSlots +
-  // 1) when there is none.
-  int Next(const Starts& starts, int j) const {
-    if (j < 0) j = 0;
-    for (int k = j >> 6; k < words_; ++k) {
-      std::uint64_t bits = starts[k];
-      if (k == (j >> 6)) bits &= ~std::uint64_t{0} << (j & 63);
-      if (bits != 0) return k * 64 + std::countr_zero(bits);
-    }
+  // The first start from j on at which row r can match; past every start
+  // (kParserWordSlots + 1) when there is none.
+  int NextStart(std::size_t r, int j) const {
+    const std::uint64_t* rows = &at_[(r >> 6) * static_cast<std::size_t>(bound_)];
+    const unsigned shift = r & 63;
+    for (j = std::max(j, first_); j < bound_; ++j)
+      if ((rows[j] >> shift) & 1u) return j;
     return kParserWordSlots + 1;
   }
 
@@ -212,7 +206,6 @@ class StartIndex {
   int bound_ = 0;                                         // starts are first_ .. bound_ - 1
   int count_ = 0;                                         // the entry count indexed
   int end_ = 0;                                           // entries read: first_ .. end_ - 1
-  int words_ = 0;                                         // 64-bit words of a Starts in use
   std::array<short, kParserWordSlots> read_;              // the tag of each entry read, -1 for none
   std::array<const in_word*, kParserWordSlots> at_word_;  // the word of each entry read
   std::size_t row_words_ = 0;
@@ -250,7 +243,6 @@ bool RunRulePass(CParser& parser, const CompiledRuleTable& table, const RuleScan
   // matches the scan sees to it at once).
   bool index_stale = false;
   for (std::size_t r = 0; r < table.size(); ++r) {
-    qx::rules::StartIndex::Starts candidates;
     if (!scan.try_every_row) {
       if (!index_built || (index_stale && !index.Current(parser, scan))) index.Build(parser, scan, table);
       index_built = true;
@@ -269,13 +261,12 @@ bool RunRulePass(CParser& parser, const CompiledRuleTable& table, const RuleScan
         r = next_row;
         if (r >= table.size()) break;
       }
-      candidates = index.StartsOf(r);
     }
     const CompiledRuleTable::Row& row = table.row(r);
     int standing = 0;
     int furthest = scan.first_start;
     for (int j = scan.first_start;; ++j) {
-      if (!scan.try_every_row) j = index.Next(candidates, j);
+      if (!scan.try_every_row) j = index.NextStart(r, j);
       if (j > furthest) furthest = j;
       // Bounds and arrays are read afresh at every try: actions rebuild.
       const short count = scan.segments ? parser.count2 : parser.count;
@@ -324,7 +315,6 @@ bool RunRulePass(CParser& parser, const CompiledRuleTable& table, const RuleScan
           index_stale = true;
         } else if (!index.Current(parser, scan)) {
           index.Build(parser, scan, table);
-          candidates = index.StartsOf(r);
         }
       }
     }
