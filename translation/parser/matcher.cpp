@@ -326,27 +326,34 @@ bool AnyIn(const char* text, std::size_t n, InSet in_set) {
 // The first entry from i on where the gap's closing element stands, and its
 // length in entries; -1 when there is none before count or the tag string's
 // end. in_x tells whether a tag is in a closing set; may_be refuses words
-// that cannot be a closing text, quickly.
-template <typename InSet, typename MayBe>
+// that cannot be a closing text, quickly. in_gap tells whether a tag may
+// stand inside the gap: the search gives up (-1) at the first entry that is
+// not the closing element and may not, as the gap could not pass anyway.
+template <typename InSet, typename MayBe, typename InGap>
 int FindGapEnd(in_word** words, const char* tags, int i, int count, XKind x_kind, Span x, InSet in_x,
-               MayBe may_be, int* length) {
+               MayBe may_be, InGap in_gap, int* length) {
   *length = 1;
   switch (x_kind) {
     case XKind::kSet:
-      for (int k = i; k < count && tags[k] != '\0'; ++k)
-        if (in_x(static_cast<unsigned char>(tags[k]))) return k;
+      for (int k = i; k < count && tags[k] != '\0'; ++k) {
+        const auto tag = static_cast<unsigned char>(tags[k]);
+        if (in_x(tag)) return k;
+        if (!in_gap(tag)) return -1;
+      }
       break;
     case XKind::kText:
       for (int k = i; k < count && tags[k] != '\0'; ++k) {
         if (words[k] == nullptr) return -1;
         const in_word* tested = TestedWord(words[k]);
         if (may_be(tested) && WordIs(tested, x, false)) return k;
+        if (!in_gap(static_cast<unsigned char>(tags[k]))) return -1;
       }
       break;
     case XKind::kFeature:
       for (int k = i; k < count && tags[k] != '\0'; ++k) {
         if (words[k] == nullptr) return -1;
         if (TranHas(TestedWord(words[k]), x)) return k;
+        if (!in_gap(static_cast<unsigned char>(tags[k]))) return -1;
       }
       break;
     case XKind::kRun:
@@ -356,6 +363,7 @@ int FindGapEnd(in_word** words, const char* tags, int i, int count, XKind x_kind
           *length = x.n;
           return k;
         }
+        if (!in_gap(static_cast<unsigned char>(tags[k]))) return -1;
       }
       break;
   }
@@ -431,7 +439,7 @@ short MatchFrom(in_word** w, const char* t, int start, int i, int count, const c
         const Span x = e.x;
         const int end = FindGapEnd(
             w, t, i, count, e.x_kind, x, [x](unsigned char tag) { return SpanHas(x, tag); },
-            [](const in_word*) { return true; }, &x_length);
+            [](const in_word*) { return true; }, [](unsigned char) { return true; }, &x_length);
         if (end < 0) return 0;
         const Span raw = e.set.raw;
         pass = GapPasses(
@@ -508,6 +516,17 @@ PatternProgram::PatternProgram(const char* pattern) {
         step.op = Op::kGap;
         step.x_kind = e.x_kind;
         step.text = e.x;
+        // The tags the gap's entries may carry for its set to pass: every
+        // tag when the set is not tested.
+        TagSet inside;
+        inside.fill(~std::uint64_t{0});
+        if (step.has_set && !step.dollar) {
+          inside = sets_[step.set];
+          if (step.negate)
+            for (std::uint64_t& bits : inside) bits = ~bits;
+        }
+        step.inside = static_cast<std::uint16_t>(sets_.size());
+        sets_.push_back(inside);
         if (e.x_kind == XKind::kSet) {
           step.x_set = static_cast<std::uint16_t>(sets_.size());
           sets_.push_back(SpanTags(e.x));
@@ -521,7 +540,11 @@ PatternProgram::PatternProgram(const char* pattern) {
     ops_.push_back(step);
   }
   // A trailing '~' still needs a word where it stands.
-  if (negate) ops_.push_back(Step{Op::kCheck, false, false, false, false, XKind::kSet, 0, 0, 0, 0, 0, 0, {}});
+  if (negate) {
+    Step check{};
+    check.op = Op::kCheck;
+    ops_.push_back(check);
+  }
 }
 
 short PatternProgram::Match(in_word** w, const char* t, int start, int i, int count, std::size_t from) const {
@@ -559,9 +582,11 @@ short PatternProgram::Match(in_word** w, const char* t, int start, int i, int co
       case Op::kGap: {
         int x_length = 1;
         const TagSet* x_set = s.x_kind == XKind::kSet ? &sets_[s.x_set] : nullptr;
+        const TagSet& inside = sets_[s.inside];
         const int end = FindGapEnd(
             w, t, i, count, s.x_kind, s.text, [x_set](unsigned char tag) { return TagSetHas(*x_set, tag); },
-            [&](const in_word* tested) { return LeadMayMatch(leads_[s.lead], tested); }, &x_length);
+            [&](const in_word* tested) { return LeadMayMatch(leads_[s.lead], tested); },
+            [&inside](unsigned char tag) { return TagSetHas(inside, tag); }, &x_length);
         if (end < 0) return 0;
         const TagSet& set = sets_[s.set];
         pass = GapPasses(

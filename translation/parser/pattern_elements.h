@@ -128,6 +128,7 @@ class PatternProgram {
     std::uint16_t alt_first;  // into alts_
     std::uint16_t set;        // into sets_: kSet, kGap
     std::uint16_t x_set;      // into sets_: kGap closed by a set
+    std::uint16_t inside;     // into sets_: kGap, the tags its entries may carry
     std::uint16_t lead;       // into leads_: kText, kGap closed by a text
     Span text;                // kText, kFeature; kGap: X's content or run
   };
