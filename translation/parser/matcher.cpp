@@ -2,6 +2,7 @@
 // array and tag string from a start entry. Single elements test the entry's
 // own tag; gaps and the search for a gap's closing element read the tag
 // string; text and feature tests read the key word of a segment head.
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -481,7 +482,6 @@ PatternProgram::PatternProgram(const char* pattern) {
     if (e.kind == Kind::kSet || e.kind == Kind::kGap) {
       const Span raw = e.set.raw;
       step.has_set = raw.n != 0;
-      step.any = e.set.any;
       step.dollar = raw.n != 0 && raw.p[0] == '$';
       step.set = static_cast<std::uint16_t>(sets_.size());
       sets_.push_back(SetTags(raw));
@@ -492,12 +492,31 @@ PatternProgram::PatternProgram(const char* pattern) {
     switch (e.kind) {
       case Kind::kNegate:
         break;
-      case Kind::kTag:
-        step.op = Op::kTag;
-        step.tag = e.tag;
+      case Kind::kTag: {
+        // Decided by the entry's tag alone: the tags that pass.
+        TagSet mask{};
+        mask[e.tag >> 6] |= std::uint64_t{1} << (e.tag & 63);
+        if (step.negate)
+          for (std::uint64_t& bits : mask) bits = ~bits;
+        step.op = Op::kMask;
+        step.set = static_cast<std::uint16_t>(sets_.size());
+        sets_.push_back(mask);
         break;
+      }
       case Kind::kSet:
         step.op = Op::kSet;
+        if (step.alt_count == 0) {
+          // Without alternatives the tag decides too: "[$]" and an empty
+          // set pass every tag, a negated set every tag outside it.
+          TagSet mask = sets_[step.set];
+          if (e.set.any || !step.has_set) {
+            mask.fill(~std::uint64_t{0});
+          } else if (step.negate) {
+            for (std::uint64_t& bits : mask) bits = ~bits;
+          }
+          step.op = Op::kMask;
+          sets_[step.set] = mask;
+        }
         break;
       case Kind::kText:
         step.op = Op::kText;
@@ -548,51 +567,51 @@ PatternProgram::PatternProgram(const char* pattern) {
 }
 
 short PatternProgram::Match(in_word** w, const char* t, int start, int i, int count, std::size_t from) const {
-  for (std::size_t k = from; k < ops_.size(); ++k) {
+  const Step* const last = ops_.data() + ops_.size();
+  for (const Step* s = ops_.data() + std::min(from, ops_.size()); s != last; ++s) {
     if (i >= count || w[i] == nullptr) return 0;
-    const Step& s = ops_[k];
     in_word* word = w[i];
     bool pass = true;
     int consumed = 1;
-    switch (s.op) {
+    switch (s->op) {
+      case Op::kMask:
+        pass = TagSetHas(sets_[s->set], word->tag);
+        break;
       case Op::kCheck:
         consumed = 0;
         break;
       case Op::kFail:
         return 0;
-      case Op::kTag:
-        pass = (word->tag == s.tag) != s.negate;
-        break;
       case Op::kSet:
-        if (s.any) break;
-        pass = SetPasses(s.negate, s.has_set, TagSetHas(sets_[s.set], word->tag), s.alt_count,
-                         [&] { return WordMatchesAny(TestedWord(word), &alts_[s.alt_first], s.alt_count); });
+        pass = SetPasses(s->negate, s->has_set, TagSetHas(sets_[s->set], word->tag), s->alt_count, [&] {
+          return WordMatchesAny(TestedWord(word), &alts_[s->alt_first], s->alt_count);
+        });
         break;
       case Op::kText: {
         const in_word* tested = TestedWord(word);
-        pass = (LeadMayMatch(leads_[s.lead], tested) && WordIs(tested, s.text, false)) != s.negate;
+        pass = (LeadMayMatch(leads_[s->lead], tested) && WordIs(tested, s->text, false)) != s->negate;
         break;
       }
       case Op::kFeature:
-        pass = TranHas(TestedWord(word), s.text) != s.negate;
+        pass = TranHas(TestedWord(word), s->text) != s->negate;
         break;
       case Op::kGrammar:
-        pass = GrammarPasses(word, s.negate);
+        pass = GrammarPasses(word, s->negate);
         break;
       case Op::kGap: {
         int x_length = 1;
-        const TagSet* x_set = s.x_kind == XKind::kSet ? &sets_[s.x_set] : nullptr;
-        const TagSet& inside = sets_[s.inside];
+        const TagSet* x_set = s->x_kind == XKind::kSet ? &sets_[s->x_set] : nullptr;
+        const TagSet& inside = sets_[s->inside];
         const int end = FindGapEnd(
-            w, t, i, count, s.x_kind, s.text, [x_set](unsigned char tag) { return TagSetHas(*x_set, tag); },
-            [&](const in_word* tested) { return LeadMayMatch(leads_[s.lead], tested); },
+            w, t, i, count, s->x_kind, s->text, [x_set](unsigned char tag) { return TagSetHas(*x_set, tag); },
+            [&](const in_word* tested) { return LeadMayMatch(leads_[s->lead], tested); },
             [&inside](unsigned char tag) { return TagSetHas(inside, tag); }, &x_length);
         if (end < 0) return 0;
-        const TagSet& set = sets_[s.set];
+        // The search stopped at every entry outside the set: only the
+        // alternatives are left to test.
         pass = GapPasses(
-            w, t, i, end - i, s.negate, s.has_set, s.dollar,
-            [&set](unsigned char tag) { return TagSetHas(set, tag); },
-            s.alt_count != 0 ? &alts_[s.alt_first] : nullptr, s.alt_count);
+            w, t, i, end - i, s->negate, false, s->dollar, [](unsigned char) { return true; },
+            s->alt_count != 0 ? &alts_[s->alt_first] : nullptr, s->alt_count);
         consumed = end - i + x_length;
         break;
       }
