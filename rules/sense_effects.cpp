@@ -18,32 +18,6 @@ in_word* After(in_word* w) {
   return wrd_from_que(w->que.next);
 }
 
-namespace {
-
-// True when test holds for one of the '|'-separated alternatives (each
-// handed over as a NUL-terminated text; a longer one than a word's text
-// cannot hold).
-template <typename Test>
-bool AnyAlternative(const char* alternatives, Test test) {
-  if (alternatives == nullptr) return false;
-  std::string_view list(alternatives);
-  char one[sizeof in_word::text + 1];
-  while (!list.empty()) {
-    std::size_t bar = list.find('|');
-    std::string_view alt = list.substr(0, bar);
-    if (alt.size() < sizeof one) {
-      std::memcpy(one, alt.data(), alt.size());
-      one[alt.size()] = '\0';
-      if (test(one)) return true;
-    }
-    if (bar == std::string_view::npos) break;
-    list.remove_prefix(bar + 1);
-  }
-  return false;
-}
-
-}  // namespace
-
 // The text test of TextIs, on each alternative where it stands: the
 // lengths first, then the bytes ignoring ASCII case.
 bool TextIn(const in_word* w, const char* alternatives) {
@@ -123,7 +97,16 @@ bool SecondUpper(const in_word* w) {
   return w != nullptr && w->len > 1 && std::isupper(static_cast<unsigned char>(w->text[1]));
 }
 bool EndsInAny(const in_word* w, const char* endings) {
-  return w != nullptr && AnyAlternative(endings, [w](const char* one) { return EndsIn(w, one); });
+  if (w == nullptr || endings == nullptr) return false;
+  // The word's scope is measured once for all the endings.
+  const std::string_view scope = EndingScope(*w);
+  for (std::string_view list(endings);;) {
+    const std::size_t bar = list.find('|');
+    const std::string_view one = list.substr(0, bar);
+    if (ScopeEndsWith(scope, one.data(), one.size())) return true;
+    if (bar == std::string_view::npos) return false;
+    list.remove_prefix(bar + 1);
+  }
 }
 
 namespace {
