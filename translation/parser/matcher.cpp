@@ -133,8 +133,9 @@ TagSet SpanTags(Span raw) {
 TextLead LeadOf(Span text) {
   const unsigned char lead = text.n != 0 ? static_cast<unsigned char>(text.p[0]) : 0;
   TextLead t{{}, lead};
+  const std::array<unsigned char, 256>& upper = UpperTable();
   for (int c = 0; c < 256; ++c)
-    if (Upper(static_cast<unsigned char>(c)) == Upper(lead)) Add(t.own, static_cast<unsigned char>(c));
+    if (upper[c] == upper[lead]) Add(t.own, static_cast<unsigned char>(c));
   return t;
 }
 
