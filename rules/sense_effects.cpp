@@ -98,14 +98,19 @@ bool SecondUpper(const in_word* w) {
 }
 bool EndsInAny(const in_word* w, const char* endings) {
   if (w == nullptr || endings == nullptr) return false;
-  // The word's scope is measured once for all the endings.
+  // The word's scope is measured once for all the endings, and only the
+  // endings whose last byte is the word's last byte are compared: where that
+  // byte stands before a '|' or at the list's end. No ending holds a '|'.
   const std::string_view scope = EndingScope(*w);
-  for (std::string_view list(endings);;) {
-    const std::size_t bar = list.find('|');
-    const std::string_view one = list.substr(0, bar);
-    if (ScopeEndsWith(scope, one.data(), one.size())) return true;
-    if (bar == std::string_view::npos) return false;
-    list.remove_prefix(bar + 1);
+  if (scope.empty() || scope.back() == '|') return false;
+  const char* const end = endings + std::strlen(endings);
+  for (const char* p = endings;; ++p) {
+    p = static_cast<const char*>(std::memchr(p, scope.back(), static_cast<std::size_t>(end - p)));
+    if (p == nullptr) return false;
+    if (p + 1 != end && p[1] != '|') continue;
+    const char* start = p;
+    while (start != endings && start[-1] != '|') --start;
+    if (ScopeEndsWith(scope, start, static_cast<std::size_t>(p + 1 - start))) return true;
   }
 }
 

@@ -382,6 +382,12 @@ TEST(WordEndings, AgreeWithTheKernelsEndingTest) {
   EXPECT_FALSE(qx::rules::sense::EndsInAny(&w, "|"));
   EXPECT_FALSE(qx::rules::sense::EndsInAny(&w, (std::string(80, 'x') + "cats|dog").c_str()));
   EXPECT_TRUE(qx::rules::sense::EndsInAny(&w, (std::string(80, 'x') + "|ats").c_str()));
+  EXPECT_TRUE(qx::rules::sense::EndsInAny(&w, "s|ts|cats"));
+  EXPECT_TRUE(qx::rules::sense::EndsInAny(&w, "sats|ts"));
+  EXPECT_FALSE(qx::rules::sense::EndsInAny(&w, "sat|tsc"));
+  std::strcpy(w.text, "a|");
+  w.len = 2;
+  EXPECT_FALSE(qx::rules::sense::EndsInAny(&w, "a||x"));
   EXPECT_FALSE(TextEndsWith(&w, nullptr));
   EXPECT_FALSE(qx::rules::sense::EndsInAny(&w, nullptr));
 }
