@@ -211,6 +211,12 @@ TEST(FirstElement, TheTagsAtWhichARowCanStart) {
     row.first = FirstElementTags(pattern);
     for (int t = 0; t < 256; ++t) EXPECT_TRUE(row.CanStart(static_cast<unsigned char>(t))) << pattern;
   }
+  // An element that can never match starts nowhere, negated or not.
+  for (const char* pattern : {"`", "`such", "~`a", "!x", "<N"}) {
+    CompiledRuleTable::Row row;
+    row.first = FirstElementTags(pattern);
+    for (int t = 0; t < 256; ++t) EXPECT_FALSE(row.CanStart(static_cast<unsigned char>(t))) << pattern;
+  }
 }
 
 // Random patterns over a small alphabet against random sentences: wherever
@@ -289,6 +295,58 @@ TEST_F(SkipIdentity, TheSkipNeverChangesAResult) {
   }
 }
 
+TEST_F(SkipIdentity, ActionsThatRetagAnyWordSeeTheSameRowsFire) {
+  // The actions retag words anywhere in the sentence (before, inside and
+  // after the match) and go on at different places; the rows that fire, in
+  // order, and the final tags are the same with and without the skip.
+  std::mt19937 rng(2024);
+  const char kTags[] = "NVA,\227?";
+  std::vector<std::string> patterns;
+  for (int r = 0; r < 120; ++r) {
+    std::string p;
+    const int n = 1 + static_cast<int>(rng() % 3);
+    for (int k = 0; k < n; ++k) p += RandomElement(rng);
+    patterns.push_back(p);
+  }
+  std::vector<PATTERN_RULE> rows;
+  for (const std::string& p : patterns) rows.push_back({p.c_str(), nullptr, 1});
+  rows.push_back({nullptr, nullptr, 0});
+  const CompiledRuleTable table(rows.data());
+  for (int s = 0; s < 40; ++s) {
+    std::vector<std::string> texts;
+    const std::string tags = RandomTags(rng, std::string(kTags, sizeof kTags - 1), 2, 14, &texts);
+    const unsigned seed = static_cast<unsigned>(rng());
+    std::vector<std::string> results;
+    for (bool every_row : {false, true}) {
+      Sentence(tags, texts);
+      std::mt19937 choices(seed);
+      std::string fired;
+      RuleScan scan;
+      scan.try_every_row = every_row;
+      RunRulePass(parser_, table, scan, [&](const RuleMatch& m) {
+        fired += std::to_string(m.row_index) + "@" + std::to_string(m.start) + " ";
+        const short count = parser_.count;
+        if (choices() % 2 != 0 && count > 2) {
+          const int k = 1 + static_cast<int>(choices() % (count - 2));
+          W(k)->tag = static_cast<unsigned char>(kTags[choices() % (sizeof kTags - 1)]);
+        }
+        switch (choices() % 4) {
+          case 0:
+            return RuleNext::Resume(m.start);
+          case 1:
+            return RuleNext::Resume(static_cast<short>(m.start - 2));
+          case 2:
+            return RuleNext::Resume(m.end);
+          default:
+            return choices() % 8 == 0 ? RuleNext::EndRow() : RuleNext::Resume(m.start);
+        }
+      });
+      results.push_back(fired + "| " + QueueTags());
+    }
+    EXPECT_EQ(results[0], results[1]) << tags;
+  }
+}
+
 TEST_F(SkipIdentity, ProgramsOfRandomAndBrokenPatternsMatchAsTheirText) {
   // Elements that end a pattern badly or oddly, after random good ones.
   static const char* const kEndings[] = {"",   "~",    "~~",     "[N",   "<N",     "<N>",  "`w1",
@@ -336,20 +394,21 @@ TEST_F(SkipIdentity, TheShippedCorrectionAndFinalTablesSkipOnlyWhereNothingMatch
     std::vector<std::string> texts(tags.size());
     for (std::size_t k = 1; k + 1 < tags.size(); ++k) texts[k] = words[rng() % 10];
     Sentence(tags, texts);
-    qx::rules::StartIndex index;
-    index.Build(parser_, RuleScan{});
     int matched = 0;
     for (const PATTERN_RULE* rows : tables) {
       const CompiledRuleTable& table = CompiledRuleTable::Of(rows);
+      qx::rules::StartIndex index;
+      index.Build(parser_, RuleScan{}, table);
       for (std::size_t r = 0; r < table.size(); ++r) {
         const CompiledRuleTable::Row& row = table.row(r);
-        const qx::rules::StartIndex::Starts starts = index.Candidates(row);
+        const qx::rules::StartIndex::Starts starts = index.StartsOf(r);
         for (short j = 0; j < parser_.count; ++j) {
           const short full = Match(row.pattern, j);
           matched += full != 0;
           // Every start where the row matches is among the indexed ones.
           if (full != 0) {
             EXPECT_EQ(index.Next(starts, j), j) << row.pattern << " at " << j << " of " << tags;
+            EXPECT_LE(index.NextRow(r), r) << row.pattern << " of " << tags;
           }
           if (!row.CanStart(W(j))) {
             EXPECT_EQ(full, 0) << row.pattern << " at " << j << " of " << tags;

@@ -27,13 +27,6 @@ TagBits Complement(TagBits bits) {
   return bits;
 }
 
-// A set of more than half of all tags (a negated element's).
-bool Wide(const TagBits& bits) {
-  int n = 0;
-  for (std::uint64_t b : bits) n += std::popcount(b);
-  return n > 128;
-}
-
 // The compiled tables, one per source table, for the program's lifetime.
 template <typename Rows>
 const CompiledRuleTable& Cached(const Rows* rows) {
@@ -57,7 +50,9 @@ TagBits FirstElementTags(const char* pattern) {
   if (*p == '\0') return All();
   Element e;
   ReadElement(p, &e);
-  if (!e.ok) return All();
+  // An element that can never match (unclosed, or beyond the limits) takes
+  // no tag, negated or not.
+  if (!e.ok) return {};
   TagBits bits{};
   switch (e.kind) {
     case Kind::kTag:
@@ -93,11 +88,13 @@ const char* PatternAfterDecidedFirst(const char* pattern) {
 CompiledRuleTable::CompiledRuleTable(const PATTERN_RULE* rows) : source_(rows), typed_(false) {
   for (const PATTERN_RULE* r = rows; r != nullptr && r->pattern != nullptr; ++r)
     Add(r->pattern, r->replacement, r->action, 0);
+  IndexRows();
 }
 
 CompiledRuleTable::CompiledRuleTable(const TYPED_PATTERN* rows) : source_(rows), typed_(true) {
   for (const TYPED_PATTERN* r = rows; r != nullptr && r->pattern != nullptr; ++r)
     Add(r->pattern, nullptr, 0, r->type);
+  IndexRows();
 }
 
 void CompiledRuleTable::Add(const char* pattern, const char* replacement, std::uint8_t action, short type) {
@@ -120,19 +117,41 @@ void CompiledRuleTable::Add(const char* pattern, const char* replacement, std::u
   }
   // Every element but a gap takes exactly one entry; the matcher then needs
   // a word at the next entry for the rest of the pattern.
-  const char* first = pattern;
-  while (*first == '~') ++first;
-  if (*first != '\0') {
+  const char* p = pattern;
+  for (int k = 0; k < Row::kPrefix; ++k) {
+    row.prefix[k] = FirstElementTags(p);
+    row.prefix_length = k + 1;
+    while (*p == '~') ++p;
+    if (*p == '\0') break;
     Element e;
-    ReadElement(first, &e);
-    if (e.ok && e.kind != Kind::kGap && *e.next != '\0') {
-      row.has_second = true;
-      row.second = FirstElementTags(e.next);
-    }
+    ReadElement(p, &e);
+    if (!e.ok || e.kind == Kind::kGap || *e.next == '\0') break;
+    p = e.next;
   }
-  row.first_wide = Wide(row.first);
-  row.second_wide = Wide(row.second);
   rows_.push_back(row);
+}
+
+void CompiledRuleTable::IndexRows() {
+  row_words_ = static_cast<int>((rows_.size() + 63) / 64);
+  const std::size_t words = static_cast<std::size_t>(row_words_);
+  element_rows_.assign(Row::kPrefix * 256 * words, 0);
+  within_rows_.assign((Row::kPrefix + 1) * words, 0);
+  for (std::size_t r = 0; r < rows_.size(); ++r) {
+    const Row& row = rows_[r];
+    const std::uint64_t bit = std::uint64_t{1} << (r & 63);
+    const std::size_t word = r >> 6;
+    for (int e = row.prefix_length; e <= Row::kPrefix; ++e) within_rows_[e * words + word] |= bit;
+    for (int e = 0; e < row.prefix_length; ++e)
+      for (int w = 0; w < 4; ++w)
+        for (std::uint64_t bits = row.prefix[e][w]; bits != 0; bits &= bits - 1)
+          element_rows_[(static_cast<std::size_t>(e) * 256 + w * 64 + std::countr_zero(bits)) * words +
+                        word] |= bit;
+  }
+  // Beyond its prefix a row takes every tag.
+  for (int e = 0; e < Row::kPrefix; ++e)
+    for (int tag = 0; tag < 256; ++tag)
+      for (std::size_t k = 0; k < words; ++k)
+        element_rows_[(static_cast<std::size_t>(e) * 256 + tag) * words + k] |= within_rows_[e * words + k];
 }
 
 const CompiledRuleTable& CompiledRuleTable::Of(const PATTERN_RULE* rows) { return Cached(rows); }
@@ -142,82 +161,89 @@ namespace qx::rules {
 
 RuleTraceHook g_trace_hook = nullptr;
 
-void StartIndex::Build(const CParser& parser, const RuleScan& scan) {
-  for (int s = 0; s < distinct_; ++s) slot_[tag_of_[s]] = -1;
-  tags_ = {};
-  all_tags_ = {};
-  distinct_ = 0;
+void StartIndex::Build(const CParser& parser, const RuleScan& scan, const CompiledRuleTable& table) {
+  constexpr int kPrefix = CompiledRuleTable::Row::kPrefix;
   const short count = scan.segments ? parser.count2 : parser.count;
   in_word* const* words = scan.segments ? parser.words2 : parser.words;
-  const int bound = std::min<int>(count, count + scan.bound_from_count);
-  const int end = std::max(0, std::min<int>(count, kParserWordSlots));
-  words_ = (end + 63) / 64;
-  std::fill_n(every_.begin(), words_, std::uint64_t{0});
-  for (int j = std::max<int>(scan.first_start, 0); j < end; ++j) {
-    if (words[j] == nullptr) continue;
-    const unsigned char tag = words[j]->tag;
-    const std::uint64_t bit = std::uint64_t{1} << (tag & 63);
-    if (slot_[tag] < 0) {
-      slot_[tag] = static_cast<short>(distinct_);
-      tag_of_[distinct_] = tag;
-      std::fill_n(at_[distinct_].begin(), words_, std::uint64_t{0});
-      ++distinct_;
-      all_tags_[tag >> 6] |= bit;
+  count_ = count;
+  first_ = std::max<int>(scan.first_start, 0);
+  // Entries from the bound on are never starts, only later entries of a
+  // match.
+  const int entries = std::max(0, std::min<int>(count, kParserWordSlots));
+  bound_ = std::max(first_, std::min<int>(entries, count + scan.bound_from_count));
+  end_ = std::max(first_, std::min(entries, bound_ + kPrefix - 1));
+  words_ = (bound_ + 63) / 64;
+  for (int j = first_; j < end_; ++j) read_[j] = words[j] != nullptr ? words[j]->tag : -1;
+  row_words_ = static_cast<std::size_t>(table.row_words());
+  const std::size_t starts = static_cast<std::size_t>(bound_);
+  // Only the starts from first_ on are written and read.
+  if (at_.size() < row_words_ * starts) at_.resize(row_words_ * starts);
+  any_row_.assign(row_words_, 0);
+  filled_from_.assign(row_words_, 64);
+  for (int j = first_; j < bound_; ++j) {
+    if (read_[j] < 0) {
+      for (std::size_t k = 0; k < row_words_; ++k) at_[k * starts + static_cast<std::size_t>(j)] = 0;
+      continue;
     }
-    at_[slot_[tag]][j >> 6] |= std::uint64_t{1} << (j & 63);
-    every_[j >> 6] |= std::uint64_t{1} << (j & 63);
-    // Entries from the bound on are never starts, only second entries.
-    if (j < bound) tags_[tag >> 6] |= bit;
-  }
-}
-
-void StartIndex::AddStarts(const std::array<std::uint64_t, 4>& tags, bool wide, Starts& starts) const {
-  // Every entry has one tag: the starts of a set that holds most tags are
-  // every start but those of the few tags it leaves out.
-  if (wide) {
-    Starts left_out;
-    std::fill_n(left_out.begin(), words_, std::uint64_t{0});
-    AddStartsOf(Complement(tags), left_out);
-    for (int k = 0; k < words_; ++k) starts[k] |= every_[k] & ~left_out[k];
-    return;
-  }
-  AddStartsOf(tags, starts);
-}
-
-void StartIndex::AddStartsOf(const std::array<std::uint64_t, 4>& tags, Starts& starts) const {
-  for (int w = 0; w < 4; ++w) {
-    for (std::uint64_t bits = tags[w] & all_tags_[w]; bits != 0; bits &= bits - 1) {
-      const Starts& at = at_[slot_[w * 64 + std::countr_zero(bits)]];
-      for (int k = 0; k < words_; ++k) starts[k] |= at[k];
+    // The rows for the tags from the start on; where the entries end, the
+    // rows whose prefix ends before.
+    const std::uint64_t* sets[kPrefix];
+    for (int e = 0; e < kPrefix; ++e)
+      sets[e] = j + e < end_ && read_[j + e] >= 0
+                    ? table.RowsTaking(e, static_cast<unsigned char>(read_[j + e]))
+                    : table.RowsWithin(e);
+    for (std::size_t k = 0; k < row_words_; ++k) {
+      std::uint64_t rows = sets[0][k];
+      for (int e = 1; e < kPrefix; ++e) rows &= sets[e][k];
+      at_[k * starts + static_cast<std::size_t>(j)] = rows;
+      any_row_[k] |= rows;
     }
   }
 }
 
-StartIndex::Starts StartIndex::Candidates(const CompiledRuleTable::Row& row) const {
+bool StartIndex::Current(const CParser& parser, const RuleScan& scan) const {
+  const short count = scan.segments ? parser.count2 : parser.count;
+  if (count != count_) return false;
+  in_word* const* words = scan.segments ? parser.words2 : parser.words;
+  for (int j = first_; j < end_; ++j) {
+    const in_word* w = words[j];
+    if ((w != nullptr ? static_cast<short>(w->tag) : short{-1}) != read_[j]) return false;
+  }
+  return true;
+}
+
+std::size_t StartIndex::NextRow(std::size_t r) const {
+  for (std::size_t k = r >> 6; k < row_words_; ++k) {
+    std::uint64_t bits = any_row_[k];
+    if (k == (r >> 6)) bits &= ~std::uint64_t{0} << (r & 63);
+    if (bits != 0) return k * 64 + static_cast<std::size_t>(std::countr_zero(bits));
+  }
+  return row_words_ * 64 + 64;
+}
+
+StartIndex::Starts StartIndex::StartsOf(std::size_t r) {
+  const std::size_t block = r >> 6;
+  const unsigned from = r & 63;
+  const std::size_t n = static_cast<std::size_t>(words_);
+  if (from < filled_from_[block]) {
+    // The starts of the block's rows from r on (the pass asks for rows in
+    // order), from the rows of each start: one step for each start and each
+    // row that can match there.
+    if (row_starts_.size() < row_words_ * 64 * n) row_starts_.resize(row_words_ * 64 * n);
+    std::uint64_t* out = &row_starts_[block * 64 * n];
+    std::fill(out + from * n, out + filled_from_[block] * n, std::uint64_t{0});
+    const std::uint64_t* rows = &at_[block * static_cast<std::size_t>(bound_)];
+    const std::uint64_t wanted = ~std::uint64_t{0} << from;
+    const std::uint64_t done = filled_from_[block] < 64 ? ~std::uint64_t{0} << filled_from_[block] : 0;
+    for (int j = first_; j < bound_; ++j)
+      for (std::uint64_t bits = rows[j] & wanted & ~done; bits != 0; bits &= bits - 1)
+        out[static_cast<std::size_t>(std::countr_zero(bits)) * n + static_cast<std::size_t>(j >> 6)] |=
+            std::uint64_t{1} << (j & 63);
+    filled_from_[block] = from;
+  }
   Starts starts;
-  std::fill_n(starts.begin(), words_, std::uint64_t{0});
-  AddStarts(row.first, row.first_wide, starts);
-  if (row.has_second) {
-    Starts seconds;
-    std::fill_n(seconds.begin(), words_, std::uint64_t{0});
-    AddStarts(row.second, row.second_wide, seconds);
-    // A start j needs its second entry j + 1 among the seconds.
-    for (int k = 0; k < words_; ++k) {
-      const std::uint64_t next = k + 1 < words_ ? seconds[k + 1] << 63 : 0;
-      starts[k] &= (seconds[k] >> 1) | next;
-    }
-  }
+  std::copy_n(&row_starts_[r * n], n, starts.begin());
   return starts;
-}
-
-int StartIndex::Next(const Starts& starts, int j) const {
-  if (j < 0) j = 0;
-  for (int k = j >> 6; k < words_; ++k) {
-    std::uint64_t bits = starts[k];
-    if (k == (j >> 6)) bits &= ~std::uint64_t{0} << (j & 63);
-    if (bits != 0) return k * 64 + std::countr_zero(bits);
-  }
-  return kParserWordSlots + 1;
 }
 
 short MatchRest(in_word** words, const char* tags, short start, short count, const char* rest) {

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <climits>
 #include <cstddef>
 #include <cstdint>
@@ -36,25 +37,19 @@ class CompiledRuleTable {
     // exactly.
     bool text_first = false;
     qx::pattern::TextLead text_lead{};
-    // When the first element takes one entry and more of the pattern
-    // follows: the tags the next entry's word can carry in a match (that
-    // word must exist).
-    bool has_second = false;
-    std::array<std::uint64_t, 4> second{};
-    // first and second hold more than half of all tags (negated elements).
-    bool first_wide = false;
-    bool second_wide = false;
+    // The tags the entries from the start on can carry in a match, element
+    // by element, as far as each element before takes exactly one entry (at
+    // most kPrefix elements; the first is `first`). Each of these entries
+    // must hold a word.
+    static constexpr int kPrefix = 3;
+    int prefix_length = 1;
+    std::array<std::array<std::uint64_t, 4>, kPrefix> prefix{};
     // The pattern read once; the pass matches through it.
     qx::pattern::PatternProgram program;
 
     bool CanStart(const in_word* w) const;
 
     bool CanStart(unsigned char tag) const { return (first[tag >> 6] >> (tag & 63)) & 1u; }
-
-    // Whether the first element can match one of the tags.
-    bool CanStartAny(const std::array<std::uint64_t, 4>& tags) const {
-      return ((first[0] & tags[0]) | (first[1] & tags[1]) | (first[2] & tags[2]) | (first[3] & tags[3])) != 0;
-    }
   };
 
   explicit CompiledRuleTable(const PATTERN_RULE* rows);
@@ -67,6 +62,18 @@ class CompiledRuleTable {
 
   std::size_t size() const { return rows_.size(); }
   const Row& row(std::size_t r) const { return rows_[r]; }
+  // The rows as sets of 64-bit words: the number of words of a set.
+  int row_words() const { return row_words_; }
+  // The rows whose prefix element e can take the tag (and those whose
+  // prefix is shorter).
+  const std::uint64_t* RowsTaking(int e, unsigned char tag) const {
+    return &element_rows_[(static_cast<std::size_t>(e) * 256 + tag) * row_words_];
+  }
+  // The rows whose prefix has at most e elements: they need no word at the
+  // entry e after the start.
+  const std::uint64_t* RowsWithin(int e) const {
+    return &within_rows_[static_cast<std::size_t>(e) * row_words_];
+  }
   // The table the rows were compiled from.
   const void* source() const { return source_; }
   // Rows of a typed table carry a result type and always go to the action.
@@ -74,8 +81,13 @@ class CompiledRuleTable {
 
  private:
   void Add(const char* pattern, const char* replacement, std::uint8_t action, short type);
+  // Fills the row sets once every row is added.
+  void IndexRows();
 
   std::vector<Row> rows_;
+  int row_words_ = 0;
+  std::vector<std::uint64_t> element_rows_;  // row sets by prefix element and tag
+  std::vector<std::uint64_t> within_rows_;   // row sets by prefix length
   const void* source_;
   bool typed_;
 };
@@ -149,44 +161,54 @@ constexpr int kMaxStandingTries = 64;
 // own in this namespace.)
 short ApplyGeneric(CParser& parser, const RuleScan& scan, const ::RuleMatch& m);
 
-// The starts of a scan by the tags of their words, taken at one moment: which
-// tags stand at the starts, and where each of them stands.
+// Which rows of a table can match at which starts of a scan, by the tags of
+// the entries, taken at one moment. A row can match at a start only where
+// the entries from the start on carry tags its prefix takes; everywhere else
+// the matcher would find no match. The matcher changes nothing, so the index
+// holds until a match runs an action or a replacement; then Current tells
+// whether the tags it was built from still stand.
 class StartIndex {
  public:
   static constexpr int kWords = (kParserWordSlots + 63) / 64;
   using Starts = std::array<std::uint64_t, kWords>;
 
-  void Build(const CParser& parser, const RuleScan& scan);
-  const std::array<std::uint64_t, 4>& tags() const { return tags_; }
-  // The starts whose tag the row's first element can match, and where the
-  // next entry's tag can pass the row's second element.
-  Starts Candidates(const CompiledRuleTable::Row& row) const;
+  void Build(const CParser& parser, const RuleScan& scan, const CompiledRuleTable& table);
+  // Whether the entry count and the tags the index was built from are
+  // still those of the scan's array.
+  bool Current(const CParser& parser, const RuleScan& scan) const;
+  // The first row from r on that can match at one of the starts; the
+  // table's size or more when there is none.
+  std::size_t NextRow(std::size_t r) const;
+  // The starts at which row r can match.
+  Starts StartsOf(std::size_t r);
   // The first of the starts from j on; past every start (kParserWordSlots +
   // 1) when there is none.
-  int Next(const Starts& starts, int j) const;
+  int Next(const Starts& starts, int j) const {
+    if (j < 0) j = 0;
+    for (int k = j >> 6; k < words_; ++k) {
+      std::uint64_t bits = starts[k];
+      if (k == (j >> 6)) bits &= ~std::uint64_t{0} << (j & 63);
+      if (bits != 0) return k * 64 + std::countr_zero(bits);
+    }
+    return kParserWordSlots + 1;
+  }
 
  private:
-  // Only the first words_ words of a Starts are filled: the entries before
-  // the entry count. The rest is left as it is (this runs at every match).
-  int words_ = 0;
-  std::array<std::uint64_t, 4> tags_{};      // the tags at the starts
-  std::array<std::uint64_t, 4> all_tags_{};  // the tags before the entry count
-  int distinct_ = 0;
-  std::array<unsigned char, 256> tag_of_;   // the distinct tags in order of first use
-  std::array<short, 256> slot_ = Unused();  // each tag's place among them, -1 for none
-  std::array<Starts, 256> at_;              // where each of them stands (before the entry count)
-  Starts every_;                            // where any of them stands
-
-  static std::array<short, 256> Unused() {
-    std::array<short, 256> none;
-    none.fill(-1);
-    return none;
-  }
-  // The starts of every tag among the set's that stands before the count;
-  // wide when the set holds most tags.
-  void AddStarts(const std::array<std::uint64_t, 4>& tags, bool wide, Starts& starts) const;
-  // The same, tag by tag.
-  void AddStartsOf(const std::array<std::uint64_t, 4>& tags, Starts& starts) const;
+  int first_ = 0;                             // the first start
+  int bound_ = 0;                             // starts are first_ .. bound_ - 1
+  int count_ = 0;                             // the entry count indexed
+  int end_ = 0;                               // entries read: first_ .. end_ - 1
+  int words_ = 0;                             // 64-bit words of a Starts in use
+  std::array<short, kParserWordSlots> read_;  // the tag of each entry read, -1 for none
+  std::size_t row_words_ = 0;
+  // The rows that can match at each start: for each 64-row word of a row
+  // set, that word for every start in turn.
+  std::vector<std::uint64_t> at_;
+  std::vector<std::uint64_t> any_row_;  // the rows that can match at some start
+  // The starts of each row (words_ words a row), filled for the rows of a
+  // 64-row word from the first row asked for on.
+  std::vector<std::uint64_t> row_starts_;
+  std::vector<unsigned> filled_from_;  // per 64-row word: the first row filled, 64 for none
 };
 
 // The match of a row at start when its first element has passed there: the
@@ -208,38 +230,45 @@ inline bool CompiledRuleTable::Row::CanStart(const in_word* w) const {
 // where the first element decides a start by itself, only the rest of the
 // program is matched. (With try_every_row, through MatchPattern instead.)
 //
-// A row whose first element matches none of the tags at the starts is passed
-// over whole, and a row is tried only at the starts whose tag it can match.
-// The starts are indexed again after anything that may change the words (a
-// match, whatever the action did, and a rebuild): the matcher alone changes
-// nothing. After a match the row's scan goes on start by start.
+// Rows are tried only at the starts the index gives them, and a row that can
+// match at none is passed over whole. After a match (whatever the action or
+// the replacement did) and after a rebuild, the index is built again when
+// the tags it was built from no longer stand.
 template <typename Action>
 bool RunRulePass(CParser& parser, const CompiledRuleTable& table, const RuleScan& scan, Action&& action) {
   qx::rules::StartIndex index;
-  bool index_known = false;
+  bool index_built = false;
+  // Whether the index may no longer describe the array: after a rebuild
+  // between rows, and after a match that ended its row's scan (after other
+  // matches the scan sees to it at once).
+  bool index_stale = false;
   for (std::size_t r = 0; r < table.size(); ++r) {
-    const CompiledRuleTable::Row& row = table.row(r);
-    bool indexed = false;
     qx::rules::StartIndex::Starts candidates;
     if (!scan.try_every_row) {
-      if (!index_known) {
-        index.Build(parser, scan);
-        index_known = true;
-      }
-      if (!row.CanStartAny(index.tags())) {
+      if (!index_built || (index_stale && !index.Current(parser, scan))) index.Build(parser, scan, table);
+      index_built = true;
+      index_stale = false;
+      const std::size_t next_row = index.NextRow(r);
+      if (next_row != r) {
+        // Row r cannot match anywhere. A rebuild still due from before it
+        // is made where the row's scan would have ended, and the rows after
+        // it are looked at afresh.
         if (!scan.segments && parser.changed) {
           parser.RebuildWords();
-          index_known = false;
+          index_stale = true;
+          continue;
         }
-        continue;
+        // Nothing changes while rows are passed over.
+        r = next_row;
+        if (r >= table.size()) break;
       }
-      candidates = index.Candidates(row);
-      indexed = true;
+      candidates = index.StartsOf(r);
     }
+    const CompiledRuleTable::Row& row = table.row(r);
     int standing = 0;
     int furthest = scan.first_start;
     for (int j = scan.first_start;; ++j) {
-      if (indexed) j = index.Next(candidates, j);
+      if (!scan.try_every_row) j = index.Next(candidates, j);
       if (j > furthest) furthest = j;
       // Bounds and arrays are read afresh at every try: actions rebuild.
       const short count = scan.segments ? parser.count2 : parser.count;
@@ -250,14 +279,16 @@ bool RunRulePass(CParser& parser, const CompiledRuleTable& table, const RuleScan
       if (scan.try_every_row) {
         end = parser.MatchPattern(words, tags, static_cast<short>(j), count, row.pattern);
       } else {
-        if (j >= count || words[j] == nullptr || !row.CanStart(words[j])) continue;
-        // Where the first element is decided by the tag, CanStart passed it.
+        // The index passed the tags; a text as the first element still
+        // needs the word's first letter.
+        if (j >= count || words[j] == nullptr ||
+            (row.text_first && !qx::pattern::LeadMayMatch(row.text_lead, qx::pattern::TestedWord(words[j]))))
+          continue;
+        // Where the first element is decided by the tag, the index passed it.
         end = row.program.Match(words, tags, j, row.rest != nullptr ? j + 1 : j, count,
                                 row.rest != nullptr ? 1 : 0);
       }
       if (end == 0) continue;
-      index_known = false;
-      indexed = false;
       const RuleMatch m{&table, r, &row, static_cast<short>(j), end, words[j], words[end], words[end - 1]};
       if (qx::rules::g_trace_hook != nullptr) qx::rules::g_trace_hook(table.source(), r, m.start, m.end);
       const RuleNext next = table.typed() || row.action != 0 ? action(m) : RuleNext::Generic();
@@ -285,10 +316,18 @@ bool RunRulePass(CParser& parser, const CompiledRuleTable& table, const RuleScan
         standing = 0;
       }
       j = at;
+      if (!scan.try_every_row) {
+        if (j >= INT_MAX - 1) {
+          index_stale = true;
+        } else if (!index.Current(parser, scan)) {
+          index.Build(parser, scan, table);
+          candidates = index.StartsOf(r);
+        }
+      }
     }
     if (!scan.segments && parser.changed) {
       parser.RebuildWords();
-      index_known = false;
+      index_stale = true;
     }
   }
   return true;
