@@ -359,9 +359,9 @@ int FindGapEnd(in_word** words, const char* tags, int i, int count, XKind x_kind
       }
       break;
     case XKind::kRun:
-      for (int k = i; k < count && tags[k] != '\0'; ++k) {
-        if (k + x.n > count) return -1;
-        if (tags[k] == x.p[0] && std::memcmp(tags + k, x.p, x.n) == 0) {
+      // The run must end by count: it can begin no later than count - x.n.
+      for (int k = i; k <= count - x.n && tags[k] != '\0'; ++k) {
+        if (tags[k] == x.p[0] && (x.n == 1 || std::memcmp(tags + k + 1, x.p + 1, x.n - 1) == 0)) {
           *length = x.n;
           return k;
         }
