@@ -79,8 +79,6 @@ bool TagIn(const in_word* w, const char* tags) {
   return w != nullptr && w->tag != 0 && std::strchr(tags, w->tag) != nullptr;
 }
 
-bool Is(const in_word* w, const TextList& alternatives) { return alternatives.Holds(w); }
-bool Tag(const in_word* w, unsigned char tag) { return w != nullptr && w->tag == tag; }
 bool E(const in_word* w, int word, int bit) {
   return Has(w, ClassBit{static_cast<std::uint8_t>(word), static_cast<std::uint8_t>(bit)});
 }
