@@ -58,9 +58,9 @@ int CompareEveryRow(in_word** words, char* tags, short count, const std::string&
         const short text = qx::pattern::MatchFrom(words, tags, j, j, count, row.pattern);
         const short program = row.program.Match(words, tags, j, j, count);
         matches += text != 0;
-        // The rest alone, where the pass uses it: after the first element
-        // passed by the entry's tag.
-        const bool rest = row.rest != nullptr && words[j] != nullptr && row.CanStart(words[j]);
+        // The rest alone: after a first element decided by the entry's tag
+        // and passed by it.
+        const bool rest = row.decided >= 1 && words[j] != nullptr && row.CanStart(words[j]);
         const short rest_end = rest ? row.program.Match(words, tags, j, j + 1, count, 1) : text;
         if ((program != text || rest_end != text) && reported++ < 5) {
           ADD_FAILURE() << shipped.name << " row " << r << " \"" << row.pattern << "\" at " << j << " of "

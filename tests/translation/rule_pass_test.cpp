@@ -276,10 +276,10 @@ TEST_F(SkipIdentity, TheSkipNeverChangesAResult) {
         if (!table.row(r).CanStart(W(j))) {
           EXPECT_EQ(Match(table.row(r).pattern, j), 0)
               << table.row(r).pattern << " at " << j << " of " << tags;
-        } else if (table.row(r).rest != nullptr) {
-          // Where the first element passed, matching the rest gives the
-          // whole pattern's result.
-          EXPECT_EQ(qx::rules::MatchRest(parser_.words, parser_.tags, j, parser_.count, table.row(r).rest),
+        } else if (table.row(r).decided >= 1) {
+          // Where a first element decided by the tag passed, matching the
+          // rest gives the whole pattern's result.
+          EXPECT_EQ(table.row(r).program.Match(parser_.words, parser_.tags, j, j + 1, parser_.count, 1),
                     Match(table.row(r).pattern, j))
               << table.row(r).pattern << " at " << j << " of " << tags;
         }
@@ -295,10 +295,11 @@ TEST_F(SkipIdentity, TheSkipNeverChangesAResult) {
   }
 }
 
-TEST_F(SkipIdentity, ActionsThatRetagAnyWordSeeTheSameRowsFire) {
+TEST_F(SkipIdentity, ActionsThatRetagOrSwapAnyWordSeeTheSameRowsFire) {
   // The actions retag words anywhere in the sentence (before, inside and
-  // after the match) and go on at different places; the rows that fire, in
-  // order, and the final tags are the same with and without the skip.
+  // after the match), swap two words of different texts, and go on at
+  // different places; the rows that fire, in order, and the final tags and
+  // texts are the same with and without the skip.
   std::mt19937 rng(2024);
   const char kTags[] = "NVA,\227?";
   std::vector<std::string> patterns;
@@ -308,6 +309,11 @@ TEST_F(SkipIdentity, ActionsThatRetagAnyWordSeeTheSameRowsFire) {
     for (int k = 0; k < n; ++k) p += RandomElement(rng);
     patterns.push_back(p);
   }
+  // Rows led by texts of several first letters, and words whose texts and
+  // base forms begin with those letters in either case.
+  static const char* const kLeads[] = {"`x1`", "`a2`", "`W3`", "`w3`", "~`x1`"};
+  for (int r = 0; r < 40; ++r) patterns.push_back(kLeads[rng() % 5] + RandomElement(rng));
+  static const char* const kTexts[] = {"w3", "W3", "x1", "X1", "a2", "b0"};
   std::vector<PATTERN_RULE> rows;
   for (const std::string& p : patterns) rows.push_back({p.c_str(), nullptr, 1});
   rows.push_back({nullptr, nullptr, 0});
@@ -315,10 +321,17 @@ TEST_F(SkipIdentity, ActionsThatRetagAnyWordSeeTheSameRowsFire) {
   for (int s = 0; s < 40; ++s) {
     std::vector<std::string> texts;
     const std::string tags = RandomTags(rng, std::string(kTags, sizeof kTags - 1), 2, 14, &texts);
+    std::vector<std::string> bases(texts.size());
+    for (std::size_t k = 1; k + 1 < texts.size(); ++k) {
+      texts[k] = kTexts[rng() % 6];
+      if (rng() % 3 == 0) bases[k] = kTexts[rng() % 6];
+    }
     const unsigned seed = static_cast<unsigned>(rng());
     std::vector<std::string> results;
     for (bool every_row : {false, true}) {
       Sentence(tags, texts);
+      for (short j = 0; j < parser_.count; ++j)
+        if (!bases[j].empty()) W(j)->text2 = strdup(bases[j].c_str());
       std::mt19937 choices(seed);
       std::string fired;
       RuleScan scan;
@@ -329,6 +342,11 @@ TEST_F(SkipIdentity, ActionsThatRetagAnyWordSeeTheSameRowsFire) {
         if (choices() % 2 != 0 && count > 2) {
           const int k = 1 + static_cast<int>(choices() % (count - 2));
           W(k)->tag = static_cast<unsigned char>(kTags[choices() % (sizeof kTags - 1)]);
+        }
+        if (choices() % 3 == 0 && count > 3) {
+          const short a = static_cast<short>(1 + choices() % (count - 2));
+          const short b = static_cast<short>(1 + choices() % (count - 2));
+          change_wrd(parser_.words, parser_.tags, a, b, Queue());
         }
         switch (choices() % 4) {
           case 0:
@@ -341,7 +359,9 @@ TEST_F(SkipIdentity, ActionsThatRetagAnyWordSeeTheSameRowsFire) {
             return choices() % 8 == 0 ? RuleNext::EndRow() : RuleNext::Resume(m.start);
         }
       });
-      results.push_back(fired + "| " + QueueTags());
+      std::string texts_now;
+      for (short j = 0; j < parser_.count; ++j) texts_now += std::string(W(j)->text) + " ";
+      results.push_back(fired + "| " + QueueTags() + " | " + texts_now);
     }
     EXPECT_EQ(results[0], results[1]) << tags;
   }
@@ -410,11 +430,16 @@ TEST_F(SkipIdentity, TheShippedCorrectionAndFinalTablesSkipOnlyWhereNothingMatch
             EXPECT_EQ(index.Next(starts, j), j) << row.pattern << " at " << j << " of " << tags;
             EXPECT_LE(index.NextRow(r), r) << row.pattern << " of " << tags;
           }
+          // Where the index passes a start, matching after the elements it
+          // decided gives the whole pattern's result.
+          if (index.Next(starts, j) == j) {
+            EXPECT_EQ(row.program.Match(parser_.words, parser_.tags, j, j + row.decided, parser_.count,
+                                        static_cast<std::size_t>(row.decided)),
+                      full)
+                << row.pattern << " at " << j << " of " << tags;
+          }
           if (!row.CanStart(W(j))) {
             EXPECT_EQ(full, 0) << row.pattern << " at " << j << " of " << tags;
-          } else if (row.rest != nullptr) {
-            EXPECT_EQ(qx::rules::MatchRest(parser_.words, parser_.tags, j, parser_.count, row.rest), full)
-                << row.pattern << " at " << j << " of " << tags;
           }
         }
       }

@@ -5,6 +5,7 @@
 #include <bit>
 #include <map>
 #include <memory>
+#include <utility>
 
 #include "translation/parser/pattern_elements.h"
 
@@ -73,18 +74,6 @@ TagBits FirstElementTags(const char* pattern) {
   }
 }
 
-const char* PatternAfterDecidedFirst(const char* pattern) {
-  if (pattern == nullptr) return nullptr;
-  const char* p = pattern;
-  while (*p == '~') ++p;
-  if (*p == '\0') return nullptr;
-  Element e;
-  ReadElement(p, &e);
-  if (!e.ok) return nullptr;
-  if (e.kind == Kind::kTag || (e.kind == Kind::kSet && e.set.alt_count == 0)) return e.next;
-  return nullptr;
-}
-
 CompiledRuleTable::CompiledRuleTable(const PATTERN_RULE* rows) : source_(rows), typed_(false) {
   for (const PATTERN_RULE* r = rows; r != nullptr && r->pattern != nullptr; ++r)
     Add(r->pattern, r->replacement, r->action, 0);
@@ -104,7 +93,6 @@ void CompiledRuleTable::Add(const char* pattern, const char* replacement, std::u
   row.action = action;
   row.type = type;
   row.first = FirstElementTags(pattern);
-  row.rest = PatternAfterDecidedFirst(pattern);
   row.program = PatternProgram(pattern);
   // A text as the first element (a negated one passes most words).
   if (pattern[0] == '`') {
@@ -117,7 +105,10 @@ void CompiledRuleTable::Add(const char* pattern, const char* replacement, std::u
   }
   // Every element but a gap takes exactly one entry; the matcher then needs
   // a word at the next entry for the rest of the pattern.
+  // The leading elements that test the entry's own tag and nothing else
+  // are decided by the prefix alone.
   const char* p = pattern;
+  bool deciding = true;
   for (int k = 0; k < Row::kPrefix; ++k) {
     row.prefix[k] = FirstElementTags(p);
     row.prefix_length = k + 1;
@@ -125,10 +116,12 @@ void CompiledRuleTable::Add(const char* pattern, const char* replacement, std::u
     if (*p == '\0') break;
     Element e;
     ReadElement(p, &e);
+    deciding = deciding && e.ok && (e.kind == Kind::kTag || (e.kind == Kind::kSet && e.set.alt_count == 0));
+    if (deciding) row.decided = k + 1;
     if (!e.ok || e.kind == Kind::kGap || *e.next == '\0') break;
     p = e.next;
   }
-  rows_.push_back(row);
+  rows_.push_back(std::move(row));
 }
 
 void CompiledRuleTable::IndexRows() {
@@ -136,22 +129,40 @@ void CompiledRuleTable::IndexRows() {
   const std::size_t words = static_cast<std::size_t>(row_words_);
   element_rows_.assign(Row::kPrefix * 256 * words, 0);
   within_rows_.assign((Row::kPrefix + 1) * words, 0);
+  text_rows_.assign(words, 0);
+  own_lead_rows_.assign(256 * words, 0);
+  base_lead_rows_.assign(256 * words, 0);
+  // The rows that take every tag at each element: beyond their prefix, or
+  // where the element passes every tag.
+  std::vector<std::uint64_t> any_tag(Row::kPrefix * words, 0);
   for (std::size_t r = 0; r < rows_.size(); ++r) {
     const Row& row = rows_[r];
     const std::uint64_t bit = std::uint64_t{1} << (r & 63);
     const std::size_t word = r >> 6;
     for (int e = row.prefix_length; e <= Row::kPrefix; ++e) within_rows_[e * words + word] |= bit;
-    for (int e = 0; e < row.prefix_length; ++e)
+    for (int e = 0; e < Row::kPrefix; ++e) {
+      if (e >= row.prefix_length || row.prefix[e] == All()) {
+        any_tag[e * words + word] |= bit;
+        continue;
+      }
       for (int w = 0; w < 4; ++w)
         for (std::uint64_t bits = row.prefix[e][w]; bits != 0; bits &= bits - 1)
           element_rows_[(static_cast<std::size_t>(e) * 256 + w * 64 + std::countr_zero(bits)) * words +
                         word] |= bit;
+    }
+    if (row.text_first) {
+      text_rows_[word] |= bit;
+      has_text_rows_ = true;
+      for (int w = 0; w < 4; ++w)
+        for (std::uint64_t bits = row.text_lead.own[w]; bits != 0; bits &= bits - 1)
+          own_lead_rows_[(w * 64 + std::countr_zero(bits)) * words + word] |= bit;
+      base_lead_rows_[row.text_lead.lead * words + word] |= bit;
+    }
   }
-  // Beyond its prefix a row takes every tag.
   for (int e = 0; e < Row::kPrefix; ++e)
     for (int tag = 0; tag < 256; ++tag)
       for (std::size_t k = 0; k < words; ++k)
-        element_rows_[(static_cast<std::size_t>(e) * 256 + tag) * words + k] |= within_rows_[e * words + k];
+        element_rows_[(static_cast<std::size_t>(e) * 256 + tag) * words + k] |= any_tag[e * words + k];
 }
 
 const CompiledRuleTable& CompiledRuleTable::Of(const PATTERN_RULE* rows) { return Cached(rows); }
@@ -173,13 +184,15 @@ void StartIndex::Build(const CParser& parser, const RuleScan& scan, const Compil
   bound_ = std::max(first_, std::min<int>(entries, count + scan.bound_from_count));
   end_ = std::max(first_, std::min(entries, bound_ + kPrefix - 1));
   words_ = (bound_ + 63) / 64;
-  for (int j = first_; j < end_; ++j) read_[j] = words[j] != nullptr ? words[j]->tag : -1;
+  for (int j = first_; j < end_; ++j) {
+    at_word_[j] = words[j];
+    read_[j] = words[j] != nullptr ? words[j]->tag : -1;
+  }
   row_words_ = static_cast<std::size_t>(table.row_words());
   const std::size_t starts = static_cast<std::size_t>(bound_);
   // Only the starts from first_ on are written and read.
   if (at_.size() < row_words_ * starts) at_.resize(row_words_ * starts);
   any_row_.assign(row_words_, 0);
-  filled_from_.assign(row_words_, 64);
   for (int j = first_; j < bound_; ++j) {
     if (read_[j] < 0) {
       for (std::size_t k = 0; k < row_words_; ++k) at_[k * starts + static_cast<std::size_t>(j)] = 0;
@@ -192,8 +205,19 @@ void StartIndex::Build(const CParser& parser, const RuleScan& scan, const Compil
       sets[e] = j + e < end_ && read_[j + e] >= 0
                     ? table.RowsTaking(e, static_cast<unsigned char>(read_[j + e]))
                     : table.RowsWithin(e);
+    // A text as the first element needs the first byte of the tested
+    // word's text, or of its base form (read only for tables with such rows).
+    const std::uint64_t* texts = table.TextRows();
+    const std::uint64_t* led = texts;
+    const std::uint64_t* based = nullptr;
+    if (table.has_text_rows()) {
+      const in_word* tested = TestedWord(words[j]);
+      led = table.RowsLedBy(static_cast<unsigned char>(tested->text[0]));
+      if (tested->text2 != nullptr)
+        based = table.RowsLedExactlyBy(static_cast<unsigned char>(tested->text2[0]));
+    }
     for (std::size_t k = 0; k < row_words_; ++k) {
-      std::uint64_t rows = sets[0][k];
+      std::uint64_t rows = sets[0][k] & (~texts[k] | led[k] | (based != nullptr ? based[k] : 0));
       for (int e = 1; e < kPrefix; ++e) rows &= sets[e][k];
       at_[k * starts + static_cast<std::size_t>(j)] = rows;
       any_row_[k] |= rows;
@@ -207,7 +231,7 @@ bool StartIndex::Current(const CParser& parser, const RuleScan& scan) const {
   in_word* const* words = scan.segments ? parser.words2 : parser.words;
   for (int j = first_; j < end_; ++j) {
     const in_word* w = words[j];
-    if ((w != nullptr ? static_cast<short>(w->tag) : short{-1}) != read_[j]) return false;
+    if (w != at_word_[j] || (w != nullptr && w->tag != read_[j])) return false;
   }
   return true;
 }
@@ -221,33 +245,19 @@ std::size_t StartIndex::NextRow(std::size_t r) const {
   return row_words_ * 64 + 64;
 }
 
-StartIndex::Starts StartIndex::StartsOf(std::size_t r) {
-  const std::size_t block = r >> 6;
-  const unsigned from = r & 63;
-  const std::size_t n = static_cast<std::size_t>(words_);
-  if (from < filled_from_[block]) {
-    // The starts of the block's rows from r on (the pass asks for rows in
-    // order), from the rows of each start: one step for each start and each
-    // row that can match there.
-    if (row_starts_.size() < row_words_ * 64 * n) row_starts_.resize(row_words_ * 64 * n);
-    std::uint64_t* out = &row_starts_[block * 64 * n];
-    std::fill(out + from * n, out + filled_from_[block] * n, std::uint64_t{0});
-    const std::uint64_t* rows = &at_[block * static_cast<std::size_t>(bound_)];
-    const std::uint64_t wanted = ~std::uint64_t{0} << from;
-    const std::uint64_t done = filled_from_[block] < 64 ? ~std::uint64_t{0} << filled_from_[block] : 0;
-    for (int j = first_; j < bound_; ++j)
-      for (std::uint64_t bits = rows[j] & wanted & ~done; bits != 0; bits &= bits - 1)
-        out[static_cast<std::size_t>(std::countr_zero(bits)) * n + static_cast<std::size_t>(j >> 6)] |=
-            std::uint64_t{1} << (j & 63);
-    filled_from_[block] = from;
-  }
+StartIndex::Starts StartIndex::StartsOf(std::size_t r) const {
+  // The row's bit of every start, read start after start from its 64-row
+  // word of the start table.
+  const std::uint64_t* rows = &at_[(r >> 6) * static_cast<std::size_t>(bound_)];
+  const unsigned shift = r & 63;
   Starts starts;
-  std::copy_n(&row_starts_[r * n], n, starts.begin());
+  for (int k = 0; k < words_; ++k) {
+    std::uint64_t bits = 0;
+    const int last = std::min(bound_, k * 64 + 64);
+    for (int j = std::max(first_, k * 64); j < last; ++j) bits |= ((rows[j] >> shift) & 1u) << (j & 63);
+    starts[k] = bits;
+  }
   return starts;
-}
-
-short MatchRest(in_word** words, const char* tags, short start, short count, const char* rest) {
-  return MatchFrom(words, tags, start, start + 1, count, rest);
 }
 
 short ApplyGeneric(CParser& parser, const RuleScan& scan, const RuleMatch& m) {

@@ -29,9 +29,6 @@ class CompiledRuleTable {
     short type = 0;           // TYPED_PATTERN rows
     // Tags the first element can match at a start entry (bit = tag byte).
     std::array<std::uint64_t, 4> first{};
-    // When the first element tests the entry's own tag and nothing else, the
-    // pattern after it: a start the tags allow needs only the rest matched.
-    const char* rest = nullptr;
     // When the first element is a text (not negated): its first byte, which
     // the tested word's text must have ignoring case, or its base form
     // exactly.
@@ -44,6 +41,9 @@ class CompiledRuleTable {
     static constexpr int kPrefix = 3;
     int prefix_length = 1;
     std::array<std::array<std::uint64_t, 4>, kPrefix> prefix{};
+    // The leading elements of the prefix that test the entry's own tag and
+    // nothing else: where the index passes a start, they have matched.
+    int decided = 0;
     // The pattern read once; the pass matches through it.
     qx::pattern::PatternProgram program;
 
@@ -74,6 +74,17 @@ class CompiledRuleTable {
   const std::uint64_t* RowsWithin(int e) const {
     return &within_rows_[static_cast<std::size_t>(e) * row_words_];
   }
+  // The rows whose first element is a text, those whose text's lead the
+  // byte passes as a word's own first byte, and those whose lead the byte
+  // is (as the first byte of a base form).
+  const std::uint64_t* TextRows() const { return text_rows_.data(); }
+  bool has_text_rows() const { return has_text_rows_; }
+  const std::uint64_t* RowsLedBy(unsigned char own) const {
+    return &own_lead_rows_[static_cast<std::size_t>(own) * row_words_];
+  }
+  const std::uint64_t* RowsLedExactlyBy(unsigned char base) const {
+    return &base_lead_rows_[static_cast<std::size_t>(base) * row_words_];
+  }
   // The table the rows were compiled from.
   const void* source() const { return source_; }
   // Rows of a typed table carry a result type and always go to the action.
@@ -88,16 +99,16 @@ class CompiledRuleTable {
   int row_words_ = 0;
   std::vector<std::uint64_t> element_rows_;  // row sets by prefix element and tag
   std::vector<std::uint64_t> within_rows_;   // row sets by prefix length
+  std::vector<std::uint64_t> text_rows_;
+  bool has_text_rows_ = false;
+  std::vector<std::uint64_t> own_lead_rows_;   // row sets by byte
+  std::vector<std::uint64_t> base_lead_rows_;  // row sets by byte
   const void* source_;
   bool typed_;
 };
 
 // The tags at which a pattern's first element can match.
 std::array<std::uint64_t, 4> FirstElementTags(const char* pattern);
-// The pattern after its first element when that element is decided by the
-// entry's own tag alone (a tag or a set without alternatives, negated or
-// not), else NULL.
-const char* PatternAfterDecidedFirst(const char* pattern);
 
 // Where a table's scan runs (the table of first starts and bounds).
 struct RuleScan {
@@ -161,26 +172,29 @@ constexpr int kMaxStandingTries = 64;
 // own in this namespace.)
 short ApplyGeneric(CParser& parser, const RuleScan& scan, const ::RuleMatch& m);
 
-// Which rows of a table can match at which starts of a scan, by the tags of
-// the entries, taken at one moment. A row can match at a start only where
-// the entries from the start on carry tags its prefix takes; everywhere else
-// the matcher would find no match. The matcher changes nothing, so the index
-// holds until a match runs an action or a replacement; then Current tells
-// whether the tags it was built from still stand.
+// Which rows of a table can match at which starts of a scan, by the words
+// at the entries, taken at one moment. A row can match at a start only where
+// the entries from the start on carry tags its prefix takes, and where a
+// text as its first element can find the first letter it needs; everywhere
+// else the matcher would find no match. The matcher changes nothing, so the
+// index holds until a match runs an action or a replacement; then Current
+// tells whether the words and tags it was built from still stand. (Actions
+// replace, insert, delete, move and retag words, but never rewrite a word's
+// text where it stands.)
 class StartIndex {
  public:
   static constexpr int kWords = (kParserWordSlots + 63) / 64;
   using Starts = std::array<std::uint64_t, kWords>;
 
   void Build(const CParser& parser, const RuleScan& scan, const CompiledRuleTable& table);
-  // Whether the entry count and the tags the index was built from are
-  // still those of the scan's array.
+  // Whether the entry count, and the words and their tags at the entries,
+  // are still those the index was built from.
   bool Current(const CParser& parser, const RuleScan& scan) const;
   // The first row from r on that can match at one of the starts; the
   // table's size or more when there is none.
   std::size_t NextRow(std::size_t r) const;
   // The starts at which row r can match.
-  Starts StartsOf(std::size_t r);
+  Starts StartsOf(std::size_t r) const;
   // The first of the starts from j on; past every start (kParserWordSlots +
   // 1) when there is none.
   int Next(const Starts& starts, int j) const {
@@ -194,26 +208,19 @@ class StartIndex {
   }
 
  private:
-  int first_ = 0;                             // the first start
-  int bound_ = 0;                             // starts are first_ .. bound_ - 1
-  int count_ = 0;                             // the entry count indexed
-  int end_ = 0;                               // entries read: first_ .. end_ - 1
-  int words_ = 0;                             // 64-bit words of a Starts in use
-  std::array<short, kParserWordSlots> read_;  // the tag of each entry read, -1 for none
+  int first_ = 0;                                         // the first start
+  int bound_ = 0;                                         // starts are first_ .. bound_ - 1
+  int count_ = 0;                                         // the entry count indexed
+  int end_ = 0;                                           // entries read: first_ .. end_ - 1
+  int words_ = 0;                                         // 64-bit words of a Starts in use
+  std::array<short, kParserWordSlots> read_;              // the tag of each entry read, -1 for none
+  std::array<const in_word*, kParserWordSlots> at_word_;  // the word of each entry read
   std::size_t row_words_ = 0;
   // The rows that can match at each start: for each 64-row word of a row
   // set, that word for every start in turn.
   std::vector<std::uint64_t> at_;
   std::vector<std::uint64_t> any_row_;  // the rows that can match at some start
-  // The starts of each row (words_ words a row), filled for the rows of a
-  // 64-row word from the first row asked for on.
-  std::vector<std::uint64_t> row_starts_;
-  std::vector<unsigned> filled_from_;  // per 64-row word: the first row filled, 64 for none
 };
-
-// The match of a row at start when its first element has passed there: the
-// rest of the pattern from the next entry on.
-short MatchRest(in_word** words, const char* tags, short start, short count, const char* rest);
 
 }  // namespace qx::rules
 
@@ -233,7 +240,7 @@ inline bool CompiledRuleTable::Row::CanStart(const in_word* w) const {
 // Rows are tried only at the starts the index gives them, and a row that can
 // match at none is passed over whole. After a match (whatever the action or
 // the replacement did) and after a rebuild, the index is built again when
-// the tags it was built from no longer stand.
+// the words or tags it was built from no longer stand.
 template <typename Action>
 bool RunRulePass(CParser& parser, const CompiledRuleTable& table, const RuleScan& scan, Action&& action) {
   qx::rules::StartIndex index;
@@ -279,14 +286,10 @@ bool RunRulePass(CParser& parser, const CompiledRuleTable& table, const RuleScan
       if (scan.try_every_row) {
         end = parser.MatchPattern(words, tags, static_cast<short>(j), count, row.pattern);
       } else {
-        // The index passed the tags; a text as the first element still
-        // needs the word's first letter.
-        if (j >= count || words[j] == nullptr ||
-            (row.text_first && !qx::pattern::LeadMayMatch(row.text_lead, qx::pattern::TestedWord(words[j]))))
-          continue;
-        // Where the first element is decided by the tag, the index passed it.
-        end = row.program.Match(words, tags, j, row.rest != nullptr ? j + 1 : j, count,
-                                row.rest != nullptr ? 1 : 0);
+        if (j >= count || words[j] == nullptr) continue;
+        // The elements decided by their tags alone the index has passed.
+        end =
+            row.program.Match(words, tags, j, j + row.decided, count, static_cast<std::size_t>(row.decided));
       }
       if (end == 0) continue;
       const RuleMatch m{&table, r, &row, static_cast<short>(j), end, words[j], words[end], words[end - 1]};
