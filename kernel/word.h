@@ -151,6 +151,44 @@ TRANSLATION_VARIANT* new_variant_slots();
 // so outlive the build of the array that dropped it.
 using DroppedWordHolder = void (*)(in_word* w);
 void SetDroppedWordHolder(DroppedWordHolder holder);
+// A blank-tagged word the array build has unlinked: to the holder, or freed.
+void drop_unlinked_word(in_word* w);
+// Points the queue's tail at the last node from last on (the head when last
+// is NULL), or empties the queue when there is none.
+void repair_queue_tail(QUE_HEAD* q, QUE* last);
+
+// The build of copysynw, calling visit(w) on every word it enters before
+// the word's tag is copied into the tag string.
+template <typename Visit>
+short copy_word_array(QUE_HEAD* q, in_word** words, char* tags, Visit&& visit) {
+  short i = 0;
+  QUE* prev = nullptr;
+  QUE* p = q->head;
+  while (p != nullptr && i < kMaxWords) {
+    QUE* next = p->next;
+    in_word* w = wrd_from_que(p);
+    if (w->tag == ' ') {
+      if (prev == nullptr) {
+        q->head = next;
+      } else {
+        prev->next = next;
+      }
+      drop_unlinked_word(w);
+    } else {
+      visit(w);
+      words[i] = w;
+      tags[i] = static_cast<char>(w->tag);
+      ++i;
+      prev = p;
+    }
+    p = next;
+  }
+  words[i] = nullptr;
+  tags[i] = '\0';
+  // A deleted last record must not stay the tail.
+  repair_queue_tail(q, prev);
+  return i;
+}
 }  // namespace qx
 
 // The sentence word array: words needs kMaxWords + 1 slots, tags as many

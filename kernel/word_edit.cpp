@@ -10,18 +10,6 @@ namespace {
 
 QUE* Node(in_word* w) { return &w->que; }
 
-// Points the tail at the last node reachable from the given one (or the
-// head), or sets the empty form.
-void RepairTail(QUE_HEAD* q, QUE* from) {
-  QUE* p = from != nullptr ? from : q->head;
-  if (p == nullptr) {
-    initque(q);
-    return;
-  }
-  while (p->next != nullptr) p = p->next;
-  q->tail = p;
-}
-
 short Length(const char* tags) { return static_cast<short>(std::strlen(tags)); }
 
 qx::DroppedWordHolder g_dropped_word_holder = nullptr;
@@ -30,38 +18,27 @@ qx::DroppedWordHolder g_dropped_word_holder = nullptr;
 
 void qx::SetDroppedWordHolder(DroppedWordHolder holder) { g_dropped_word_holder = holder; }
 
-short copysynw(QUE_HEAD* q, in_word** words, char* tags) {
-  short i = 0;
-  QUE* prev = nullptr;
-  QUE* p = q->head;
-  while (p != nullptr && i < kMaxWords) {
-    QUE* next = p->next;
-    in_word* w = wrd_from_que(p);
-    if (w->tag == ' ') {
-      if (prev == nullptr) {
-        q->head = next;
-      } else {
-        prev->next = next;
-      }
-      if (g_dropped_word_holder != nullptr) {
-        w->que.next = nullptr;  // out of the queue: no link leads back into it
-        g_dropped_word_holder(w);
-      } else {
-        qx::free_word_record(w);
-      }
-    } else {
-      words[i] = w;
-      tags[i] = static_cast<char>(w->tag);
-      ++i;
-      prev = p;
-    }
-    p = next;
+void qx::drop_unlinked_word(in_word* w) {
+  if (g_dropped_word_holder != nullptr) {
+    w->que.next = nullptr;  // out of the queue: no link leads back into it
+    g_dropped_word_holder(w);
+  } else {
+    qx::free_word_record(w);
   }
-  words[i] = nullptr;
-  tags[i] = '\0';
-  // A deleted last record must not stay the tail.
-  RepairTail(q, prev);
-  return i;
+}
+
+void qx::repair_queue_tail(QUE_HEAD* q, QUE* last) {
+  QUE* p = last != nullptr ? last : q->head;
+  if (p == nullptr) {
+    initque(q);
+    return;
+  }
+  while (p->next != nullptr) p = p->next;
+  q->tail = p;
+}
+
+short copysynw(QUE_HEAD* q, in_word** words, char* tags) {
+  return qx::copy_word_array(q, words, tags, [](in_word*) {});
 }
 
 void swab1(in_word* a_prev, in_word* a, in_word* b_prev, in_word* b) {

@@ -189,10 +189,14 @@ bool TextIs(const in_word* w, const char* text) {
   return true;
 }
 
+std::string_view EndingScope(const in_word& w) {
+  const int len = std::clamp<int>(w.len, 0, static_cast<int>(sizeof w.text));
+  return {w.text, strnlen(w.text, static_cast<std::size_t>(len))};
+}
+
 bool TextEndsWith(const in_word* w, const char* ending) {
-  if (w == nullptr) return false;
-  short len = static_cast<short>(std::clamp<int>(w->len, 0, static_cast<int>(sizeof w->text)));
-  return isflex(w->text, len, ending) != 0;
+  if (w == nullptr || ending == nullptr) return false;
+  return ScopeEndsWith(EndingScope(*w), ending, std::strlen(ending));
 }
 
 bool TagIs(const in_word* w, unsigned char tag) { return w != nullptr && w->tag == tag; }

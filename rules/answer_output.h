@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <string_view>
 
@@ -188,6 +189,14 @@ const in_word* Next(const in_word* w, int n);
 bool TextIs(const in_word* w, const char* text);
 // The text of w ends with `ending` (case-sensitive).
 bool TextEndsWith(const in_word* w, const char* ending);
+// The part of w's text that an ending is tested on, as the kernel's isflex
+// reads it: up to the NUL, at most the word's recorded length.
+std::string_view EndingScope(const in_word& w);
+// The scope ends with the n bytes of ending; never for n == 0.
+inline bool ScopeEndsWith(std::string_view scope, const char* ending, std::size_t n) {
+  return n != 0 && n <= scope.size() && scope.back() == ending[n - 1] &&
+         std::memcmp(scope.data() + scope.size() - n, ending, n) == 0;
+}
 bool TagIs(const in_word* w, unsigned char tag);
 bool Has(const in_word* w, ClassBit bit);
 // A food or vegetation field holding 1.

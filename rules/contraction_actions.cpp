@@ -4,7 +4,10 @@
 // apostrophe (or replaced), and the auxiliary or "not" is inserted after it
 // with a fixed tag. Rule flags 20 and 21, set by the tag actions before,
 // choose between is and has, had and could.
+#include <array>
+#include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "kernel/word.h"
 #include "rules/class_bits.h"
@@ -66,6 +69,24 @@ void InsertAfter(RuleMatch& m, char letter, const char* text, char final_tag, in
   if (token_tag != 0) token->tag = token_tag;
 }
 
+unsigned char LowerAscii(unsigned char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; }
+
+// The cases by the first byte of their text ignoring ASCII case, each list
+// in table order: a token's text can only be the text of a case whose first
+// byte it shares. Cases without a text are in none.
+const std::array<std::vector<std::uint8_t>, 256>& CasesByFirstByte() {
+  static const auto index = [] {
+    std::array<std::vector<std::uint8_t>, 256> built;
+    const auto cases = ContractionCases();
+    for (std::size_t k = 0; k < cases.size(); ++k)
+      if (cases[k].text != nullptr)
+        built[LowerAscii(static_cast<unsigned char>(cases[k].text[0]))].push_back(
+            static_cast<std::uint8_t>(k));
+    return built;
+  }();
+  return index;
+}
+
 ActionResult ExpandContraction(RuleMatch& m) {
   in_word* f = m.first_word;
   for (const ContractionFormCase& c : ContractionFormCases()) {
@@ -75,14 +96,20 @@ ActionResult ExpandContraction(RuleMatch& m) {
     CutTran(f, 1);
     InsertAfter(m, c.new_letter, c.new_text, c.final_tag, f, static_cast<unsigned char>(c.token_tag));
   }
-  for (const ContractionCase& c : ContractionCases()) {
-    if (!Is(f, c.text) || !Holds(f, c.condition)) continue;
-    if (c.replacement != nullptr) {
-      WriteTran(f, c.replacement);
-    } else {
-      CutTran(f, c.keep);
+  // Only the cases that share the token's first byte can name its text,
+  // which stays as it is while they apply.
+  if (f != nullptr) {
+    const auto cases = ContractionCases();
+    for (const std::uint8_t k : CasesByFirstByte()[LowerAscii(static_cast<unsigned char>(f->text[0]))]) {
+      const ContractionCase& c = cases[k];
+      if (!Is(f, c.text) || !Holds(f, c.condition)) continue;
+      if (c.replacement != nullptr) {
+        WriteTran(f, c.replacement);
+      } else {
+        CutTran(f, c.keep);
+      }
+      InsertAfter(m, c.letter, c.new_text, c.final_tag, f, 0);
     }
-    InsertAfter(m, c.letter, c.new_text, c.final_tag, f, 0);
   }
   Rebuild(m);
   return ToEnd(m);

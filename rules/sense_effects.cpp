@@ -18,32 +18,6 @@ in_word* After(in_word* w) {
   return wrd_from_que(w->que.next);
 }
 
-namespace {
-
-// True when test holds for one of the '|'-separated alternatives (each
-// handed over as a NUL-terminated text; a longer one than a word's text
-// cannot hold).
-template <typename Test>
-bool AnyAlternative(const char* alternatives, Test test) {
-  if (alternatives == nullptr) return false;
-  std::string_view list(alternatives);
-  char one[sizeof in_word::text + 1];
-  while (!list.empty()) {
-    std::size_t bar = list.find('|');
-    std::string_view alt = list.substr(0, bar);
-    if (alt.size() < sizeof one) {
-      std::memcpy(one, alt.data(), alt.size());
-      one[alt.size()] = '\0';
-      if (test(one)) return true;
-    }
-    if (bar == std::string_view::npos) break;
-    list.remove_prefix(bar + 1);
-  }
-  return false;
-}
-
-}  // namespace
-
 // The text test of TextIs, on each alternative where it stands: the
 // lengths first, then the bytes ignoring ASCII case.
 bool TextIn(const in_word* w, const char* alternatives) {
@@ -105,8 +79,6 @@ bool TagIn(const in_word* w, const char* tags) {
   return w != nullptr && w->tag != 0 && std::strchr(tags, w->tag) != nullptr;
 }
 
-bool Is(const in_word* w, const TextList& alternatives) { return alternatives.Holds(w); }
-bool Tag(const in_word* w, unsigned char tag) { return w != nullptr && w->tag == tag; }
 bool E(const in_word* w, int word, int bit) {
   return Has(w, ClassBit{static_cast<std::uint8_t>(word), static_cast<std::uint8_t>(bit)});
 }
@@ -123,7 +95,21 @@ bool SecondUpper(const in_word* w) {
   return w != nullptr && w->len > 1 && std::isupper(static_cast<unsigned char>(w->text[1]));
 }
 bool EndsInAny(const in_word* w, const char* endings) {
-  return w != nullptr && AnyAlternative(endings, [w](const char* one) { return EndsIn(w, one); });
+  if (w == nullptr || endings == nullptr) return false;
+  // The word's scope is measured once for all the endings, and only the
+  // endings whose last byte is the word's last byte are compared: where that
+  // byte stands before a '|' or at the list's end. No ending holds a '|'.
+  const std::string_view scope = EndingScope(*w);
+  if (scope.empty() || scope.back() == '|') return false;
+  const char* const end = endings + std::strlen(endings);
+  for (const char* p = endings;; ++p) {
+    p = static_cast<const char*>(std::memchr(p, scope.back(), static_cast<std::size_t>(end - p)));
+    if (p == nullptr) return false;
+    if (p + 1 != end && p[1] != '|') continue;
+    const char* start = p;
+    while (start != endings && start[-1] != '|') --start;
+    if (ScopeEndsWith(scope, start, static_cast<std::size_t>(p + 1 - start))) return true;
+  }
 }
 
 namespace {

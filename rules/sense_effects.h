@@ -94,8 +94,8 @@ bool EndsIn(const in_word* w, const char* ending);
 bool TranHas(const in_word* w, char c);
 bool TagIn(const in_word* w, const char* tags);
 // The word-tests of the lexicon rows, false (or 0) for a missing word.
-bool Is(const in_word* w, const TextList& alternatives);  // TextIn
-bool Tag(const in_word* w, unsigned char tag);
+inline bool Is(const in_word* w, const TextList& alternatives) { return alternatives.Holds(w); }  // TextIn
+inline bool Tag(const in_word* w, unsigned char tag) { return w != nullptr && w->tag == tag; }
 // En:b, class bit b of egram word n.
 bool E(const in_word* w, int word, int bit);
 // The values of the food and vegetation fields.

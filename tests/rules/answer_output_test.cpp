@@ -16,7 +16,9 @@
 #include <vector>
 
 #include "kernel/queue.h"
+#include "kernel/utils.h"
 #include "rules/concept_table.h"
+#include "rules/sense_effects.h"
 #include "tests/rules/recording_answer_io.h"
 #include "tests/support/files.h"
 
@@ -347,6 +349,47 @@ TEST_F(Sentence, EveryTestOnNoWordIsFalse) {
   EXPECT_FALSE(TextEndsWith(past, "t"));
   EXPECT_TRUE(IsQuestion('?'));
   EXPECT_FALSE(IsQuestion('.'));
+}
+
+TEST(WordEndings, AgreeWithTheKernelsEndingTest) {
+  // The recorded length bounds the text tested; empty endings and endings
+  // longer than the text never hold.
+  struct Case {
+    const char* text;
+    int len;
+    const char* ending;
+  };
+  const Case cases[] = {{"cats", 4, "ts"},  {"cats", 4, "cats"}, {"cats", 4, "xcats"}, {"cats", 4, ""},
+                        {"cats", 3, "ts"},  {"cats", 3, "at"},   {"cats", 0, "s"},     {"cats", -2, "s"},
+                        {"cats", 99, "ts"}, {"", 0, "s"},        {"a'S", 3, "'s"},     {"a's", 3, "'s"}};
+  for (const Case& c : cases) {
+    in_word w{};
+    std::strcpy(w.text, c.text);
+    w.len = static_cast<int16_t>(c.len);
+    const short bound = static_cast<short>(std::clamp<int>(c.len, 0, sizeof w.text));
+    const bool kernel = isflex(w.text, bound, c.ending) != 0;
+    EXPECT_EQ(TextEndsWith(&w, c.ending), kernel) << c.text << "/" << c.len << " ends in " << c.ending;
+    // A list of endings holds when one of them does.
+    for (const std::string& list : {std::string(c.ending), "x|" + std::string(c.ending),
+                                    std::string(c.ending) + "|", "|" + std::string(c.ending) + "|zz"})
+      EXPECT_EQ(qx::rules::sense::EndsInAny(&w, list.c_str()), kernel)
+          << c.text << " ends in any of " << list;
+  }
+  in_word w{};
+  std::strcpy(w.text, "cats");
+  w.len = 4;
+  EXPECT_FALSE(qx::rules::sense::EndsInAny(&w, ""));
+  EXPECT_FALSE(qx::rules::sense::EndsInAny(&w, "|"));
+  EXPECT_FALSE(qx::rules::sense::EndsInAny(&w, (std::string(80, 'x') + "cats|dog").c_str()));
+  EXPECT_TRUE(qx::rules::sense::EndsInAny(&w, (std::string(80, 'x') + "|ats").c_str()));
+  EXPECT_TRUE(qx::rules::sense::EndsInAny(&w, "s|ts|cats"));
+  EXPECT_TRUE(qx::rules::sense::EndsInAny(&w, "sats|ts"));
+  EXPECT_FALSE(qx::rules::sense::EndsInAny(&w, "sat|tsc"));
+  std::strcpy(w.text, "a|");
+  w.len = 2;
+  EXPECT_FALSE(qx::rules::sense::EndsInAny(&w, "a||x"));
+  EXPECT_FALSE(TextEndsWith(&w, nullptr));
+  EXPECT_FALSE(qx::rules::sense::EndsInAny(&w, nullptr));
 }
 
 TEST(AnswerConsole, HandsTheVoiceFileToThePlayerAsOneArgument) {

@@ -3,6 +3,8 @@
 // from 0x80 up.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -190,6 +192,42 @@ TEST_F(Matcher, EveryElementLimitMatchesAtItsSizeAndIsRefusedOnePast) {
   Sentence("*V" + std::string(80, 'A') + "*");
   EXPECT_EQ(Match("V<$>" + std::string(79, 'A')), 80);
   EXPECT_EQ(Match("V<$>" + std::string(80, 'A')), 0);
+}
+
+TEST_F(Matcher, ProgramsAgreeWithTheTextOnGapsAndTagSteps) {
+  // Gaps whose search may stop early at an entry outside their set (closed
+  // by sets, runs, texts and features; negated; the closing tag also in the
+  // set; "_N"; alternatives), and the steps the entry's tag decides alone.
+  static const char* const kPatterns[] = {
+      "<NA>[V,]", "~<NA>[V,]", "<NV>V",     "<NV>[VA]", "<_N>V",        "~<_N>V",     "<A>VN",  "<N>!x!",
+      "~<N>!x!",  "<N`w1`>V",  "~<N`w1`>,", "<NA>`w2`", "<>V",          "<$A>V",      "N<A>V",  "[$]<N>,",
+      "~N",       "~[]",       "[]",        "~[$]",     "[NV]A",        "~[_N]V",     "N~",     "[N`w1`]",
+      "~[N`w1`]", "A<A>,N",    "<AN>A<N>,", "~<,>N",    "\227<\227N>V", "<N,>[\227]", "<N>[]V", "<V>NA"};
+  std::mt19937 rng(8);
+  const char kTags[] = "NVA,\227";
+  for (int s = 0; s < 80; ++s) {
+    std::string tags = "*";
+    const int length = 1 + static_cast<int>(rng() % 12);
+    for (int k = 0; k < length; ++k) tags += kTags[rng() % (sizeof kTags - 1)];
+    tags += '*';
+    std::vector<std::string> texts(tags.size());
+    for (std::size_t k = 1; k + 1 < tags.size(); ++k) texts[k] = "w" + std::to_string(rng() % 3);
+    Sentence(tags, texts);
+    for (short j = 1; j + 1 < parser_.count; ++j) {
+      if (rng() % 3 == 0) std::strcpy(W(j)->tran_buf, "x)");
+      // Gaps read the tag string, single elements the word's own tag: an
+      // edit may leave the two apart until the next build.
+      if (rng() % 5 == 0) W(j)->tag = static_cast<unsigned char>(kTags[rng() % (sizeof kTags - 1)]);
+    }
+    for (const char* pattern : kPatterns) {
+      const qx::pattern::PatternProgram program(pattern);
+      for (short j = 0; j < parser_.count; ++j)
+        for (short i = j; i <= parser_.count && i <= j + 1; ++i)
+          EXPECT_EQ(program.Match(parser_.words, parser_.tags, j, i, parser_.count),
+                    qx::pattern::MatchFrom(parser_.words, parser_.tags, j, i, parser_.count, pattern))
+              << pattern << " at " << j << "/" << i << " of " << tags;
+    }
+  }
 }
 
 TEST_F(Matcher, PrimaryAndSecondaryArrays) {

@@ -53,13 +53,44 @@ void CEnParser::BeforeSetTag(short i, const char* c) {
   if (w->prev_tag == 'z') w->number = 0;
 }
 
-void CEnParser::NormalizeWordTag(in_word* w) {
-  if (w == nullptr) return;
-  if (w->tag == 'N' && (w->prev_tag == 'Z' || w->prev_tag == 'z')) {
-    w->egram.w[6] &= ~((1u << 7) | (1u << 28));
-    w->egram.w[8] &= ~((1u << 5) | (1u << 12) | (1u << 18));
+namespace {
+
+// The tag bookkeeping of one word at an array build; only nouns, verbs and
+// the 'G', 'E' and 'S' words have any. The tag itself stays.
+inline void Normalize(in_word* w) {
+  switch (w->tag) {
+    case 'N':
+      if (w->prev_tag == 'Z' || w->prev_tag == 'z') {
+        w->egram.w[6] &= ~((1u << 7) | (1u << 28));
+        w->egram.w[8] &= ~((1u << 5) | (1u << 12) | (1u << 18));
+      }
+      return;
+    case 'G':
+    case 'E':
+      if (w->prev_tag == 'Z' || w->prev_tag == 'V') w->prev_tag = w->tag;
+      return;
+    case 'V':
+      if (w->prev_tag == 'u') w->prev_tag = 'V';
+      w->head_tag = 'V';
+      return;
+    case 'S':
+      w->head_tag = 'S';
+      return;
+    default:
+      return;
   }
-  if ((w->tag == 'G' || w->tag == 'E') && (w->prev_tag == 'Z' || w->prev_tag == 'V')) w->prev_tag = w->tag;
-  if (w->tag == 'V' && w->prev_tag == 'u') w->prev_tag = 'V';
-  if (w->tag != w->head_tag && (w->tag == 'V' || w->tag == 'S')) w->head_tag = w->tag;
+}
+
+}  // namespace
+
+void CEnParser::NormalizeWordTag(in_word* w) {
+  if (w != nullptr) Normalize(w);
+}
+
+short CEnParser::BuildWordArray(QUE_HEAD* q, in_word** w, char* t) {
+  count = 0;
+  if (q == nullptr || w == nullptr || t == nullptr) return 0;
+  count = qx::copy_word_array(q, w, t, Normalize);
+  changed = 0;
+  return count;
 }

@@ -2,6 +2,7 @@
 // array and tag string from a start entry. Single elements test the entry's
 // own tag; gaps and the search for a gap's closing element read the tag
 // string; text and feature tests read the key word of a segment head.
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -132,8 +133,9 @@ TagSet SpanTags(Span raw) {
 TextLead LeadOf(Span text) {
   const unsigned char lead = text.n != 0 ? static_cast<unsigned char>(text.p[0]) : 0;
   TextLead t{{}, lead};
+  const std::array<unsigned char, 256>& upper = UpperTable();
   for (int c = 0; c < 256; ++c)
-    if (Upper(static_cast<unsigned char>(c)) == Upper(lead)) Add(t.own, static_cast<unsigned char>(c));
+    if (upper[c] == upper[lead]) Add(t.own, static_cast<unsigned char>(c));
   return t;
 }
 
@@ -326,36 +328,44 @@ bool AnyIn(const char* text, std::size_t n, InSet in_set) {
 // The first entry from i on where the gap's closing element stands, and its
 // length in entries; -1 when there is none before count or the tag string's
 // end. in_x tells whether a tag is in a closing set; may_be refuses words
-// that cannot be a closing text, quickly.
-template <typename InSet, typename MayBe>
+// that cannot be a closing text, quickly. in_gap tells whether a tag may
+// stand inside the gap: the search gives up (-1) at the first entry that is
+// not the closing element and may not, as the gap could not pass anyway.
+template <typename InSet, typename MayBe, typename InGap>
 int FindGapEnd(in_word** words, const char* tags, int i, int count, XKind x_kind, Span x, InSet in_x,
-               MayBe may_be, int* length) {
+               MayBe may_be, InGap in_gap, int* length) {
   *length = 1;
   switch (x_kind) {
     case XKind::kSet:
-      for (int k = i; k < count && tags[k] != '\0'; ++k)
-        if (in_x(static_cast<unsigned char>(tags[k]))) return k;
+      for (int k = i; k < count && tags[k] != '\0'; ++k) {
+        const auto tag = static_cast<unsigned char>(tags[k]);
+        if (in_x(tag)) return k;
+        if (!in_gap(tag)) return -1;
+      }
       break;
     case XKind::kText:
       for (int k = i; k < count && tags[k] != '\0'; ++k) {
         if (words[k] == nullptr) return -1;
         const in_word* tested = TestedWord(words[k]);
         if (may_be(tested) && WordIs(tested, x, false)) return k;
+        if (!in_gap(static_cast<unsigned char>(tags[k]))) return -1;
       }
       break;
     case XKind::kFeature:
       for (int k = i; k < count && tags[k] != '\0'; ++k) {
         if (words[k] == nullptr) return -1;
         if (TranHas(TestedWord(words[k]), x)) return k;
+        if (!in_gap(static_cast<unsigned char>(tags[k]))) return -1;
       }
       break;
     case XKind::kRun:
-      for (int k = i; k < count && tags[k] != '\0'; ++k) {
-        if (k + x.n > count) return -1;
-        if (tags[k] == x.p[0] && std::memcmp(tags + k, x.p, x.n) == 0) {
+      // The run must end by count: it can begin no later than count - x.n.
+      for (int k = i; k <= count - x.n && tags[k] != '\0'; ++k) {
+        if (tags[k] == x.p[0] && (x.n == 1 || std::memcmp(tags + k + 1, x.p + 1, x.n - 1) == 0)) {
           *length = x.n;
           return k;
         }
+        if (!in_gap(static_cast<unsigned char>(tags[k]))) return -1;
       }
       break;
   }
@@ -431,7 +441,7 @@ short MatchFrom(in_word** w, const char* t, int start, int i, int count, const c
         const Span x = e.x;
         const int end = FindGapEnd(
             w, t, i, count, e.x_kind, x, [x](unsigned char tag) { return SpanHas(x, tag); },
-            [](const in_word*) { return true; }, &x_length);
+            [](const in_word*) { return true; }, [](unsigned char) { return true; }, &x_length);
         if (end < 0) return 0;
         const Span raw = e.set.raw;
         pass = GapPasses(
@@ -473,7 +483,6 @@ PatternProgram::PatternProgram(const char* pattern) {
     if (e.kind == Kind::kSet || e.kind == Kind::kGap) {
       const Span raw = e.set.raw;
       step.has_set = raw.n != 0;
-      step.any = e.set.any;
       step.dollar = raw.n != 0 && raw.p[0] == '$';
       step.set = static_cast<std::uint16_t>(sets_.size());
       sets_.push_back(SetTags(raw));
@@ -484,12 +493,31 @@ PatternProgram::PatternProgram(const char* pattern) {
     switch (e.kind) {
       case Kind::kNegate:
         break;
-      case Kind::kTag:
-        step.op = Op::kTag;
-        step.tag = e.tag;
+      case Kind::kTag: {
+        // Decided by the entry's tag alone: the tags that pass.
+        TagSet mask{};
+        mask[e.tag >> 6] |= std::uint64_t{1} << (e.tag & 63);
+        if (step.negate)
+          for (std::uint64_t& bits : mask) bits = ~bits;
+        step.op = Op::kMask;
+        step.set = static_cast<std::uint16_t>(sets_.size());
+        sets_.push_back(mask);
         break;
+      }
       case Kind::kSet:
         step.op = Op::kSet;
+        if (step.alt_count == 0) {
+          // Without alternatives the tag decides too: "[$]" and an empty
+          // set pass every tag, a negated set every tag outside it.
+          TagSet mask = sets_[step.set];
+          if (e.set.any || !step.has_set) {
+            mask.fill(~std::uint64_t{0});
+          } else if (step.negate) {
+            for (std::uint64_t& bits : mask) bits = ~bits;
+          }
+          step.op = Op::kMask;
+          sets_[step.set] = mask;
+        }
         break;
       case Kind::kText:
         step.op = Op::kText;
@@ -508,6 +536,17 @@ PatternProgram::PatternProgram(const char* pattern) {
         step.op = Op::kGap;
         step.x_kind = e.x_kind;
         step.text = e.x;
+        // The tags the gap's entries may carry for its set to pass: every
+        // tag when the set is not tested.
+        TagSet inside;
+        inside.fill(~std::uint64_t{0});
+        if (step.has_set && !step.dollar) {
+          inside = sets_[step.set];
+          if (step.negate)
+            for (std::uint64_t& bits : inside) bits = ~bits;
+        }
+        step.inside = static_cast<std::uint16_t>(sets_.size());
+        sets_.push_back(inside);
         if (e.x_kind == XKind::kSet) {
           step.x_set = static_cast<std::uint16_t>(sets_.size());
           sets_.push_back(SpanTags(e.x));
@@ -521,53 +560,59 @@ PatternProgram::PatternProgram(const char* pattern) {
     ops_.push_back(step);
   }
   // A trailing '~' still needs a word where it stands.
-  if (negate) ops_.push_back(Step{Op::kCheck, false, false, false, false, XKind::kSet, 0, 0, 0, 0, 0, 0, {}});
+  if (negate) {
+    Step check{};
+    check.op = Op::kCheck;
+    ops_.push_back(check);
+  }
 }
 
 short PatternProgram::Match(in_word** w, const char* t, int start, int i, int count, std::size_t from) const {
-  for (std::size_t k = from; k < ops_.size(); ++k) {
+  const Step* const last = ops_.data() + ops_.size();
+  for (const Step* s = ops_.data() + std::min(from, ops_.size()); s != last; ++s) {
     if (i >= count || w[i] == nullptr) return 0;
-    const Step& s = ops_[k];
     in_word* word = w[i];
     bool pass = true;
     int consumed = 1;
-    switch (s.op) {
+    switch (s->op) {
+      case Op::kMask:
+        pass = TagSetHas(sets_[s->set], word->tag);
+        break;
       case Op::kCheck:
         consumed = 0;
         break;
       case Op::kFail:
         return 0;
-      case Op::kTag:
-        pass = (word->tag == s.tag) != s.negate;
-        break;
       case Op::kSet:
-        if (s.any) break;
-        pass = SetPasses(s.negate, s.has_set, TagSetHas(sets_[s.set], word->tag), s.alt_count,
-                         [&] { return WordMatchesAny(TestedWord(word), &alts_[s.alt_first], s.alt_count); });
+        pass = SetPasses(s->negate, s->has_set, TagSetHas(sets_[s->set], word->tag), s->alt_count, [&] {
+          return WordMatchesAny(TestedWord(word), &alts_[s->alt_first], s->alt_count);
+        });
         break;
       case Op::kText: {
         const in_word* tested = TestedWord(word);
-        pass = (LeadMayMatch(leads_[s.lead], tested) && WordIs(tested, s.text, false)) != s.negate;
+        pass = (LeadMayMatch(leads_[s->lead], tested) && WordIs(tested, s->text, false)) != s->negate;
         break;
       }
       case Op::kFeature:
-        pass = TranHas(TestedWord(word), s.text) != s.negate;
+        pass = TranHas(TestedWord(word), s->text) != s->negate;
         break;
       case Op::kGrammar:
-        pass = GrammarPasses(word, s.negate);
+        pass = GrammarPasses(word, s->negate);
         break;
       case Op::kGap: {
         int x_length = 1;
-        const TagSet* x_set = s.x_kind == XKind::kSet ? &sets_[s.x_set] : nullptr;
+        const TagSet* x_set = s->x_kind == XKind::kSet ? &sets_[s->x_set] : nullptr;
+        const TagSet& inside = sets_[s->inside];
         const int end = FindGapEnd(
-            w, t, i, count, s.x_kind, s.text, [x_set](unsigned char tag) { return TagSetHas(*x_set, tag); },
-            [&](const in_word* tested) { return LeadMayMatch(leads_[s.lead], tested); }, &x_length);
+            w, t, i, count, s->x_kind, s->text, [x_set](unsigned char tag) { return TagSetHas(*x_set, tag); },
+            [&](const in_word* tested) { return LeadMayMatch(leads_[s->lead], tested); },
+            [&inside](unsigned char tag) { return TagSetHas(inside, tag); }, &x_length);
         if (end < 0) return 0;
-        const TagSet& set = sets_[s.set];
+        // The search stopped at every entry outside the set: only the
+        // alternatives are left to test.
         pass = GapPasses(
-            w, t, i, end - i, s.negate, s.has_set, s.dollar,
-            [&set](unsigned char tag) { return TagSetHas(set, tag); },
-            s.alt_count != 0 ? &alts_[s.alt_first] : nullptr, s.alt_count);
+            w, t, i, end - i, s->negate, false, s->dollar, [](unsigned char) { return true; },
+            s->alt_count != 0 ? &alts_[s->alt_first] : nullptr, s->alt_count);
         consumed = end - i + x_length;
         break;
       }

@@ -160,6 +160,8 @@ class QX_EXPORT CEnParser : public CParser {
   void SetTag(short i, const char* c) override;
   void BeforeSetTag(short i, const char* c) override;
   void NormalizeWordTag(in_word* word) override;
+  // The same build with the English bookkeeping read inline.
+  short BuildWordArray(QUE_HEAD* q, in_word** w, char* t) override;
 };
 
 // Whether Parse runs the correction, word-model and final passes after the

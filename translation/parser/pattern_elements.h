@@ -107,10 +107,10 @@ class PatternProgram {
 
  private:
   enum class Op : std::uint8_t {
+    kMask,   // a tag, or a set without alternatives: sets_[set] holds the tags that pass
     kCheck,  // a trailing '~': needs a word at the entry, takes none
     kFail,   // an element that can never match
-    kTag,
-    kSet,
+    kSet,    // a set with alternatives
     kText,
     kFeature,
     kGrammar,
@@ -120,14 +120,13 @@ class PatternProgram {
     Op op;
     bool negate;
     bool has_set;  // kSet, kGap: the set has characters
-    bool any;      // kSet: exactly "[$]"
     bool dollar;   // kGap: the set begins with '$' (its characters are not tested)
     XKind x_kind;  // kGap
-    unsigned char tag;
     std::uint8_t alt_count;
     std::uint16_t alt_first;  // into alts_
-    std::uint16_t set;        // into sets_: kSet, kGap
+    std::uint16_t set;        // into sets_: kMask, kSet, kGap
     std::uint16_t x_set;      // into sets_: kGap closed by a set
+    std::uint16_t inside;     // into sets_: kGap, the tags its entries may carry
     std::uint16_t lead;       // into leads_: kText, kGap closed by a text
     Span text;                // kText, kFeature; kGap: X's content or run
   };
