@@ -1,8 +1,10 @@
 // Actions of the sentence rules: the word-sense lexicon. The rule matches one
 // word of a content tag (or an unknown word) and runs it through the
 // lexicon: the plain entries, then the context rows in their order, each
-// independent of whether an earlier one applied. A word that the lookup left
-// unknown gets the unknown-word message at its fixed place among the rows.
+// independent of whether an earlier one applied; only the rows whose text
+// key admits the word are tested, as no other could hold. A word that the
+// lookup left unknown gets the unknown-word message at its fixed place
+// among the rows.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -84,14 +86,18 @@ ActionResult WordSense(RuleMatch& m) {
   if (f != nullptr) {
     in_word* next = sense::After(f);
     ApplyPlainRows(f, next);
-    for (const word_sense::ContextRow& row : word_sense::ContextRows()) {
-      if (!row.holds(f, next)) continue;
+    // No change touches the text, so the rows that may hold are known once
+    // for the word, and a row outside them would not hold.
+    const auto rows = word_sense::ContextRows();
+    word_sense::ForEachCandidateRow(*f, [&](std::size_t r) {
+      const word_sense::ContextRow& row = rows[r];
+      if (!row.holds(f, next)) return;
       if (row.unknown_word_message) {
         ReportUnknownWord(m.io, *f);
       } else {
         sense::ApplyChange(row.change, f, next, nullptr);
       }
-    }
+    });
   }
   m.parser.RebuildWords();
   m.start_index = m.end_index;

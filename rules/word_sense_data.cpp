@@ -7,6 +7,12 @@
 // "brayes", "solty").
 #include "rules/word_sense_data.h"
 
+#include <array>
+#include <cstdint>
+#include <iterator>
+#include <string_view>
+#include <vector>
+
 #include "rules/answer_output.h"
 #include "rules/class_bits.h"
 #include "rules/sense_effects.h"
@@ -344,181 +350,290 @@ bool Numeral(const in_word* f) { return TranHas(f, 'I') || Tag(f, 'H') || Tag(f,
 using F = const in_word*;
 
 const ContextRow kContextRows[] = {
-    {[](F f, F n) { return Is(f, "would") && Is(n, "like"); }, "F+ +E3:21", false},
-    {[](F f, F n) { return Is(f, "bearing") && Is(n, "to"); }, "+E4:31", false},
-    {[](F f, F) { return (Tag(f, 'V') && Is(f, "bore")) || Is(f, "inch|inches|scruple|scruples"); }, "-E3:30",
-     false},
-    {[](F f, F) { return Flag(f, 20) && Is(f, "bray|brayes|brays|braying"); }, "-E3:2", false},
+    {[](F f, F n) { return Is(f, "would") && Is(n, "like"); }, "F+ +E3:21", false, {"w", "d"}},
+    {[](F f, F n) { return Is(f, "bearing") && Is(n, "to"); }, "+E4:31", false, {"b", "g"}},
+    {[](F f, F) { return (Tag(f, 'V') && Is(f, "bore")) || Is(f, "inch|inches|scruple|scruples"); },
+     "-E3:30",
+     false,
+     {"bis", "ehs"}},
+    {[](F f, F) { return Flag(f, 20) && Is(f, "bray|brayes|brays|braying"); }, "-E3:2", false, {"b", "gsy"}},
     {[](F f, F) { return (Tag(f, 'N') && Is(f, "burke")) || Is(f, "harpoon|harpoons|scrag|scrags"); },
-     "-E3:13", false},
+     "-E3:13",
+     false,
+     {"bhs", "egns"}},
     {[](F f, F n) { return Tag(f, 'V') && Is(n, "from|since") && Is(f, "date|dated|dating|dates"); },
-     "+E3:12", false},
-    {[](F f, F) { return (Tag(f, 'V') && Is(f, "dock")) || Is(f, "dodder|dodders"); }, "plant=0", false},
-    {[](F f, F) { return (Tag(f, 'V') && Is(f, "dose")) || Is(f, "plague|plagues"); }, "-E5:28", false},
+     "+E3:12",
+     false,
+     {"d", "degs"}},
+    {[](F f, F) { return (Tag(f, 'V') && Is(f, "dock")) || Is(f, "dodder|dodders"); },
+     "plant=0",
+     false,
+     {"d", "krs"}},
+    {[](F f, F) { return (Tag(f, 'V') && Is(f, "dose")) || Is(f, "plague|plagues"); },
+     "-E5:28",
+     false,
+     {"dp", "es"}},
     {[](F f, F) {
        return Tag(f, 'V') && f->verb_flags != 1 && !Flag(f, 20) && Is(f, "fix|fixed|fixing|fixes");
      },
-     "+E1:12", false},
+     "+E1:12",
+     false,
+     {"f", "dgsx"}},
     {[](F f, F) {
        return Flag(f, 20) && Tag(f, 'V') && Is(f, "fulminate|fulminated|fulminating|fulminates");
      },
-     "-E6:11", false},
-    {[](F f, F) { return (Tag(f, 'V') && Is(f, "funk")) || Is(f, "medley"); }, "-E3:26", false},
+     "-E6:11",
+     false,
+     {"f", "degs"}},
+    {[](F f, F) { return (Tag(f, 'V') && Is(f, "funk")) || Is(f, "medley"); }, "-E3:26", false, {"fm", "ky"}},
     {[](F f, F) { return (Tag(f, 'N') && Is(f, "goose")) || Is(f, "initiate|initiates|offset|offsets"); },
-     "-E3:12", false},
-    {[](F f, F) { return Tag(f, 'V') && Flag(f, 20) && Is(f, "press|pressed|presses|pressing"); }, "-E1:12",
-     false},
-    {[](F f, F) { return !Tag(f, 'V') && Is(f, "long"); }, "-E3:21", false},
-    {[](F f, F n) { return Tag(f, 'N') && Is(f, "scores") && Is(n, "of"); }, "-E2:31 -E5:11", false},
-    {[](F f, F n) { return Tag(f, 'N') && Is(f, "scraps") && Is(n, "of"); }, "-E1:22", false},
-    {[](F f, F n) { return Tag(f, 'N') && Is(f, "pinch") && Is(n, "of"); }, "-E5:21 -E5:18 -E3:22", false},
-    {[](F f, F n) { return Tag(f, 'N') && Is(f, "seat") && Is(n, "of"); }, "-E6:4", false},
-    {[](F f, F) { return !Flag(f, 20) && Is(f, "snap|snapped|snapping|snaps"); }, "+E2:9 +E2:12", false},
+     "-E3:12",
+     false,
+     {"gio", "est"}},
+    {[](F f, F) { return Tag(f, 'V') && Flag(f, 20) && Is(f, "press|pressed|presses|pressing"); },
+     "-E1:12",
+     false,
+     {"p", "dgs"}},
+    {[](F f, F) { return !Tag(f, 'V') && Is(f, "long"); }, "-E3:21", false, {"l", "g"}},
+    {[](F f, F n) { return Tag(f, 'N') && Is(f, "scores") && Is(n, "of"); },
+     "-E2:31 -E5:11",
+     false,
+     {"s", "s"}},
+    {[](F f, F n) { return Tag(f, 'N') && Is(f, "scraps") && Is(n, "of"); }, "-E1:22", false, {"s", "s"}},
+    {[](F f, F n) { return Tag(f, 'N') && Is(f, "pinch") && Is(n, "of"); },
+     "-E5:21 -E5:18 -E3:22",
+     false,
+     {"p", "h"}},
+    {[](F f, F n) { return Tag(f, 'N') && Is(f, "seat") && Is(n, "of"); }, "-E6:4", false, {"s", "t"}},
+    {[](F f, F) { return !Flag(f, 20) && Is(f, "snap|snapped|snapping|snaps"); },
+     "+E2:9 +E2:12",
+     false,
+     {"s", "dgps"}},
     // From here on the order matters.
-    {[](F f, F) { return Tag(f, 'N') && (Is(f, "dog") || EndsIn(f, "dog")); }, "-E5:3 -E5:7", false},
-    {[](F f, F) { return BeginsUpper(f) && Is(f, "nice"); }, "+E5:30 +E4:11 tag=N", false},
-    {[](F f, F) { return BeginsLower(f) && Is(f, "nice"); }, "ptag=A -E5:30", false},
-    {[](F f, F) { return Tag(f, 'N') && Is(f, "mum"); }, "plant=1 +E2:12", false},
-    {[](F f, F) { return Is(f, "strike off|strike out"); }, "-E2:22", false},
-    {[](F f, F) { return Tag(f, 'N') && Is(f, "buckram"); }, "-E1:16", false},
-    {[](F f, F n) { return Is(f, "according") && Is(n, "to"); }, "-E2:26", false},
-    {[](F f, F) { return Flag(f, 21) && E(f, 5, 15) && E(f, 2, 15) && EndsIn(f, "ake"); }, "-E5:15 -E2:15",
-     false},
-    {[](F f, F n) { return Is(n, "that") && Assumption(f); }, "-E5:21", false},
-    {[](F f, F n) { return n != nullptr && !Is(n, "that") && Assumption(f); }, "-E2:27", false},
-    {[](F f, F n) { return EndsIn(f, "ssumption") && E(n, 3, 29); }, "-E5:21 -E2:27", false},
-    {[](F f, F) { return Tag(f, 'V') && Is(f, "nix|nixed|nixes"); }, "+E2:6", false},
-    {[](F f, F) { return Tag(f, 'A') && Is(f, "arab"); }, "-E1:10 -E2:7", false},
-    {[](F f, F) { return Tag(f, 'A') && Is(f, "arabic"); }, "-E5:13", false},
-    {[](F f, F) { return Tag(f, '#') && EndsIn(f, "th"); }, "tag=H", false},
-    {[](F f, F) { return BeginsUpper(f) && Is(f, "may"); }, "tag=N", false},
-    {[](F f, F) { return Tag(f, 'N') && BeginsUpper(f) && Is(f, "trump"); }, "-E5:0 -E3:2 +E1:10 +E3:11",
-     false},
-    {[](F f, F) { return BeginsUpper(f) && Is(f, "us"); }, "tag=N +E4:26 +E4:19", false},
-    {[](F f, F) { return BeginsUpper(f) && Is(f, "nato"); }, "tag=N +E2:21 +E5:29", false},
-    {[](F f, F) { return Tag(f, 'A') && Is(f, "fig"); }, "-E3:10", false},
-    {[](F f, F) { return E(f, 4, 26) && EndsIn(f, "s") && BeginsUpper(f); }, "tag=N", false},
-    {[](F f, F) { return E(f, 4, 26) && E(f, 4, 19) && EndsIn(f, "s.a"); }, "+E4:19 tag=N", false},
+    {[](F f, F) { return Tag(f, 'N') && (Is(f, "dog") || EndsIn(f, "dog")); },
+     "-E5:3 -E5:7",
+     false,
+     {nullptr, "g"}},
+    {[](F f, F) { return BeginsUpper(f) && Is(f, "nice"); }, "+E5:30 +E4:11 tag=N", false, {"n", "e"}},
+    {[](F f, F) { return BeginsLower(f) && Is(f, "nice"); }, "ptag=A -E5:30", false, {"n", "e"}},
+    {[](F f, F) { return Tag(f, 'N') && Is(f, "mum"); }, "plant=1 +E2:12", false, {"m", "m"}},
+    {[](F f, F) { return Is(f, "strike off|strike out"); }, "-E2:22", false, {"s", "ft"}},
+    {[](F f, F) { return Tag(f, 'N') && Is(f, "buckram"); }, "-E1:16", false, {"b", "m"}},
+    {[](F f, F n) { return Is(f, "according") && Is(n, "to"); }, "-E2:26", false, {"a", "g"}},
+    {[](F f, F) { return Flag(f, 21) && E(f, 5, 15) && E(f, 2, 15) && EndsIn(f, "ake"); },
+     "-E5:15 -E2:15",
+     false,
+     {nullptr, "e"}},
+    {[](F f, F n) { return Is(n, "that") && Assumption(f); }, "-E5:21", false, {nullptr, "degns"}},
+    {[](F f, F n) { return n != nullptr && !Is(n, "that") && Assumption(f); },
+     "-E2:27",
+     false,
+     {nullptr, "degns"}},
+    {[](F f, F n) { return EndsIn(f, "ssumption") && E(n, 3, 29); }, "-E5:21 -E2:27", false, {nullptr, "n"}},
+    {[](F f, F) { return Tag(f, 'V') && Is(f, "nix|nixed|nixes"); }, "+E2:6", false, {"n", "dsx"}},
+    {[](F f, F) { return Tag(f, 'A') && Is(f, "arab"); }, "-E1:10 -E2:7", false, {"a", "b"}},
+    {[](F f, F) { return Tag(f, 'A') && Is(f, "arabic"); }, "-E5:13", false, {"a", "c"}},
+    {[](F f, F) { return Tag(f, '#') && EndsIn(f, "th"); }, "tag=H", false, {nullptr, "h"}},
+    {[](F f, F) { return BeginsUpper(f) && Is(f, "may"); }, "tag=N", false, {"m", "y"}},
+    {[](F f, F) { return Tag(f, 'N') && BeginsUpper(f) && Is(f, "trump"); },
+     "-E5:0 -E3:2 +E1:10 +E3:11",
+     false,
+     {"t", "p"}},
+    {[](F f, F) { return BeginsUpper(f) && Is(f, "us"); }, "tag=N +E4:26 +E4:19", false, {"u", "s"}},
+    {[](F f, F) { return BeginsUpper(f) && Is(f, "nato"); }, "tag=N +E2:21 +E5:29", false, {"n", "o"}},
+    {[](F f, F) { return Tag(f, 'A') && Is(f, "fig"); }, "-E3:10", false, {"f", "g"}},
+    {[](F f, F) { return E(f, 4, 26) && EndsIn(f, "s") && BeginsUpper(f); }, "tag=N", false, {nullptr, "s"}},
+    {[](F f, F) { return E(f, 4, 26) && E(f, 4, 19) && EndsIn(f, "s.a"); },
+     "+E4:19 tag=N",
+     false,
+     {nullptr, "a"}},
     {[](F f, F n) {
        return Tag(f, 'N') && Is(f, "arms") &&
               (E(n, 2, 26) || E(n, 5, 29) || E(n, 2, 16) || E(n, 2, 6) || Is(n, "race"));
      },
-     "-E3:9 +E4:29", false},
-    {[](F f, F) { return Tag(f, 'N') && Is(f, "nob|nobs"); }, "-E2:22", false},
-    {[](F f, F n) { return EndsIn(f, "udience") && Is(n, "with"); }, "-E5:11 +E2:20 +E2:29", false},
-    {[](F f, F) { return (Tag(f, 'A') || Tag(f, 'N')) && Is(f, "stray"); }, "-E5:7", false},
-    {[](F f, F n) { return EndsIn(f, "onsumption") && Is(n, "of"); }, "-E5:28 +E2:29", false},
-    {[](F f, F n) { return EndsIn(f, "isposal") && Is(n, "of"); }, "+E5:21 +E2:12", false},
-    {[](F f, F n) { return Is(f, "well") && Is(n, "disposed"); }, "F+ -E5:21 -E2:12 flag20", false},
-    {[](F f, F) { return Tag(f, 'V') && Is(f, "short"); }, "-E3:30 -E3:29", false},
-    {[](F f, F) { return Tag(f, 'N') && Is(f, "proceeds"); }, "-E2:4 -E5:7", false},
-    {[](F f, F) { return Tag(f, 'V') && Is(f, "proceeds"); }, "-E4:1 -E3:3", false},
-    {[](F f, F n) { return EndsIn(f, "istinction") && Is(n, "between"); }, "flag20", false},
-    {[](F f, F) { return EndsInAny(f, "tate of events|tate of affairs"); }, "-E1:11 -E4:26", false},
-    {[](F f, F) { return EndsInAny(f, "ommitments|ngagements"); }, "+E4:30", false},
-    {[](F f, F) { return Tag(f, 'N') && Is(f, "beak|beaks"); }, "-E2:22", false},
-    {[](F f, F) { return Tag(f, 'N') && Is(f, "bull|bulls"); }, "-E2:22", false},
-    {[](F f, F) { return Tag(f, 'N') && Is(f, "detour|detours"); }, "-E5:7 -E2:24", false},
-    {[](F f, F) { return Tag(f, 'A') && Is(f, "sustained"); }, "-E3:3 +E2:4", false},
-    {[](F f, F) { return Tag(f, 'V') && Is(f, "breakout"); }, "-E2:24 +E3:12", false},
-    {[](F f, F) { return Tag(f, 'V') && Is(f, "beef"); }, "food=0 +E2:11 +E3:5", false},
-    {[](F f, F) { return Tag(f, 'A') && E(f, 4, 1) && EndsIn(f, "eal"); }, "-E4:1", false},
-    {[](F f, F) { return Tag(f, 'N') && Is(f, "lame"); }, "-E2:9 -E3:5", false},
-    {[](F f, F) { return Tag(f, 'N') && Is(f, "toe"); }, "-E2:22", false},
-    {[](F f, F) { return BeginsUpper(f) && Is(f, "bill"); }, "-E2:17 -E3:31 -E3:9 +E4:11", false},
-    {[](F f, F) { return BeginsUpper(f) && Is(f, "gates"); }, "-E3:19 +E4:11", false},
-    {[](F f, F) { return BeginsUpper(f) && Is(f, "jack"); }, "-E3:1 +E1:10 +E4:11", false},
-    {[](F f, F) { return BeginsUpper(f) && Is(f, "lion"); }, "-E3:6", false},
-    {[](F f, F) { return EndsIn(f, "oliday") && BeginsUpper(f); }, "-E4:5 +E1:10 +E4:11", false},
-    {[](F f, F) { return Tag(f, 'N') && BeginsUpper(f) && Is(f, "hull"); }, "-E5:21 +E4:11", false},
-    {[](F f, F) { return Tag(f, 'N') && Is(f, "hull|hulls"); }, "-E5:21", false},
-    {[](F f, F) { return Tag(f, 'N') && Is(f, "put"); }, "-E1:12 +E1:28", false},
-    {[](F f, F) { return Tag(f, 'V') && Is(f, "lump"); }, "-E3:30 -E3:16", false},
-    {[](F f, F) { return Tag(f, 'N') && Is(f, "aids"); }, "-E4:6 +E5:28", false},
-    {[](F f, F) { return Tag(f, 'V') && Is(f, "aids"); }, "+E4:6 -E5:28", false},
+     "-E3:9 +E4:29",
+     false,
+     {"a", "s"}},
+    {[](F f, F) { return Tag(f, 'N') && Is(f, "nob|nobs"); }, "-E2:22", false, {"n", "bs"}},
+    {[](F f, F n) { return EndsIn(f, "udience") && Is(n, "with"); },
+     "-E5:11 +E2:20 +E2:29",
+     false,
+     {nullptr, "e"}},
+    {[](F f, F) { return (Tag(f, 'A') || Tag(f, 'N')) && Is(f, "stray"); }, "-E5:7", false, {"s", "y"}},
+    {[](F f, F n) { return EndsIn(f, "onsumption") && Is(n, "of"); }, "-E5:28 +E2:29", false, {nullptr, "n"}},
+    {[](F f, F n) { return EndsIn(f, "isposal") && Is(n, "of"); }, "+E5:21 +E2:12", false, {nullptr, "l"}},
+    {[](F f, F n) { return Is(f, "well") && Is(n, "disposed"); },
+     "F+ -E5:21 -E2:12 flag20",
+     false,
+     {"w", "l"}},
+    {[](F f, F) { return Tag(f, 'V') && Is(f, "short"); }, "-E3:30 -E3:29", false, {"s", "t"}},
+    {[](F f, F) { return Tag(f, 'N') && Is(f, "proceeds"); }, "-E2:4 -E5:7", false, {"p", "s"}},
+    {[](F f, F) { return Tag(f, 'V') && Is(f, "proceeds"); }, "-E4:1 -E3:3", false, {"p", "s"}},
+    {[](F f, F n) { return EndsIn(f, "istinction") && Is(n, "between"); }, "flag20", false, {nullptr, "n"}},
+    {[](F f, F) { return EndsInAny(f, "tate of events|tate of affairs"); },
+     "-E1:11 -E4:26",
+     false,
+     {nullptr, "s"}},
+    {[](F f, F) { return EndsInAny(f, "ommitments|ngagements"); }, "+E4:30", false, {nullptr, "s"}},
+    {[](F f, F) { return Tag(f, 'N') && Is(f, "beak|beaks"); }, "-E2:22", false, {"b", "ks"}},
+    {[](F f, F) { return Tag(f, 'N') && Is(f, "bull|bulls"); }, "-E2:22", false, {"b", "ls"}},
+    {[](F f, F) { return Tag(f, 'N') && Is(f, "detour|detours"); }, "-E5:7 -E2:24", false, {"d", "rs"}},
+    {[](F f, F) { return Tag(f, 'A') && Is(f, "sustained"); }, "-E3:3 +E2:4", false, {"s", "d"}},
+    {[](F f, F) { return Tag(f, 'V') && Is(f, "breakout"); }, "-E2:24 +E3:12", false, {"b", "t"}},
+    {[](F f, F) { return Tag(f, 'V') && Is(f, "beef"); }, "food=0 +E2:11 +E3:5", false, {"b", "f"}},
+    {[](F f, F) { return Tag(f, 'A') && E(f, 4, 1) && EndsIn(f, "eal"); }, "-E4:1", false, {nullptr, "l"}},
+    {[](F f, F) { return Tag(f, 'N') && Is(f, "lame"); }, "-E2:9 -E3:5", false, {"l", "e"}},
+    {[](F f, F) { return Tag(f, 'N') && Is(f, "toe"); }, "-E2:22", false, {"t", "e"}},
+    {[](F f, F) { return BeginsUpper(f) && Is(f, "bill"); }, "-E2:17 -E3:31 -E3:9 +E4:11", false, {"b", "l"}},
+    {[](F f, F) { return BeginsUpper(f) && Is(f, "gates"); }, "-E3:19 +E4:11", false, {"g", "s"}},
+    {[](F f, F) { return BeginsUpper(f) && Is(f, "jack"); }, "-E3:1 +E1:10 +E4:11", false, {"j", "k"}},
+    {[](F f, F) { return BeginsUpper(f) && Is(f, "lion"); }, "-E3:6", false, {"l", "n"}},
+    {[](F f, F) { return EndsIn(f, "oliday") && BeginsUpper(f); },
+     "-E4:5 +E1:10 +E4:11",
+     false,
+     {nullptr, "y"}},
+    {[](F f, F) { return Tag(f, 'N') && BeginsUpper(f) && Is(f, "hull"); },
+     "-E5:21 +E4:11",
+     false,
+     {"h", "l"}},
+    {[](F f, F) { return Tag(f, 'N') && Is(f, "hull|hulls"); }, "-E5:21", false, {"h", "ls"}},
+    {[](F f, F) { return Tag(f, 'N') && Is(f, "put"); }, "-E1:12 +E1:28", false, {"p", "t"}},
+    {[](F f, F) { return Tag(f, 'V') && Is(f, "lump"); }, "-E3:30 -E3:16", false, {"l", "p"}},
+    {[](F f, F) { return Tag(f, 'N') && Is(f, "aids"); }, "-E4:6 +E5:28", false, {"a", "s"}},
+    {[](F f, F) { return Tag(f, 'V') && Is(f, "aids"); }, "+E4:6 -E5:28", false, {"a", "s"}},
     {[](F f, F) {
        return Nation(f) && EndsInAny(f,
                                      "cuadorian|cuador|uban|uba|olombian|olombia|hilean|hile|olivian|olivia|"
                                      "rgentinian|rgentina|exican|exico|panish|pain");
      },
-     "flag25", false},
+     "flag25",
+     false,
+     {nullptr, "aehnor"}},
     {[](F f, F) {
        return Nation(f) &&
               EndsInAny(f,
                         "hroatian|hroatia|zechian|zechia|ovenian|ovenia|erbian|erbia|olish|oland|"
                         "ulgarian|ulgaria|ussian|ussia");
      },
-     "flag26", false},
+     "flag26",
+     false,
+     {nullptr, "adhn"}},
     {[](F f, F) {
        return Nation(f) &&
               EndsInAny(f, "bissau|ozambican|ozambique|razilian|razil|ngolan|ngola|ortuguese|ortugal");
      },
-     "flag27", false},
+     "flag27",
+     false,
+     {nullptr, "aelnu"}},
     {[](F f, F n) {
        return Is(n, "against") && Is(f, "demonstrate|demonstrated|demonstrating|demonstrates");
      },
-     "-E1:19", false},
-    {[](F f, F n) { return Tag(f, 'N') && Is(f, "reason|reasons") && Is(n, "for|that|to|why"); }, "-E2:27",
-     false},
-    {[](F f, F) { return Tag(f, 'N') && Is(f, "express"); }, "-E1:19 -E1:11 +E5:26", false},
-    {[](F f, F) { return Tag(f, 'V') && Is(f, "express"); }, "-E5:3 -E1:11 -E1:30", false},
-    {[](F f, F) { return Tag(f, 'A') && Is(f, "poached"); }, "+E2:18 -E3:22", false},
-    {[](F f, F) { return Tag(f, 'A') && Is(f, "express"); }, "+E5:3 -E1:11 -E1:30 -E1:19", false},
-    {[](F f, F) { return Tag(f, 'V') && Is(f, "expresses"); }, "-E5:3 -E1:11 -E1:30", false},
-    {[](F f, F) { return Tag(f, 'A') && (E(f, 1, 10) || E(f, 4, 11)); }, "tag=N", false},
+     "-E1:19",
+     false,
+     {"d", "degs"}},
+    {[](F f, F n) { return Tag(f, 'N') && Is(f, "reason|reasons") && Is(n, "for|that|to|why"); },
+     "-E2:27",
+     false,
+     {"r", "ns"}},
+    {[](F f, F) { return Tag(f, 'N') && Is(f, "express"); }, "-E1:19 -E1:11 +E5:26", false, {"e", "s"}},
+    {[](F f, F) { return Tag(f, 'V') && Is(f, "express"); }, "-E5:3 -E1:11 -E1:30", false, {"e", "s"}},
+    {[](F f, F) { return Tag(f, 'A') && Is(f, "poached"); }, "+E2:18 -E3:22", false, {"p", "d"}},
+    {[](F f, F) { return Tag(f, 'A') && Is(f, "express"); }, "+E5:3 -E1:11 -E1:30 -E1:19", false, {"e", "s"}},
+    {[](F f, F) { return Tag(f, 'V') && Is(f, "expresses"); }, "-E5:3 -E1:11 -E1:30", false, {"e", "s"}},
+    {[](F f, F) { return Tag(f, 'A') && (E(f, 1, 10) || E(f, 4, 11)); }, "tag=N", false, kAnyText},
     {[](F f, F) { return EndsInAny(f, "hampionship|ournament|ompetition") || Is(f, "award|contest|prize"); },
-     "flag32", false},
+     "flag32",
+     false,
+     {nullptr, "denpt"}},
     {[](F f, F) {
        return Is(f, "piquant|savorless|savourless|savoury|solty|spicy|tasty|untasty|vapid|zesty");
      },
-     "flag29", false},
-    {[](F f, F) { return EndsInAny(f, "uclear bomb|tomic bomb|tom bomb"); }, "+E4:29 +E3:8", false},
-    {[](F f, F n) { return Is(f, "you") && Is(n, "all"); }, "number=1", false},
-    {[](F f, F n) { return EndsIn(f, "onvention") && Is(n, "of"); }, "-E2:26 +E5:11 +E2:8", false},
-    {[](F f, F) { return Tag(f, 'N') && Is(f, "fly"); }, "-E5:8 -E5:7 +E3:4", false},
-    {[](F f, F n) { return Tag(n, 'N') && Is(f, "sole"); }, "-E3:9 -E3:16 flag15", false},
-    {[](F f, F n) { return E(f, 5, 30) && EndsIn(f, "apital") && Is(n, "of"); }, "-E4:1", false},
-    {[](F f, F) { return EndsInAny(f, "cov-2|id-2|id-19"); }, "tag=N +E5:28", false},
-    {[](F f, F) { return Tag(f, 'V') && Is(f, "tank"); }, "-E5:26 -E5:29 -E4:0 +E1:12 +E3:5", false},
-    {[](F f, F) { return Tag(f, 'V') && Is(f, "like"); }, "+E2:10", false},
-    {[](F f, F) { return Tag(f, 'A') && Is(f, "vice"); }, "-E3:5", false},
-    {[](F f, F n) { return E(n, 4, 30) && Is(f, "ft"); }, "-E3:30 +E3:29", false},
-    {[](F f, F n) { return E(n, 6, 0) && Is(f, "master"); }, "-E1:10 -E3:11", false},
-    {[](F f, F n) { return E(n, 6, 0) && Is(f, "study"); }, "-E2:30 -E5:12", false},
-    {[](F f, F n) { return Numeral(f) && Is(n, "grand"); }, "F+ +E4:1", false},
-    {[](F f, F n) { return Numeral(f) && Is(n, "bucks"); }, "F+ +E4:1 -E3:6 -E4:0 -E1:11", false},
+     "flag29",
+     false,
+     {"pstuvz", "dsty"}},
+    {[](F f, F) { return EndsInAny(f, "uclear bomb|tomic bomb|tom bomb"); },
+     "+E4:29 +E3:8",
+     false,
+     {nullptr, "b"}},
+    {[](F f, F n) { return Is(f, "you") && Is(n, "all"); }, "number=1", false, {"y", "u"}},
+    {[](F f, F n) { return EndsIn(f, "onvention") && Is(n, "of"); },
+     "-E2:26 +E5:11 +E2:8",
+     false,
+     {nullptr, "n"}},
+    {[](F f, F) { return Tag(f, 'N') && Is(f, "fly"); }, "-E5:8 -E5:7 +E3:4", false, {"f", "y"}},
+    {[](F f, F n) { return Tag(n, 'N') && Is(f, "sole"); }, "-E3:9 -E3:16 flag15", false, {"s", "e"}},
+    {[](F f, F n) { return E(f, 5, 30) && EndsIn(f, "apital") && Is(n, "of"); },
+     "-E4:1",
+     false,
+     {nullptr, "l"}},
+    {[](F f, F) { return EndsInAny(f, "cov-2|id-2|id-19"); }, "tag=N +E5:28", false, {nullptr, "2"}},
+    {[](F f, F) { return Tag(f, 'V') && Is(f, "tank"); },
+     "-E5:26 -E5:29 -E4:0 +E1:12 +E3:5",
+     false,
+     {"t", "k"}},
+    {[](F f, F) { return Tag(f, 'V') && Is(f, "like"); }, "+E2:10", false, {"l", "e"}},
+    {[](F f, F) { return Tag(f, 'A') && Is(f, "vice"); }, "-E3:5", false, {"v", "e"}},
+    {[](F f, F n) { return E(n, 4, 30) && Is(f, "ft"); }, "-E3:30 +E3:29", false, {"f", "t"}},
+    {[](F f, F n) { return E(n, 6, 0) && Is(f, "master"); }, "-E1:10 -E3:11", false, {"m", "r"}},
+    {[](F f, F n) { return E(n, 6, 0) && Is(f, "study"); }, "-E2:30 -E5:12", false, {"s", "y"}},
+    {[](F f, F n) { return Numeral(f) && Is(n, "grand"); }, "F+ +E4:1", false, kAnyText},
+    {[](F f, F n) { return Numeral(f) && Is(n, "bucks"); }, "F+ +E4:1 -E3:6 -E4:0 -E1:11", false, kAnyText},
     {[](F f, F n) {
        return E(f, 5, 28) && EndsIn(f, "ll") && n != nullptr && (n->tense == 1 || n->tag == 'E');
      },
-     "-E5:28 +E3:5", false},
-    {[](F f, F n) { return Is(f, "black") && Is(n, "humour|humor"); }, "-E5:4 +E3:5", false},
-    {[](F f, F n) { return E(n, 3, 29) && EndsIn(n, "riday") && Is(f, "black"); }, "-E5:4 F+ +E4:16", false},
+     "-E5:28 +E3:5",
+     false,
+     {nullptr, "l"}},
+    {[](F f, F n) { return Is(f, "black") && Is(n, "humour|humor"); }, "-E5:4 +E3:5", false, {"b", "k"}},
+    {[](F f, F n) { return E(n, 3, 29) && EndsIn(n, "riday") && Is(f, "black"); },
+     "-E5:4 F+ +E4:16",
+     false,
+     {"b", "k"}},
     // A word that the lookup left unknown is reported here, before the rows
     // below may retag it.
-    {[](F f, F) { return Tag(f, '#') || Tag(f, '?') || Tag(f, 0x89); }, "", true},
-    {[](F f, F n) { return (Is(f, "of|full") || E(f, 4, 12)) && Is(n, "term"); }, "F+ -E3:31 +E3:29", false},
-    {[](F f, F n) { return Is(f, "arms") && Is(n, "race"); }, "F+ -E5:11 -E1:10", false},
-    {[](F f, F n) { return E(f, 5, 26) && Is(n, "race"); }, "F+ -E5:11 -E1:10 +E4:13", false},
-    {[](F f, F n) { return E(f, 3, 6) && Is(n, "race"); }, "F+ -E1:10 +E4:13", false},
-    {[](F f, F n) { return Is(f, "look|looks|looked") && Is(n, "forward|ahead"); }, "+E6:13", false},
+    {[](F f, F) { return Tag(f, '#') || Tag(f, '?') || Tag(f, 0x89); }, "", true, kAnyText},
+    {[](F f, F n) { return (Is(f, "of|full") || E(f, 4, 12)) && Is(n, "term"); }, "F+ -E3:31 +E3:29", false,
+     kAnyText},
+    {[](F f, F n) { return Is(f, "arms") && Is(n, "race"); }, "F+ -E5:11 -E1:10", false, {"a", "s"}},
+    {[](F f, F n) { return E(f, 5, 26) && Is(n, "race"); }, "F+ -E5:11 -E1:10 +E4:13", false, kAnyText},
+    {[](F f, F n) { return E(f, 3, 6) && Is(n, "race"); }, "F+ -E1:10 +E4:13", false, kAnyText},
+    {[](F f, F n) { return Is(f, "look|looks|looked") && Is(n, "forward|ahead"); },
+     "+E6:13",
+     false,
+     {"l", "dks"}},
     {[](F f, F) {
        return Tag(f, 'N') && (EndsIn(f, "utumn") || Is(f, "spring|season|seasons|summer|winter"));
      },
-     "flag30", false},
-    {[](F f, F) { return Tag(f, 'N') && E(f, 3, 29) && EndsInAny(f, "eek|day"); }, "flag31", false},
+     "flag30",
+     false,
+     {nullptr, "gnrs"}},
+    {[](F f, F) { return Tag(f, 'N') && E(f, 3, 29) && EndsInAny(f, "eek|day"); },
+     "flag31",
+     false,
+     {nullptr, "ky"}},
     {[](F f, F n) { return (EndsIn(f, "micron") && EndsIn(n, "ariant")) || EndsIn(f, "elta"); },
-     "-E3:31 -E1:21 +E5:28", false},
-    {[](F f, F n) { return Is(f, "kind") && Is(n, "of"); }, "-E2:10 tag=N", false},
-    {[](F f, F) { return Is(f, "b&b"); }, "tag=A food=1 +E4:12", false},
-    {[](F f, F n) { return Tag(f, 'P') && (Tag(n, 'L') || Tag(n, 'J') || Tag(n, 'Q')); }, "F+ flag16", false},
-    {[](F f, F n) { return E(f, 2, 21) && E(n, 3, 17); }, "F+ -E3:17 +E4:11", false},
-    {[](F f, F) { return Tag(f, 'V') && Is(f, "arm"); }, "-E3:9 +E4:29", false},
-    {[](F f, F) { return (Tag(f, 'A') || Tag(f, 'N')) && Is(f, "cast"); }, "-E1:22 +E2:25", false},
+     "-E3:31 -E1:21 +E5:28",
+     false,
+     {nullptr, "an"}},
+    {[](F f, F n) { return Is(f, "kind") && Is(n, "of"); }, "-E2:10 tag=N", false, {"k", "d"}},
+    {[](F f, F) { return Is(f, "b&b"); }, "tag=A food=1 +E4:12", false, {"b", "b"}},
+    {[](F f, F n) { return Tag(f, 'P') && (Tag(n, 'L') || Tag(n, 'J') || Tag(n, 'Q')); }, "F+ flag16", false,
+     kAnyText},
+    {[](F f, F n) { return E(f, 2, 21) && E(n, 3, 17); }, "F+ -E3:17 +E4:11", false, kAnyText},
+    {[](F f, F) { return Tag(f, 'V') && Is(f, "arm"); }, "-E3:9 +E4:29", false, {"a", "m"}},
+    {[](F f, F) { return (Tag(f, 'A') || Tag(f, 'N')) && Is(f, "cast"); },
+     "-E1:22 +E2:25",
+     false,
+     {"c", "t"}},
     {[](F f, F) { return Tag(f, 'N') && BeginsUpper(f) && SecondUpper(f) && Is(f, "coo"); },
-     "-E3:2 -E2:29 +E1:10 +E3:11", false},
-    {[](F f, F) { return Is(f, "u.s|u.k.|u.s.a|u.s.|u.s.a.|g.b."); }, "tag=N +E4:26", false},
-    {[](F f, F) { return Is(f, "u.n.|b.b.c.|c.i.a.|e.e.c.|e.u.|f.a.o.|f.b.i.|n.b.c."); }, "tag=N +E2:21",
-     false},
+     "-E3:2 -E2:29 +E1:10 +E3:11",
+     false,
+     {"c", "o"}},
+    {[](F f, F) { return Is(f, "u.s|u.k.|u.s.a|u.s.|u.s.a.|g.b."); }, "tag=N +E4:26", false, {"gu", ".as"}},
+    {[](F f, F) { return Is(f, "u.n.|b.b.c.|c.i.a.|e.e.c.|e.u.|f.a.o.|f.b.i.|n.b.c."); },
+     "tag=N +E2:21",
+     false,
+     {"bcefnu", "."}},
     {[](F f, F) {
        return EndsInAny(f, "walked|walk") ||
               Is(f,
@@ -539,12 +654,71 @@ const ContextRow kContextRows[] = {
                  "prowled|plodded|padded|mouched|moseyed|mooned about|mooned around|perambulated|"
                  "pedestrianised|lurched|lolloped|loitered|lobbed|limped|hoofed|pranced|hobbled|hiked");
      },
-     "flag28", false},
+     "flag28",
+     false,
+     {nullptr, "bdefghklmnprsty"}},
 };
+
+// The classes of byte that a key tells apart: a letter (either case), any
+// other byte, and no byte at all (the end of an empty text).
+constexpr int kOtherByte = 26;
+constexpr int kNoByte = 27;
+constexpr int kByteClasses = 28;
+constexpr std::uint32_t kAllClasses = (std::uint32_t{1} << kByteClasses) - 1;
+
+int ByteClass(unsigned char c) {
+  if (c >= 'A' && c <= 'Z') return c - 'A';
+  if (c >= 'a' && c <= 'z') return c - 'a';
+  return kOtherByte;
+}
+int ClassOf(std::string_view text, bool last) {
+  if (text.empty()) return kNoByte;
+  return ByteClass(static_cast<unsigned char>(last ? text.back() : text.front()));
+}
+
+// The classes a list of a key admits; every class, the empty text's too,
+// for an open end.
+std::uint32_t ClassMask(const char* bytes) {
+  if (bytes == nullptr) return kAllClasses;
+  std::uint32_t mask = 0;
+  for (const char* p = bytes; *p != '\0'; ++p)
+    mask |= std::uint32_t{1} << ByteClass(static_cast<unsigned char>(*p));
+  return mask;
+}
+
+std::uint32_t FirstClass(const in_word& f) { return std::uint32_t{1} << ClassOf(WordText(f), false); }
+
+// The context rows by the class of the first byte that their keys admit,
+// built on first use.
+const std::array<std::vector<KeyedRow>, kByteClasses>& RowsByFirstClass() {
+  static const auto index = [] {
+    std::array<std::vector<KeyedRow>, kByteClasses> built;
+    for (std::size_t r = 0; r < std::size(kContextRows); ++r) {
+      const TextKey& key = kContextRows[r].key;
+      const std::uint32_t firsts = ClassMask(key.firsts);
+      for (int c = 0; c < kByteClasses; ++c)
+        if ((firsts >> c & 1) != 0) built[c].push_back({static_cast<std::uint16_t>(r), ClassMask(key.lasts)});
+    }
+    return built;
+  }();
+  return index;
+}
 
 }  // namespace
 
 std::span<const PlainRow> PlainRows() { return kPlainRows; }
 std::span<const ContextRow> ContextRows() { return kContextRows; }
+
+std::uint32_t LastClasses(const in_word& f) {
+  return std::uint32_t{1} << ClassOf(WordText(f), true) | std::uint32_t{1} << ClassOf(EndingScope(f), true);
+}
+
+bool KeyAdmits(const TextKey& key, const in_word& f) {
+  return (ClassMask(key.firsts) & FirstClass(f)) != 0 && (ClassMask(key.lasts) & LastClasses(f)) != 0;
+}
+
+std::span<const KeyedRow> RowsByFirstByte(const in_word& f) {
+  return RowsByFirstClass()[ClassOf(WordText(f), false)];
+}
 
 }  // namespace qx::rules::word_sense
