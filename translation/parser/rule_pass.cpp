@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <utility>
@@ -121,7 +122,71 @@ void CompiledRuleTable::Add(const char* pattern, const char* replacement, std::u
     if (!e.ok || e.kind == Kind::kGap || *e.next == '\0') break;
     p = e.next;
   }
+  SetRequirement(pattern, row);
   rows_.push_back(std::move(row));
+}
+
+void CompiledRuleTable::SetRequirement(const char* pattern, Row& row) {
+  // Every element must pass for a match, so a tag that an element needs
+  // must stand somewhere in the sentence: the words' own tags for tag, set
+  // and grammar elements, the tag string for the end of a gap. Of these
+  // the narrowest is kept, after the elements the index decides.
+  int best = 257;
+  int element = 0;
+  bool negate = false;
+  Element e;
+  for (const char* p = pattern; *p != '\0'; p = e.next) {
+    ReadElement(p, &e);
+    if (e.kind == Kind::kNegate) {
+      negate = true;
+      continue;
+    }
+    if (!e.ok) return;
+    TagBits need{};
+    Row::Need kind = Row::Need::kNone;
+    switch (e.kind) {
+      case Kind::kTag:
+        if (!negate) {
+          Set(need, e.tag);
+          kind = Row::Need::kWordTag;
+        }
+        break;
+      case Kind::kSet:
+        if (!negate && !e.set.any && e.set.raw.n != 0) {
+          need = SetTags(e.set.raw);
+          kind = Row::Need::kWordTag;
+        }
+        break;
+      case Kind::kGrammar:
+        if (!negate) {
+          Set(need, 'N');
+          kind = Row::Need::kWordTag;
+        }
+        break;
+      case Kind::kGap:
+        if (e.x_kind == XKind::kSet) {
+          need = SpanTags(e.x);
+          kind = Row::Need::kStringTag;
+        } else if (e.x_kind == XKind::kRun && e.x.n != 0) {
+          Set(need, static_cast<unsigned char>(e.x.p[0]));
+          kind = Row::Need::kStringTag;
+        }
+        break;
+      default:
+        break;
+    }
+    negate = false;
+    if (kind != Row::Need::kNone && element >= row.decided) {
+      int n = 0;
+      for (std::uint64_t b : need) n += std::popcount(b);
+      if (n < best) {
+        best = n;
+        row.need = kind;
+        row.needed = need;
+      }
+    }
+    ++element;
+  }
 }
 
 void CompiledRuleTable::IndexRows() {
@@ -163,6 +228,22 @@ void CompiledRuleTable::IndexRows() {
     for (int tag = 0; tag < 256; ++tag)
       for (std::size_t k = 0; k < words; ++k)
         element_rows_[(static_cast<std::size_t>(e) * 256 + tag) * words + k] |= any_tag[e * words + k];
+  unneeding_rows_.assign(words, 0);
+  word_tag_rows_.assign(256 * words, 0);
+  string_tag_rows_.assign(256 * words, 0);
+  for (std::size_t r = 0; r < rows_.size(); ++r) {
+    const Row& row = rows_[r];
+    const std::uint64_t bit = std::uint64_t{1} << (r & 63);
+    const std::size_t word = r >> 6;
+    if (row.need == Row::Need::kNone) {
+      unneeding_rows_[word] |= bit;
+      continue;
+    }
+    std::vector<std::uint64_t>& by_tag = row.need == Row::Need::kWordTag ? word_tag_rows_ : string_tag_rows_;
+    for (int w = 0; w < 4; ++w)
+      for (std::uint64_t bits = row.needed[w]; bits != 0; bits &= bits - 1)
+        by_tag[(w * 64 + std::countr_zero(bits)) * words + word] |= bit;
+  }
 }
 
 const CompiledRuleTable& CompiledRuleTable::Of(const PATTERN_RULE* rows) { return Cached(rows); }
@@ -182,10 +263,23 @@ void StartIndex::Build(const CParser& parser, const RuleScan& scan, const Compil
   // match.
   const int entries = std::max(0, std::min<int>(count, kParserWordSlots));
   bound_ = std::max(first_, std::min<int>(entries, count + scan.bound_from_count));
-  end_ = std::max(first_, std::min(entries, bound_ + kPrefix - 1));
+  end_ = std::max(first_, entries);
+  const char* tags = scan.segments ? parser.tags2 : parser.tags;
+  TagBits word_tags{};
+  TagBits string_tags{};
+  bool string_ended = false;
+  string_end_ = end_;
   for (int j = first_; j < end_; ++j) {
     at_word_[j] = words[j];
     read_[j] = words[j] != nullptr ? words[j]->tag : -1;
+    if (read_[j] >= 0) Set(word_tags, static_cast<unsigned char>(read_[j]));
+    // The tag string as the gaps read it, up to its end.
+    if (!string_ended && tags[j] == '\0') {
+      string_ended = true;
+      string_end_ = j;
+    }
+    read_string_[j] = string_ended ? '\0' : tags[j];
+    if (!string_ended) Set(string_tags, static_cast<unsigned char>(tags[j]));
   }
   row_words_ = static_cast<std::size_t>(table.row_words());
   const std::size_t starts = static_cast<std::size_t>(bound_);
@@ -222,6 +316,23 @@ void StartIndex::Build(const CParser& parser, const RuleScan& scan, const Compil
       any_row_[k] |= rows;
     }
   }
+  // Rows whose needed tag stands nowhere from the first start on are passed
+  // over.
+  std::vector<std::uint64_t>& allowed = allowed_;
+  allowed.assign(table.RowsNeedingNothing(), table.RowsNeedingNothing() + row_words_);
+  for (int w = 0; w < 4; ++w) {
+    for (std::uint64_t bits = word_tags[w]; bits != 0; bits &= bits - 1) {
+      const std::uint64_t* rows =
+          table.RowsNeedingWordTag(static_cast<unsigned char>(w * 64 + std::countr_zero(bits)));
+      for (std::size_t k = 0; k < row_words_; ++k) allowed[k] |= rows[k];
+    }
+    for (std::uint64_t bits = string_tags[w]; bits != 0; bits &= bits - 1) {
+      const std::uint64_t* rows =
+          table.RowsNeedingStringTag(static_cast<unsigned char>(w * 64 + std::countr_zero(bits)));
+      for (std::size_t k = 0; k < row_words_; ++k) allowed[k] |= rows[k];
+    }
+  }
+  for (std::size_t k = 0; k < row_words_; ++k) any_row_[k] &= allowed[k];
 }
 
 bool StartIndex::Current(const CParser& parser, const RuleScan& scan) const {
@@ -232,7 +343,11 @@ bool StartIndex::Current(const CParser& parser, const RuleScan& scan) const {
     const in_word* w = words[j];
     if (w != at_word_[j] || (w != nullptr && w->tag != read_[j])) return false;
   }
-  return true;
+  // The tag string up to its end.
+  const char* tags = scan.segments ? parser.tags2 : parser.tags;
+  return std::memcmp(tags + first_, read_string_.data() + first_,
+                     static_cast<std::size_t>(string_end_ - first_)) == 0 &&
+         (string_end_ == end_ || tags[string_end_] == '\0');
 }
 
 std::size_t StartIndex::NextRow(std::size_t r) const {
