@@ -254,7 +254,6 @@ namespace qx::rules {
 RuleTraceHook g_trace_hook = nullptr;
 
 void StartIndex::Build(const CParser& parser, const RuleScan& scan, const CompiledRuleTable& table) {
-  constexpr int kPrefix = CompiledRuleTable::Row::kPrefix;
   const short count = scan.segments ? parser.count2 : parser.count;
   in_word* const* words = scan.segments ? parser.words2 : parser.words;
   count_ = count;
@@ -264,90 +263,134 @@ void StartIndex::Build(const CParser& parser, const RuleScan& scan, const Compil
   const int entries = std::max(0, std::min<int>(count, kParserWordSlots));
   bound_ = std::max(first_, std::min<int>(entries, count + scan.bound_from_count));
   end_ = std::max(first_, entries);
-  const char* tags = scan.segments ? parser.tags2 : parser.tags;
-  TagBits word_tags{};
-  TagBits string_tags{};
-  bool string_ended = false;
-  string_end_ = end_;
   for (int j = first_; j < end_; ++j) {
     at_word_[j] = words[j];
     read_[j] = words[j] != nullptr ? words[j]->tag : -1;
-    if (read_[j] >= 0) Set(word_tags, static_cast<unsigned char>(read_[j]));
-    // The tag string as the gaps read it, up to its end.
-    if (!string_ended && tags[j] == '\0') {
-      string_ended = true;
-      string_end_ = j;
-    }
-    read_string_[j] = string_ended ? '\0' : tags[j];
-    if (!string_ended) Set(string_tags, static_cast<unsigned char>(tags[j]));
   }
+  ReadString(scan.segments ? parser.tags2 : parser.tags);
   row_words_ = static_cast<std::size_t>(table.row_words());
-  const std::size_t starts = static_cast<std::size_t>(bound_);
   // Only the starts from first_ on are written and read.
+  const std::size_t starts = static_cast<std::size_t>(bound_);
   if (at_.size() < row_words_ * starts) at_.resize(row_words_ * starts);
+  for (int j = first_; j < bound_; ++j) IndexStart(words, table, j);
+  Summarize(table);
+}
+
+void StartIndex::IndexStart(in_word* const* words, const CompiledRuleTable& table, int j) {
+  constexpr int kPrefix = CompiledRuleTable::Row::kPrefix;
+  const std::size_t starts = static_cast<std::size_t>(bound_);
+  if (read_[j] < 0) {
+    for (std::size_t k = 0; k < row_words_; ++k) at_[k * starts + static_cast<std::size_t>(j)] = 0;
+    return;
+  }
+  // The rows for the tags from the start on; where the entries end, the
+  // rows whose prefix ends before.
+  const std::uint64_t* sets[kPrefix];
+  for (int e = 0; e < kPrefix; ++e)
+    sets[e] = j + e < end_ && read_[j + e] >= 0
+                  ? table.RowsTaking(e, static_cast<unsigned char>(read_[j + e]))
+                  : table.RowsWithin(e);
+  // A text as the first element needs the first byte of the tested word's
+  // text, or of its base form (read only for tables with such rows).
+  const std::uint64_t* texts = table.TextRows();
+  const std::uint64_t* led = texts;
+  const std::uint64_t* based = nullptr;
+  if (table.has_text_rows()) {
+    const in_word* tested = TestedWord(words[j]);
+    led = table.RowsLedBy(static_cast<unsigned char>(tested->text[0]));
+    if (tested->text2 != nullptr)
+      based = table.RowsLedExactlyBy(static_cast<unsigned char>(tested->text2[0]));
+  }
+  for (std::size_t k = 0; k < row_words_; ++k) {
+    std::uint64_t rows = sets[0][k] & (~texts[k] | led[k] | (based != nullptr ? based[k] : 0));
+    for (int e = 1; e < kPrefix; ++e) rows &= sets[e][k];
+    at_[k * starts + static_cast<std::size_t>(j)] = rows;
+  }
+}
+
+void StartIndex::Summarize(const CompiledRuleTable& table) {
+  const std::size_t starts = static_cast<std::size_t>(bound_);
   any_row_.assign(row_words_, 0);
-  for (int j = first_; j < bound_; ++j) {
-    if (read_[j] < 0) {
-      for (std::size_t k = 0; k < row_words_; ++k) at_[k * starts + static_cast<std::size_t>(j)] = 0;
-      continue;
-    }
-    // The rows for the tags from the start on; where the entries end, the
-    // rows whose prefix ends before.
-    const std::uint64_t* sets[kPrefix];
-    for (int e = 0; e < kPrefix; ++e)
-      sets[e] = j + e < end_ && read_[j + e] >= 0
-                    ? table.RowsTaking(e, static_cast<unsigned char>(read_[j + e]))
-                    : table.RowsWithin(e);
-    // A text as the first element needs the first byte of the tested
-    // word's text, or of its base form (read only for tables with such rows).
-    const std::uint64_t* texts = table.TextRows();
-    const std::uint64_t* led = texts;
-    const std::uint64_t* based = nullptr;
-    if (table.has_text_rows()) {
-      const in_word* tested = TestedWord(words[j]);
-      led = table.RowsLedBy(static_cast<unsigned char>(tested->text[0]));
-      if (tested->text2 != nullptr)
-        based = table.RowsLedExactlyBy(static_cast<unsigned char>(tested->text2[0]));
-    }
-    for (std::size_t k = 0; k < row_words_; ++k) {
-      std::uint64_t rows = sets[0][k] & (~texts[k] | led[k] | (based != nullptr ? based[k] : 0));
-      for (int e = 1; e < kPrefix; ++e) rows &= sets[e][k];
-      at_[k * starts + static_cast<std::size_t>(j)] = rows;
-      any_row_[k] |= rows;
-    }
+  for (std::size_t k = 0; k < row_words_; ++k) {
+    const std::uint64_t* rows = &at_[k * starts];
+    std::uint64_t any = 0;
+    for (int j = first_; j < bound_; ++j) any |= rows[j];
+    any_row_[k] = any;
   }
   // Rows whose needed tag stands nowhere from the first start on are passed
   // over.
-  std::vector<std::uint64_t>& allowed = allowed_;
-  allowed.assign(table.RowsNeedingNothing(), table.RowsNeedingNothing() + row_words_);
+  TagBits word_tags{};
+  for (int j = first_; j < end_; ++j)
+    if (read_[j] >= 0) Set(word_tags, static_cast<unsigned char>(read_[j]));
+  allowed_.assign(table.RowsNeedingNothing(), table.RowsNeedingNothing() + row_words_);
   for (int w = 0; w < 4; ++w) {
     for (std::uint64_t bits = word_tags[w]; bits != 0; bits &= bits - 1) {
       const std::uint64_t* rows =
           table.RowsNeedingWordTag(static_cast<unsigned char>(w * 64 + std::countr_zero(bits)));
-      for (std::size_t k = 0; k < row_words_; ++k) allowed[k] |= rows[k];
+      for (std::size_t k = 0; k < row_words_; ++k) allowed_[k] |= rows[k];
     }
-    for (std::uint64_t bits = string_tags[w]; bits != 0; bits &= bits - 1) {
+    for (std::uint64_t bits = string_tags_[w]; bits != 0; bits &= bits - 1) {
       const std::uint64_t* rows =
           table.RowsNeedingStringTag(static_cast<unsigned char>(w * 64 + std::countr_zero(bits)));
-      for (std::size_t k = 0; k < row_words_; ++k) allowed[k] |= rows[k];
+      for (std::size_t k = 0; k < row_words_; ++k) allowed_[k] |= rows[k];
     }
   }
-  for (std::size_t k = 0; k < row_words_; ++k) any_row_[k] &= allowed[k];
+  for (std::size_t k = 0; k < row_words_; ++k) any_row_[k] &= allowed_[k];
 }
 
-bool StartIndex::Current(const CParser& parser, const RuleScan& scan) const {
+void StartIndex::Refresh(const CParser& parser, const RuleScan& scan, const CompiledRuleTable& table) {
   const short count = scan.segments ? parser.count2 : parser.count;
-  if (count != count_) return false;
+  if (count != count_) {
+    Build(parser, scan, table);
+    return;
+  }
+  // The entries whose word's own tag changed, while the same words stand.
+  constexpr int kFewChanges = 8;
+  int changed[kFewChanges];
+  int n = 0;
   in_word* const* words = scan.segments ? parser.words2 : parser.words;
   for (int j = first_; j < end_; ++j) {
     const in_word* w = words[j];
-    if (w != at_word_[j] || (w != nullptr && w->tag != read_[j])) return false;
+    if (w != at_word_[j]) {
+      Build(parser, scan, table);
+      return;
+    }
+    if (w != nullptr && w->tag != read_[j]) {
+      if (n == kFewChanges) {
+        Build(parser, scan, table);
+        return;
+      }
+      changed[n++] = j;
+      read_[j] = w->tag;
+    }
   }
-  // The tag string up to its end.
   const char* tags = scan.segments ? parser.tags2 : parser.tags;
-  return std::memcmp(tags + first_, read_string_.data() + first_,
-                     static_cast<std::size_t>(string_end_ - first_)) == 0 &&
-         (string_end_ == end_ || tags[string_end_] == '\0');
+  const bool string_stands = std::memcmp(tags + first_, read_string_.data() + first_,
+                                         static_cast<std::size_t>(string_end_ - first_)) == 0 &&
+                             (string_end_ == end_ || tags[string_end_] == '\0');
+  if (n == 0 && string_stands) return;
+  if (!string_stands) ReadString(tags);
+  // Only the starts that read a changed entry are indexed again.
+  constexpr int kPrefix = CompiledRuleTable::Row::kPrefix;
+  for (int c = 0; c < n; ++c)
+    for (int j = std::max(first_, changed[c] - kPrefix + 1); j <= changed[c] && j < bound_; ++j)
+      IndexStart(words, table, j);
+  Summarize(table);
+}
+
+void StartIndex::ReadString(const char* tags) {
+  // The tag string as the gaps read it, up to its end.
+  string_tags_ = {};
+  string_end_ = end_;
+  bool ended = false;
+  for (int j = first_; j < end_; ++j) {
+    if (!ended && tags[j] == '\0') {
+      ended = true;
+      string_end_ = j;
+    }
+    read_string_[j] = ended ? '\0' : tags[j];
+    if (!ended) Set(string_tags_, static_cast<unsigned char>(tags[j]));
+  }
 }
 
 std::size_t StartIndex::NextRow(std::size_t r) const {

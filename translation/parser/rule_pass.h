@@ -199,16 +199,18 @@ short ApplyGeneric(CParser& parser, const RuleScan& scan, const ::RuleMatch& m);
 // as its first element can find the first letter it needs, and where the
 // tag it needs somewhere in the sentence stands; everywhere else the
 // matcher would find no match. The matcher changes nothing, so the
-// index holds until a match runs an action or a replacement; then Current
-// tells whether the words and tags it was built from still stand. (Actions
-// replace, insert, delete, move and retag words, but never rewrite a word's
-// text where it stands.)
+// index holds until a match runs an action or a replacement; then Refresh
+// brings it up to the words and tags that stand. (Actions replace, insert,
+// delete, move and retag words, but never rewrite a word's text where it
+// stands.)
 class StartIndex {
  public:
   void Build(const CParser& parser, const RuleScan& scan, const CompiledRuleTable& table);
-  // Whether the entry count, the words and their tags at the entries, and
-  // the tag string are still those the index was built from.
-  bool Current(const CParser& parser, const RuleScan& scan) const;
+  // Brings the index up to the array as it is now: nothing while the entry
+  // count, the words and their tags at the entries, and the tag string
+  // stand as indexed; where only words' own tags changed, the starts that
+  // read them are indexed again; else the whole index is built again.
+  void Refresh(const CParser& parser, const RuleScan& scan, const CompiledRuleTable& table);
   // The first row from r on that can match at one of the starts; the
   // table's size or more when there is none.
   std::size_t NextRow(std::size_t r) const;
@@ -223,6 +225,13 @@ class StartIndex {
   }
 
  private:
+  // The rows that can match at start j, from the entries read.
+  void IndexStart(in_word* const* words, const CompiledRuleTable& table, int j);
+  // The rows that can match at some start.
+  void Summarize(const CompiledRuleTable& table);
+  // Reads the tag string from the first start on.
+  void ReadString(const char* tags);
+
   int first_ = 0;                                         // the first start
   int bound_ = 0;                                         // starts are first_ .. bound_ - 1
   int count_ = 0;                                         // the entry count indexed
@@ -231,6 +240,7 @@ class StartIndex {
   std::array<const in_word*, kParserWordSlots> at_word_;  // the word of each entry read
   std::array<char, kParserWordSlots> read_string_;        // the tag string read, NUL from its end on
   int string_end_ = 0;                                    // where the tag string read ends (its NUL, or end_)
+  std::array<std::uint64_t, 4> string_tags_{};            // the tags in the tag string read
   std::vector<std::uint64_t> allowed_;
   std::size_t row_words_ = 0;
   // The rows that can match at each start: for each 64-row word of a row
@@ -268,7 +278,11 @@ bool RunRulePass(CParser& parser, const CompiledRuleTable& table, const RuleScan
   bool index_stale = false;
   for (std::size_t r = 0; r < table.size(); ++r) {
     if (!scan.try_every_row) {
-      if (!index_built || (index_stale && !index.Current(parser, scan))) index.Build(parser, scan, table);
+      if (!index_built) {
+        index.Build(parser, scan, table);
+      } else if (index_stale) {
+        index.Refresh(parser, scan, table);
+      }
       index_built = true;
       index_stale = false;
       const std::size_t next_row = index.NextRow(r);
@@ -337,8 +351,8 @@ bool RunRulePass(CParser& parser, const CompiledRuleTable& table, const RuleScan
       if (!scan.try_every_row) {
         if (j >= INT_MAX - 1) {
           index_stale = true;
-        } else if (!index.Current(parser, scan)) {
-          index.Build(parser, scan, table);
+        } else {
+          index.Refresh(parser, scan, table);
         }
       }
     }
