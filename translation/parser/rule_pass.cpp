@@ -349,12 +349,13 @@ void StartIndex::Refresh(const CParser& parser, const RuleScan& scan, const Comp
   int changed[kFewChanges];
   int n = 0;
   in_word* const* words = scan.segments ? parser.words2 : parser.words;
+  if (std::memcmp(words + first_, at_word_.data() + first_,
+                  static_cast<std::size_t>(end_ - first_) * sizeof *words) != 0) {
+    Build(parser, scan, table);
+    return;
+  }
   for (int j = first_; j < end_; ++j) {
-    const in_word* w = words[j];
-    if (w != at_word_[j]) {
-      Build(parser, scan, table);
-      return;
-    }
+    const in_word* w = at_word_[j];
     if (w != nullptr && w->tag != read_[j]) {
       if (n == kFewChanges) {
         Build(parser, scan, table);
