@@ -297,9 +297,10 @@ TEST_F(SkipIdentity, TheSkipNeverChangesAResult) {
 
 TEST_F(SkipIdentity, ActionsThatRetagOrSwapAnyWordSeeTheSameRowsFire) {
   // The actions retag words anywhere in the sentence (before, inside and
-  // after the match), swap two words of different texts, and go on at
-  // different places; the rows that fire, in order, and the final tags and
-  // texts are the same with and without the skip.
+  // after the match), change the tag string alone, swap two words of
+  // different texts, and go on at different places; the rows that fire, in
+  // order, and the final tags and texts are the same with and without the
+  // skip.
   std::mt19937 rng(2024);
   const char kTags[] = "NVA,\227?";
   std::vector<std::string> patterns;
@@ -342,6 +343,11 @@ TEST_F(SkipIdentity, ActionsThatRetagOrSwapAnyWordSeeTheSameRowsFire) {
         if (choices() % 2 != 0 && count > 2) {
           const int k = 1 + static_cast<int>(choices() % (count - 2));
           W(k)->tag = static_cast<unsigned char>(kTags[choices() % (sizeof kTags - 1)]);
+        }
+        if (choices() % 3 == 0 && count > 2) {
+          // The tag string alone, which gaps read.
+          const int k = 1 + static_cast<int>(choices() % (count - 2));
+          parser_.tags[k] = kTags[choices() % (sizeof kTags - 1)];
         }
         if (choices() % 3 == 0 && count > 3) {
           const short a = static_cast<short>(1 + choices() % (count - 2));

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <utility>
@@ -121,7 +122,71 @@ void CompiledRuleTable::Add(const char* pattern, const char* replacement, std::u
     if (!e.ok || e.kind == Kind::kGap || *e.next == '\0') break;
     p = e.next;
   }
+  SetRequirement(pattern, row);
   rows_.push_back(std::move(row));
+}
+
+void CompiledRuleTable::SetRequirement(const char* pattern, Row& row) {
+  // Every element must pass for a match, so a tag that an element needs
+  // must stand somewhere in the sentence: the words' own tags for tag, set
+  // and grammar elements, the tag string for the end of a gap. Of these
+  // the narrowest is kept, after the elements the index decides.
+  int best = 257;
+  int element = 0;
+  bool negate = false;
+  Element e;
+  for (const char* p = pattern; *p != '\0'; p = e.next) {
+    ReadElement(p, &e);
+    if (e.kind == Kind::kNegate) {
+      negate = true;
+      continue;
+    }
+    if (!e.ok) return;
+    TagBits need{};
+    Row::Need kind = Row::Need::kNone;
+    switch (e.kind) {
+      case Kind::kTag:
+        if (!negate) {
+          Set(need, e.tag);
+          kind = Row::Need::kWordTag;
+        }
+        break;
+      case Kind::kSet:
+        if (!negate && !e.set.any && e.set.raw.n != 0) {
+          need = SetTags(e.set.raw);
+          kind = Row::Need::kWordTag;
+        }
+        break;
+      case Kind::kGrammar:
+        if (!negate) {
+          Set(need, 'N');
+          kind = Row::Need::kWordTag;
+        }
+        break;
+      case Kind::kGap:
+        if (e.x_kind == XKind::kSet) {
+          need = SpanTags(e.x);
+          kind = Row::Need::kStringTag;
+        } else if (e.x_kind == XKind::kRun && e.x.n != 0) {
+          Set(need, static_cast<unsigned char>(e.x.p[0]));
+          kind = Row::Need::kStringTag;
+        }
+        break;
+      default:
+        break;
+    }
+    negate = false;
+    if (kind != Row::Need::kNone && element >= row.decided) {
+      int n = 0;
+      for (std::uint64_t b : need) n += std::popcount(b);
+      if (n < best) {
+        best = n;
+        row.need = kind;
+        row.needed = need;
+      }
+    }
+    ++element;
+  }
 }
 
 void CompiledRuleTable::IndexRows() {
@@ -163,6 +228,22 @@ void CompiledRuleTable::IndexRows() {
     for (int tag = 0; tag < 256; ++tag)
       for (std::size_t k = 0; k < words; ++k)
         element_rows_[(static_cast<std::size_t>(e) * 256 + tag) * words + k] |= any_tag[e * words + k];
+  unneeding_rows_.assign(words, 0);
+  word_tag_rows_.assign(256 * words, 0);
+  string_tag_rows_.assign(256 * words, 0);
+  for (std::size_t r = 0; r < rows_.size(); ++r) {
+    const Row& row = rows_[r];
+    const std::uint64_t bit = std::uint64_t{1} << (r & 63);
+    const std::size_t word = r >> 6;
+    if (row.need == Row::Need::kNone) {
+      unneeding_rows_[word] |= bit;
+      continue;
+    }
+    std::vector<std::uint64_t>& by_tag = row.need == Row::Need::kWordTag ? word_tag_rows_ : string_tag_rows_;
+    for (int w = 0; w < 4; ++w)
+      for (std::uint64_t bits = row.needed[w]; bits != 0; bits &= bits - 1)
+        by_tag[(w * 64 + std::countr_zero(bits)) * words + word] |= bit;
+  }
 }
 
 const CompiledRuleTable& CompiledRuleTable::Of(const PATTERN_RULE* rows) { return Cached(rows); }
@@ -173,7 +254,6 @@ namespace qx::rules {
 RuleTraceHook g_trace_hook = nullptr;
 
 void StartIndex::Build(const CParser& parser, const RuleScan& scan, const CompiledRuleTable& table) {
-  constexpr int kPrefix = CompiledRuleTable::Row::kPrefix;
   const short count = scan.segments ? parser.count2 : parser.count;
   in_word* const* words = scan.segments ? parser.words2 : parser.words;
   count_ = count;
@@ -182,57 +262,136 @@ void StartIndex::Build(const CParser& parser, const RuleScan& scan, const Compil
   // match.
   const int entries = std::max(0, std::min<int>(count, kParserWordSlots));
   bound_ = std::max(first_, std::min<int>(entries, count + scan.bound_from_count));
-  end_ = std::max(first_, std::min(entries, bound_ + kPrefix - 1));
+  end_ = std::max(first_, entries);
   for (int j = first_; j < end_; ++j) {
     at_word_[j] = words[j];
     read_[j] = words[j] != nullptr ? words[j]->tag : -1;
   }
+  ReadString(scan.segments ? parser.tags2 : parser.tags);
   row_words_ = static_cast<std::size_t>(table.row_words());
-  const std::size_t starts = static_cast<std::size_t>(bound_);
   // Only the starts from first_ on are written and read.
+  const std::size_t starts = static_cast<std::size_t>(bound_);
   if (at_.size() < row_words_ * starts) at_.resize(row_words_ * starts);
-  any_row_.assign(row_words_, 0);
-  for (int j = first_; j < bound_; ++j) {
-    if (read_[j] < 0) {
-      for (std::size_t k = 0; k < row_words_; ++k) at_[k * starts + static_cast<std::size_t>(j)] = 0;
-      continue;
-    }
-    // The rows for the tags from the start on; where the entries end, the
-    // rows whose prefix ends before.
-    const std::uint64_t* sets[kPrefix];
-    for (int e = 0; e < kPrefix; ++e)
-      sets[e] = j + e < end_ && read_[j + e] >= 0
-                    ? table.RowsTaking(e, static_cast<unsigned char>(read_[j + e]))
-                    : table.RowsWithin(e);
-    // A text as the first element needs the first byte of the tested
-    // word's text, or of its base form (read only for tables with such rows).
-    const std::uint64_t* texts = table.TextRows();
-    const std::uint64_t* led = texts;
-    const std::uint64_t* based = nullptr;
-    if (table.has_text_rows()) {
-      const in_word* tested = TestedWord(words[j]);
-      led = table.RowsLedBy(static_cast<unsigned char>(tested->text[0]));
-      if (tested->text2 != nullptr)
-        based = table.RowsLedExactlyBy(static_cast<unsigned char>(tested->text2[0]));
-    }
-    for (std::size_t k = 0; k < row_words_; ++k) {
-      std::uint64_t rows = sets[0][k] & (~texts[k] | led[k] | (based != nullptr ? based[k] : 0));
-      for (int e = 1; e < kPrefix; ++e) rows &= sets[e][k];
-      at_[k * starts + static_cast<std::size_t>(j)] = rows;
-      any_row_[k] |= rows;
-    }
+  for (int j = first_; j < bound_; ++j) IndexStart(words, table, j);
+  Summarize(table);
+}
+
+void StartIndex::IndexStart(in_word* const* words, const CompiledRuleTable& table, int j) {
+  constexpr int kPrefix = CompiledRuleTable::Row::kPrefix;
+  const std::size_t starts = static_cast<std::size_t>(bound_);
+  if (read_[j] < 0) {
+    for (std::size_t k = 0; k < row_words_; ++k) at_[k * starts + static_cast<std::size_t>(j)] = 0;
+    return;
+  }
+  // The rows for the tags from the start on; where the entries end, the
+  // rows whose prefix ends before.
+  const std::uint64_t* sets[kPrefix];
+  for (int e = 0; e < kPrefix; ++e)
+    sets[e] = j + e < end_ && read_[j + e] >= 0
+                  ? table.RowsTaking(e, static_cast<unsigned char>(read_[j + e]))
+                  : table.RowsWithin(e);
+  // A text as the first element needs the first byte of the tested word's
+  // text, or of its base form (read only for tables with such rows).
+  const std::uint64_t* texts = table.TextRows();
+  const std::uint64_t* led = texts;
+  const std::uint64_t* based = nullptr;
+  if (table.has_text_rows()) {
+    const in_word* tested = TestedWord(words[j]);
+    led = table.RowsLedBy(static_cast<unsigned char>(tested->text[0]));
+    if (tested->text2 != nullptr)
+      based = table.RowsLedExactlyBy(static_cast<unsigned char>(tested->text2[0]));
+  }
+  for (std::size_t k = 0; k < row_words_; ++k) {
+    std::uint64_t rows = sets[0][k] & (~texts[k] | led[k] | (based != nullptr ? based[k] : 0));
+    for (int e = 1; e < kPrefix; ++e) rows &= sets[e][k];
+    at_[k * starts + static_cast<std::size_t>(j)] = rows;
   }
 }
 
-bool StartIndex::Current(const CParser& parser, const RuleScan& scan) const {
-  const short count = scan.segments ? parser.count2 : parser.count;
-  if (count != count_) return false;
-  in_word* const* words = scan.segments ? parser.words2 : parser.words;
-  for (int j = first_; j < end_; ++j) {
-    const in_word* w = words[j];
-    if (w != at_word_[j] || (w != nullptr && w->tag != read_[j])) return false;
+void StartIndex::Summarize(const CompiledRuleTable& table) {
+  const std::size_t starts = static_cast<std::size_t>(bound_);
+  any_row_.assign(row_words_, 0);
+  for (std::size_t k = 0; k < row_words_; ++k) {
+    const std::uint64_t* rows = &at_[k * starts];
+    std::uint64_t any = 0;
+    for (int j = first_; j < bound_; ++j) any |= rows[j];
+    any_row_[k] = any;
   }
-  return true;
+  // Rows whose needed tag stands nowhere from the first start on are passed
+  // over.
+  TagBits word_tags{};
+  for (int j = first_; j < end_; ++j)
+    if (read_[j] >= 0) Set(word_tags, static_cast<unsigned char>(read_[j]));
+  allowed_.assign(table.RowsNeedingNothing(), table.RowsNeedingNothing() + row_words_);
+  for (int w = 0; w < 4; ++w) {
+    for (std::uint64_t bits = word_tags[w]; bits != 0; bits &= bits - 1) {
+      const std::uint64_t* rows =
+          table.RowsNeedingWordTag(static_cast<unsigned char>(w * 64 + std::countr_zero(bits)));
+      for (std::size_t k = 0; k < row_words_; ++k) allowed_[k] |= rows[k];
+    }
+    for (std::uint64_t bits = string_tags_[w]; bits != 0; bits &= bits - 1) {
+      const std::uint64_t* rows =
+          table.RowsNeedingStringTag(static_cast<unsigned char>(w * 64 + std::countr_zero(bits)));
+      for (std::size_t k = 0; k < row_words_; ++k) allowed_[k] |= rows[k];
+    }
+  }
+  for (std::size_t k = 0; k < row_words_; ++k) any_row_[k] &= allowed_[k];
+}
+
+void StartIndex::Refresh(const CParser& parser, const RuleScan& scan, const CompiledRuleTable& table) {
+  const short count = scan.segments ? parser.count2 : parser.count;
+  if (count != count_) {
+    Build(parser, scan, table);
+    return;
+  }
+  // The entries whose word's own tag changed, while the same words stand.
+  constexpr int kFewChanges = 8;
+  int changed[kFewChanges];
+  int n = 0;
+  in_word* const* words = scan.segments ? parser.words2 : parser.words;
+  if (std::memcmp(words + first_, at_word_.data() + first_,
+                  static_cast<std::size_t>(end_ - first_) * sizeof *words) != 0) {
+    Build(parser, scan, table);
+    return;
+  }
+  for (int j = first_; j < end_; ++j) {
+    const in_word* w = at_word_[j];
+    if (w != nullptr && w->tag != read_[j]) {
+      if (n == kFewChanges) {
+        Build(parser, scan, table);
+        return;
+      }
+      changed[n++] = j;
+      read_[j] = w->tag;
+    }
+  }
+  const char* tags = scan.segments ? parser.tags2 : parser.tags;
+  const bool string_stands = std::memcmp(tags + first_, read_string_.data() + first_,
+                                         static_cast<std::size_t>(string_end_ - first_)) == 0 &&
+                             (string_end_ == end_ || tags[string_end_] == '\0');
+  if (n == 0 && string_stands) return;
+  if (!string_stands) ReadString(tags);
+  // Only the starts that read a changed entry are indexed again.
+  constexpr int kPrefix = CompiledRuleTable::Row::kPrefix;
+  for (int c = 0; c < n; ++c)
+    for (int j = std::max(first_, changed[c] - kPrefix + 1); j <= changed[c] && j < bound_; ++j)
+      IndexStart(words, table, j);
+  Summarize(table);
+}
+
+void StartIndex::ReadString(const char* tags) {
+  // The tag string as the gaps read it, up to its end.
+  string_tags_ = {};
+  string_end_ = end_;
+  bool ended = false;
+  for (int j = first_; j < end_; ++j) {
+    if (!ended && tags[j] == '\0') {
+      ended = true;
+      string_end_ = j;
+    }
+    read_string_[j] = ended ? '\0' : tags[j];
+    if (!ended) Set(string_tags_, static_cast<unsigned char>(tags[j]));
+  }
 }
 
 std::size_t StartIndex::NextRow(std::size_t r) const {

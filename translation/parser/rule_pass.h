@@ -45,6 +45,12 @@ class CompiledRuleTable {
     // The leading elements of the prefix that test the entry's own tag and
     // nothing else: where the index passes a start, they have matched.
     int decided = 0;
+    // A tag that must stand somewhere in the sentence for a match: one of
+    // `needed` among the words' own tags, or in the tag string (for the end
+    // of a gap), or nothing.
+    enum class Need : std::uint8_t { kNone, kWordTag, kStringTag };
+    Need need = Need::kNone;
+    std::array<std::uint64_t, 4> needed{};
     // The pattern read once; the pass matches through it.
     qx::pattern::PatternProgram program;
 
@@ -80,6 +86,15 @@ class CompiledRuleTable {
   // is (as the first byte of a base form).
   const std::uint64_t* TextRows() const { return text_rows_.data(); }
   bool has_text_rows() const { return has_text_rows_; }
+  // The rows that need no tag in the sentence, and those that a tag among
+  // the words' own tags, or in the tag string, lets through.
+  const std::uint64_t* RowsNeedingNothing() const { return unneeding_rows_.data(); }
+  const std::uint64_t* RowsNeedingWordTag(unsigned char tag) const {
+    return &word_tag_rows_[static_cast<std::size_t>(tag) * row_words_];
+  }
+  const std::uint64_t* RowsNeedingStringTag(unsigned char tag) const {
+    return &string_tag_rows_[static_cast<std::size_t>(tag) * row_words_];
+  }
   const std::uint64_t* RowsLedBy(unsigned char own) const {
     return &own_lead_rows_[static_cast<std::size_t>(own) * row_words_];
   }
@@ -95,6 +110,8 @@ class CompiledRuleTable {
   void Add(const char* pattern, const char* replacement, std::uint8_t action, short type);
   // Fills the row sets once every row is added.
   void IndexRows();
+  // Chooses the tag the row needs in the sentence.
+  static void SetRequirement(const char* pattern, Row& row);
 
   std::vector<Row> rows_;
   int row_words_ = 0;
@@ -102,8 +119,11 @@ class CompiledRuleTable {
   std::vector<std::uint64_t> within_rows_;   // row sets by prefix length
   std::vector<std::uint64_t> text_rows_;
   bool has_text_rows_ = false;
-  std::vector<std::uint64_t> own_lead_rows_;   // row sets by byte
-  std::vector<std::uint64_t> base_lead_rows_;  // row sets by byte
+  std::vector<std::uint64_t> unneeding_rows_;
+  std::vector<std::uint64_t> word_tag_rows_;    // row sets by tag
+  std::vector<std::uint64_t> string_tag_rows_;  // row sets by tag
+  std::vector<std::uint64_t> own_lead_rows_;    // row sets by byte
+  std::vector<std::uint64_t> base_lead_rows_;   // row sets by byte
   const void* source_;
   bool typed_;
 };
@@ -175,19 +195,22 @@ short ApplyGeneric(CParser& parser, const RuleScan& scan, const ::RuleMatch& m);
 
 // Which rows of a table can match at which starts of a scan, by the words
 // at the entries, taken at one moment. A row can match at a start only where
-// the entries from the start on carry tags its prefix takes, and where a
-// text as its first element can find the first letter it needs; everywhere
-// else the matcher would find no match. The matcher changes nothing, so the
-// index holds until a match runs an action or a replacement; then Current
-// tells whether the words and tags it was built from still stand. (Actions
-// replace, insert, delete, move and retag words, but never rewrite a word's
-// text where it stands.)
+// the entries from the start on carry tags its prefix takes, where a text
+// as its first element can find the first letter it needs, and where the
+// tag it needs somewhere in the sentence stands; everywhere else the
+// matcher would find no match. The matcher changes nothing, so the
+// index holds until a match runs an action or a replacement; then Refresh
+// brings it up to the words and tags that stand. (Actions replace, insert,
+// delete, move and retag words, but never rewrite a word's text where it
+// stands.)
 class StartIndex {
  public:
   void Build(const CParser& parser, const RuleScan& scan, const CompiledRuleTable& table);
-  // Whether the entry count, and the words and their tags at the entries,
-  // are still those the index was built from.
-  bool Current(const CParser& parser, const RuleScan& scan) const;
+  // Brings the index up to the array as it is now: nothing while the entry
+  // count, the words and their tags at the entries, and the tag string
+  // stand as indexed; where only words' own tags changed, the starts that
+  // read them are indexed again; else the whole index is built again.
+  void Refresh(const CParser& parser, const RuleScan& scan, const CompiledRuleTable& table);
   // The first row from r on that can match at one of the starts; the
   // table's size or more when there is none.
   std::size_t NextRow(std::size_t r) const;
@@ -202,12 +225,23 @@ class StartIndex {
   }
 
  private:
+  // The rows that can match at start j, from the entries read.
+  void IndexStart(in_word* const* words, const CompiledRuleTable& table, int j);
+  // The rows that can match at some start.
+  void Summarize(const CompiledRuleTable& table);
+  // Reads the tag string from the first start on.
+  void ReadString(const char* tags);
+
   int first_ = 0;                                         // the first start
   int bound_ = 0;                                         // starts are first_ .. bound_ - 1
   int count_ = 0;                                         // the entry count indexed
   int end_ = 0;                                           // entries read: first_ .. end_ - 1
   std::array<short, kParserWordSlots> read_;              // the tag of each entry read, -1 for none
   std::array<const in_word*, kParserWordSlots> at_word_;  // the word of each entry read
+  std::array<char, kParserWordSlots> read_string_;        // the tag string read, NUL from its end on
+  int string_end_ = 0;                                    // where the tag string read ends (its NUL, or end_)
+  std::array<std::uint64_t, 4> string_tags_{};            // the tags in the tag string read
+  std::vector<std::uint64_t> allowed_;
   std::size_t row_words_ = 0;
   // The rows that can match at each start: for each 64-row word of a row
   // set, that word for every start in turn.
@@ -244,7 +278,11 @@ bool RunRulePass(CParser& parser, const CompiledRuleTable& table, const RuleScan
   bool index_stale = false;
   for (std::size_t r = 0; r < table.size(); ++r) {
     if (!scan.try_every_row) {
-      if (!index_built || (index_stale && !index.Current(parser, scan))) index.Build(parser, scan, table);
+      if (!index_built) {
+        index.Build(parser, scan, table);
+      } else if (index_stale) {
+        index.Refresh(parser, scan, table);
+      }
       index_built = true;
       index_stale = false;
       const std::size_t next_row = index.NextRow(r);
@@ -313,8 +351,8 @@ bool RunRulePass(CParser& parser, const CompiledRuleTable& table, const RuleScan
       if (!scan.try_every_row) {
         if (j >= INT_MAX - 1) {
           index_stale = true;
-        } else if (!index.Current(parser, scan)) {
-          index.Build(parser, scan, table);
+        } else {
+          index.Refresh(parser, scan, table);
         }
       }
     }
