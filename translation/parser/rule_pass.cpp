@@ -319,12 +319,10 @@ void StartIndex::Summarize(const CompiledRuleTable& table) {
   }
   // Rows whose needed tag stands nowhere from the first start on are passed
   // over.
-  TagBits word_tags{};
-  for (int j = first_; j < end_; ++j)
-    if (read_[j] >= 0) Set(word_tags, static_cast<unsigned char>(read_[j]));
+  word_tags_ = WordTags();
   allowed_.assign(table.RowsNeedingNothing(), table.RowsNeedingNothing() + row_words_);
   for (int w = 0; w < 4; ++w) {
-    for (std::uint64_t bits = word_tags[w]; bits != 0; bits &= bits - 1) {
+    for (std::uint64_t bits = word_tags_[w]; bits != 0; bits &= bits - 1) {
       const std::uint64_t* rows =
           table.RowsNeedingWordTag(static_cast<unsigned char>(w * 64 + std::countr_zero(bits)));
       for (std::size_t k = 0; k < row_words_; ++k) allowed_[k] |= rows[k];
@@ -370,13 +368,32 @@ void StartIndex::Refresh(const CParser& parser, const RuleScan& scan, const Comp
                                          static_cast<std::size_t>(string_end_ - first_)) == 0 &&
                              (string_end_ == end_ || tags[string_end_] == '\0');
   if (n == 0 && string_stands) return;
+  const TagBits string_tags = string_tags_;
   if (!string_stands) ReadString(tags);
   // Only the starts that read a changed entry are indexed again.
   constexpr int kPrefix = CompiledRuleTable::Row::kPrefix;
   for (int c = 0; c < n; ++c)
     for (int j = std::max(first_, changed[c] - kPrefix + 1); j <= changed[c] && j < bound_; ++j)
       IndexStart(words, table, j);
-  Summarize(table);
+  if (string_tags != string_tags_ || WordTags() != word_tags_) {
+    Summarize(table);
+    return;
+  }
+  // The same tags stand in the sentence: the rows of the starts indexed
+  // again are added to the rows that can match. Rows that could match only
+  // at those starts before may stay among them; their scan finds no start.
+  const std::size_t starts = static_cast<std::size_t>(bound_);
+  for (int c = 0; c < n; ++c)
+    for (int j = std::max(first_, changed[c] - kPrefix + 1); j <= changed[c] && j < bound_; ++j)
+      for (std::size_t k = 0; k < row_words_; ++k)
+        any_row_[k] |= at_[k * starts + static_cast<std::size_t>(j)] & allowed_[k];
+}
+
+StartIndex::TagBits StartIndex::WordTags() const {
+  TagBits word_tags{};
+  for (int j = first_; j < end_; ++j)
+    if (read_[j] >= 0) Set(word_tags, static_cast<unsigned char>(read_[j]));
+  return word_tags;
 }
 
 void StartIndex::ReadString(const char* tags) {

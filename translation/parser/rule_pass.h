@@ -231,6 +231,9 @@ class StartIndex {
   void Summarize(const CompiledRuleTable& table);
   // Reads the tag string from the first start on.
   void ReadString(const char* tags);
+  using TagBits = std::array<std::uint64_t, 4>;
+  // The words' own tags from the first start on.
+  TagBits WordTags() const;
 
   int first_ = 0;                                         // the first start
   int bound_ = 0;                                         // starts are first_ .. bound_ - 1
@@ -241,6 +244,7 @@ class StartIndex {
   std::array<char, kParserWordSlots> read_string_;        // the tag string read, NUL from its end on
   int string_end_ = 0;                                    // where the tag string read ends (its NUL, or end_)
   std::array<std::uint64_t, 4> string_tags_{};            // the tags in the tag string read
+  std::array<std::uint64_t, 4> word_tags_{};              // the words' own tags read
   std::vector<std::uint64_t> allowed_;
   std::size_t row_words_ = 0;
   // The rows that can match at each start: for each 64-row word of a row
