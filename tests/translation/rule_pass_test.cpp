@@ -199,7 +199,7 @@ TEST(FirstElement, TheTagsAtWhichARowCanStart) {
   };
   for (const Case& c : cases) {
     CompiledRuleTable::Row row;
-    row.first = FirstElementTags(c.pattern);
+    row.prefix[0] = FirstElementTags(c.pattern);
     for (const char* t = c.yes; *t != '\0'; ++t)
       EXPECT_TRUE(row.CanStart(static_cast<unsigned char>(*t))) << c.pattern;
     for (const char* t = c.no; *t != '\0'; ++t)
@@ -208,13 +208,13 @@ TEST(FirstElement, TheTagsAtWhichARowCanStart) {
   // Elements that do not test the entry's own tag start anywhere.
   for (const char* pattern : {"`such`", "!x!", "<N>V", "~@", "[]", "[$]", "~[`a`,]", "~", "[`a`,]"}) {
     CompiledRuleTable::Row row;
-    row.first = FirstElementTags(pattern);
+    row.prefix[0] = FirstElementTags(pattern);
     for (int t = 0; t < 256; ++t) EXPECT_TRUE(row.CanStart(static_cast<unsigned char>(t))) << pattern;
   }
   // An element that can never match starts nowhere, negated or not.
   for (const char* pattern : {"`", "`such", "~`a", "!x", "<N"}) {
     CompiledRuleTable::Row row;
-    row.first = FirstElementTags(pattern);
+    row.prefix[0] = FirstElementTags(pattern);
     for (int t = 0; t < 256; ++t) EXPECT_FALSE(row.CanStart(static_cast<unsigned char>(t))) << pattern;
   }
 }

@@ -463,22 +463,14 @@ short MatchFrom(in_word** w, const char* t, int start, int i, int count, const c
 
 PatternProgram::PatternProgram(const char* pattern) {
   if (pattern == nullptr) return;
-  bool negate = false;
-  Element e;
-  for (const char* p = pattern; *p != '\0'; p = e.next) {
-    ReadElement(p, &e);
-    if (e.kind == Kind::kNegate) {
-      negate = true;
-      continue;
-    }
+  const bool trailing_negate = ForEachElement(pattern, [this](const Element& e, bool negate) {
     Step step{};
     step.negate = negate;
-    negate = false;
     if (!e.ok) {
       // The matcher stops here whatever follows.
       step.op = Op::kFail;
       ops_.push_back(step);
-      return;
+      return false;
     }
     if (e.kind == Kind::kSet || e.kind == Kind::kGap) {
       const Span raw = e.set.raw;
@@ -558,9 +550,10 @@ PatternProgram::PatternProgram(const char* pattern) {
       }
     }
     ops_.push_back(step);
-  }
+    return true;
+  });
   // A trailing '~' still needs a word where it stands.
-  if (negate) {
+  if (trailing_negate) {
     Step check{};
     check.op = Op::kCheck;
     ops_.push_back(check);

@@ -143,6 +143,25 @@ short MatchFrom(in_word** w, const char* t, int start, int i, int count, const c
 
 // Reads the element at p (*p must not be NUL).
 void ReadElement(const char* p, Element* e);
+
+// Reads the pattern's elements in turn, each run of '~' folded into the
+// element it negates, and calls each(element, negated) while it returns
+// true. Returns whether the pattern ends in a '~' with no element after it.
+template <typename Each>
+bool ForEachElement(const char* pattern, Each&& each) {
+  bool negate = false;
+  Element e;
+  for (const char* p = pattern; *p != '\0'; p = e.next) {
+    ReadElement(p, &e);
+    if (e.kind == Kind::kNegate) {
+      negate = true;
+      continue;
+    }
+    if (!each(static_cast<const Element&>(e), negate)) return false;
+    negate = false;
+  }
+  return negate;
+}
 // Reads the closing element X of a gap at p (right after the gap's '>').
 void ReadGapEnd(const char* p, Element* e);
 // The pattern position after the element at p, as the replacer steps over

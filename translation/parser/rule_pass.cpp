@@ -93,7 +93,6 @@ void CompiledRuleTable::Add(const char* pattern, const char* replacement, std::u
   row.replacement = replacement;
   row.action = action;
   row.type = type;
-  row.first = FirstElementTags(pattern);
   row.program = PatternProgram(pattern);
   // A text as the first element (a negated one passes most words).
   if (pattern[0] == '`') {
@@ -133,15 +132,8 @@ void CompiledRuleTable::SetRequirement(const char* pattern, Row& row) {
   // the narrowest is kept, after the elements the index decides.
   int best = 257;
   int element = 0;
-  bool negate = false;
-  Element e;
-  for (const char* p = pattern; *p != '\0'; p = e.next) {
-    ReadElement(p, &e);
-    if (e.kind == Kind::kNegate) {
-      negate = true;
-      continue;
-    }
-    if (!e.ok) return;
+  ForEachElement(pattern, [&](const Element& e, bool negate) {
+    if (!e.ok) return false;
     TagBits need{};
     Row::Need kind = Row::Need::kNone;
     switch (e.kind) {
@@ -175,7 +167,6 @@ void CompiledRuleTable::SetRequirement(const char* pattern, Row& row) {
       default:
         break;
     }
-    negate = false;
     if (kind != Row::Need::kNone && element >= row.decided) {
       int n = 0;
       for (std::uint64_t b : need) n += std::popcount(b);
@@ -186,7 +177,8 @@ void CompiledRuleTable::SetRequirement(const char* pattern, Row& row) {
       }
     }
     ++element;
-  }
+    return true;
+  });
 }
 
 void CompiledRuleTable::IndexRows() {
@@ -370,23 +362,22 @@ void StartIndex::Refresh(const CParser& parser, const RuleScan& scan, const Comp
   if (n == 0 && string_stands) return;
   const TagBits string_tags = string_tags_;
   if (!string_stands) ReadString(tags);
-  // Only the starts that read a changed entry are indexed again.
+  // Only the starts that read a changed entry are indexed again. While the
+  // same tags stand in the sentence, their rows are added to the rows that
+  // can match (rows that could match only there before may stay among them;
+  // their scan finds no start); else the rows are summed again.
+  const bool same_tags = string_tags == string_tags_ && WordTags() == word_tags_;
   constexpr int kPrefix = CompiledRuleTable::Row::kPrefix;
-  for (int c = 0; c < n; ++c)
-    for (int j = std::max(first_, changed[c] - kPrefix + 1); j <= changed[c] && j < bound_; ++j)
-      IndexStart(words, table, j);
-  if (string_tags != string_tags_ || WordTags() != word_tags_) {
-    Summarize(table);
-    return;
-  }
-  // The same tags stand in the sentence: the rows of the starts indexed
-  // again are added to the rows that can match. Rows that could match only
-  // at those starts before may stay among them; their scan finds no start.
   const std::size_t starts = static_cast<std::size_t>(bound_);
-  for (int c = 0; c < n; ++c)
-    for (int j = std::max(first_, changed[c] - kPrefix + 1); j <= changed[c] && j < bound_; ++j)
-      for (std::size_t k = 0; k < row_words_; ++k)
-        any_row_[k] |= at_[k * starts + static_cast<std::size_t>(j)] & allowed_[k];
+  for (int c = 0; c < n; ++c) {
+    for (int j = std::max(first_, changed[c] - kPrefix + 1); j <= changed[c] && j < bound_; ++j) {
+      IndexStart(words, table, j);
+      if (same_tags)
+        for (std::size_t k = 0; k < row_words_; ++k)
+          any_row_[k] |= at_[k * starts + static_cast<std::size_t>(j)] & allowed_[k];
+    }
+  }
+  if (!same_tags) Summarize(table);
 }
 
 StartIndex::TagBits StartIndex::WordTags() const {

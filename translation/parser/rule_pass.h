@@ -2,10 +2,10 @@
 // row in order, every start entry is tried before the next row; a match runs
 // the pass's action for the row's code, or the generic replacement.
 //
-// Rule tables are compiled once: for each row the set of tags its first
-// element can match at a start entry. A row that cannot start at an entry is
-// skipped without running the matcher; the outcome is the same as trying it,
-// because the matcher would give no match there.
+// Rule tables are compiled once: for each row the tags its leading elements
+// can match, and what else a match needs of the sentence. A row is tried
+// only at the starts where it can match; the outcome is the same as trying
+// it everywhere, because the matcher would give no match elsewhere.
 #pragma once
 
 #include <algorithm>
@@ -28,16 +28,14 @@ class CompiledRuleTable {
     const char* replacement = nullptr;
     std::uint8_t action = 0;  // PATTERN_RULE rows
     short type = 0;           // TYPED_PATTERN rows
-    // Tags the first element can match at a start entry (bit = tag byte).
-    std::array<std::uint64_t, 4> first{};
     // When the first element is a text (not negated): its first byte, which
     // the tested word's text must have ignoring case, or its base form
     // exactly.
     bool text_first = false;
     qx::pattern::TextLead text_lead{};
     // The tags the entries from the start on can carry in a match, element
-    // by element, as far as each element before takes exactly one entry (at
-    // most kPrefix elements; the first is `first`). Each of these entries
+    // by element (bit = tag byte), as far as each element before takes
+    // exactly one entry (at most kPrefix elements). Each of these entries
     // must hold a word.
     static constexpr int kPrefix = 3;
     int prefix_length = 1;
@@ -56,7 +54,8 @@ class CompiledRuleTable {
 
     bool CanStart(const in_word* w) const;
 
-    bool CanStart(unsigned char tag) const { return (first[tag >> 6] >> (tag & 63)) & 1u; }
+    // Whether the first element can match the tag.
+    bool CanStart(unsigned char tag) const { return (prefix[0][tag >> 6] >> (tag & 63)) & 1u; }
   };
 
   explicit CompiledRuleTable(const PATTERN_RULE* rows);
@@ -264,14 +263,13 @@ inline bool CompiledRuleTable::Row::CanStart(const in_word* w) const {
 // Runs a compiled table. action(const RuleMatch&) -> RuleNext is called for
 // rows with a non-zero code and for every row of a typed table; code 0 takes
 // the generic replacement. Returns false when an action ended the whole pass.
-// Patterns are matched through their programs, read once with the table;
-// where the first element decides a start by itself, only the rest of the
-// program is matched. (With try_every_row, through MatchPattern instead.)
+// Patterns are matched through their programs, read once with the table,
+// from after the leading elements the index decides. (With try_every_row,
+// through MatchPattern at every start instead.)
 //
 // Rows are tried only at the starts the index gives them, and a row that can
 // match at none is passed over whole. After a match (whatever the action or
-// the replacement did) and after a rebuild, the index is built again when
-// the words or tags it was built from no longer stand.
+// the replacement did) and after a rebuild, the index is refreshed.
 template <typename Action>
 bool RunRulePass(CParser& parser, const CompiledRuleTable& table, const RuleScan& scan, Action&& action) {
   qx::rules::StartIndex index;
