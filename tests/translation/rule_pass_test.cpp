@@ -166,6 +166,28 @@ TEST_F(RulePass, ARowLaterInThePassSeesTagsThatAnActionSetInPlace) {
   }
 }
 
+TEST_F(RulePass, RowsAfterAnUngroupingTestTheWordsOwnTexts) {
+  // Word 1 heads a segment whose key word is word 2, so text elements test
+  // "b0"; the first row's action ungroups the sentence, and the text rows
+  // after it see "x1" again, as the first and as a later element.
+  const PATTERN_RULE table[] = {
+      {"N", nullptr, 1}, {"`x1`", nullptr, 2}, {"N`x1`", nullptr, 2}, {nullptr, nullptr, 0}};
+  for (bool every_row : {false, true}) {
+    Sentence("*NNN*", {"", "x1", "b0", "x1"});
+    W(1)->key_word = W(2);
+    W(3)->key_word = W(2);
+    RuleScan scan;
+    scan.try_every_row = every_row;
+    std::vector<std::string> fired;
+    RunRulePass(parser_, CompiledRuleTable(table), scan, [&](const RuleMatch& m) {
+      fired.push_back(std::to_string(m.row_index) + "@" + std::to_string(m.start));
+      if (m.row_index == 0) parser_.UnmergeSentence();
+      return RuleNext::EndRow();
+    });
+    EXPECT_EQ(fired, (std::vector<std::string>{"0@1", "1@1", "2@2"})) << every_row;
+  }
+}
+
 TEST_F(RulePass, TheTraceHookSeesEveryRowThatFires) {
   static std::vector<std::string> fired;
   fired.clear();
@@ -297,10 +319,11 @@ TEST_F(SkipIdentity, TheSkipNeverChangesAResult) {
 
 TEST_F(SkipIdentity, ActionsThatRetagOrSwapAnyWordSeeTheSameRowsFire) {
   // The actions retag words anywhere in the sentence (before, inside and
-  // after the match), change the tag string alone, swap two words of
-  // different texts, and go on at different places; the rows that fire, in
-  // order, and the final tags and texts are the same with and without the
-  // skip.
+  // after the match), change the tag string alone (which gaps read), swap
+  // two words of different texts, clear the key words (whose texts the text
+  // elements test) by ungrouping, and go on at different places; the rows
+  // that fire, in order, and the final tags and texts are the same with and
+  // without the skip.
   std::mt19937 rng(2024);
   const char kTags[] = "NVA,\227?";
   std::vector<std::string> patterns;
@@ -314,6 +337,13 @@ TEST_F(SkipIdentity, ActionsThatRetagOrSwapAnyWordSeeTheSameRowsFire) {
   // base forms begin with those letters in either case.
   static const char* const kLeads[] = {"`x1`", "`a2`", "`W3`", "`w3`", "~`x1`"};
   for (int r = 0; r < 40; ++r) patterns.push_back(kLeads[rng() % 5] + RandomElement(rng));
+  // Texts and gaps as the second and third element.
+  static const char* const kGaps[] = {"*", "<$>N", "<A>V", "~<N>,", "<$>[VA]", "<N>`x1`", "<[NV]>A"};
+  for (int r = 0; r < 40; ++r) {
+    std::string p = RandomElement(rng);
+    if (r % 2 != 0) p += RandomElement(rng);
+    patterns.push_back(p + (r % 4 < 2 ? kLeads[rng() % 5] : kGaps[rng() % 7]) + RandomElement(rng));
+  }
   static const char* const kTexts[] = {"w3", "W3", "x1", "X1", "a2", "b0"};
   std::vector<PATTERN_RULE> rows;
   for (const std::string& p : patterns) rows.push_back({p.c_str(), nullptr, 1});
@@ -334,6 +364,9 @@ TEST_F(SkipIdentity, ActionsThatRetagOrSwapAnyWordSeeTheSameRowsFire) {
       for (short j = 0; j < parser_.count; ++j)
         if (!bases[j].empty()) W(j)->text2 = strdup(bases[j].c_str());
       std::mt19937 choices(seed);
+      // Some words test the text of another word, as segment heads do.
+      for (short j = 1; j + 1 < parser_.count; ++j)
+        if (choices() % 3 == 0) W(j)->key_word = W(static_cast<short>(1 + choices() % (parser_.count - 2)));
       std::string fired;
       RuleScan scan;
       scan.try_every_row = every_row;
@@ -354,6 +387,7 @@ TEST_F(SkipIdentity, ActionsThatRetagOrSwapAnyWordSeeTheSameRowsFire) {
           const short b = static_cast<short>(1 + choices() % (count - 2));
           change_wrd(parser_.words, parser_.tags, a, b, Queue());
         }
+        if (choices() % 6 == 0) parser_.UnmergeSentence();
         switch (choices() % 4) {
           case 0:
             return RuleNext::Resume(m.start);

@@ -119,6 +119,7 @@ short CParser::RebuildWords() {
 
 void CParser::UnmergeGroups(QUE_HEAD* q) {
   if (q == nullptr) return;
+  ++regroupings;
   for (QUE* p = q->head; p != nullptr;) {
     in_word* w = wrd_from_que(p);
     w->seg_type = 0;

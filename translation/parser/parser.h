@@ -134,6 +134,9 @@ class QX_EXPORT CParser : public CEngineBinding {
   char* tags2 = nullptr;
   short final_char = 0;
   short parse_arg2 = 0;
+  // Counts the groupings and ungroupings of segments: only they set and
+  // clear words' key words while the sentence is parsed.
+  unsigned regroupings = 0;
 
  protected:
   // Splices every group of the list back in after its head.

@@ -38,6 +38,29 @@ const CompiledRuleTable& Cached(const Rows* rows) {
   return *slot;
 }
 
+// The bytes of the tag string at a gap's first entry with which the gap
+// can go on or end there: those its set takes, and those its end begins
+// with (any, for an end tested on the word). The string's end stops every
+// gap.
+TagBits GapEntryBytes(const Element& e, bool negate) {
+  TagBits bytes = All();
+  const Span raw = e.set.raw;
+  if (raw.n != 0 && raw.p[0] != '$') {
+    bytes = SetTags(raw);
+    if (negate) bytes = Complement(bytes);
+    if (e.x_kind == XKind::kSet) {
+      const TagBits ends = SpanTags(e.x);
+      for (int w = 0; w < 4; ++w) bytes[w] |= ends[w];
+    } else if (e.x_kind == XKind::kRun && e.x.n != 0) {
+      Set(bytes, static_cast<unsigned char>(e.x.p[0]));
+    } else {
+      bytes = All();
+    }
+  }
+  bytes[0] &= ~std::uint64_t{1};
+  return bytes;
+}
+
 }  // namespace
 
 TagBits FirstElementTags(const char* pattern) {
@@ -94,15 +117,7 @@ void CompiledRuleTable::Add(const char* pattern, const char* replacement, std::u
   row.action = action;
   row.type = type;
   row.program = PatternProgram(pattern);
-  // A text as the first element (a negated one passes most words).
-  if (pattern[0] == '`') {
-    Element e;
-    ReadElement(pattern, &e);
-    if (e.ok && e.kind == Kind::kText) {
-      row.text_first = true;
-      row.text_lead = LeadOf(e.text);
-    }
-  }
+  row.string_prefix.fill(All());
   // Every element but a gap takes exactly one entry; the matcher then needs
   // a word at the next entry for the rest of the pattern.
   // The leading elements that test the entry's own tag and nothing else
@@ -112,10 +127,18 @@ void CompiledRuleTable::Add(const char* pattern, const char* replacement, std::u
   for (int k = 0; k < Row::kPrefix; ++k) {
     row.prefix[k] = FirstElementTags(p);
     row.prefix_length = k + 1;
+    const bool negate = *p == '~';
     while (*p == '~') ++p;
     if (*p == '\0') break;
     Element e;
     ReadElement(p, &e);
+    // A text (a negated one passes most words) and a gap test more than
+    // the word's tag.
+    if (e.ok && e.kind == Kind::kText && !negate) {
+      row.text_at[k] = true;
+      row.lead_at[k] = LeadOf(e.text);
+    }
+    if (e.ok && e.kind == Kind::kGap) row.string_prefix[k] = GapEntryBytes(e, negate);
     deciding = deciding && e.ok && (e.kind == Kind::kTag || (e.kind == Kind::kSet && e.set.alt_count == 0));
     if (deciding) row.decided = k + 1;
     if (!e.ok || e.kind == Kind::kGap || *e.next == '\0') break;
@@ -186,12 +209,29 @@ void CompiledRuleTable::IndexRows() {
   const std::size_t words = static_cast<std::size_t>(row_words_);
   element_rows_.assign(Row::kPrefix * 256 * words, 0);
   within_rows_.assign((Row::kPrefix + 1) * words, 0);
-  text_rows_.assign(words, 0);
-  own_lead_rows_.assign(256 * words, 0);
-  base_lead_rows_.assign(256 * words, 0);
+  no_rows_.assign(words, 0);
+  // The sets by the tag string's byte and by the tested word's first bytes
+  // only at the elements where some row reads them.
+  for (int e = 0; e < Row::kPrefix; ++e) {
+    bool gaps = false;
+    bool texts = false;
+    for (const Row& row : rows_) {
+      gaps = gaps || row.string_prefix[e] != All();
+      texts = texts || row.text_at[e];
+    }
+    reads_any_string_ = reads_any_string_ || gaps;
+    if (gaps) string_rows_[e].assign(256 * words, 0);
+    if (texts) {
+      text_rows_[e].assign(words, 0);
+      own_lead_rows_[e].assign(256 * words, 0);
+      base_lead_rows_[e].assign(256 * words, 0);
+    }
+  }
   // The rows that take every tag at each element: beyond their prefix, or
-  // where the element passes every tag.
+  // where the element passes every tag; and those that pass every byte of
+  // the tag string.
   std::vector<std::uint64_t> any_tag(Row::kPrefix * words, 0);
+  std::vector<std::uint64_t> any_byte(Row::kPrefix * words, 0);
   for (std::size_t r = 0; r < rows_.size(); ++r) {
     const Row& row = rows_[r];
     const std::uint64_t bit = std::uint64_t{1} << (r & 63);
@@ -207,19 +247,29 @@ void CompiledRuleTable::IndexRows() {
           element_rows_[(static_cast<std::size_t>(e) * 256 + w * 64 + std::countr_zero(bits)) * words +
                         word] |= bit;
     }
-    if (row.text_first) {
-      text_rows_[word] |= bit;
-      has_text_rows_ = true;
+    for (int e = 0; e < Row::kPrefix; ++e) {
+      if (row.string_prefix[e] == All()) {
+        any_byte[e * words + word] |= bit;
+      } else {
+        for (int w = 0; w < 4; ++w)
+          for (std::uint64_t bits = row.string_prefix[e][w]; bits != 0; bits &= bits - 1)
+            string_rows_[e][(w * 64 + std::countr_zero(bits)) * words + word] |= bit;
+      }
+      if (!row.text_at[e]) continue;
+      text_rows_[e][word] |= bit;
       for (int w = 0; w < 4; ++w)
-        for (std::uint64_t bits = row.text_lead.own[w]; bits != 0; bits &= bits - 1)
-          own_lead_rows_[(w * 64 + std::countr_zero(bits)) * words + word] |= bit;
-      base_lead_rows_[row.text_lead.lead * words + word] |= bit;
+        for (std::uint64_t bits = row.lead_at[e].own[w]; bits != 0; bits &= bits - 1)
+          own_lead_rows_[e][(w * 64 + std::countr_zero(bits)) * words + word] |= bit;
+      base_lead_rows_[e][row.lead_at[e].lead * words + word] |= bit;
     }
   }
   for (int e = 0; e < Row::kPrefix; ++e)
     for (int tag = 0; tag < 256; ++tag)
-      for (std::size_t k = 0; k < words; ++k)
+      for (std::size_t k = 0; k < words; ++k) {
         element_rows_[(static_cast<std::size_t>(e) * 256 + tag) * words + k] |= any_tag[e * words + k];
+        if (reads_string(e)) string_rows_[e][tag * words + k] |= any_byte[e * words + k];
+        if (reads_text(e)) own_lead_rows_[e][tag * words + k] |= ~text_rows_[e][k];
+      }
   unneeding_rows_.assign(words, 0);
   word_tag_rows_.assign(256 * words, 0);
   string_tag_rows_.assign(256 * words, 0);
@@ -249,6 +299,7 @@ void StartIndex::Build(const CParser& parser, const RuleScan& scan, const Compil
   const short count = scan.segments ? parser.count2 : parser.count;
   in_word* const* words = scan.segments ? parser.words2 : parser.words;
   count_ = count;
+  regroupings_ = parser.regroupings;
   first_ = std::max<int>(scan.first_start, 0);
   // Entries from the bound on are never starts, only later entries of a
   // match.
@@ -261,6 +312,7 @@ void StartIndex::Build(const CParser& parser, const RuleScan& scan, const Compil
   }
   ReadString(scan.segments ? parser.tags2 : parser.tags);
   row_words_ = static_cast<std::size_t>(table.row_words());
+  scratch_.resize(row_words_);
   // Only the starts from first_ on are written and read.
   const std::size_t starts = static_cast<std::size_t>(bound_);
   if (at_.size() < row_words_ * starts) at_.resize(row_words_ * starts);
@@ -271,8 +323,9 @@ void StartIndex::Build(const CParser& parser, const RuleScan& scan, const Compil
 void StartIndex::IndexStart(in_word* const* words, const CompiledRuleTable& table, int j) {
   constexpr int kPrefix = CompiledRuleTable::Row::kPrefix;
   const std::size_t starts = static_cast<std::size_t>(bound_);
+  std::uint64_t* column = &at_[static_cast<std::size_t>(j)];
   if (read_[j] < 0) {
-    for (std::size_t k = 0; k < row_words_; ++k) at_[k * starts + static_cast<std::size_t>(j)] = 0;
+    for (std::size_t k = 0; k < row_words_; ++k) column[k * starts] = 0;
     return;
   }
   // The rows for the tags from the start on; where the entries end, the
@@ -282,22 +335,31 @@ void StartIndex::IndexStart(in_word* const* words, const CompiledRuleTable& tabl
     sets[e] = j + e < end_ && read_[j + e] >= 0
                   ? table.RowsTaking(e, static_cast<unsigned char>(read_[j + e]))
                   : table.RowsWithin(e);
-  // A text as the first element needs the first byte of the tested word's
-  // text, or of its base form (read only for tables with such rows).
-  const std::uint64_t* texts = table.TextRows();
-  const std::uint64_t* led = texts;
-  const std::uint64_t* based = nullptr;
-  if (table.has_text_rows()) {
-    const in_word* tested = TestedWord(words[j]);
-    led = table.RowsLedBy(static_cast<unsigned char>(tested->text[0]));
-    if (tested->text2 != nullptr)
-      based = table.RowsLedExactlyBy(static_cast<unsigned char>(tested->text2[0]));
-  }
+  std::uint64_t* rows = scratch_.data();
   for (std::size_t k = 0; k < row_words_; ++k) {
-    std::uint64_t rows = sets[0][k] & (~texts[k] | led[k] | (based != nullptr ? based[k] : 0));
-    for (int e = 1; e < kPrefix; ++e) rows &= sets[e][k];
-    at_[k * starts + static_cast<std::size_t>(j)] = rows;
+    std::uint64_t taken = sets[0][k];
+    for (int e = 1; e < kPrefix; ++e) taken &= sets[e][k];
+    rows[k] = taken;
   }
+  // Where rows read them at an entry that holds a word: the tag string's
+  // byte, and the tested word's first bytes.
+  for (int e = 0; e < kPrefix; ++e) {
+    const int at = j + e;
+    if (at >= end_ || read_[at] < 0) continue;
+    if (table.reads_string(e)) {
+      const std::uint64_t* taking = table.RowsTakingString(e, static_cast<unsigned char>(read_string_[at]));
+      for (std::size_t k = 0; k < row_words_; ++k) rows[k] &= taking[k];
+    }
+    if (table.reads_text(e)) {
+      const in_word* tested = TestedWord(words[at]);
+      const std::uint64_t* led = table.RowsLedBy(e, static_cast<unsigned char>(tested->text[0]));
+      const std::uint64_t* based =
+          tested->text2 != nullptr ? table.RowsLedExactlyBy(e, static_cast<unsigned char>(tested->text2[0]))
+                                   : table.NoRows();
+      for (std::size_t k = 0; k < row_words_; ++k) rows[k] &= led[k] | based[k];
+    }
+  }
+  for (std::size_t k = 0; k < row_words_; ++k) column[k * starts] = rows[k];
 }
 
 void StartIndex::Summarize(const CompiledRuleTable& table) {
@@ -330,30 +392,29 @@ void StartIndex::Summarize(const CompiledRuleTable& table) {
 
 void StartIndex::Refresh(const CParser& parser, const RuleScan& scan, const CompiledRuleTable& table) {
   const short count = scan.segments ? parser.count2 : parser.count;
-  if (count != count_) {
+  if (count != count_ || parser.regroupings != regroupings_) {
     Build(parser, scan, table);
     return;
   }
-  // The entries whose word's own tag changed, while the same words stand.
-  constexpr int kFewChanges = 8;
-  int changed[kFewChanges];
-  int n = 0;
   in_word* const* words = scan.segments ? parser.words2 : parser.words;
   if (std::memcmp(words + first_, at_word_.data() + first_,
                   static_cast<std::size_t>(end_ - first_) * sizeof *words) != 0) {
     Build(parser, scan, table);
     return;
   }
-  for (int j = first_; j < end_; ++j) {
-    const in_word* w = at_word_[j];
-    if (w != nullptr && w->tag != read_[j]) {
-      if (n == kFewChanges) {
-        Build(parser, scan, table);
-        return;
-      }
-      changed[n++] = j;
-      read_[j] = w->tag;
+  // The entries whose word's own tag, or whose byte of the tag string
+  // (where gaps read it), changed, while the same words stand. After more
+  // than a few the whole index is built again.
+  constexpr int kFewChanges = 8;
+  Entries changed{};
+  int n = 0;
+  for (int j = FirstRetagged(first_); j < end_; j = FirstRetagged(j + 1)) {
+    if (++n > kFewChanges) {
+      Build(parser, scan, table);
+      return;
     }
+    changed[j >> 6] |= std::uint64_t{1} << (j & 63);
+    read_[j] = at_word_[j]->tag;
   }
   const char* tags = scan.segments ? parser.tags2 : parser.tags;
   const bool string_stands = std::memcmp(tags + first_, read_string_.data() + first_,
@@ -361,23 +422,46 @@ void StartIndex::Refresh(const CParser& parser, const RuleScan& scan, const Comp
                              (string_end_ == end_ || tags[string_end_] == '\0');
   if (n == 0 && string_stands) return;
   const TagBits string_tags = string_tags_;
-  if (!string_stands) ReadString(tags);
+  if (!string_stands) {
+    ReadString(tags, table.reads_any_string() ? &changed : nullptr);
+    n = 0;
+    for (std::uint64_t bits : changed) n += std::popcount(bits);
+    if (n > kFewChanges) {
+      Build(parser, scan, table);
+      return;
+    }
+  }
   // Only the starts that read a changed entry are indexed again. While the
   // same tags stand in the sentence, their rows are added to the rows that
   // can match (rows that could match only there before may stay among them;
   // their scan finds no start); else the rows are summed again.
-  const bool same_tags = string_tags == string_tags_ && WordTags() == word_tags_;
   constexpr int kPrefix = CompiledRuleTable::Row::kPrefix;
+  Entries again{};
+  for (int k = 0; k < static_cast<int>(changed.size()); ++k)
+    for (std::uint64_t bits = changed[k]; bits != 0; bits &= bits - 1) {
+      const int at = k * 64 + std::countr_zero(bits);
+      for (int j = std::max(first_, at - kPrefix + 1); j <= at && j < bound_; ++j)
+        again[j >> 6] |= std::uint64_t{1} << (j & 63);
+    }
+  const bool same_tags = string_tags == string_tags_ && WordTags() == word_tags_;
   const std::size_t starts = static_cast<std::size_t>(bound_);
-  for (int c = 0; c < n; ++c) {
-    for (int j = std::max(first_, changed[c] - kPrefix + 1); j <= changed[c] && j < bound_; ++j) {
+  for (int k = 0; k < static_cast<int>(again.size()); ++k)
+    for (std::uint64_t bits = again[k]; bits != 0; bits &= bits - 1) {
+      const int j = k * 64 + std::countr_zero(bits);
       IndexStart(words, table, j);
       if (same_tags)
-        for (std::size_t k = 0; k < row_words_; ++k)
-          any_row_[k] |= at_[k * starts + static_cast<std::size_t>(j)] & allowed_[k];
+        for (std::size_t r = 0; r < row_words_; ++r)
+          any_row_[r] |= at_[r * starts + static_cast<std::size_t>(j)] & allowed_[r];
     }
-  }
   if (!same_tags) Summarize(table);
+}
+
+int StartIndex::FirstRetagged(int j) const {
+  for (; j < end_; ++j) {
+    const in_word* w = at_word_[j];
+    if (w != nullptr && w->tag != read_[j]) return j;
+  }
+  return end_;
 }
 
 StartIndex::TagBits StartIndex::WordTags() const {
@@ -387,7 +471,7 @@ StartIndex::TagBits StartIndex::WordTags() const {
   return word_tags;
 }
 
-void StartIndex::ReadString(const char* tags) {
+void StartIndex::ReadString(const char* tags, Entries* changed) {
   // The tag string as the gaps read it, up to its end.
   string_tags_ = {};
   string_end_ = end_;
@@ -397,7 +481,9 @@ void StartIndex::ReadString(const char* tags) {
       ended = true;
       string_end_ = j;
     }
-    read_string_[j] = ended ? '\0' : tags[j];
+    const char byte = ended ? '\0' : tags[j];
+    if (changed != nullptr && byte != read_string_[j]) (*changed)[j >> 6] |= std::uint64_t{1} << (j & 63);
+    read_string_[j] = byte;
     if (!ended) Set(string_tags_, static_cast<unsigned char>(tags[j]));
   }
 }

@@ -28,11 +28,6 @@ class CompiledRuleTable {
     const char* replacement = nullptr;
     std::uint8_t action = 0;  // PATTERN_RULE rows
     short type = 0;           // TYPED_PATTERN rows
-    // When the first element is a text (not negated): its first byte, which
-    // the tested word's text must have ignoring case, or its base form
-    // exactly.
-    bool text_first = false;
-    qx::pattern::TextLead text_lead{};
     // The tags the entries from the start on can carry in a match, element
     // by element (bit = tag byte), as far as each element before takes
     // exactly one entry (at most kPrefix elements). Each of these entries
@@ -40,6 +35,14 @@ class CompiledRuleTable {
     static constexpr int kPrefix = 3;
     int prefix_length = 1;
     std::array<std::array<std::uint64_t, 4>, kPrefix> prefix{};
+    // What else an element of the prefix needs of its entry. A gap needs
+    // the tag string's byte there among `string_prefix` (the gap takes it,
+    // or ends there); every other element passes every byte. A text (not
+    // negated) needs the first byte its lead names in the tested word's
+    // text ignoring case, or in its base form exactly.
+    std::array<std::array<std::uint64_t, 4>, kPrefix> string_prefix{};
+    std::array<bool, kPrefix> text_at{};
+    std::array<qx::pattern::TextLead, kPrefix> lead_at{};
     // The leading elements of the prefix that test the entry's own tag and
     // nothing else: where the index passes a start, they have matched.
     int decided = 0;
@@ -80,11 +83,18 @@ class CompiledRuleTable {
   const std::uint64_t* RowsWithin(int e) const {
     return &within_rows_[static_cast<std::size_t>(e) * row_words_];
   }
-  // The rows whose first element is a text, those whose text's lead the
-  // byte passes as a word's own first byte, and those whose lead the byte
-  // is (as the first byte of a base form).
-  const std::uint64_t* TextRows() const { return text_rows_.data(); }
-  bool has_text_rows() const { return has_text_rows_; }
+  // Whether a prefix element of some row is a gap: then the rows whose
+  // element e passes the tag string's byte there.
+  bool reads_string(int e) const { return !string_rows_[e].empty(); }
+  bool reads_any_string() const { return reads_any_string_; }
+  const std::uint64_t* RowsTakingString(int e, unsigned char byte) const {
+    return &string_rows_[e][static_cast<std::size_t>(byte) * row_words_];
+  }
+  // Whether a prefix element of some row is a text: then the rows whose
+  // element e passes a word by its own first byte (those without a text
+  // there, and those whose text's lead the byte passes), and the rows with
+  // a text there whose lead the byte is (as the first byte of a base form).
+  bool reads_text(int e) const { return !text_rows_[e].empty(); }
   // The rows that need no tag in the sentence, and those that a tag among
   // the words' own tags, or in the tag string, lets through.
   const std::uint64_t* RowsNeedingNothing() const { return unneeding_rows_.data(); }
@@ -94,12 +104,14 @@ class CompiledRuleTable {
   const std::uint64_t* RowsNeedingStringTag(unsigned char tag) const {
     return &string_tag_rows_[static_cast<std::size_t>(tag) * row_words_];
   }
-  const std::uint64_t* RowsLedBy(unsigned char own) const {
-    return &own_lead_rows_[static_cast<std::size_t>(own) * row_words_];
+  const std::uint64_t* RowsLedBy(int e, unsigned char own) const {
+    return &own_lead_rows_[e][static_cast<std::size_t>(own) * row_words_];
   }
-  const std::uint64_t* RowsLedExactlyBy(unsigned char base) const {
-    return &base_lead_rows_[static_cast<std::size_t>(base) * row_words_];
+  const std::uint64_t* RowsLedExactlyBy(int e, unsigned char base) const {
+    return &base_lead_rows_[e][static_cast<std::size_t>(base) * row_words_];
   }
+  // No rows (for a word without a base form).
+  const std::uint64_t* NoRows() const { return no_rows_.data(); }
   // The table the rows were compiled from.
   const void* source() const { return source_; }
   // Rows of a typed table carry a result type and always go to the action.
@@ -116,13 +128,17 @@ class CompiledRuleTable {
   int row_words_ = 0;
   std::vector<std::uint64_t> element_rows_;  // row sets by prefix element and tag
   std::vector<std::uint64_t> within_rows_;   // row sets by prefix length
-  std::vector<std::uint64_t> text_rows_;
-  bool has_text_rows_ = false;
+  // Row sets by prefix element and byte; empty for an element that no row
+  // needs them at.
+  std::array<std::vector<std::uint64_t>, Row::kPrefix> string_rows_;
+  std::array<std::vector<std::uint64_t>, Row::kPrefix> text_rows_;
+  std::array<std::vector<std::uint64_t>, Row::kPrefix> own_lead_rows_;
+  std::array<std::vector<std::uint64_t>, Row::kPrefix> base_lead_rows_;
+  std::vector<std::uint64_t> no_rows_;
+  bool reads_any_string_ = false;
   std::vector<std::uint64_t> unneeding_rows_;
   std::vector<std::uint64_t> word_tag_rows_;    // row sets by tag
   std::vector<std::uint64_t> string_tag_rows_;  // row sets by tag
-  std::vector<std::uint64_t> own_lead_rows_;    // row sets by byte
-  std::vector<std::uint64_t> base_lead_rows_;   // row sets by byte
   const void* source_;
   bool typed_;
 };
@@ -195,26 +211,31 @@ short ApplyGeneric(CParser& parser, const RuleScan& scan, const ::RuleMatch& m);
 // Which rows of a table can match at which starts of a scan, by the words
 // at the entries, taken at one moment. A row can match at a start only where
 // the entries from the start on carry tags its prefix takes, where a text
-// as its first element can find the first letter it needs, and where the
-// tag it needs somewhere in the sentence stands; everywhere else the
-// matcher would find no match. The matcher changes nothing, so the
+// in its prefix can find the first letter it needs, where a gap in its
+// prefix finds a byte of the tag string that it takes or ends at, and
+// where the tag it needs somewhere in the sentence stands; everywhere else
+// the matcher would find no match. The matcher changes nothing, so the
 // index holds until a match runs an action or a replacement; then Refresh
-// brings it up to the words and tags that stand. (Actions replace, insert,
-// delete, move and retag words, but never rewrite a word's text where it
-// stands.)
+// brings it up to the words, tags, key words and tag string that stand.
+// (Actions replace, insert, delete, move and retag words, and set key
+// words, but never rewrite a word's text where it stands.)
 class StartIndex {
  public:
   void Build(const CParser& parser, const RuleScan& scan, const CompiledRuleTable& table);
   // Brings the index up to the array as it is now: nothing while the entry
-  // count, the words and their tags at the entries, and the tag string
-  // stand as indexed; where only words' own tags changed, the starts that
-  // read them are indexed again; else the whole index is built again.
+  // count, the words at the entries with their tags and key words, and the
+  // tag string stand as indexed; where only a few words' own tags or bytes
+  // of the tag string changed, the starts that read them are indexed
+  // again; else (and after a grouping, which sets key words) the whole
+  // index is built again.
   void Refresh(const CParser& parser, const RuleScan& scan, const CompiledRuleTable& table);
   // The first row from r on that can match at one of the starts; the
   // table's size or more when there is none.
   std::size_t NextRow(std::size_t r) const;
   // The first start from j on at which row r can match; past every start
   // (kParserWordSlots + 1) when there is none.
+  // A set of entries.
+  using Entries = std::array<std::uint64_t, (kParserWordSlots + 63) / 64>;
   int NextStart(std::size_t r, int j) const {
     const std::uint64_t* rows = &at_[(r >> 6) * static_cast<std::size_t>(bound_)];
     const unsigned shift = r & 63;
@@ -228,8 +249,12 @@ class StartIndex {
   void IndexStart(in_word* const* words, const CompiledRuleTable& table, int j);
   // The rows that can match at some start.
   void Summarize(const CompiledRuleTable& table);
-  // Reads the tag string from the first start on.
-  void ReadString(const char* tags);
+  // The first entry from j on whose word's own tag is not the tag read
+  // there; end_ when there is none.
+  int FirstRetagged(int j) const;
+  // Reads the tag string from the first start on; notes the entries whose
+  // byte changed in *changed when given.
+  void ReadString(const char* tags, Entries* changed = nullptr);
   using TagBits = std::array<std::uint64_t, 4>;
   // The words' own tags from the first start on.
   TagBits WordTags() const;
@@ -240,6 +265,7 @@ class StartIndex {
   int end_ = 0;                                           // entries read: first_ .. end_ - 1
   std::array<short, kParserWordSlots> read_;              // the tag of each entry read, -1 for none
   std::array<const in_word*, kParserWordSlots> at_word_;  // the word of each entry read
+  unsigned regroupings_ = 0;                              // the parser's count of groupings read
   std::array<char, kParserWordSlots> read_string_;        // the tag string read, NUL from its end on
   int string_end_ = 0;                                    // where the tag string read ends (its NUL, or end_)
   std::array<std::uint64_t, 4> string_tags_{};            // the tags in the tag string read
@@ -250,6 +276,7 @@ class StartIndex {
   // set, that word for every start in turn.
   std::vector<std::uint64_t> at_;
   std::vector<std::uint64_t> any_row_;  // the rows that can match at some start
+  std::vector<std::uint64_t> scratch_;  // one start's rows while they are summed
 };
 
 }  // namespace qx::rules
@@ -257,7 +284,7 @@ class StartIndex {
 inline bool CompiledRuleTable::Row::CanStart(const in_word* w) const {
   // The text test reads the key word of a segment head.
   return CanStart(w->tag) &&
-         (!text_first || qx::pattern::LeadMayMatch(text_lead, w->key_word != nullptr ? w->key_word : w));
+         (!text_at[0] || qx::pattern::LeadMayMatch(lead_at[0], w->key_word != nullptr ? w->key_word : w));
 }
 
 // Runs a compiled table. action(const RuleMatch&) -> RuleNext is called for

@@ -137,6 +137,7 @@ unsigned char QuoteSegment(const in_word* nn) { return In(Tag(nn), "N#?AOT") ? '
 // Runs a grouper's rules on every node of the sentence.
 template <typename Place>
 short GroupWith(CParser& parser, QUE_HEAD* q, in_word** w, char* t, Place place) {
+  ++parser.regroupings;
   Grouping g(parser, q, w, t);
   if (!g.Begin()) return 0;
   while (in_word* n = g.Take()) place(g, n);
