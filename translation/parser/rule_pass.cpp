@@ -396,20 +396,16 @@ void StartIndex::Refresh(const CParser& parser, const RuleScan& scan, const Comp
     Build(parser, scan, table);
     return;
   }
-  in_word* const* words = scan.segments ? parser.words2 : parser.words;
-  if (std::memcmp(words + first_, at_word_.data() + first_,
-                  static_cast<std::size_t>(end_ - first_) * sizeof *words) != 0) {
-    Build(parser, scan, table);
-    return;
-  }
   // The entries whose word's own tag, or whose byte of the tag string
   // (where gaps read it), changed, while the same words stand. After more
-  // than a few the whole index is built again.
+  // than a few, or where another word stands, the whole index is built
+  // again.
+  in_word* const* words = scan.segments ? parser.words2 : parser.words;
   constexpr int kFewChanges = 8;
   Entries changed{};
   int n = 0;
-  for (int j = FirstRetagged(first_); j < end_; j = FirstRetagged(j + 1)) {
-    if (++n > kFewChanges) {
+  for (int j = FirstChange(words, first_); j < end_; j = FirstChange(words, j + 1)) {
+    if (j < 0 || ++n > kFewChanges) {
       Build(parser, scan, table);
       return;
     }
@@ -456,9 +452,12 @@ void StartIndex::Refresh(const CParser& parser, const RuleScan& scan, const Comp
   if (!same_tags) Summarize(table);
 }
 
-int StartIndex::FirstRetagged(int j) const {
+int StartIndex::FirstChange(in_word* const* words, int j) const {
   for (; j < end_; ++j) {
     const in_word* w = at_word_[j];
+    // A word read before may be gone: it is compared, never read, until
+    // the same word is seen standing.
+    if (words[j] != w) return -1;
     if (w != nullptr && w->tag != read_[j]) return j;
   }
   return end_;

@@ -250,8 +250,9 @@ class StartIndex {
   // The rows that can match at some start.
   void Summarize(const CompiledRuleTable& table);
   // The first entry from j on whose word's own tag is not the tag read
-  // there; end_ when there is none.
-  int FirstRetagged(int j) const;
+  // there; end_ when there is none, -1 when another word stands at an
+  // entry before.
+  int FirstChange(in_word* const* words, int j) const;
   // Reads the tag string from the first start on; notes the entries whose
   // byte changed in *changed when given.
   void ReadString(const char* tags, Entries* changed = nullptr);
