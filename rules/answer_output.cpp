@@ -123,8 +123,10 @@ void PlayVoice(AnswerIo& io, const Voice& voice) {
 
 void PauseSilently(AnswerIo& io, int ms) { io.Pause(ms); }
 
-AnswerLog::AnswerLog(const char* path) : file_(std::fopen(path, "a+")), outer_(g_output_file) {
-  g_output_file = file_;
+AnswerLog::AnswerLog(const char* path) : path_(path), outer_(g_output_file) {
+  g_output_file = nullptr;
+  if (!platform::PathExists(path))
+    if (std::FILE* made = std::fopen(path, "a+")) std::fclose(made);
 }
 
 AnswerLog::~AnswerLog() {
@@ -133,7 +135,13 @@ AnswerLog::~AnswerLog() {
 }
 
 void AnswerLog::Append(const char* line) {
-  if (file_ != nullptr && line != nullptr) std::fprintf(file_, "%s", line);
+  if (line == nullptr) return;
+  if (!opened_) {
+    opened_ = true;
+    file_ = std::fopen(path_, "a+");
+    g_output_file = file_;
+  }
+  if (file_ != nullptr) std::fprintf(file_, "%s", line);
 }
 
 void ReadReply(AnswerIo& io, std::string_view prompt) {

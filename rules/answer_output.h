@@ -140,11 +140,15 @@ void PlayVoice(AnswerIo& io, const Voice& voice);
 // Waits without sound.
 void PauseSilently(AnswerIo& io, int ms);
 
-// The answer log of one answer action. Opens "output.txt" for appending with
-// read access when made, so the file exists even when the action logs
-// nothing, and closes it when the action leaves by any path. While it lives,
-// g_output_file is its stream. When the file cannot be opened the action
-// still answers; its log lines are dropped.
+// The answer log of one answer action. When made it creates "output.txt"
+// (as opening it for appending would) where the file does not exist, so the
+// file exists even when the action logs nothing; at the first line it opens
+// the file for appending with read access, and it closes it when the action
+// leaves by any path. Most actions log nothing, and opening and closing a
+// file costs more than looking whether it exists. Once the stream is open,
+// and while the log lives, g_output_file is its stream. When the file cannot
+// be opened the action still answers; its log lines are dropped. The path
+// must outlive the log.
 class AnswerLog {
  public:
   explicit AnswerLog(const char* path = kName);
@@ -152,6 +156,7 @@ class AnswerLog {
   AnswerLog(const AnswerLog&) = delete;
   AnswerLog& operator=(const AnswerLog&) = delete;
 
+  // Whether the stream is open (from the first line logged on).
   bool is_open() const { return file_ != nullptr; }
   // Appends one fixed line (with its line end).
   void Append(const char* line);
@@ -159,7 +164,9 @@ class AnswerLog {
   static constexpr const char* kName = "output.txt";
 
  private:
-  std::FILE* file_;
+  const char* path_;
+  std::FILE* file_ = nullptr;
+  bool opened_ = false;  // the stream was asked for (it stays closed when that failed)
   std::FILE* outer_;
 };
 

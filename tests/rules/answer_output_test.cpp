@@ -154,17 +154,34 @@ TEST(AnswerLogFile, IsCreatedEvenWhenNothingIsLoggedAndClosedOnEveryPath) {
   EXPECT_EQ(OpenDescriptors(), before);
 }
 
-TEST(AnswerLogFile, IsTheOutputStreamWhileTheActionRuns) {
+TEST(AnswerLogFile, IsTheOutputStreamOnceTheActionLogs) {
   qxtest::ScratchDir dir;
   std::string path = dir / AnswerLog::kName;
   {
     AnswerLog log(path.c_str());
+    EXPECT_TRUE(qxtest::FileExists(path));
+    EXPECT_EQ(g_output_file, nullptr);
+    log.Append("logged\n");
     ASSERT_TRUE(log.is_open());
-    EXPECT_NE(g_output_file, nullptr);
+    ASSERT_NE(g_output_file, nullptr);
     std::fputs("written through the global\n", g_output_file);
   }
   EXPECT_EQ(g_output_file, nullptr);
-  EXPECT_EQ(qxtest::ReadFile(path), "written through the global\n");
+  EXPECT_EQ(qxtest::ReadFile(path), "logged\nwritten through the global\n");
+}
+
+TEST(AnswerLogFile, ThatWasRemovedIsCreatedAgainByTheNextAction) {
+  qxtest::ScratchDir dir;
+  std::string path = dir / AnswerLog::kName;
+  RecordingAnswerIo io;
+  LoggingAction(io, path, true);
+  ASSERT_EQ(std::remove(path.c_str()), 0);
+  LoggingAction(io, path, false);
+  EXPECT_TRUE(qxtest::FileExists(path));
+  EXPECT_EQ(qxtest::ReadFile(path), "");
+  ASSERT_EQ(std::remove(path.c_str()), 0);
+  LoggingAction(io, path, true);
+  EXPECT_EQ(qxtest::ReadFile(path), "money deal.\n");
 }
 
 TEST(AnswerLogFile, ThatCannotBeOpenedStillLetsTheAnswerPrint) {
@@ -174,11 +191,11 @@ TEST(AnswerLogFile, ThatCannotBeOpenedStillLetsTheAnswerPrint) {
   RecordingAnswerIo io;
   {
     AnswerLog log(path.c_str());
-    EXPECT_FALSE(log.is_open());
-    EXPECT_EQ(g_output_file, nullptr);
     PrintPiece(io, "Money deal.\n");
     PlayVoice(io, voices::kYes);
     log.Append("money deal.\n");
+    EXPECT_FALSE(log.is_open());
+    EXPECT_EQ(g_output_file, nullptr);
   }
   EXPECT_EQ(io.events(), (Events{"text:Money deal.\n", "voice:yes.mp3", "pause:1200"}));
 }
