@@ -238,9 +238,12 @@ class StartIndex {
   using Entries = std::array<std::uint64_t, (kParserWordSlots + 63) / 64>;
   int NextStart(std::size_t r, int j) const {
     const std::uint64_t* rows = &at_[(r >> 6) * static_cast<std::size_t>(bound_)];
-    const unsigned shift = r & 63;
-    for (j = std::max(j, first_); j < bound_; ++j)
-      if ((rows[j] >> shift) & 1u) return j;
+    const std::uint64_t bit = std::uint64_t{1} << (r & 63);
+    j = std::max(j, first_);
+    // Most starts are not the row's: four at a time while none of them is.
+    while (j <= bound_ - 4 && ((rows[j] | rows[j + 1] | rows[j + 2] | rows[j + 3]) & bit) == 0) j += 4;
+    for (; j < bound_; ++j)
+      if (rows[j] & bit) return j;
     return kParserWordSlots + 1;
   }
 
