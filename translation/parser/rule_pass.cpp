@@ -210,6 +210,7 @@ void CompiledRuleTable::IndexRows() {
   element_rows_.assign(Row::kPrefix * 256 * words, 0);
   within_rows_.assign((Row::kPrefix + 1) * words, 0);
   no_rows_.assign(words, 0);
+  all_rows_.assign(words, ~std::uint64_t{0});
   // The sets by the tag string's byte and by the tested word's first bytes
   // only at the elements where some row reads them.
   for (int e = 0; e < Row::kPrefix; ++e) {
@@ -312,7 +313,6 @@ void StartIndex::Build(const CParser& parser, const RuleScan& scan, const Compil
   }
   ReadString(scan.segments ? parser.tags2 : parser.tags);
   row_words_ = static_cast<std::size_t>(table.row_words());
-  scratch_.resize(row_words_);
   // Only the starts from first_ on are written and read.
   const std::size_t starts = static_cast<std::size_t>(bound_);
   if (at_.size() < row_words_ * starts) at_.resize(row_words_ * starts);
@@ -328,38 +328,37 @@ void StartIndex::IndexStart(in_word* const* words, const CompiledRuleTable& tabl
     for (std::size_t k = 0; k < row_words_; ++k) column[k * starts] = 0;
     return;
   }
-  // The rows for the tags from the start on; where the entries end, the
-  // rows whose prefix ends before.
-  const std::uint64_t* sets[kPrefix];
-  for (int e = 0; e < kPrefix; ++e)
-    sets[e] = j + e < end_ && read_[j + e] >= 0
-                  ? table.RowsTaking(e, static_cast<unsigned char>(read_[j + e]))
-                  : table.RowsWithin(e);
-  std::uint64_t* rows = scratch_.data();
-  for (std::size_t k = 0; k < row_words_; ++k) {
-    std::uint64_t taken = sets[0][k];
-    for (int e = 1; e < kPrefix; ++e) taken &= sets[e][k];
-    rows[k] = taken;
-  }
-  // Where rows read them at an entry that holds a word: the tag string's
-  // byte, and the tested word's first bytes.
+  // For each element of the prefix: the rows for the entry's tag, and where
+  // rows read them, for the tag string's byte there and for the tested
+  // word's first bytes (own or base form); every row where no row reads
+  // them. Where the entries end, the rows whose prefix ends before.
+  const std::uint64_t* tagged[kPrefix];
+  const std::uint64_t* taking[kPrefix];
+  const std::uint64_t* led[kPrefix];
+  const std::uint64_t* based[kPrefix];
   for (int e = 0; e < kPrefix; ++e) {
     const int at = j + e;
-    if (at >= end_ || read_[at] < 0) continue;
-    if (table.reads_string(e)) {
-      const std::uint64_t* taking = table.RowsTakingString(e, static_cast<unsigned char>(read_string_[at]));
-      for (std::size_t k = 0; k < row_words_; ++k) rows[k] &= taking[k];
+    taking[e] = led[e] = table.AllRows();
+    based[e] = table.NoRows();
+    if (at >= end_ || read_[at] < 0) {
+      tagged[e] = table.RowsWithin(e);
+      continue;
     }
+    tagged[e] = table.RowsTaking(e, static_cast<unsigned char>(read_[at]));
+    if (table.reads_string(e))
+      taking[e] = table.RowsTakingString(e, static_cast<unsigned char>(read_string_[at]));
     if (table.reads_text(e)) {
       const in_word* tested = TestedWord(words[at]);
-      const std::uint64_t* led = table.RowsLedBy(e, static_cast<unsigned char>(tested->text[0]));
-      const std::uint64_t* based =
-          tested->text2 != nullptr ? table.RowsLedExactlyBy(e, static_cast<unsigned char>(tested->text2[0]))
-                                   : table.NoRows();
-      for (std::size_t k = 0; k < row_words_; ++k) rows[k] &= led[k] | based[k];
+      led[e] = table.RowsLedBy(e, static_cast<unsigned char>(tested->text[0]));
+      if (tested->text2 != nullptr)
+        based[e] = table.RowsLedExactlyBy(e, static_cast<unsigned char>(tested->text2[0]));
     }
   }
-  for (std::size_t k = 0; k < row_words_; ++k) column[k * starts] = rows[k];
+  for (std::size_t k = 0; k < row_words_; ++k) {
+    std::uint64_t rows = ~std::uint64_t{0};
+    for (int e = 0; e < kPrefix; ++e) rows &= tagged[e][k] & taking[e][k] & (led[e][k] | based[e][k]);
+    column[k * starts] = rows;
+  }
 }
 
 void StartIndex::Summarize(const CompiledRuleTable& table) {

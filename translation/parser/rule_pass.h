@@ -110,8 +110,9 @@ class CompiledRuleTable {
   const std::uint64_t* RowsLedExactlyBy(int e, unsigned char base) const {
     return &base_lead_rows_[e][static_cast<std::size_t>(base) * row_words_];
   }
-  // No rows (for a word without a base form).
+  // No rows, and every row.
   const std::uint64_t* NoRows() const { return no_rows_.data(); }
+  const std::uint64_t* AllRows() const { return all_rows_.data(); }
   // The table the rows were compiled from.
   const void* source() const { return source_; }
   // Rows of a typed table carry a result type and always go to the action.
@@ -135,6 +136,7 @@ class CompiledRuleTable {
   std::array<std::vector<std::uint64_t>, Row::kPrefix> own_lead_rows_;
   std::array<std::vector<std::uint64_t>, Row::kPrefix> base_lead_rows_;
   std::vector<std::uint64_t> no_rows_;
+  std::vector<std::uint64_t> all_rows_;
   bool reads_any_string_ = false;
   std::vector<std::uint64_t> unneeding_rows_;
   std::vector<std::uint64_t> word_tag_rows_;    // row sets by tag
@@ -280,7 +282,6 @@ class StartIndex {
   // set, that word for every start in turn.
   std::vector<std::uint64_t> at_;
   std::vector<std::uint64_t> any_row_;  // the rows that can match at some start
-  std::vector<std::uint64_t> scratch_;  // one start's rows while they are summed
 };
 
 }  // namespace qx::rules
