@@ -24,11 +24,18 @@ struct Span {
   const char* p;
   size_t n;
 
+  // Markers are one or two bytes: they are compared in place, without a
+  // library call for every token.
   bool StartsWith(const char* marker, size_t length) const {
-    return length > 0 && n >= length && std::memcmp(p, marker, length) == 0;
+    return length > 0 && n >= length && Same(p, marker, length);
   }
   bool EndsWith(const char* marker, size_t length) const {
-    return length > 0 && n >= length && std::memcmp(p + n - length, marker, length) == 0;
+    return length > 0 && n >= length && Same(p + n - length, marker, length);
+  }
+  static bool Same(const char* a, const char* b, size_t length) {
+    for (size_t i = 0; i < length; ++i)
+      if (a[i] != b[i]) return false;
+    return true;
   }
   void DropFront(size_t k) {
     p += k;

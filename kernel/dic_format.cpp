@@ -1,5 +1,6 @@
 #include "kernel/dic_format.h"
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 
@@ -127,8 +128,14 @@ short CheckLetterTable(const DIC_HEADER& header, const DIC_LETTER_ENTRY* letters
 }
 
 bool IsInWordChar(unsigned char c) {
-  if (c == ' ' || IsDigit(c)) return true;
-  return c != 0 && std::strchr(".-/&~():[]%$#@+=;<>,\"'", c) != nullptr;
+  // Built once: the blank, the digits and the signs a word may hold.
+  static const std::array<bool, 256> in_word = [] {
+    std::array<bool, 256> is{};
+    for (unsigned char d = '0'; d <= '9'; ++d) is[d] = true;
+    for (const char* p = " .-/&~():[]%$#@+=;<>,\"'"; *p != 0; ++p) is[static_cast<unsigned char>(*p)] = true;
+    return is;
+  }();
+  return in_word[c];
 }
 
 bool IsDicLetter(unsigned char c, const char* language) {

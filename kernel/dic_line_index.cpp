@@ -34,19 +34,32 @@ void HeadMask(size_t n, uint32_t mask[2]) {
   }
 }
 
-// The first position whose key is not below value: a binary search whose
-// steps choose their half without a branch, since the halves a search takes
-// cannot be predicted.
-size_t LowerBound(const std::vector<uint64_t>& keys, uint64_t value) {
-  if (keys.empty()) return 0;
-  const uint64_t* base = keys.data();
-  size_t n = keys.size();
+// Head keys per sample of a group's ordered keys.
+constexpr size_t kSampleStep = 16;
+
+// The first of the n keys from keys on whose key is not below value: a
+// binary search whose steps choose their half without a branch, since the
+// halves a search takes cannot be predicted.
+size_t LowerBound(const uint64_t* keys, size_t n, uint64_t value) {
+  if (n == 0) return 0;
+  const uint64_t* base = keys;
   while (n > 1) {
     const size_t half = n / 2;
     base = base[half] < value ? base + half : base;
     n -= half;
   }
-  return static_cast<size_t>(base - keys.data()) + (*base < value ? 1 : 0);
+  return static_cast<size_t>(base - keys) + (*base < value ? 1 : 0);
+}
+
+// The first position whose key is not below value. The samples (every
+// kSampleStep-th key) tell the block it lies in: after sample s - 1, up to
+// and with sample s.
+size_t LowerBound(const std::vector<uint64_t>& keys, const std::vector<uint64_t>& samples, uint64_t value) {
+  const size_t s = LowerBound(samples.data(), samples.size(), value);
+  const size_t from = s > 0 ? (s - 1) * kSampleStep + 1 : 0;
+  const size_t to = std::min(s * kSampleStep, keys.size());
+  if (from >= to) return to;
+  return from + LowerBound(keys.data() + from, to - from, value);
 }
 
 }  // namespace
@@ -83,6 +96,8 @@ void LineIndex::OrderByHead(Lines* lines) {
     lines->head_keys[i] = SortKey(line[order[i]].head);
     lines->head_pos[i] = line[order[i]].pos;
   }
+  lines->head_samples.clear();
+  for (size_t i = 0; i < order.size(); i += kSampleStep) lines->head_samples.push_back(lines->head_keys[i]);
   lines->ordered = true;
   // The ordered keys and offsets say all the searches still need.
   std::vector<Line>().swap(lines->line);
@@ -106,7 +121,7 @@ int64_t LineIndex::FirstMatch(int32_t begin, int32_t end, const char* key, size_
     const uint64_t range = RangeKey(begin, end);
     const uint32_t* number = group_of_.Find(range);
     if (number == nullptr) {
-      groups_.push_back(Lines{{}, begin, false, {}, {}});
+      groups_.push_back(Lines{{}, begin, false, {}, {}, {}});
       try {
         group_of_.Insert(range, static_cast<uint32_t>(groups_.size() - 1));
       } catch (const std::bad_alloc&) {
@@ -133,7 +148,7 @@ int64_t LineIndex::FirstMatch(int32_t begin, int32_t end, const char* key, size_
       const uint64_t low = SortKey(want) & SortKey(mask);
       const uint64_t high = low | ~SortKey(mask);
       const std::vector<uint64_t>& keys = lines.head_keys;
-      size_t at = LowerBound(keys, low);
+      size_t at = LowerBound(keys, lines.head_samples, low);
       int64_t first = -1;
       for (; at < keys.size() && keys[at] <= high; ++at) {
         const uint32_t pos = lines.head_pos[at];

@@ -55,6 +55,10 @@ class LineIndex {
     bool ordered = false;
     std::vector<uint64_t> head_keys;
     std::vector<uint32_t> head_pos;
+    // Every kSampleStep-th head key: a search finds its block of keys in
+    // this small array, which stays in the cache, and reads one block of
+    // the large one.
+    std::vector<uint64_t> head_samples;
   };
   // Numbers kept under 64-bit keys in one open table: a lookup reads one or
   // two neighbouring slots instead of walking a node list.

@@ -339,8 +339,7 @@ char* dicfind(DIC_HANDLE* dic, const char* word, short mode) {
   int64_t target = -1;
   if (!word) {
     target = offset;
-  } else if (mode != -1 && g_use_line_index && dic->line_index && dic->remaining > dic->buffer_size) {
-    // A group that fits one window is scanned as fast as it is indexed.
+  } else if (mode != -1 && g_use_line_index && dic->line_index) {
     target = dic->line_index->FirstMatch(offset, offset + dic->remaining, key, key_len);
     if (target == -1) {
       dic->remaining = 0;

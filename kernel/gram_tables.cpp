@@ -21,13 +21,16 @@ const std::array<GramLetterGroup, kGroupCount> kGramLetterGroups = {{
 }};
 
 GramGroup GramGroupOf(unsigned char letter) {
-  if (letter == 0) return kGroupNone;
-  for (const GramLetterGroup& g : kGramLetterGroups) {
-    for (const char* p = g.letters; *p != 0; ++p) {
-      if (static_cast<unsigned char>(*p) == letter) return g.group;
+  // Built once: each letter's group, the first group that lists it.
+  static const std::array<GramGroup, 256> group = [] {
+    std::array<GramGroup, 256> of;
+    of.fill(kGroupNone);
+    for (auto g = kGramLetterGroups.rbegin(); g != kGramLetterGroups.rend(); ++g) {
+      for (const char* p = g->letters; *p != 0; ++p) of[static_cast<unsigned char>(*p)] = g->group;
     }
-  }
-  return kGroupNone;
+    return of;
+  }();
+  return group[letter];
 }
 
 // clang-format off
@@ -228,9 +231,14 @@ const std::array<GroupCodeChar, kGroupCodeCharCount> kGroupCodeChars = {{
 // clang-format on
 
 const GroupCodeChar* FindGroupCodeChar(unsigned char ch) {
-  auto it = std::find_if(kGroupCodeChars.begin(), kGroupCodeChars.end(),
-                         [ch](const GroupCodeChar& g) { return g.ch == ch; });
-  return it == kGroupCodeChars.end() ? nullptr : &*it;
+  // Built once: the position of each character's first row, or -1.
+  static const std::array<int16_t, 256> index = [] {
+    std::array<int16_t, 256> ix{};
+    ix.fill(-1);
+    for (size_t i = kGroupCodeChars.size(); i-- > 0;) ix[kGroupCodeChars[i].ch] = static_cast<int16_t>(i);
+    return ix;
+  }();
+  return index[ch] < 0 ? nullptr : &kGroupCodeChars[static_cast<size_t>(index[ch])];
 }
 
 const std::array<CaseLetter, 6> kCaseLetters = {{

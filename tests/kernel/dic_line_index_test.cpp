@@ -77,6 +77,28 @@ TEST(LineIndex, CompleteGroupStillFindsTheFirstMatchInFileOrder) {
   EXPECT_EQ(index.IndexedLines(), 7u);
 }
 
+// A complete group of many lines whose heads repeat, so that equal heads
+// and the keys between them fall on every side of the blocks an ordered
+// search narrows to first: each search finds what a scan of the bytes finds.
+TEST(LineIndex, ManyRepeatedHeadsFindTheFirstMatchOfAScan) {
+  const char* heads[] = {"a", "ab", "abc", "abcdefgh1", "abcdefgh2", "b", "ba", "c"};
+  std::string data;
+  for (int n = 0; n < 400; ++n)
+    data += std::string("\n") + heads[(n * 7 + n / 9) % 8] + "*" + std::to_string(n % 5);
+  LineIndex index(data.data(), data.size());
+  const int32_t end = static_cast<int32_t>(data.size());
+  ASSERT_EQ(index.FirstMatch(0, end, "\nzz", 3), -1);  // indexes the whole group
+  const char* keys[] = {"\n",           "\na",           "\nab",        "\nab*", "\nabc*3", "\nabcdefgh",
+                        "\nabcdefgh2*", "\nabcdefgh2*4", "\nabcdefgh3", "\nb*",  "\nba*1",  "\nbb",
+                        "\nc*0",        "\nc*9",         "\n0",         "\nd"};
+  for (const char* key : keys) {
+    const size_t n = std::strlen(key);
+    const size_t at = data.find(std::string(key, n));
+    const int64_t want = at == std::string::npos ? -1 : static_cast<int64_t>(at);
+    EXPECT_EQ(index.FirstMatch(0, end, key, n), want) << key + 1;
+  }
+}
+
 // What a search and its walk return: the found line and up to 40 lines
 // after it, "-" for NULL.
 std::vector<std::string> SearchAndWalk(DIC_HANDLE* dic, const std::string& word, short mode) {

@@ -257,6 +257,14 @@ void CFinder::MergeInto(in_word* w, in_word* before, in_word* end, in_word** key
 }
 
 void CFinder::SetText2(in_word* w, const char* text) {
+  // A base form that fits the one the word owns is written over it.
+  if (text != nullptr && w->text2 != nullptr) {
+    const size_t n = std::strlen(text);
+    if (n <= std::strlen(w->text2)) {
+      std::memmove(w->text2, text, n + 1);
+      return;
+    }
+  }
   char* copy = text != nullptr ? strdup(text) : nullptr;
   if (text != nullptr && copy == nullptr) return;  // keep the old base form
   std::free(w->text2);
