@@ -39,6 +39,11 @@ SentenceRuleTrace g_trace = nullptr;
 RuleTable g_tracing_table = RuleTable::kWord;
 bool g_in_table = false;
 
+// The row whose last action, in the current run of a table, left the word
+// array current. Between two matches of one row the scan only reads the
+// words, so the row's next action finds the array still current.
+const void* g_current_after_row = nullptr;
+
 void TraceRow(const void*, std::size_t row, short start, short end) {
   if (g_trace != nullptr && g_in_table) g_trace(g_tracing_table, row, start, end);
 }
@@ -51,10 +56,14 @@ RuleNext RunAction(CEnRuleParser& parser, RuleTable table, const PATTERN_RULE* r
   if (entry.kind == DispatchKind::kGeneric || entry.action == nullptr) return RuleNext::Generic();
   RuleMatch m{parser,           table,           rows[found.row_index], found.start, found.end,
               found.first_word, found.last_word, found.prev_word,       io};
+  // A trace may look at anything between matches: no action is told the
+  // array is current while one runs.
+  m.words_current = g_trace == nullptr && g_current_after_row == found.row;
   qx::SetDroppedWordHolder(HoldDroppedWord);
   const ActionResult result = entry.action(m);
   qx::SetDroppedWordHolder(nullptr);
   FreeDroppedWords();
+  g_current_after_row = result == ActionResult::kContinue && m.leaves_words_current ? found.row : nullptr;
   switch (result) {
     case ActionResult::kGeneric:
       return RuleNext::Generic();
@@ -79,10 +88,12 @@ bool RunRuleTable(CEnRuleParser& parser, RuleTable table, const PATTERN_RULE* ro
   scan.bound_from_count = bound_from_count;
   g_tracing_table = table;
   g_in_table = true;
+  g_current_after_row = nullptr;
   const bool whole = RunRulePass(parser, CompiledRuleTable::Of(rows), scan, [&](const ::RuleMatch& found) {
     return RunAction(parser, table, rows, lookup, io, found);
   });
   g_in_table = false;
+  g_current_after_row = nullptr;
   return whole;
 }
 

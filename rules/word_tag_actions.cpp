@@ -62,11 +62,12 @@ ActionResult Code1(RuleMatch& m) {
 
 ActionResult Code2(RuleMatch& m) {
   Roles r(m);
+  FinalRebuild rebuild(m, {r.F});
   if (!FlagSet(r.F, fl::kFirstWord) && Upper(r.F) && SecondLower(r.F)) {
     SetTag(r.F, 'N');
     SetBit(r.F, c::kName);
   }
-  Rebuild(m);
+  rebuild.Finish();
   return ToEnd(m);
 }
 
@@ -732,6 +733,8 @@ ActionResult Code84(RuleMatch& m) {
   Roles r(m);
   const bool q = IsQuestion(m);
   Word F = r.F, F1 = r.F1, L = r.L, L1 = r.L1;
+  // Only the tags of the four words and F's class bits are written.
+  FinalRebuild rebuild(m, {F, F1, L, L1});
   if (TranHas(F, 'N') && Is(F1, "right") && TagIn(L, "P")) SetTags(F, 'V', F1, 'N');
   if (q && (In(F, {"did", "do", "does"}) || TagIn(F, "U")) && TagNot(F1, 'T') && TranLacks(L, 'V')) {
     SetTag(F1, 'N');
@@ -769,7 +772,7 @@ ActionResult Code84(RuleMatch& m) {
     SetBit(F, c::kPerson);
     SetTag(F1, 'V');
   }
-  Rebuild(m);
+  rebuild.Finish();
   return ToStart(m);
 }
 

@@ -98,6 +98,19 @@ void CParser::MaskMetaTags() {
   }
 }
 
+WordBuildInputs WordBuildInputs::Of(const in_word* w) {
+  WordBuildInputs in;
+  if (w == nullptr) return in;
+  in.word = w;
+  in.next = w->que.next;
+  in.tag = w->tag;
+  in.prev_tag = w->prev_tag;
+  in.head_tag = w->head_tag;
+  static_assert(sizeof in.egram == sizeof w->egram.w);
+  std::memcpy(in.egram, w->egram.w, sizeof in.egram);
+  return in;
+}
+
 short CParser::BuildWordArray(QUE_HEAD* q, in_word** w, char* t) {
   count = 0;
   if (q == nullptr || w == nullptr || t == nullptr) return 0;
