@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string_view>
 
 #include "kernel/word.h"
@@ -141,13 +142,7 @@ class FinalRebuild {
   }
   // wrote_elsewhere: the action may have written more than the named words.
   void Finish(bool wrote_elsewhere = false) {
-    bool same = m_.words_current && !wrote_elsewhere;
-    for (std::size_t k = 0; same && k < n_; ++k) same = WordBuildInputs::Of(before_[k].word) == before_[k];
-    if (same) {
-      m_.parser.changed = 0;  // all that the rebuild would change
-    } else {
-      m_.parser.RebuildWords();
-    }
+    m_.parser.RebuildUnlessUnchanged(m_.words_current && !wrote_elsewhere, std::span(before_.data(), n_));
     m_.leaves_words_current = true;
   }
 

@@ -74,6 +74,7 @@ ActionResult Code2(RuleMatch& m) {
 // Homonyms before their context word: jam, club, bitter, sour, 's like.
 ActionResult Code3(RuleMatch& m) {
   Roles r(m);
+  FinalRebuild rebuild(m, {r.F, r.L, r.L1});
   if (In(r.F, {"jam", "jams"}) &&
       (Has(r.L, c::kEating) || Has(r.L, c::kContainer) || Has(r.L, c::kCooking) || Has(r.L, c::kFood) ||
        Has(r.L, c::kFruit) || In(r.L, {"sweet", "tasty", "moldy", "mouldy", "musty"}))) {
@@ -98,7 +99,7 @@ ActionResult Code3(RuleMatch& m) {
   }
   if (TagIn(r.F, "R") && Ends(r.F, "'s") && Is(r.L, "like")) SetTag(r.L, 'J');
   if (TagIn(r.F, "X") && TranHas(r.L1, 'N') && (TagIn(r.L, "ORMN") || Ends(r.L, "'s"))) SetTag(r.L1, 'N');
-  Rebuild(m);
+  rebuild.Finish();
   return ToEnd(m);
 }
 
@@ -118,6 +119,7 @@ bool VerbAfterTo(const in_word* w) { return TranHas(w, 'N') && TranHas(w, 'V'); 
 // Around "to": verb or noun after it; do, does, did as verbs.
 ActionResult Code5(RuleMatch& m) {
   Roles r(m);
+  FinalRebuild rebuild(m, {r.F, r.F1, r.L});
   if (Lacks(r.F, c::kMovement) && Is(r.F1, "to") && VerbAfterTo(r.L) && IsNot(r.L, "school"))
     SetTag(r.L, 'V');
   if (Has(r.F, c::kMovement) && Is(r.F1, "to") && TranHas(r.L, 'N') && Is(r.L, "school")) SetTag(r.L, 'N');
@@ -126,7 +128,7 @@ ActionResult Code5(RuleMatch& m) {
   if (TagIn(r.F, "*C") && Is(r.F1, "to") && TranHas(r.L, 'V')) SetTags(r.F1, 'B', r.L, 'V');
   if (TagIn(r.F, "*C") && TranHas(r.L, 'A') && TagIn(r.L1, "D")) SetTag(r.L, 'D');
   if (In(r.F, {"do", "does"}) || (Is(r.F, "did") && TranHas(r.L, 'V'))) SetTags(r.F, 'V', r.L, 'V');
-  Rebuild(m);
+  rebuild.Finish();
   return ToEnd(m);
 }
 
@@ -196,8 +198,9 @@ ActionResult Code11(RuleMatch& m) {
 }
 
 ActionResult Code12(RuleMatch& m) {
+  FinalRebuild rebuild(m, {m.last_word});
   m.last_word->number = 1;
-  Rebuild(m);
+  rebuild.Finish();
   return ToEnd(m);
 }
 
@@ -488,6 +491,7 @@ ActionResult Code46(RuleMatch& m) {
 // Adjective or noun before a noun: number, streams and passes, tastes.
 ActionResult Code48(RuleMatch& m) {
   Roles r(m);
+  FinalRebuild rebuild(m, {r.F, r.L});
   r.L->number = Ends(r.L, "s") && Lacks(r.L, c::kSingular) && Lacks(r.L, E(8, 27)) ? 1 : 0;
   if (Has(r.F, c::kMountain) && In(r.L, {"stream", "streams"})) {
     SetTag(r.F, 'A');
@@ -521,7 +525,7 @@ ActionResult Code48(RuleMatch& m) {
     ClearBit(r.F, c::kConnection);
     ClearBit(r.F, c::kUnion);
   }
-  Rebuild(m);
+  rebuild.Finish();
   return ToEnd(m);
 }
 
@@ -869,6 +873,7 @@ ActionResult Code90(RuleMatch& m) {
 ActionResult Code91(RuleMatch& m) {
   Roles r(m);
   Word F = r.F, F1 = r.F1, F2 = r.F2, L = r.L, L1 = r.L1;
+  FinalRebuild rebuild(m, {F1, F2, L});
   if (Ends(F, "'s") && (TranHas(F1, 'V') || TagIn(F1, "N")) && TranHas(F2, 'N') && TagIn(L, "STJDdP,*;")) {
     SetTag(F2, 'V');
   }
@@ -890,7 +895,7 @@ ActionResult Code91(RuleMatch& m) {
     SetTag(L, 'N');
   }
   if (TagIn(F, "NR") && TranHas(F1, 'N') && TranHas(F2, 'N') && TranHas(L, 'D')) SetTags(F1, 'V', L, 'D');
-  Rebuild(m);
+  rebuild.Finish();
   return ToStart(m);
 }
 
@@ -1147,6 +1152,7 @@ ActionResult Code181(RuleMatch& m) { return SinceYears(m, {"since the last", "si
 
 ActionResult Code183(RuleMatch& m) {
   Roles r(m);
+  FinalRebuild rebuild(m, {r.L});
   if (Is(r.F, "the") && Is(r.L, "ditch")) {
     WriteTran(r.L, "english-channel");
     ClearBit(r.L, c::kSound);
@@ -1160,7 +1166,7 @@ ActionResult Code183(RuleMatch& m) {
     SetTag(r.L, 'N');
     SetBit(r.L, c::kContainer);
   }
-  Rebuild(m);
+  rebuild.Finish();
   return ToEnd(m);
 }
 

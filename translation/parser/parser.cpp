@@ -130,6 +130,17 @@ short CParser::RebuildWords() {
   return BuildWordArray(queue, words, tags);
 }
 
+void CParser::RebuildUnlessUnchanged(bool was_current, std::span<const WordBuildInputs> before) {
+  bool same = was_current && is_open;
+  for (std::size_t k = 0; same && k < before.size(); ++k)
+    same = WordBuildInputs::Of(before[k].word) == before[k];
+  if (same) {
+    changed = 0;
+  } else {
+    RebuildWords();
+  }
+}
+
 void CParser::UnmergeGroups(QUE_HEAD* q) {
   if (q == nullptr) return;
   for (QUE* p = q->head; p != nullptr;) {

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 
 #include "kernel/engine_binding.h"
 #include "kernel/queue.h"
@@ -128,6 +129,12 @@ class QX_EXPORT CParser : public CEngineBinding {
   virtual short BuildWordArray(QUE_HEAD* q, in_word** w, char* t);
   // Rebuilds the primary array from the sentence queue; 0 while closed.
   virtual short RebuildWords();
+  // The rebuild after writes to no more than the words whose inputs `before`
+  // took (their fields and their bytes of the tag string, never a link).
+  // When the array was current before them (what a rebuild would make of the
+  // queue) and none of those words changed what a build reads, a rebuild
+  // would change nothing, and only its reset of changed is made.
+  void RebuildUnlessUnchanged(bool was_current, std::span<const WordBuildInputs> before);
   // List edits on the arrays; each hands back the list edit's result.
   virtual short ChangeSegSecondary(short i, short j, short n);
   virtual short ChangeSegPrimary(short i, short j, short n);
