@@ -103,11 +103,11 @@ WordBuildInputs WordBuildInputs::Of(const in_word* w) {
   if (w == nullptr) return in;
   in.word = w;
   in.next = w->que.next;
+  in.egram6 = w->egram.w[6];
+  in.egram8 = w->egram.w[8];
   in.tag = w->tag;
   in.prev_tag = w->prev_tag;
   in.head_tag = w->head_tag;
-  static_assert(sizeof in.egram == sizeof w->egram.w);
-  std::memcpy(in.egram, w->egram.w, sizeof in.egram);
   return in;
 }
 

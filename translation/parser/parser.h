@@ -43,16 +43,18 @@ using PatternAlternatives = char[kPatternAlternativeCount][kPatternAlternativeLi
 QX_EXPORT extern const char g_noun_group_tags[];
 
 // What a build of the word array reads of one word, and what the tag
-// bookkeeping of a build may write back: its link, its tags and its class
-// bits. While no other word and no link changes, a word whose inputs are the
-// same as at the last build is entered exactly as it was then.
+// bookkeeping of a build (NormalizeWordTag) reads or may write back: its
+// link, its tags and the two class-bit words the bookkeeping clears bits of.
+// While no other word and no link changes, a word whose inputs are the same
+// as at the last build is entered exactly as it was then.
 struct QX_EXPORT WordBuildInputs {
   const in_word* word = nullptr;
   const QUE* next = nullptr;
+  std::uint32_t egram6 = 0;
+  std::uint32_t egram8 = 0;
   std::uint8_t tag = 0;
   std::uint8_t prev_tag = 0;
   std::uint8_t head_tag = 0;
-  std::uint32_t egram[11] = {};
 
   // The inputs of w as they are now (all empty for a null word).
   static WordBuildInputs Of(const in_word* w);
