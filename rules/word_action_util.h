@@ -120,6 +120,12 @@ inline ActionResult ToCount(RuleMatch& m) {
   return ActionResult::kContinue;
 }
 inline void Rebuild(RuleMatch& m) { m.parser.RebuildWords(); }
+// The rebuild that is an action's last step: the array is current as the
+// action returns.
+inline void RebuildLast(RuleMatch& m) {
+  m.parser.RebuildWords();
+  m.leaves_words_current = true;
+}
 
 // The rebuild that ends an action which writes, if anything, only fields of
 // the words it names when it begins: never a link of the queue, the array,
