@@ -89,10 +89,15 @@ const std::array<std::vector<std::uint8_t>, 256>& CasesByFirstByte() {
 
 ActionResult ExpandContraction(RuleMatch& m) {
   in_word* f = m.first_word;
+  // A case that applies inserts a word; a token that none fits is left as
+  // it is.
+  FinalRebuild rebuild(m, {});
+  bool applied = false;
   for (const ContractionFormCase& c : ContractionFormCases()) {
     const bool applies = c.row == 0 ? TagIn(f, c.tags) && EndsInDigitOrK(f)
                                     : TagIn(f, c.tags) && Ends(f, "'s") && !FlagSet(f, flags::kReadingA);
     if (!applies) continue;
+    applied = true;
     CutTran(f, 1);
     InsertAfter(m, c.new_letter, c.new_text, c.final_tag, f, static_cast<unsigned char>(c.token_tag));
   }
@@ -103,6 +108,7 @@ ActionResult ExpandContraction(RuleMatch& m) {
     for (const std::uint8_t k : CasesByFirstByte()[LowerAscii(static_cast<unsigned char>(f->text[0]))]) {
       const ContractionCase& c = cases[k];
       if (!Is(f, c.text) || !Holds(f, c.condition)) continue;
+      applied = true;
       if (c.replacement != nullptr) {
         WriteTran(f, c.replacement);
       } else {
@@ -111,7 +117,7 @@ ActionResult ExpandContraction(RuleMatch& m) {
       InsertAfter(m, c.letter, c.new_text, c.final_tag, f, 0);
     }
   }
-  Rebuild(m);
+  rebuild.Finish(applied);
   return ToEnd(m);
 }
 

@@ -15,6 +15,7 @@
 #include "rules/phrasal_verb_data.h"
 #include "rules/rule_action.h"
 #include "rules/sense_effects.h"
+#include "rules/word_action_util.h"
 #include "translation/parser/parser.h"
 
 namespace qx::rules {
@@ -113,8 +114,10 @@ namespace {
 // Code 6: the particle after the object (pull the house down). The scan goes
 // on after the match.
 ActionResult ParticleAfterObject(RuleMatch& m) {
+  // The changes write only fields of F, the word after it and L.
+  word_actions::FinalRebuild rebuild(m, {m.first_word, sense::After(m.first_word), m.last_word});
   phrasal::ApplyEntries(phrasal::Entries(), phrasal::kA, m.first_word, m.last_word);
-  m.parser.RebuildWords();
+  rebuild.Finish();
   m.start_index = m.end_index;
   return ActionResult::kContinue;
 }
@@ -123,8 +126,10 @@ ActionResult ParticleAfterObject(RuleMatch& m) {
 // down the house). The scan goes on at the match's second word, so the words
 // inside the match are tried again as verbs.
 ActionResult ParticleAfterVerb(RuleMatch& m) {
+  // The changes write only fields of F, the word after it and L.
+  word_actions::FinalRebuild rebuild(m, {m.first_word, sense::After(m.first_word), m.last_word});
   phrasal::ApplyEntries(phrasal::Entries(), phrasal::kB, m.first_word, m.last_word);
-  m.parser.RebuildWords();
+  rebuild.Finish();
   return ActionResult::kContinue;
 }
 

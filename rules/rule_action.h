@@ -53,6 +53,13 @@ struct RuleMatch {
   in_word* last_word;   // words[end_index]
   in_word* prev_word;   // words[end_index - 1]
   AnswerIo& io;         // the console side of the answers
+  // The word array is what a rebuild would make of the queue as the action
+  // begins: nothing has written to the words since the last rebuild. The
+  // driver sets it; false is always safe.
+  bool words_current = false;
+  // Set by an action whose last step left the array as a rebuild would
+  // make it (a rebuild, or one left out because it would change nothing).
+  bool leaves_words_current = false;
 };
 
 using RuleAction = ActionResult (*)(RuleMatch&);

@@ -5,9 +5,11 @@
 // on it is false, negated tests included, and every write to it is dropped.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string_view>
 
 #include "kernel/word.h"
@@ -118,5 +120,42 @@ inline ActionResult ToCount(RuleMatch& m) {
   return ActionResult::kContinue;
 }
 inline void Rebuild(RuleMatch& m) { m.parser.RebuildWords(); }
+// The rebuild that is an action's last step: the array is current as the
+// action returns.
+inline void RebuildLast(RuleMatch& m) {
+  m.parser.RebuildWords();
+  m.leaves_words_current = true;
+}
+
+// The rebuild that ends an action which writes, if anything, only fields of
+// the words it names when it begins: never a link of the queue, the array,
+// the tags or the count. When the array was current as the action began and
+// none of those words changed anything a build reads, a rebuild would make
+// the same array, so it is left out. Either way the array is current when
+// the action returns, which nothing may change after Finish.
+class FinalRebuild {
+ public:
+  FinalRebuild(RuleMatch& m, std::initializer_list<const in_word*> words) : m_(m) {
+    if (!m.words_current) return;
+    for (const in_word* w : words) {
+      if (n_ == before_.size()) {
+        n_ = 0;
+        m.words_current = false;  // more words than it keeps: always rebuild
+        return;
+      }
+      before_[n_++] = WordBuildInputs::Of(w);
+    }
+  }
+  // wrote_elsewhere: the action may have written more than the named words.
+  void Finish(bool wrote_elsewhere = false) {
+    m_.parser.RebuildUnlessUnchanged(m_.words_current && !wrote_elsewhere, std::span(before_.data(), n_));
+    m_.leaves_words_current = true;
+  }
+
+ private:
+  RuleMatch& m_;
+  std::array<WordBuildInputs, 4> before_{};
+  std::size_t n_ = 0;
+};
 
 }  // namespace qx::rules::word_actions

@@ -15,6 +15,7 @@
 #include "rules/answer_output.h"
 #include "rules/rule_action.h"
 #include "rules/sense_effects.h"
+#include "rules/word_action_util.h"
 #include "rules/word_sense_data.h"
 #include "translation/parser/parser.h"
 
@@ -83,8 +84,10 @@ void ReportUnknownWord(AnswerIo& io, const in_word& f) {
 // Code 76: one word through the lexicon; the scan goes on at the next word.
 ActionResult WordSense(RuleMatch& m) {
   in_word* f = m.first_word;
+  // The lexicon's changes write only fields of the word and the one after it.
+  in_word* next = f != nullptr ? sense::After(f) : nullptr;
+  word_actions::FinalRebuild rebuild(m, {f, next});
   if (f != nullptr) {
-    in_word* next = sense::After(f);
     ApplyPlainRows(f, next);
     // No change touches the text, so the rows that may hold are known once
     // for the word, and a row outside them would not hold.
@@ -99,7 +102,7 @@ ActionResult WordSense(RuleMatch& m) {
       }
     });
   }
-  m.parser.RebuildWords();
+  rebuild.Finish();
   m.start_index = m.end_index;
   return ActionResult::kContinue;
 }

@@ -56,23 +56,25 @@ bool VerbOrPast(const in_word* w) { return TagIn(w, "V") || (w != nullptr && w->
 ActionResult Code1(RuleMatch& m) {
   Roles r(m);
   if (TagIn(r.F, "*")) SetFlag(r.L, fl::kFirstWord);
-  Rebuild(m);
+  RebuildLast(m);
   return ToEnd(m);
 }
 
 ActionResult Code2(RuleMatch& m) {
   Roles r(m);
+  FinalRebuild rebuild(m, {r.F});
   if (!FlagSet(r.F, fl::kFirstWord) && Upper(r.F) && SecondLower(r.F)) {
     SetTag(r.F, 'N');
     SetBit(r.F, c::kName);
   }
-  Rebuild(m);
+  rebuild.Finish();
   return ToEnd(m);
 }
 
 // Homonyms before their context word: jam, club, bitter, sour, 's like.
 ActionResult Code3(RuleMatch& m) {
   Roles r(m);
+  FinalRebuild rebuild(m, {r.F, r.L, r.L1});
   if (In(r.F, {"jam", "jams"}) &&
       (Has(r.L, c::kEating) || Has(r.L, c::kContainer) || Has(r.L, c::kCooking) || Has(r.L, c::kFood) ||
        Has(r.L, c::kFruit) || In(r.L, {"sweet", "tasty", "moldy", "mouldy", "musty"}))) {
@@ -97,14 +99,14 @@ ActionResult Code3(RuleMatch& m) {
   }
   if (TagIn(r.F, "R") && Ends(r.F, "'s") && Is(r.L, "like")) SetTag(r.L, 'J');
   if (TagIn(r.F, "X") && TranHas(r.L1, 'N') && (TagIn(r.L, "ORMN") || Ends(r.L, "'s"))) SetTag(r.L1, 'N');
-  Rebuild(m);
+  rebuild.Finish();
   return ToEnd(m);
 }
 
 ActionResult Code4(RuleMatch& m) {
   Roles r(m);
   if (TagIn(r.F, "IH") && TranHas(r.F1, 'N') && TagIn(r.F2, "P")) SetTag(r.F1, 'N');
-  Rebuild(m);
+  RebuildLast(m);
   return ToStart(m);
 }
 
@@ -117,6 +119,7 @@ bool VerbAfterTo(const in_word* w) { return TranHas(w, 'N') && TranHas(w, 'V'); 
 // Around "to": verb or noun after it; do, does, did as verbs.
 ActionResult Code5(RuleMatch& m) {
   Roles r(m);
+  FinalRebuild rebuild(m, {r.F, r.F1, r.L});
   if (Lacks(r.F, c::kMovement) && Is(r.F1, "to") && VerbAfterTo(r.L) && IsNot(r.L, "school"))
     SetTag(r.L, 'V');
   if (Has(r.F, c::kMovement) && Is(r.F1, "to") && TranHas(r.L, 'N') && Is(r.L, "school")) SetTag(r.L, 'N');
@@ -125,7 +128,7 @@ ActionResult Code5(RuleMatch& m) {
   if (TagIn(r.F, "*C") && Is(r.F1, "to") && TranHas(r.L, 'V')) SetTags(r.F1, 'B', r.L, 'V');
   if (TagIn(r.F, "*C") && TranHas(r.L, 'A') && TagIn(r.L1, "D")) SetTag(r.L, 'D');
   if (In(r.F, {"do", "does"}) || (Is(r.F, "did") && TranHas(r.L, 'V'))) SetTags(r.F, 'V', r.L, 'V');
-  Rebuild(m);
+  rebuild.Finish();
   return ToEnd(m);
 }
 
@@ -147,7 +150,7 @@ ActionResult Code8(RuleMatch& m) {
   if (open && TranHas(r.F1, 'N') && TagIn(r.F2, "RN") && TagIn(r.L, "JQDP")) SetTag(r.F1, 'V');
   if (open && TranHas(r.F1, 'N') && TagIn(r.F2, "dD") && TagIn(r.L, "&C") && TranHas(r.L1, 'N'))
     SetTags(r.F1, 'V', r.L1, 'V');
-  Rebuild(m);
+  RebuildLast(m);
   return ToStart(m);
 }
 
@@ -168,7 +171,7 @@ ActionResult Code9(RuleMatch& m) {
   }
   if ((Is(r.F, "one") || TagIn(r.F, "I")) && (TagIn(r.F1, "Z") || TranHas(r.F1, 'N'))) SetTag(r.F1, 'V');
   if (TagIn(r.F, "H") && !plural) SetTag(r.F, 'I');
-  Rebuild(m);
+  RebuildLast(m);
   return ToEnd(m);
 }
 
@@ -195,8 +198,9 @@ ActionResult Code11(RuleMatch& m) {
 }
 
 ActionResult Code12(RuleMatch& m) {
+  FinalRebuild rebuild(m, {m.last_word});
   m.last_word->number = 1;
-  Rebuild(m);
+  rebuild.Finish();
   return ToEnd(m);
 }
 
@@ -217,7 +221,7 @@ ActionResult Code14(RuleMatch& m) {
     SetFlag(r.F1, fl::kReadingB);
     SetTag(r.L, 'V');
   }
-  Rebuild(m);
+  RebuildLast(m);
   return ToEnd(m);
 }
 
@@ -286,7 +290,7 @@ ActionResult Code21(RuleMatch& m) {
     SetFlag(r.F, fl::kReadingA);
     SetFlag(r.F1, fl::kReadingA);
   }
-  Rebuild(m);
+  RebuildLast(m);
   return ToEnd(m);
 }
 
@@ -296,7 +300,7 @@ ActionResult Code22(RuleMatch& m) {
   f->mark = 'f';
   f->case_bits = 2;
   PrependPrefixTran(f, "like ");
-  Rebuild(m);
+  RebuildLast(m);
   return ToEnd(m);
 }
 
@@ -334,13 +338,13 @@ ActionResult Code26(RuleMatch& m) {
     SetTag(r.F, 'O');
   } else if (r.F->number == r.L->number)
     SetTags(r.F, 'O', r.L, 'N');
-  Rebuild(m);
+  RebuildLast(m);
   return ToEnd(m);
 }
 
 ActionResult Code27(RuleMatch& m) {
   SetTag(At(m, FirstFrom(m, 'Z', m.start_index)), 'N');
-  Rebuild(m);
+  RebuildLast(m);
   return ToEnd(m);
 }
 
@@ -348,7 +352,7 @@ ActionResult Code29(RuleMatch& m) {
   Roles r(m);
   SetTag(At(m, r.s + 1), '&');
   SetTag(r.P, 'A');
-  Rebuild(m);
+  RebuildLast(m);
   return ToNextStart(m);
 }
 
@@ -420,14 +424,14 @@ ActionResult Code38(RuleMatch& m) {
     if (TagNot(r.L, 'A')) SetFlag(r.L, fl::kDoNotAnswer);
     if (TagIn(r.L, "A") && TagIn(r.L1, "X")) SetFlag(r.L1, fl::kDoNotAnswer);
   }
-  Rebuild(m);
+  RebuildLast(m);
   return ToStart(m);
 }
 
 ActionResult Code39(RuleMatch& m) {
   Word k = At(m, FirstFrom(m, 'Q', m.start_index));
   SetTag(k, !IsQuestion(m) && Sem(k, 28) ? 'J' : 'L');
-  Rebuild(m);
+  RebuildLast(m);
   return ToEnd(m);
 }
 
@@ -435,7 +439,7 @@ ActionResult Code41(RuleMatch& m) {
   Roles r(m);
   SetTag(r.P, Has(r.P, E(8, 8)) ? 'A' : 'N');
   SetTag(r.L, 'N');
-  Rebuild(m);
+  RebuildLast(m);
   return ToEnd(m);
 }
 
@@ -451,14 +455,14 @@ ActionResult Code42(RuleMatch& m) {
     r.F->mark = 'f';
     r.F->case_bits = 2;
   }
-  Rebuild(m);
+  RebuildLast(m);
   return ToEnd(m);
 }
 
 ActionResult Code43(RuleMatch& m) {
   SetTag(m.first_word, 'd');
   SetBit(m.first_word, E(9, 12));
-  Rebuild(m);
+  RebuildLast(m);
   return ToEnd(m);
 }
 
@@ -472,7 +476,7 @@ void PrependPair(RuleMatch& m) {
 ActionResult Code45(RuleMatch& m) {
   SetTag(m.last_word, 'A');
   PrependPair(m);
-  Rebuild(m);
+  RebuildLast(m);
   return ToEnd(m);
 }
 
@@ -480,13 +484,14 @@ ActionResult Code46(RuleMatch& m) {
   Roles r(m);
   SetTag(r.L, TranHas(r.L, 'A') && TagIn(At(m, r.e + 1), "ZN") ? 'A' : 'N');
   PrependPair(m);
-  Rebuild(m);
+  RebuildLast(m);
   return ToEnd(m);
 }
 
 // Adjective or noun before a noun: number, streams and passes, tastes.
 ActionResult Code48(RuleMatch& m) {
   Roles r(m);
+  FinalRebuild rebuild(m, {r.F, r.L});
   r.L->number = Ends(r.L, "s") && Lacks(r.L, c::kSingular) && Lacks(r.L, E(8, 27)) ? 1 : 0;
   if (Has(r.F, c::kMountain) && In(r.L, {"stream", "streams"})) {
     SetTag(r.F, 'A');
@@ -520,7 +525,7 @@ ActionResult Code48(RuleMatch& m) {
     ClearBit(r.F, c::kConnection);
     ClearBit(r.F, c::kUnion);
   }
-  Rebuild(m);
+  rebuild.Finish();
   return ToEnd(m);
 }
 
@@ -532,7 +537,7 @@ ActionResult Code49(RuleMatch& m) {
 
 ActionResult Code50(RuleMatch& m) {
   if (TagIn(m.last_word, "Z")) SetTag(m.last_word, 'N');
-  Rebuild(m);
+  RebuildLast(m);
   return ToEnd(m);
 }
 
@@ -541,7 +546,7 @@ ActionResult Code52(RuleMatch& m) {
   SetTag(r.L, 'N');
   if (r.F->prev_tag != 'N' && TranLacks(r.L, 'N')) SetTag(r.L, kUnknown);
   r.L->prev_tag = 'N';
-  Rebuild(m);
+  RebuildLast(m);
   return ToEnd(m);
 }
 
@@ -568,7 +573,7 @@ ActionResult Code54(RuleMatch& m) {
   } else if (Has(k, E(8, 13))) {
     k->tag = 'M';
   }
-  Rebuild(m);
+  RebuildLast(m);
   return ToEnd(m);
 }
 
@@ -611,7 +616,7 @@ ActionResult Code63(RuleMatch& m) {
   } else {
     f->tag = 'N';
   }
-  Rebuild(m);
+  RebuildLast(m);
   return ToStart(m);
 }
 
@@ -630,20 +635,20 @@ ActionResult Code65(RuleMatch& m) {
     Word w = At(m, j);
     if (Upper(w) && Lacks(w, E(7, 31)) && Lacks(w, c::kTime)) w->tag = kUnknown;
   }
-  Rebuild(m);
+  RebuildLast(m);
   return ToStart(m);
 }
 
 ActionResult Code66(RuleMatch& m) {
   Roles r(m);
   if (VerbOrPast(r.F) && TranHas(r.L, 'N')) SetTag(r.L, 'N');
-  Rebuild(m);
+  RebuildLast(m);
   return ToStart(m);
 }
 
 ActionResult Code67(RuleMatch& m) {
   if (In(m.last_word, {"do", "does"})) SetTag(m.first_word, 'N');
-  Rebuild(m);
+  RebuildLast(m);
   return ToEnd(m);
 }
 
@@ -655,7 +660,7 @@ ActionResult Code70(RuleMatch& m) {
   } else {
     SetTag(r.P, 'V');
   }
-  Rebuild(m);
+  RebuildLast(m);
   return ToEnd(m);
 }
 
@@ -669,7 +674,7 @@ ActionResult Code71(RuleMatch& m) {
   SetTag(r.F, '{');
   SetTag(r.L, '}');
   r.F->tf = 1;
-  Rebuild(m);
+  RebuildLast(m);
   return ToEnd(m);
 }
 
@@ -704,7 +709,7 @@ ActionResult Code77(RuleMatch& m) {
 ActionResult Code79(RuleMatch& m) {
   Roles r(m);
   SetTag(r.L, r.F->mark == 'w' && Has(r.F, E(6, 23)) ? 'N' : 'V');
-  Rebuild(m);
+  RebuildLast(m);
   return ToEnd(m);
 }
 
@@ -722,7 +727,7 @@ ActionResult Code80(RuleMatch& m) {
 ActionResult Code83(RuleMatch& m) {
   SetTag(m.first_word, 'B');
   SetTag(m.last_word, 'V');
-  Rebuild(m);
+  RebuildLast(m);
   return ToEnd(m);
 }
 
@@ -732,6 +737,8 @@ ActionResult Code84(RuleMatch& m) {
   Roles r(m);
   const bool q = IsQuestion(m);
   Word F = r.F, F1 = r.F1, L = r.L, L1 = r.L1;
+  // Only the tags of the four words and F's class bits are written.
+  FinalRebuild rebuild(m, {F, F1, L, L1});
   if (TranHas(F, 'N') && Is(F1, "right") && TagIn(L, "P")) SetTags(F, 'V', F1, 'N');
   if (q && (In(F, {"did", "do", "does"}) || TagIn(F, "U")) && TagNot(F1, 'T') && TranLacks(L, 'V')) {
     SetTag(F1, 'N');
@@ -769,7 +776,7 @@ ActionResult Code84(RuleMatch& m) {
     SetBit(F, c::kPerson);
     SetTag(F1, 'V');
   }
-  Rebuild(m);
+  rebuild.Finish();
   return ToStart(m);
 }
 
@@ -787,7 +794,7 @@ ActionResult Code85(RuleMatch& m) {
   }
   SetTag(r.F, '{');
   SetTag(r.L, '}');
-  Rebuild(m);
+  RebuildLast(m);
   return ToEnd(m);
 }
 
@@ -866,6 +873,7 @@ ActionResult Code90(RuleMatch& m) {
 ActionResult Code91(RuleMatch& m) {
   Roles r(m);
   Word F = r.F, F1 = r.F1, F2 = r.F2, L = r.L, L1 = r.L1;
+  FinalRebuild rebuild(m, {F1, F2, L});
   if (Ends(F, "'s") && (TranHas(F1, 'V') || TagIn(F1, "N")) && TranHas(F2, 'N') && TagIn(L, "STJDdP,*;")) {
     SetTag(F2, 'V');
   }
@@ -887,13 +895,13 @@ ActionResult Code91(RuleMatch& m) {
     SetTag(L, 'N');
   }
   if (TagIn(F, "NR") && TranHas(F1, 'N') && TranHas(F2, 'N') && TranHas(L, 'D')) SetTags(F1, 'V', L, 'D');
-  Rebuild(m);
+  rebuild.Finish();
   return ToStart(m);
 }
 
 ActionResult Code92(RuleMatch& m) {
   SetTag(At(m, m.start_index + 1), '&');
-  Rebuild(m);
+  RebuildLast(m);
   return ToNextStart(m);
 }
 
@@ -965,7 +973,7 @@ ActionResult Code103(RuleMatch& m) {
   } else {
     f->tag = 'E';
   }
-  Rebuild(m);
+  RebuildLast(m);
   return ToStart(m);
 }
 
@@ -1005,7 +1013,7 @@ ActionResult Code109(RuleMatch& m) {
 ActionResult Code110(RuleMatch& m) {
   SetTag(m.last_word, 'D');
   change_wrd(m.parser.words, m.parser.tags, static_cast<short>(m.start_index), m.end_index, m.parser.queue);
-  Rebuild(m);
+  RebuildLast(m);
   return ToEnd(m);
 }
 
@@ -1014,7 +1022,7 @@ ActionResult Code112(RuleMatch& m) {
   if (In(r.P, {"among", "amongst", "of"}) && (TagIn(r.F, "HI") || Is(r.F, "some") || Ends(r.L, "ajority"))) {
     r.L->number = 1;
   }
-  Rebuild(m);
+  RebuildLast(m);
   return ToEnd(m);
 }
 
@@ -1022,7 +1030,7 @@ ActionResult Code113(RuleMatch& m) {
   Roles r(m);
   if (r.L->number == 1) r.F->number = 1;
   if (r.L->number == 0) r.F->number = 0;
-  Rebuild(m);
+  RebuildLast(m);
   return ToEnd(m);
 }
 
@@ -1081,7 +1089,7 @@ ActionResult Code120(RuleMatch& m) {
 
 ActionResult Code128(RuleMatch& m) {
   SetFlag(m.last_word, fl::kPastParticiple);
-  Rebuild(m);
+  RebuildLast(m);
   return ToEnd(m);
 }
 
@@ -1096,7 +1104,7 @@ ActionResult Code130(RuleMatch& m) {
     }
   }
   if (TagIn(r.F, "X") && Is(r.L, "over")) SetBit(r.L, c::kEnd);
-  Rebuild(m);
+  RebuildLast(m);
   return ToEnd(m);
 }
 
@@ -1109,7 +1117,7 @@ ActionResult Code177(RuleMatch& m) {
   if (TagIn(r.L, "N") && (Has(r.F, c::kPerson) || (PersonFieldIs(r.F, 1) && Is(r.P, "which")))) {
     WriteTran(r.P, "whose");
   }
-  Rebuild(m);
+  RebuildLast(m);
   return ToEnd(m);
 }
 
@@ -1117,7 +1125,7 @@ ActionResult Code178(RuleMatch& m) {
   Roles r(m);
   if (!Has(r.F, c::kPerson)) return ActionResult::kGeneric;
   if (FinitePredicate(r.L)) WriteTran(r.P, "who");
-  Rebuild(m);
+  RebuildLast(m);
   return ToEnd(m);
 }
 
@@ -1127,7 +1135,7 @@ ActionResult Code179(RuleMatch& m) {
       FinitePredicate(r.L)) {
     WriteTran(r.P, "that");
   }
-  Rebuild(m);
+  RebuildLast(m);
   return ToEnd(m);
 }
 
@@ -1135,7 +1143,7 @@ ActionResult Code179(RuleMatch& m) {
 ActionResult SinceYears(RuleMatch& m, std::initializer_list<const char*> since) {
   Roles r(m);
   if (Is(r.L, "years") && In(r.F, since) && TagIn(r.P, "HI")) WriteTran(r.F, "for the past");
-  Rebuild(m);
+  RebuildLast(m);
   return ToEnd(m);
 }
 
@@ -1144,6 +1152,7 @@ ActionResult Code181(RuleMatch& m) { return SinceYears(m, {"since the last", "si
 
 ActionResult Code183(RuleMatch& m) {
   Roles r(m);
+  FinalRebuild rebuild(m, {r.L});
   if (Is(r.F, "the") && Is(r.L, "ditch")) {
     WriteTran(r.L, "english-channel");
     ClearBit(r.L, c::kSound);
@@ -1157,7 +1166,7 @@ ActionResult Code183(RuleMatch& m) {
     SetTag(r.L, 'N');
     SetBit(r.L, c::kContainer);
   }
-  Rebuild(m);
+  rebuild.Finish();
   return ToEnd(m);
 }
 
@@ -1180,7 +1189,7 @@ ActionResult Code185(RuleMatch& m) {
     l->number = 1;
     l->tag = 'n';
   }
-  Rebuild(m);
+  RebuildLast(m);
   return ToEnd(m);
 }
 
@@ -1192,7 +1201,7 @@ ActionResult Code186(RuleMatch& m) {
     ClearBit(r.F, c::kAnimal);
     ClearBit(r.F, c::kFish);
   }
-  Rebuild(m);
+  RebuildLast(m);
   return ToEnd(m);
 }
 
@@ -1304,7 +1313,7 @@ ActionResult Code194(RuleMatch& m) {
     ClearBit(r.F, c::kConnection);
     SetFieldValue(r.F->egram, c::kVegetation, 1);
   }
-  Rebuild(m);
+  RebuildLast(m);
   return ToEnd(m);
 }
 

@@ -135,3 +135,38 @@ TEST_F(FinalRules, WholePassEndsWithoutSmallG) {
 }
 
 }  // namespace
+
+// The array counts as current for an action only when the last action of
+// the run left it so and went on with the scan, and no row without an action
+// code (whose generic replacement writes) lies between the two rows.
+TEST(CurrentWords, CurrentOnlyWithoutAGenericRowBetween) {
+  const PATTERN_RULE rows[] = {{"N", nullptr, 8},  {"N", nullptr, 8}, {"N", nullptr, 0},
+                               {"N", nullptr, 18}, {"N", nullptr, 8}, {nullptr, nullptr, 0}};
+  const CompiledRuleTable table(rows);
+  auto match = [&](std::size_t row) {
+    return RuleMatch{&table, row, &table.row(row), 1, 1, nullptr, nullptr, nullptr};
+  };
+  const RuleNext resume = RuleNext::Resume(1);
+  const struct {
+    std::size_t last_row;
+    bool left_current;
+    RuleNext next;
+    std::size_t row;
+    bool current;
+  } kCases[] = {
+      {0, true, resume, 0, true},    // the same row again
+      {0, true, resume, 1, true},    // the next row
+      {1, true, resume, 3, false},   // a row without an action code between
+      {3, true, resume, 4, true},    // after that row
+      {1, false, resume, 1, false},  // the last action did not leave it current
+      {1, true, RuleNext::Generic(), 1, false},
+      {4, true, resume, 3, false},  // never backwards
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::to_string(c.last_row) + " -> " + std::to_string(c.row));
+    qx::parser::CurrentWords current;
+    EXPECT_FALSE(current.At(match(c.row)));
+    current.After(match(c.last_row), c.left_current, c.next);
+    EXPECT_EQ(current.At(match(c.row)), c.current);
+  }
+}

@@ -56,7 +56,9 @@ void CEnParser::BeforeSetTag(short i, const char* c) {
 namespace {
 
 // The tag bookkeeping of one word at an array build; only nouns, verbs and
-// the 'G', 'E' and 'S' words have any. The tag itself stays.
+// the 'G', 'E' and 'S' words have any. The tag itself stays. Every field it
+// reads or writes is among a word's WordBuildInputs (parser.h), by which a
+// rebuild that would change nothing is left out.
 inline void Normalize(in_word* w) {
   switch (w->tag) {
     case 'N':

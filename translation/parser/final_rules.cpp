@@ -58,14 +58,19 @@ RuleNext Table1(Act& a, int code) {
         a.Rebuild();
       }
       return a.ToE();
-    case 8:
+    case 8: {
+      const WordBuildInputs before = a.Inputs(F);
       a.Tag(F, F->prev_tag);
-      a.Rebuild();
+      a.FinalRebuild(before);
       return a.ToE();
-    case 9:
-      if (in_word* f1 = Act::Next(F)) a.Tag(f1, f1->prev_tag);
-      a.Rebuild();
+    }
+    case 9: {
+      in_word* f1 = Act::Next(F);
+      const WordBuildInputs before = a.Inputs(f1);
+      if (f1 != nullptr) a.Tag(f1, f1->prev_tag);
+      a.FinalRebuild(before);
       return a.ToE();
+    }
     case 10:
       if (F->tag == F->prev_tag) {
         a.Tag(F, 'C');
@@ -113,12 +118,14 @@ RuleNext Table1(Act& a, int code) {
     case 16:
       if (P != nullptr && P->mark != 'w') EmptyTran(P);
       return a.ToE();
-    case 17:
+    case 17: {
+      const WordBuildInputs before = a.Inputs(L);
       L->h_flag = 1;
-      a.Rebuild();
+      a.FinalRebuild(before);
       return a.ToE();
+    }
     case 18:
-      a.Rebuild();
+      a.FinalRebuild();
       return a.ToE();
     case 20:
       return F->prev_tag == 'G' ? RuleNext::Generic() : a.ToE();
@@ -753,9 +760,13 @@ void Join(in_word* word, in_word* from) {
 
 }  // namespace
 
-RuleNext qx::parser::FinalAction(int table, CParser& parser, const RuleMatch& m) {
+RuleNext qx::parser::FinalAction(int table, CParser& parser, const RuleMatch& m, CurrentWords* current) {
   Act a(parser, m);
-  return table == 1 ? Table1(a, m.row->action) : Table2(a, m.row->action);
+  if (table != 1) return Table2(a, m.row->action);
+  if (current != nullptr) a.words_current = current->At(m);
+  const RuleNext next = Table1(a, m.row->action);
+  if (current != nullptr) current->After(m, a.leaves_current, next);
+  return next;
 }
 
 void qx::parser::AgreeLabels(CParser& p) {
@@ -794,8 +805,9 @@ void qx::parser::AgreeLabels(CParser& p) {
 short CEnRuleParser::ApplyFinalRules() {
   RebuildWords();
   const RuleScan words_scan{0, -1};
+  CurrentWords current;
   RunRulePass(*this, CompiledRuleTable::Of(g_final_rules1), words_scan,
-              [this](const RuleMatch& m) { return FinalAction(1, *this, m); });
+              [this, &current](const RuleMatch& m) { return FinalAction(1, *this, m, &current); });
   if (changed) RebuildWords();
   count = GroupSegments(queue, words, tags);
   RuleScan heads_scan{0, -1};

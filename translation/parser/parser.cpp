@@ -98,6 +98,19 @@ void CParser::MaskMetaTags() {
   }
 }
 
+WordBuildInputs WordBuildInputs::Of(const in_word* w) {
+  WordBuildInputs in;
+  if (w == nullptr) return in;
+  in.word = w;
+  in.next = w->que.next;
+  in.egram6 = w->egram.w[6];
+  in.egram8 = w->egram.w[8];
+  in.tag = w->tag;
+  in.prev_tag = w->prev_tag;
+  in.head_tag = w->head_tag;
+  return in;
+}
+
 short CParser::BuildWordArray(QUE_HEAD* q, in_word** w, char* t) {
   count = 0;
   if (q == nullptr || w == nullptr || t == nullptr) return 0;
@@ -115,6 +128,17 @@ short CParser::BuildWordArray(QUE_HEAD* q, in_word** w, char* t) {
 short CParser::RebuildWords() {
   if (!is_open) return 0;
   return BuildWordArray(queue, words, tags);
+}
+
+void CParser::RebuildUnlessUnchanged(bool was_current, std::span<const WordBuildInputs> before) {
+  bool same = was_current && is_open;
+  for (std::size_t k = 0; same && k < before.size(); ++k)
+    same = WordBuildInputs::Of(before[k].word) == before[k];
+  if (same) {
+    changed = 0;
+  } else {
+    RebuildWords();
+  }
 }
 
 void CParser::UnmergeGroups(QUE_HEAD* q) {

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 
 #include "kernel/engine_binding.h"
 #include "kernel/queue.h"
@@ -40,6 +41,25 @@ using PatternAlternatives = char[kPatternAlternativeCount][kPatternAlternativeLi
 
 // The tags of a noun group; "_N" inside a pattern set stands for them.
 QX_EXPORT extern const char g_noun_group_tags[];
+
+// What a build of the word array reads of one word, and what the tag
+// bookkeeping of a build (NormalizeWordTag) reads or may write back: its
+// link, its tags and the two class-bit words the bookkeeping clears bits of.
+// While no other word and no link changes, a word whose inputs are the same
+// as at the last build is entered exactly as it was then.
+struct QX_EXPORT WordBuildInputs {
+  const in_word* word = nullptr;
+  const QUE* next = nullptr;
+  std::uint32_t egram6 = 0;
+  std::uint32_t egram8 = 0;
+  std::uint8_t tag = 0;
+  std::uint8_t prev_tag = 0;
+  std::uint8_t head_tag = 0;
+
+  // The inputs of w as they are now (all empty for a null word).
+  static WordBuildInputs Of(const in_word* w);
+  bool operator==(const WordBuildInputs&) const = default;
+};
 
 class QX_EXPORT CParser : public CEngineBinding {
  public:
@@ -111,6 +131,12 @@ class QX_EXPORT CParser : public CEngineBinding {
   virtual short BuildWordArray(QUE_HEAD* q, in_word** w, char* t);
   // Rebuilds the primary array from the sentence queue; 0 while closed.
   virtual short RebuildWords();
+  // The rebuild after writes to no more than the words whose inputs `before`
+  // took (their fields and their bytes of the tag string, never a link).
+  // When the array was current before them (what a rebuild would make of the
+  // queue) and none of those words changed what a build reads, a rebuild
+  // would change nothing, and only its reset of changed is made.
+  void RebuildUnlessUnchanged(bool was_current, std::span<const WordBuildInputs> before);
   // List edits on the arrays; each hands back the list edit's result.
   virtual short ChangeSegSecondary(short i, short j, short n);
   virtual short ChangeSegPrimary(short i, short j, short n);

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <span>
 
 #include "kernel/word.h"
 #include "translation/parser/parser.h"
@@ -91,6 +92,12 @@ struct Act {
   in_word* P;
   const CompiledRuleTable::Row* row;
 
+  // The array was current (what a rebuild would make of the queue) as the
+  // action began; false is always safe.
+  bool words_current = false;
+  // Set by an action whose last step left the array current.
+  bool leaves_current = false;
+
   Act(CParser& parser, const RuleMatch& m)
       : p(parser), s(m.start), e(m.end), F(m.first_word), L(m.last_word), P(m.prev_word), row(m.row) {}
 
@@ -115,6 +122,19 @@ struct Act {
       if (p.words[k] == w) p.tags[k] = static_cast<char>(c);
   }
   void Rebuild() { p.RebuildWords(); }
+  // What a rebuild reads of w, taken as the action begins where it can
+  // matter (only while the array is current).
+  WordBuildInputs Inputs(const in_word* w) const {
+    return words_current ? WordBuildInputs::Of(w) : WordBuildInputs{};
+  }
+  // The closing rebuild of an action that wrote, if anything, only fields of
+  // the word whose inputs it took (and its bytes of the tag string): left out
+  // when the array was current and the word's inputs are unchanged. Either
+  // way the array is current afterwards.
+  void FinalRebuild(const WordBuildInputs& before = {}) {
+    p.RebuildUnlessUnchanged(words_current, std::span(&before, 1));
+    leaves_current = true;
+  }
   // The row's replacement on the matched entries, where the row has one.
   void Replace() {
     if (row->replacement != nullptr)
@@ -128,6 +148,31 @@ struct Act {
     const short c = p.MoveSegPrimary(i, j, n);
     if (c > 0) p.count = c;
   }
+};
+
+// Whether the word array is current as an action of one run of a rule
+// table begins. Between matches the scan only reads the words, and at a
+// row's end it rebuilds when a change is pending; what writes without an
+// action is the generic replacement, of a match handed back to it or of a
+// row without an action code. So the array is current when the last action
+// of the run left it current, went on with the scan, and no row without an
+// action code lies between its row and this one.
+class CurrentWords {
+ public:
+  bool At(const RuleMatch& m) const {
+    if (!set_ || m.table == nullptr || m.row_index < row_) return false;
+    for (std::size_t k = row_ + 1; k < m.row_index; ++k)
+      if (!m.table->typed() && m.table->row(k).action == 0) return false;
+    return true;
+  }
+  void After(const RuleMatch& m, bool left_current, const RuleNext& next) {
+    set_ = left_current && next.kind == RuleNext::kResume;
+    row_ = m.row_index;
+  }
+
+ private:
+  bool set_ = false;
+  std::size_t row_ = 0;
 };
 
 // The preposition case: F the preposition, L the word it governs. Returns

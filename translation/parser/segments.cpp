@@ -1,6 +1,8 @@
 // Segment grouping: the sentence queue folded into segments whose heads hang
 // the other words in their members list, and the segment rules that act on
 // the heads after the generator ran.
+#include <array>
+#include <cstdint>
 #include <cstring>
 
 #include "kernel/word.h"
@@ -19,8 +21,20 @@ constexpr short kLastHead = kParserMaxEntries - 1;
 
 bool Bit(std::uint32_t word, int bit) { return (word & (1u << bit)) != 0; }
 
+// A set of tag bytes, made when the program is compiled from the text that
+// lists them: the tests run for every word at every grouping.
+struct TagSet {
+  std::array<std::uint64_t, 4> bits{};
+  consteval TagSet(const char* set) {  // NOLINT(google-explicit-constructor): written as a text
+    for (; *set != '\0'; ++set) {
+      const auto c = static_cast<unsigned char>(*set);
+      bits[c >> 6] |= std::uint64_t{1} << (c & 63);
+    }
+  }
+};
+
 // c is one of the (ASCII) characters of set; the tag 0 is in no set.
-bool In(unsigned char c, const char* set) { return c != 0 && std::strchr(set, c) != nullptr; }
+bool In(unsigned char c, const TagSet& set) { return c != 0 && ((set.bits[c >> 6] >> (c & 63)) & 1) != 0; }
 
 unsigned char Tag(const in_word* w) { return w != nullptr ? w->tag : 0; }
 
