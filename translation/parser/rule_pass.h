@@ -219,8 +219,9 @@ short ApplyGeneric(CParser& parser, const RuleScan& scan, const ::RuleMatch& m);
 // the matcher would find no match. The matcher changes nothing, so the
 // index holds until a match runs an action or a replacement; then Refresh
 // brings it up to the words, tags, key words and tag string that stand.
-// (Actions replace, insert, delete, move and retag words, and set key
-// words, but never rewrite a word's text where it stands.)
+// (Actions replace, insert, delete, move and retag words, and groupings set
+// key words, but nothing rewrites a word's text where it stands beyond the
+// case of its first letter, which the text tests ignore.)
 class StartIndex {
  public:
   void Build(const CParser& parser, const RuleScan& scan, const CompiledRuleTable& table);
@@ -236,8 +237,6 @@ class StartIndex {
   std::size_t NextRow(std::size_t r) const;
   // The first start from j on at which row r can match; past every start
   // (kParserWordSlots + 1) when there is none.
-  // A set of entries.
-  using Entries = std::array<std::uint64_t, (kParserWordSlots + 63) / 64>;
   int NextStart(std::size_t r, int j) const {
     const std::uint64_t* rows = &at_[(r >> 6) * static_cast<std::size_t>(bound_)];
     const std::uint64_t bit = std::uint64_t{1} << (r & 63);
@@ -254,6 +253,8 @@ class StartIndex {
   void IndexStart(in_word* const* words, const CompiledRuleTable& table, int j);
   // The rows that can match at some start.
   void Summarize(const CompiledRuleTable& table);
+  // A set of entries.
+  using Entries = std::array<std::uint64_t, (kParserWordSlots + 63) / 64>;
   // The first entry from j on whose word's own tag is not the tag read
   // there; end_ when there is none, -1 when another word stands at an
   // entry before.
