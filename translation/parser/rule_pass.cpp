@@ -98,13 +98,28 @@ TagBits FirstElementTags(const char* pattern) {
   }
 }
 
+namespace {
+
+// The rows of a source table, up to the row with a NULL pattern.
+template <typename Rows>
+std::size_t CountRows(const Rows* rows) {
+  std::size_t n = 0;
+  while (rows != nullptr && rows[n].pattern != nullptr) ++n;
+  return n;
+}
+
+}  // namespace
+
 CompiledRuleTable::CompiledRuleTable(const PATTERN_RULE* rows) : source_(rows), typed_(false) {
+  // The rows are kept for the program's lifetime: no room beyond them.
+  rows_.reserve(CountRows(rows));
   for (const PATTERN_RULE* r = rows; r != nullptr && r->pattern != nullptr; ++r)
     Add(r->pattern, r->replacement, r->action, 0);
   IndexRows();
 }
 
 CompiledRuleTable::CompiledRuleTable(const TYPED_PATTERN* rows) : source_(rows), typed_(true) {
+  rows_.reserve(CountRows(rows));
   for (const TYPED_PATTERN* r = rows; r != nullptr && r->pattern != nullptr; ++r)
     Add(r->pattern, nullptr, 0, r->type);
   IndexRows();
@@ -136,7 +151,7 @@ void CompiledRuleTable::Add(const char* pattern, const char* replacement, std::u
     // the word's tag.
     if (e.ok && e.kind == Kind::kText && !negate) {
       row.text_at[k] = true;
-      row.lead_at[k] = LeadOf(e.text);
+      row.lead_at[k] = e.text.n != 0 ? e.text.p[0] : '\0';
     }
     if (e.ok && e.kind == Kind::kGap) row.string_prefix[k] = GapEntryBytes(e, negate);
     deciding = deciding && e.ok && (e.kind == Kind::kTag || (e.kind == Kind::kSet && e.set.alt_count == 0));
@@ -257,11 +272,12 @@ void CompiledRuleTable::IndexRows() {
             string_rows_[e][(w * 64 + std::countr_zero(bits)) * words + word] |= bit;
       }
       if (!row.text_at[e]) continue;
+      const TextLead lead = row.LeadAt(e);
       text_rows_[e][word] |= bit;
       for (int w = 0; w < 4; ++w)
-        for (std::uint64_t bits = row.lead_at[e].own[w]; bits != 0; bits &= bits - 1)
+        for (std::uint64_t bits = lead.own[w]; bits != 0; bits &= bits - 1)
           own_lead_rows_[e][(w * 64 + std::countr_zero(bits)) * words + word] |= bit;
-      base_lead_rows_[e][row.lead_at[e].lead * words + word] |= bit;
+      base_lead_rows_[e][lead.lead * words + word] |= bit;
     }
   }
   for (int e = 0; e < Row::kPrefix; ++e)

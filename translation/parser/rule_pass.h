@@ -42,7 +42,9 @@ class CompiledRuleTable {
     // text ignoring case, or in its base form exactly.
     std::array<std::array<std::uint64_t, 4>, kPrefix> string_prefix{};
     std::array<bool, kPrefix> text_at{};
-    std::array<qx::pattern::TextLead, kPrefix> lead_at{};
+    std::array<char, kPrefix> lead_at{};  // the text's first byte
+    // The lead of the text at element e (see LeadOf).
+    qx::pattern::TextLead LeadAt(int e) const { return qx::pattern::LeadOf({&lead_at[e], 1}); }
     // The leading elements of the prefix that test the entry's own tag and
     // nothing else: where the index passes a start, they have matched.
     int decided = 0;
@@ -290,7 +292,7 @@ class StartIndex {
 inline bool CompiledRuleTable::Row::CanStart(const in_word* w) const {
   // The text test reads the key word of a segment head.
   return CanStart(w->tag) &&
-         (!text_at[0] || qx::pattern::LeadMayMatch(lead_at[0], w->key_word != nullptr ? w->key_word : w));
+         (!text_at[0] || qx::pattern::LeadMayMatch(LeadAt(0), w->key_word != nullptr ? w->key_word : w));
 }
 
 // Runs a compiled table. action(const RuleMatch&) -> RuleNext is called for
