@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "kernel/byte_groups.h"
+
 namespace qx {
 
 ChangeTable::ChangeTable(const char* text) : source_(text != nullptr ? text : "") {
@@ -21,15 +23,9 @@ ChangeTable::ChangeTable(const char* text) : source_(text != nullptr ? text : ""
     line = *line_end == '\r' ? line_end + 1 : line_end;
     if (*line == '\n') ++line;
   }
-  // A counting sort by first character keeps the line order inside each.
-  first_begin_.fill(0);
-  for (const Key& k : keys_) ++first_begin_[static_cast<unsigned char>(base[k.key]) + 1];
-  for (size_t c = 1; c < first_begin_.size(); ++c) first_begin_[c] += first_begin_[c - 1];
-  by_first_.resize(keys_.size());
-  std::array<uint32_t, 256> next;
-  std::copy(first_begin_.begin(), first_begin_.end() - 1, next.begin());
-  for (uint32_t n = 0; n < keys_.size(); ++n)
-    by_first_[next[static_cast<unsigned char>(base[keys_[n].key])]++] = n;
+  // Grouped by first character, in line order inside each.
+  by_first_ = GroupByByte(
+      keys_.size(), [&](std::size_t n) { return base[keys_[n].key]; }, first_begin_);
   for (const Key& k : keys_) {
     const unsigned first = static_cast<unsigned char>(base[k.key]);
     for (unsigned second = 0; second < 256; ++second) {

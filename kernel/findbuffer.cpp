@@ -2,13 +2,13 @@
 
 #include <sys/types.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <new>
 #include <string>
 
 #include "kernel/byte_class.h"
+#include "kernel/byte_groups.h"
 #include "kernel/change_table.h"
 #include "kernel/text_copy.h"
 #include "kernel/utils.h"
@@ -148,14 +148,10 @@ bool qx::BufferWordSet::Gather(const char* text) {
       if (*q == '\r' && q > p + 1) found.emplace_back(p + 1, static_cast<size_t>(q - p - 1));
       p = *q == '\0' ? nullptr : std::strchr(q, '\n');
     }
-    // A counting sort by first byte.
-    first_begin_.fill(0);
-    for (std::string_view w : found) ++first_begin_[static_cast<unsigned char>(w[0]) + 1];
-    for (size_t c = 1; c < first_begin_.size(); ++c) first_begin_[c] += first_begin_[c - 1];
-    std::array<uint32_t, 256> next;
-    std::copy(first_begin_.begin(), first_begin_.end() - 1, next.begin());
-    words_.resize(found.size());
-    for (std::string_view w : found) words_[next[static_cast<unsigned char>(w[0])]++] = w;
+    words_.clear();
+    for (uint32_t i : GroupByByte(
+             found.size(), [&](size_t k) { return found[k][0]; }, first_begin_))
+      words_.push_back(found[i]);
   } catch (const std::bad_alloc&) {
     words_.clear();
     first_begin_.fill(0);

@@ -1,7 +1,8 @@
 #include "kernel/strlex.h"
 
-#include <array>
 #include <cstring>
+
+#include "kernel/byte_class.h"
 
 const char CStrLex::kDefaultPicture[] = " \r\n\t\f\v";
 
@@ -12,13 +13,9 @@ namespace {
 bool IsDelimiter(const char* picture, char c) { return c != '\0' && std::strchr(picture, c) != nullptr; }
 
 // The default picture's characters without a search of the picture: most
-// lexers use it, and it is tried at every character of a text.
-constexpr std::array<bool, 256> kDefaultDelimiters = [] {
-  std::array<bool, 256> table{};
-  for (unsigned char c : {' ', '\r', '\n', '\t', '\f', '\v'}) table[c] = true;
-  return table;
-}();
-bool IsDefaultDelimiter(char c) { return kDefaultDelimiters[static_cast<unsigned char>(c)]; }
+// lexers use it, and it is tried at every character of a text. They are
+// the white space of every layer.
+bool IsDefaultDelimiter(char c) { return qx::IsWhite(static_cast<unsigned char>(c)); }
 
 // Skips the delimiters at text, then the token; returns the token's start
 // and sets end to the character after it.

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <vector>
 
+#include "kernel/charclass.h"
 #include "kernel/word.h"
 #include "rules/class_bits.h"
 #include "rules/contraction_table.h"
@@ -69,7 +70,9 @@ void InsertAfter(RuleMatch& m, char letter, const char* text, char final_tag, in
   if (token_tag != 0) token->tag = token_tag;
 }
 
-unsigned char LowerAscii(unsigned char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; }
+unsigned char LowerAscii(char c) {
+  return static_cast<unsigned char>(qx::text::ascii_tolower(static_cast<unsigned char>(c)));
+}
 
 // The cases by the first byte of their text ignoring ASCII case, each list
 // in table order: a token's text can only be the text of a case whose first
@@ -80,8 +83,7 @@ const std::array<std::vector<std::uint8_t>, 256>& CasesByFirstByte() {
     const auto cases = ContractionCases();
     for (std::size_t k = 0; k < cases.size(); ++k)
       if (cases[k].text != nullptr)
-        built[LowerAscii(static_cast<unsigned char>(cases[k].text[0]))].push_back(
-            static_cast<std::uint8_t>(k));
+        built[LowerAscii(cases[k].text[0])].push_back(static_cast<std::uint8_t>(k));
     return built;
   }();
   return index;
@@ -105,7 +107,7 @@ ActionResult ExpandContraction(RuleMatch& m) {
   // which stays as it is while they apply.
   if (f != nullptr) {
     const auto cases = ContractionCases();
-    for (const std::uint8_t k : CasesByFirstByte()[LowerAscii(static_cast<unsigned char>(f->text[0]))]) {
+    for (const std::uint8_t k : CasesByFirstByte()[LowerAscii(f->text[0])]) {
       const ContractionCase& c = cases[k];
       if (!Is(f, c.text) || !Holds(f, c.condition)) continue;
       applied = true;

@@ -10,8 +10,6 @@
 
 #include "rules/sentence_rules.h"
 
-#include <cstdint>
-#include <utility>
 #include <vector>
 
 #include "kernel/word.h"
@@ -19,6 +17,7 @@
 #include "rules/answer_output.h"
 #include "rules/sentence_tables.h"
 #include "translation/parser/parser.h"
+#include "translation/parser/rule_actions.h"
 #include "translation/parser/rule_pass.h"
 
 namespace qx::rules {
@@ -41,79 +40,49 @@ SentenceRuleTrace g_trace = nullptr;
 RuleTable g_tracing_table = RuleTable::kWord;
 bool g_in_table = false;
 
-// Whether the word array is current (what a rebuild would make of the
-// queue) as an action begins. Between two matches the scan only reads the
-// words, and at the end of a row it rebuilds when a change is pending; the
-// one thing that writes without an action is the generic replacement of a
-// row without an action code. So the array is current when the last action
-// of this run of the table left it current and no such row lies between
-// that action's row and this one.
-struct CurrentAfterRow {
-  bool set = false;
-  std::size_t row = 0;
-};
-CurrentAfterRow g_current_after;
-// For each row of the table being run, the rows before it without an action
-// code (and one entry past the last row).
-const std::vector<std::uint16_t>* g_code_zero_before = nullptr;
-
-const std::vector<std::uint16_t>& CodeZeroRowsBefore(const PATTERN_RULE* rows, std::size_t size) {
-  static std::vector<std::pair<const PATTERN_RULE*, std::vector<std::uint16_t>>> tables;
-  for (const auto& [first, counts] : tables)
-    if (first == rows && counts.size() == size + 1) return counts;
-  std::vector<std::uint16_t> counts(size + 1, 0);
-  for (std::size_t r = 0; r < size; ++r)
-    counts[r + 1] = static_cast<std::uint16_t>(counts[r] + (rows[r].action == 0 ? 1 : 0));
-  tables.emplace_back(rows, std::move(counts));
-  return tables.back().second;
-}
-
-bool WordsCurrentAt(std::size_t row) {
-  if (!g_current_after.set || g_code_zero_before == nullptr || row < g_current_after.row ||
-      row >= g_code_zero_before->size())
-    return false;
-  return (*g_code_zero_before)[row] == (*g_code_zero_before)[g_current_after.row + 1] ||
-         row == g_current_after.row;
-}
-
 void TraceRow(const void*, std::size_t row, short start, short end) {
   if (g_trace != nullptr && g_in_table) g_trace(g_tracing_table, row, start, end);
 }
 
 // Runs one action on a match; the roles come from the match as the pass
 // took them.
+// `current` follows whether the word array is current as the action begins
+// (qx::parser::CurrentWords).
 RuleNext RunAction(CEnRuleParser& parser, RuleTable table, const PATTERN_RULE* rows, DispatchLookup lookup,
-                   AnswerIo& io, const ::RuleMatch& found) {
+                   AnswerIo& io, qx::parser::CurrentWords& current, const ::RuleMatch& found) {
   const DispatchEntry& entry = lookup(table, found.row->action);
   if (entry.kind == DispatchKind::kGeneric || entry.action == nullptr) {
-    g_current_after.set = false;  // the generic replacement writes
+    current.After(found, false, RuleNext::Generic());  // the generic replacement writes
     return RuleNext::Generic();
   }
   RuleMatch m{parser,           table,           rows[found.row_index], found.start, found.end,
               found.first_word, found.last_word, found.prev_word,       io};
   // A trace may look at anything between matches: no action is told the
   // array is current while one runs.
-  m.words_current = g_trace == nullptr && WordsCurrentAt(found.row_index);
+  m.words_current = g_trace == nullptr && current.At(found);
   qx::SetDroppedWordHolder(HoldDroppedWord);
   const ActionResult result = entry.action(m);
   qx::SetDroppedWordHolder(nullptr);
   FreeDroppedWords();
-  g_current_after.set = result == ActionResult::kContinue && m.leaves_words_current;
-  g_current_after.row = found.row_index;
+  RuleNext next = RuleNext::Generic();
   switch (result) {
     case ActionResult::kGeneric:
-      return RuleNext::Generic();
-    case ActionResult::kEndPass:
-      return RuleNext::EndPass();
-    case ActionResult::kContinue:
       break;
+    case ActionResult::kEndPass:
+      next = RuleNext::EndPass();
+      break;
+    case ActionResult::kContinue: {
+      // The scan goes on at start_index + 1; an index past the array ends
+      // the row's scan like the entry count does.
+      const int at = m.start_index < -1                  ? -1
+                     : m.start_index > kParserMaxEntries ? kParserMaxEntries
+                                                         : m.start_index;
+      next = RuleNext::Resume(static_cast<short>(at));
+      break;
+    }
   }
-  // The scan goes on at start_index + 1; an index past the array ends the
-  // row's scan like the entry count does.
-  const int at = m.start_index < -1                  ? -1
-                 : m.start_index > kParserMaxEntries ? kParserMaxEntries
-                                                     : m.start_index;
-  return RuleNext::Resume(static_cast<short>(at));
+  current.After(found, m.leaves_words_current, next);
+  return next;
 }
 
 }  // namespace
@@ -124,15 +93,11 @@ bool RunRuleTable(CEnRuleParser& parser, RuleTable table, const PATTERN_RULE* ro
   scan.bound_from_count = bound_from_count;
   g_tracing_table = table;
   g_in_table = true;
-  const CompiledRuleTable& compiled = CompiledRuleTable::Of(rows);
-  g_current_after.set = false;
-  g_code_zero_before = &CodeZeroRowsBefore(rows, compiled.size());
-  const bool whole = RunRulePass(parser, compiled, scan, [&](const ::RuleMatch& found) {
-    return RunAction(parser, table, rows, lookup, io, found);
+  qx::parser::CurrentWords current;
+  const bool whole = RunRulePass(parser, CompiledRuleTable::Of(rows), scan, [&](const ::RuleMatch& found) {
+    return RunAction(parser, table, rows, lookup, io, current, found);
   });
   g_in_table = false;
-  g_current_after.set = false;
-  g_code_zero_before = nullptr;
   return whole;
 }
 

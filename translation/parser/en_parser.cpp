@@ -89,10 +89,4 @@ void CEnParser::NormalizeWordTag(in_word* w) {
   if (w != nullptr) Normalize(w);
 }
 
-short CEnParser::BuildWordArray(QUE_HEAD* q, in_word** w, char* t) {
-  count = 0;
-  if (q == nullptr || w == nullptr || t == nullptr) return 0;
-  count = qx::copy_word_array(q, w, t, Normalize);
-  changed = 0;
-  return count;
-}
+short CEnParser::BuildWordArray(QUE_HEAD* q, in_word** w, char* t) { return BuildWith(q, w, t, Normalize); }

@@ -112,17 +112,7 @@ WordBuildInputs WordBuildInputs::Of(const in_word* w) {
 }
 
 short CParser::BuildWordArray(QUE_HEAD* q, in_word** w, char* t) {
-  count = 0;
-  if (q == nullptr || w == nullptr || t == nullptr) return 0;
-  // The kernel's build drops deleted words with their members and stops at
-  // the array's capacity; every entered word then gets its tag bookkeeping.
-  count = copysynw(q, w, t);
-  for (short i = 0; i < count; ++i) {
-    NormalizeWordTag(w[i]);
-    t[i] = static_cast<char>(w[i]->tag);
-  }
-  changed = 0;
-  return count;
+  return BuildWith(q, w, t, [this](in_word* word) { NormalizeWordTag(word); });
 }
 
 short CParser::RebuildWords() {

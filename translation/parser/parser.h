@@ -17,6 +17,7 @@
 #include "kernel/queue.h"
 #include "kernel/qx_export.h"
 #include "kernel/strlex.h"
+#include "kernel/word.h"
 
 class CKernelEngine;
 struct ENGINE_SETTINGS;
@@ -165,6 +166,16 @@ class QX_EXPORT CParser : public CEngineBinding {
   unsigned regroupings = 0;
 
  protected:
+  // The array build: drops deleted words, stops at the array's capacity,
+  // and calls bookkeep(w) on every word entered before its tag is copied.
+  template <typename Bookkeep>
+  short BuildWith(QUE_HEAD* q, in_word** w, char* t, Bookkeep&& bookkeep) {
+    count = 0;
+    if (q == nullptr || w == nullptr || t == nullptr) return 0;
+    count = qx::copy_word_array(q, w, t, bookkeep);
+    changed = 0;
+    return count;
+  }
   // Splices every group of the list back in after its head.
   void UnmergeGroups(QUE_HEAD* q);
   // The word of entry i of the array the tag setters act on: the primary

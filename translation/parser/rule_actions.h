@@ -161,9 +161,8 @@ class CurrentWords {
  public:
   bool At(const RuleMatch& m) const {
     if (!set_ || m.table == nullptr || m.row_index < row_) return false;
-    for (std::size_t k = row_ + 1; k < m.row_index; ++k)
-      if (!m.table->typed() && m.table->row(k).action == 0) return false;
-    return true;
+    return m.row_index == row_ ||
+           m.table->RowsWithoutActionBefore(m.row_index) == m.table->RowsWithoutActionBefore(row_ + 1);
   }
   void After(const RuleMatch& m, bool left_current, const RuleNext& next) {
     set_ = left_current && next.kind == RuleNext::kResume;

@@ -287,6 +287,9 @@ void CompiledRuleTable::IndexRows() {
         if (reads_string(e)) string_rows_[e][tag * words + k] |= any_byte[e * words + k];
         if (reads_text(e)) own_lead_rows_[e][tag * words + k] |= ~text_rows_[e][k];
       }
+  without_action_before_.assign(rows_.size() + 1, 0);
+  for (std::size_t r = 0; r < rows_.size(); ++r)
+    without_action_before_[r + 1] = without_action_before_[r] + (!typed_ && rows_[r].action == 0 ? 1 : 0);
   unneeding_rows_.assign(words, 0);
   word_tag_rows_.assign(256 * words, 0);
   string_tag_rows_.assign(256 * words, 0);

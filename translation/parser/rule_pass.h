@@ -115,6 +115,10 @@ class CompiledRuleTable {
   // No rows, and every row.
   const std::uint64_t* NoRows() const { return no_rows_.data(); }
   const std::uint64_t* AllRows() const { return all_rows_.data(); }
+  // The rows before row r (r up to size()) whose matches take the generic
+  // replacement without an action: those without an action code in a table
+  // that is not typed.
+  std::size_t RowsWithoutActionBefore(std::size_t r) const { return without_action_before_[r]; }
   // The table the rows were compiled from.
   const void* source() const { return source_; }
   // Rows of a typed table carry a result type and always go to the action.
@@ -140,6 +144,7 @@ class CompiledRuleTable {
   std::vector<std::uint64_t> no_rows_;
   std::vector<std::uint64_t> all_rows_;
   bool reads_any_string_ = false;
+  std::vector<std::uint32_t> without_action_before_;
   std::vector<std::uint64_t> unneeding_rows_;
   std::vector<std::uint64_t> word_tag_rows_;    // row sets by tag
   std::vector<std::uint64_t> string_tag_rows_;  // row sets by tag
