@@ -52,6 +52,9 @@ int FirstFrom(const RuleMatch& m, unsigned char tag, int j) {
 
 bool VerbOrPast(const in_word* w) { return TagIn(w, "V") || (w != nullptr && w->tense == 1); }
 
+// The match starts at the first word of the sentence.
+bool OpensSentence(const RuleMatch& m) { return TagIn(At(m, m.start_index - 1), "*"); }
+
 // A capitalised word inside the sentence, or the sentence's first word.
 ActionResult Code1(RuleMatch& m) {
   Roles r(m);
@@ -751,13 +754,16 @@ ActionResult Code84(RuleMatch& m) {
   if (IsNot(L, "be") && TranHas(F1, 'N') && TagIn(L, "X")) SetTag(F1, 'N');
   if (VerbOrPast(F) && TagIn(L, "N") && TranHas(L1, 'A')) SetTag(L1, Is(L1, "like") ? 'J' : 'A');
   if (VerbOrPast(F) && TagIn(F1, "MO") && TranHas(L, 'V')) SetTag(L, 'V');
-  if (TagIn(F, "U") && TranHas(F1, 'N') && TranHas(L, 'N')) SetTag(F1, 'V');
+  // A modal that opens a question is followed by its subject ("Can birds
+  // fly?"), not by a verb.
+  if (TagIn(F, "U") && !(q && OpensSentence(m)) && TranHas(F1, 'N') && TranHas(L, 'N')) SetTag(F1, 'V');
   if (q && TagIn(F, "N") && TranHas(F1, 'N') && TranHas(L, 'N') && TagIn(L1, "*")) SetTags(F1, 'V', L, 'N');
   if (TagIn(F, "Vu") && Is(F1, "to") && VerbAfterTo(L)) SetTags(F1, 'B', L, 'V');
   if (q && TagIn(F, "Q") && TranHas(F1, 'N') && TagIn(L, "NR") && TagIn(L1, "V")) SetTag(F1, 'N');
   if (!Ends(F, "'s") && TagIn(F, "N") && TranHas(F1, 'N') && TranHas(L, 'N') && TagIn(L1, "DPQJ*"))
     SetTags(F1, 'V', L, 'N');
-  if (TagIn(F, "TSs") && TranHas(F1, 'N') && TranHas(L, 'A')) SetTags(F1, 'V', L, 'A');
+  // After an article comes no finite verb: "the door closed", "the sky blue".
+  if (TagIn(F, "Ss") && TranHas(F1, 'N') && TranHas(L, 'A')) SetTags(F1, 'V', L, 'A');
   if (TagIn(F, "TSs") && Ends(F1, "'s") && TranHas(L, 'N')) SetTag(L, 'N');
   if (TagIn(F, "SN") && TranHas(F1, 'z') && Ends(F1, "'s") && TagIn(L, "D")) SetTag(F1, 'V');
   if (TagIn(F, "N") && TagIn(F1, "U") && TranHas(F1, 'N') && Has(L, c::kMeasure)) SetTag(F1, 'N');
@@ -1282,7 +1288,10 @@ ActionResult Code190(RuleMatch& m) {
 
 ActionResult Code193(RuleMatch& m) {
   Roles r(m);
-  if (TranHas(r.L, 'A')) {
+  // A capitalised word that the word senses have just made a town noun
+  // ("Where is Nice?") keeps that reading.
+  const bool town_name = Upper(r.L) && TagIn(r.L, "N") && Has(r.L, c::kTown);
+  if (TranHas(r.L, 'A') && !town_name) {
     SetFlag(r.L, fl::kAdjectiveReading);
     SetTag(r.L, 'A');
   }

@@ -152,6 +152,11 @@ const ActionCase kCases[] = {
     {84, "John's/N cat/Z,rN fast/D", 1, S, "2.tag=N"},
     {84, "dog/N bark/Z,rN fast/D", 1, S, "2.tag=V"},
     {84, "one/I walked/Z,t1 ,/,", 1, S, "1.tag=N 1.E1.10=1 2.tag=V"},
+    {84, "this/S door/N,rN closed/E,rAV", 1, Q, "2.tag=V 3.tag=A"},
+    {84, "the/T door/N,rN closed/E,rAV", 1, Q, "2.tag=N 3.tag=E"},  // after an article: no verb
+    {84, "can/U birds/N,rN fly/Z,rNV", 1, S, "2.tag=V"},
+    {84, "can/U birds/N,rN fly/Z,rNV", 1, Q, "2.tag=N"},  // a modal opening a question: its subject
+    {84, "we/R can/U fish/N,rN there/N,rN", 2, Q, "3.tag=V"},
     {85, "book/N (/( s/# )/)", 2, S, "1.T=1 2.tag={ 3.tag== 3.S=3 4.tag=} s=4"},
     {85, "book/N (/( x/# )/)", 2, S, "1.T=0 3.tag=\211 2.tag={"},
     {86, "Xyz/?,S1", 1, S, "1.tag=\211 1.v=? 1.E8.24=1 1.S=0 s=1"},
@@ -231,6 +236,8 @@ const ActionCase kCases[] = {
     {189, "he/R is/X gone/V", 1, S, "res=g"},
     {190, "I/R am/X,p1 going/G", 1, S, "3.p=1 3.n=0 3.f10=1 2.f10=1 s=3"},
     {193, "is/X nice/N,rA", 1, S, "2.f15=1 2.tag=A s=2"},
+    {193, "is/X Nice/N,rA,E5.30", 1, S, "2.f15=0 2.tag=N"},  // a town by its capital letter
+    {193, "is/X Nice/N,rA", 1, S, "2.f15=1 2.tag=A"},
     {193, "speak/V,E1.11 French/N,E2.7", 1, S, "2.E5.13=1"},
     {193, "lie/V,E3.18,E3.5 on/P", 1, S, "1.E3.18=0 1.E3.5=0 1.E1.12=1"},
     {193, "liing/V,E3.18 on/P", 1, S, "1.E3.18=0 1.E1.12=1"},
