@@ -347,10 +347,7 @@ def read_irregular(path):
 
 
 def read_closed(path):
-    """Closed-class words: headword, letter, code, translation.  An
-    underscore in a headword or translation stands for a blank: a word
-    combination, which the finder merges into one word when its words
-    follow each other in the sentence."""
+    """Closed-class words: headword, letter, code, translation."""
     table = {}
     with open(path, encoding="ascii") as f:
         for line in f:
@@ -358,7 +355,7 @@ def read_closed(path):
                 continue
             fields = line.split()
             word, letter, code, tran = fields[:4]
-            table[word.replace("_", " ")] = (letter, "" if code == "-" else code, tran.replace("_", " "))
+            table[word] = (letter, "" if code == "-" else code, tran)
     return table
 
 
