@@ -55,6 +55,10 @@ MIN_SHARE = 0.05
 SENSE_SHARE = 0.25
 # Weight of an inflected reading against the base word's frequency.
 INFLECTION_WEIGHT = 0.5
+# Uses in WordNet's glosses that make a word's spelling of its plural there
+# telling (a word used less is too rare for its missing plural to mean
+# anything).
+MIN_TEXT_USES = 5
 VARIANT_LETTER = {"n": "N", "z": "V", "v": "V", "e": "V", "u": "V", "h": "V", "d": "D",
                   "s": "S", "p": "P", "x": "V", "E": "V", "G": "V", "Z": "V"}
 
@@ -471,17 +475,29 @@ class Lexicon:
 
     def noun_plurals(self, noun):
         forms = [f for f, bases in self.wn.exceptions["n"].items() if noun in bases and f != noun]
+        text = self.wn.text_counts
+        if not forms and self.invariant(noun):
+            # "means", "series", "news": the plural is the word itself.
+            self.forms[(noun, "N")] = "%s3%s" % (noun, noun)
+            return []
         if not forms:
             forms = [plural(noun)]
         # An exception that WordNet's own glosses use less than the regular
         # plural is archaic or learned ("brethren", "genii"): the generator
         # keeps writing the regular one.
-        text = self.wn.text_counts
         if text[plural(noun)] > text[forms[0]]:
             return forms
         if forms[0] != gen_s(noun) and HEADWORD_RE.match(noun):
             self.forms[(noun, "N")] = "%s3%s" % (noun, forms[0])
         return forms
+
+    def invariant(self, noun):
+        """A noun in -s that is its own plural: WordNet's glosses use it and
+        never its regular plural ("meanses", "serieses").  Nouns in -ss, -us
+        -is and -as take -es."""
+        text = self.wn.text_counts
+        return (noun.endswith("s") and not re.search(r"(ss|us|is|as)$", noun)
+                and text[noun] >= MIN_TEXT_USES and text[plural(noun)] == 0)
 
     def add_verb(self, verb, w, cls):
         exc = [f for f, bases in self.wn.exceptions["v"].items() if verb in bases and f != verb]
@@ -503,9 +519,13 @@ class Lexicon:
         elif verb in pasts:
             base_letter = "e"
         self.add(verb, base_letter, verb, "v", w, cls)
-        self.add(s_form, "v", verb, "v", w * INFLECTION_WEIGHT, cls)
+        # A form that the generator's regular spelling would get wrong
+        # ("offerring", "bing", "buies") stands after its form marker.
+        gloss = "%s3%s" % (verb, s_form) if s_form != gen_s(verb) else None
+        self.add(s_form, "v", verb, "v", w * INFLECTION_WEIGHT, cls, gloss)
         for f in ing:
-            self.add(f, "G", verb, "v", w * INFLECTION_WEIGHT, cls)
+            gloss = "%s4%s" % (verb, f) if f != gen_ing(verb) else None
+            self.add(f, "G", verb, "v", w * INFLECTION_WEIGHT, cls, gloss)
         for f in pasts:
             if f == verb:
                 continue
@@ -550,6 +570,10 @@ class Lexicon:
         if min(plural_w, third_w) >= max(MIN_SHARE * (plural_w + third_w), 0.5):
             weight["z"] = plural_w + third_w
         primary = max(weight, key=lambda c: (weight[c], c))
+        # On equal weight (readings that the tagged corpus never saw) the noun
+        # leads the verb: "copyright" is a noun first.
+        if primary == "V" and weight.get("N") == weight["V"]:
+            primary = "N"
         forced_letter, forced_bits = self.senses.get(head, (None, set()))
         if forced_letter:
             primary = forced_letter
