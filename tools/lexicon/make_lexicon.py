@@ -520,12 +520,13 @@ class Lexicon:
             base_letter = "e"
         self.add(verb, base_letter, verb, "v", w, cls)
         # A form that the generator's regular spelling would get wrong
-        # ("offerring", "bing", "buies") stands after its form marker.
+        # ("buies") stands after its form marker.
         gloss = "%s3%s" % (verb, s_form) if s_form != gen_s(verb) else None
         self.add(s_form, "v", verb, "v", w * INFLECTION_WEIGHT, cls, gloss)
+        # Whatever verb form the rules make of an -ing word, it is written
+        # as it stands: "containing" read as a past is not "contained".
         for f in ing:
-            gloss = "%s4%s" % (verb, f) if f != gen_ing(verb) else None
-            self.add(f, "G", verb, "v", w * INFLECTION_WEIGHT, cls, gloss)
+            self.add(f, "G", verb, "v", w * INFLECTION_WEIGHT, cls, "%s2%s3%s4%s" % (verb, f, f, f))
         for f in pasts:
             if f == verb:
                 continue
