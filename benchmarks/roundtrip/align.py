@@ -23,8 +23,9 @@ import sys
 
 WORD = re.compile(r"[A-Za-z0-9]+(?:['\u2019][A-Za-z0-9]+)*")
 
-# Contractions whose verb is not the letters before "n't".
-IRREGULAR_NOT = {"can": "can", "won": "will", "shan": "shall", "ain": "am"}
+# Contractions whose verb is not the letters before "n't" (can't, won't,
+# shan't, ain't).
+IRREGULAR_NOT = {"ca": "can", "wo": "will", "sha": "shall", "ai": "am"}
 
 
 def words(text):
@@ -38,7 +39,10 @@ def expand(word):
         stem = word[: len(word) - 3]
         verb = IRREGULAR_NOT.get(stem.lower())
         if verb is not None:
-            stem = stem[0] + verb[1:] if stem[:1].isupper() else verb
+            if stem.isupper():
+                stem = verb.upper()
+            else:
+                stem = verb[0].upper() + verb[1:] if stem[:1].isupper() else verb
         not_word = "NOT" if word[-1].isupper() and word[-3].isupper() else "not"
         return [stem, not_word]
     return [word]
