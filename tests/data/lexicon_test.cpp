@@ -165,6 +165,8 @@ const WordCase kWords[] = {
     {"hour", 'N', {kTime}, {}, ""},
     {"france", 'N', {kCountry, kEurope, kName}, {}, ""},
     {"london", 'N', {kTown, kName}, {}, ""},
+    {"owner", 'N', {kPerson}, {}, ""},  // a noun, not a comparison of "own"
+    {"copyright", 'N', {}, {}, ""},     // noun and verb unattested: the noun leads
     // verbs and their forms
     {"run", 'Z', {kMovement}, {}, ""},
     {"runs", 'z', {}, {}, "run"},
@@ -187,6 +189,7 @@ const WordCase kWords[] = {
     {"happy", 'A', {}, {}, ""},
     {"happier", 'A', {}, {}, "happy"},
     {"bigger", 'A', {}, {}, "big"},
+    {"lesser", 'A', {}, {}, ""},  // a word of its own: "less" is a comparison already
     {"quickly", 'D', {}, {}, ""},
 };
 

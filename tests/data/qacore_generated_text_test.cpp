@@ -72,6 +72,36 @@ TEST(QacoreGeneratedText, OtherVariantsAreShownBetweenTheMarks) {
   EXPECT_EQ(Generated({"-F", "-MA+", "-#-V"}, kInput), "The Addict will{will} abort the plan.\n");
 }
 
+// The last line of the output: the generated text of a one-sentence input,
+// after any answer the sentence rules print before it.
+std::string LastLine(std::string out) {
+  if (!out.empty() && out.back() == '\n') out.pop_back();
+  const size_t newline = out.rfind('\n');
+  return newline == std::string::npos ? out : out.substr(newline + 1);
+}
+
+TEST(QacoreGeneratedText, FormsTheGeneratorCannotMakeFromTheBaseComeBackAsTyped) {
+  // The lexicon gives these forms as themselves or after their form marker:
+  // a participle is not the past, a comparison not its base, an irregular
+  // plural not base + s, a doubled or dropped letter not re-spelt, an -ing
+  // word read as an adjective not its verb.
+  const char* const kCases[] = {
+      "I have seen the film.",
+      "She has given me a book.",
+      "He has sung a song.",
+      "My house is larger than yours.",
+      "This cake is better than that cake.",
+      "The lesser part stays here.",
+      "The mice ate the cheese.",
+      "They are offering help.",
+      "He is being kind.",
+      "She bought a copying machine.",
+  };
+  for (const char* sentence : kCases) {
+    EXPECT_EQ(LastLine(Generated({"-F"}, std::string(sentence) + "\n")), sentence);
+  }
+}
+
 TEST(QacoreGeneratedText, NothingIsWrittenWithoutTheLayoutSetting) {
   // Only the answers of the sentence rules are printed.
   EXPECT_EQ(Generated({}, kSentences), "Yes, I also saw.\n");

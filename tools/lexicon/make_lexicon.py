@@ -55,6 +55,10 @@ MIN_SHARE = 0.05
 SENSE_SHARE = 0.25
 # Weight of an inflected reading against the base word's frequency.
 INFLECTION_WEIGHT = 0.5
+# Uses in WordNet's glosses that make a word's spelling of its plural there
+# telling (a word used less is too rare for its missing plural to mean
+# anything).
+MIN_TEXT_USES = 5
 VARIANT_LETTER = {"n": "N", "z": "V", "v": "V", "e": "V", "u": "V", "h": "V", "d": "D",
                   "s": "S", "p": "P", "x": "V", "E": "V", "G": "V", "Z": "V"}
 
@@ -68,6 +72,8 @@ class WordNet:
         self.synsets = {}  # (pos, offset) -> (lexname, [(word, in upper case)], [hypernyms])
         self.counts = collections.defaultdict(dict)  # (lemma, pos) -> {sense no: count}
         self.exceptions = {}  # pos -> {form: [bases]}
+        self.text_counts = collections.Counter()  # word -> uses in the glosses
+        self.compared = set()  # adjectives glossed as a comparison ("less")
         for pos, name in POS_FILES.items():
             self._read_index(pos, os.path.join(root, "index." + name))
             self._read_data(pos, os.path.join(root, "data." + name))
@@ -88,7 +94,12 @@ class WordNet:
             for line in f:
                 if line.startswith(" "):
                     continue
-                fields = line.split("|")[0].split()
+                head, _, gloss = line.partition("|")
+                self.text_counts.update(re.findall(r"[a-z]+", gloss.lower()))
+                fields = head.split()
+                if pos == "a" and re.match(r"\W*(the )?(comparative|superlative)( and superlative)? of", gloss.strip()):
+                    for i in range(int(fields[3], 16)):
+                        self.compared.add(re.sub(r"\([a-z]+\)$", "", fields[4 + 2 * i]).lower())
                 offset, lexfile = fields[0], int(fields[1])
                 wcount = int(fields[3], 16)
                 words = []
@@ -384,7 +395,11 @@ def read_word_senses(path):
 
 # ------------------------------------------------------------------ readings
 
-Reading = collections.namedtuple("Reading", "letter base pos weight classes")
+# gloss: the text of the reading's variant, when it is not the base form
+# (an irregular participle or a comparison stands for itself; a noun with an
+# irregular plural carries it after the plural marker).
+Reading = collections.namedtuple("Reading", "letter base pos weight classes gloss",
+                                 defaults=(None,))
 
 
 class Lexicon:
@@ -416,9 +431,9 @@ class Lexicon:
                 self.proper.add(lemma)
         return info
 
-    def add(self, head, letter, base, pos, weight, classes):
+    def add(self, head, letter, base, pos, weight, classes, gloss=None):
         if HEADWORD_RE.match(head):
-            self.readings[head].append(Reading(letter, base, pos, weight, frozenset(classes)))
+            self.readings[head].append(Reading(letter, base, pos, weight, frozenset(classes), gloss))
 
     def build(self):
         info = self.lemma_info()
@@ -428,17 +443,26 @@ class Lexicon:
                 w = freqs[pos] + 0.01 * len(self.wn.senses[(lemma, pos)])
                 cls = self.classes.classes_of(lemma, pos)
                 if pos == "n":
-                    self.add(lemma, "N", lemma, "n", w, cls)
-                    if lemma not in self.proper:
-                        for form in self.noun_plurals(lemma):
-                            self.add(form, "n", lemma, "n", w * INFLECTION_WEIGHT, cls)
+                    plurals = [] if lemma in self.proper else self.noun_plurals(lemma)
+                    # An irregular plural stands after the plural marker, so
+                    # that the generator writes "men", not "mans".
+                    gloss = self.forms.get((lemma, "N"))
+                    self.add(lemma, "N", lemma, "n", w, cls, gloss)
+                    for form in plurals:
+                        self.add(form, "n", lemma, "n", w * INFLECTION_WEIGHT, cls, gloss)
                 elif pos == "v":
                     self.add_verb(lemma, w, cls)
                 elif pos == "a":
                     self.add(lemma, "A", lemma, "a", w, cls)
-                    if freqs[pos] > 0 and lemma not in self.proper:
+                    # A comparison ("less") has no comparison of its own.
+                    if freqs[pos] > 0 and lemma not in self.proper and lemma not in self.wn.compared:
                         for form in comparison(lemma):
-                            self.add(form, "A", lemma, "a", w * INFLECTION_WEIGHT, set())
+                            # A noun in use that is no adjective is not a
+                            # comparison of its look-alike ("owner", "number").
+                            own = info.get(form, {})
+                            if own.get("n", 0) > 0 and "a" not in own and "r" not in own:
+                                continue
+                            self.add(form, "A", lemma, "a", w * INFLECTION_WEIGHT, set(), form)
                 elif pos == "r":
                     self.add(lemma, "D", lemma, "r", w, set())
         # Comparative and superlative forms with spelling changes.
@@ -447,15 +471,33 @@ class Lexicon:
                 base = bases[0]
                 if form != base and base in info and pos in info[base]:
                     w = (info[base][pos] + 0.01) * INFLECTION_WEIGHT
-                    self.add(form, letter, base, pos, w, set())
+                    self.add(form, letter, base, pos, w, set(), form)
 
     def noun_plurals(self, noun):
         forms = [f for f, bases in self.wn.exceptions["n"].items() if noun in bases and f != noun]
+        text = self.wn.text_counts
+        if not forms and self.invariant(noun):
+            # "means", "series", "news": the plural is the word itself.
+            self.forms[(noun, "N")] = "%s3%s" % (noun, noun)
+            return []
         if not forms:
             forms = [plural(noun)]
+        # An exception that WordNet's own glosses use less than the regular
+        # plural is archaic or learned ("brethren", "genii"): the generator
+        # keeps writing the regular one.
+        if text[plural(noun)] > text[forms[0]]:
+            return forms
         if forms[0] != gen_s(noun) and HEADWORD_RE.match(noun):
             self.forms[(noun, "N")] = "%s3%s" % (noun, forms[0])
         return forms
+
+    def invariant(self, noun):
+        """A noun in -s that is its own plural: WordNet's glosses use it and
+        never its regular plural ("meanses", "serieses").  Nouns in -ss, -us
+        -is and -as take -es."""
+        text = self.wn.text_counts
+        return (noun.endswith("s") and not re.search(r"(ss|us|is|as)$", noun)
+                and text[noun] >= MIN_TEXT_USES and text[plural(noun)] == 0)
 
     def add_verb(self, verb, w, cls):
         exc = [f for f, bases in self.wn.exceptions["v"].items() if verb in bases and f != verb]
@@ -477,16 +519,27 @@ class Lexicon:
         elif verb in pasts:
             base_letter = "e"
         self.add(verb, base_letter, verb, "v", w, cls)
-        self.add(s_form, "v", verb, "v", w * INFLECTION_WEIGHT, cls)
+        # A form that the generator's regular spelling would get wrong
+        # ("buies") stands after its form marker.
+        gloss = "%s3%s" % (verb, s_form) if s_form != gen_s(verb) else None
+        self.add(s_form, "v", verb, "v", w * INFLECTION_WEIGHT, cls, gloss)
+        # Whatever verb form the rules make of an -ing word, it is written
+        # as it stands: "containing" read as a past is not "contained".
         for f in ing:
-            self.add(f, "G", verb, "v", w * INFLECTION_WEIGHT, cls)
+            self.add(f, "G", verb, "v", w * INFLECTION_WEIGHT, cls, "%s2%s3%s4%s" % (verb, f, f, f))
         for f in pasts:
             if f == verb:
                 continue
             self.add(f, "E" if f in pps else "h", verb, "v", w * INFLECTION_WEIGHT, cls)
         for f in pps:
             if f != verb and f not in pasts:
-                self.add(f, "F", verb, "v", w * INFLECTION_WEIGHT, cls)
+                # The participle is its own form: with the base and the past
+                # marker the generator would write "have saw".  A form article
+                # keeps it where a past reading would lengthen it ("seened",
+                # "sunged").
+                self.add(f, "F", verb, "v", w * INFLECTION_WEIGHT, cls, f)
+                if HEADWORD_RE.match(f):
+                    self.forms[(f, "V")] = "%s2%s" % (f, f)
         if (pasts[0], s_form, ing[0]) != (gen_past(verb), gen_s(verb), gen_ing(verb)):
             if HEADWORD_RE.match(verb):
                 self.forms[(verb, "V")] = "%s2%s3%s4%s" % (verb, pasts[0], s_form, ing[0])
@@ -518,6 +571,10 @@ class Lexicon:
         if min(plural_w, third_w) >= max(MIN_SHARE * (plural_w + third_w), 0.5):
             weight["z"] = plural_w + third_w
         primary = max(weight, key=lambda c: (weight[c], c))
+        # On equal weight (readings that the tagged corpus never saw) the noun
+        # leads the verb: "copyright" is a noun first.
+        if primary == "V" and weight.get("N") == weight["V"]:
+            primary = "N"
         forced_letter, forced_bits = self.senses.get(head, (None, set()))
         if forced_letter:
             primary = forced_letter
@@ -528,12 +585,19 @@ class Lexicon:
             v = self.variant_letter(r.letter)
             if v not in seen:
                 seen.add(v)
-                variants.append(v + r.base)
+                variants.append(v + (r.gloss or r.base))
         if primary not in ("Z", "z"):
             prim_v = self.variant_letter(primary)
             if not any(v[0] == prim_v for v in variants):
                 variants.insert(0, prim_v + head)
             variants.sort(key=lambda t: t[0] != prim_v)
+        # An -ing form or a participle that the rules read as a noun, an
+        # adjective or a preposition ("including", "the covered work") is
+        # written as itself: the generator takes the first variant when none
+        # has the word's letter.  It is marked '#', a letter that no rule
+        # reads as another tag of the word.
+        if primary in "GEF" and variants[0][1:] != head:
+            variants.insert(0, "#" + head)
         tran = "/".join(variants)
         bits = set()
         for r in readings:

@@ -1,0 +1,174 @@
+#!/usr/bin/env python3
+"""Aligns the words of texts with the words qacore generated from them.
+
+    align.py [--top N] NAME IN OUT [NAME IN OUT ...]
+
+For each text it prints the number of input words, the share reproduced
+ignoring case and with case, the words dropped (no counterpart in the
+output) and the words added; then the same over all texts together, the
+most frequent differences (input word -> output word) and the words most
+often dropped.
+
+A word is a run of letters and digits, with apostrophes inside it
+("dog's", "o'clock"). A contraction with n't counts as reproduced when the
+output writes it out as the verb and "not" ("doesn't" -> "does not",
+"can't" -> "can not", "won't" -> "will not"), as well as when it is kept.
+"""
+
+import argparse
+import collections
+import difflib
+import re
+import sys
+
+WORD = re.compile(r"[A-Za-z0-9]+(?:['\u2019][A-Za-z0-9]+)*")
+
+# Contractions whose verb is not the letters before "n't" (can't, won't,
+# shan't, ain't).
+IRREGULAR_NOT = {"ca": "can", "wo": "will", "sha": "shall", "ai": "am"}
+
+
+def words(text):
+    return WORD.findall(text)
+
+
+def expand(word):
+    """The tokens a word is compared as: n't contractions become verb + not."""
+    lower = word.lower().replace("\u2019", "'")
+    if lower.endswith("n't") and len(lower) > 3:
+        stem = word[: len(word) - 3]
+        verb = IRREGULAR_NOT.get(stem.lower())
+        if verb is not None:
+            if stem.isupper():
+                stem = verb.upper()
+            else:
+                stem = verb[0].upper() + verb[1:] if stem[:1].isupper() else verb
+        not_word = "NOT" if word[-1].isupper() and word[-3].isupper() else "not"
+        return [stem, not_word]
+    return [word]
+
+
+def flatten(word_list):
+    """Expanded tokens and, for each, the index of the word it came from."""
+    tokens, owner = [], []
+    for index, word in enumerate(word_list):
+        for token in expand(word):
+            tokens.append(token)
+            owner.append(index)
+    return tokens, owner
+
+
+class Tally:
+    def __init__(self):
+        self.words = 0
+        self.nocase = 0
+        self.case = 0
+        self.dropped = 0
+        self.added = 0
+        self.diffs = collections.Counter()
+        self.drops = collections.Counter()
+
+    def add(self, other):
+        self.words += other.words
+        self.nocase += other.nocase
+        self.case += other.case
+        self.dropped += other.dropped
+        self.added += other.added
+        self.diffs.update(other.diffs)
+        self.drops.update(other.drops)
+
+
+def compare(in_text, out_text):
+    in_words = words(in_text)
+    out_words = words(out_text)
+    a, a_owner = flatten(in_words)
+    b, _ = flatten(out_words)
+    tally = Tally()
+    tally.words = len(in_words)
+    # Per input word: are all its tokens matched (ignoring case), and exactly?
+    matched = [True] * len(in_words)
+    exact = [True] * len(in_words)
+    seen = [False] * len(in_words)
+    differences = {}
+    dropped_words = set()
+    matcher = difflib.SequenceMatcher(
+        None, [t.lower() for t in a], [t.lower() for t in b], autojunk=False
+    )
+    for op, i1, i2, j1, j2 in matcher.get_opcodes():
+        if op == "equal":
+            for k in range(i2 - i1):
+                w = a_owner[i1 + k]
+                seen[w] = True
+                if a[i1 + k] != b[j1 + k]:
+                    exact[w] = False
+                    differences.setdefault(w, []).append(b[j1 + k])
+            continue
+        # Pair the tokens of a changed stretch in order; the input's surplus
+        # has no counterpart and is dropped, the output's surplus is added.
+        for k in range(i2 - i1):
+            w = a_owner[i1 + k]
+            seen[w] = True
+            matched[w] = exact[w] = False
+            if j1 + k < j2:
+                differences.setdefault(w, []).append(b[j1 + k])
+            else:
+                dropped_words.add(w)
+        if j2 - j1 > i2 - i1:
+            tally.added += (j2 - j1) - (i2 - i1)
+    for w, word in enumerate(in_words):
+        if matched[w]:
+            tally.nocase += 1
+        if matched[w] and exact[w]:
+            tally.case += 1
+        if w in dropped_words and not differences.get(w):
+            tally.dropped += 1
+            tally.drops[word] += 1
+        elif not (matched[w] and exact[w]):
+            tally.diffs[(word, " ".join(differences.get(w, [])) or "-")] += 1
+    return tally
+
+
+def share(part, whole):
+    return 100.0 * part / whole if whole else 0.0
+
+
+def print_row(name, t):
+    print(
+        f"{name:<16} {t.words:>7} {share(t.nocase, t.words):>9.2f}% "
+        f"{share(t.case, t.words):>9.2f}% {t.dropped:>8} {t.added:>6}"
+    )
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("--top", type=int, default=30)
+    parser.add_argument("triples", nargs="+", metavar="NAME IN OUT")
+    args = parser.parse_args()
+    if len(args.triples) % 3:
+        parser.error("texts come as NAME IN OUT triples")
+    print(f"{'text':<16} {'words':>7} {'no case':>10} {'with case':>10} {'dropped':>8} {'added':>6}")
+    total = Tally()
+    for k in range(0, len(args.triples), 3):
+        name, in_path, out_path = args.triples[k : k + 3]
+        with open(in_path, encoding="utf-8", errors="replace") as f:
+            in_text = f.read()
+        try:
+            with open(out_path, encoding="utf-8", errors="replace") as f:
+                out_text = f.read()
+        except OSError:
+            out_text = ""
+        tally = compare(in_text, out_text)
+        print_row(name, tally)
+        total.add(tally)
+    print_row("all", total)
+    print(f"\nmost frequent differences (input -> output, count), top {args.top}:")
+    for (word, got), count in total.diffs.most_common(args.top):
+        print(f"  {count:>5}  {word} -> {got}")
+    print(f"\nwords dropped (count), top {args.top}:")
+    for word, count in total.drops.most_common(args.top):
+        print(f"  {count:>5}  {word}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

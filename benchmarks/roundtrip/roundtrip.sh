@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Round trip of English through qacore: runs `qacore IN OUT -F` over the
+# licence texts of /usr/share/common-licenses (each text once, links left
+# out) and the everyday sentences beside this script, then aligns the words
+# of each input with the words of its generated text and prints, per text
+# and over all, the share of words reproduced ignoring case and with case,
+# the words dropped and added, and the most frequent differences.
+#   benchmarks/roundtrip/roundtrip.sh BIN_DIR [WORK_DIR] [TEXT...]
+# BIN_DIR holds qacore and its data files (a build's bin directory); the
+# generated texts are kept in WORK_DIR (a fresh temporary folder by default).
+# Set ROUNDTRIP_TOP to list more or fewer differences (default 30).
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+bin=$(cd "${1:?usage: roundtrip.sh BIN_DIR [WORK_DIR] [TEXT...]}" && pwd)
+work=${2:-$(mktemp -d)}
+mkdir -p "$work"
+work=$(cd "$work" && pwd)
+shift $(($# >= 2 ? 2 : 1))
+texts=("$@")
+if [ ${#texts[@]} -eq 0 ]; then
+  for text in /usr/share/common-licenses/*; do
+    if [ -f "$text" ] && [ ! -L "$text" ]; then texts+=("$text"); fi
+  done
+  texts+=("$here/everyday.txt")
+fi
+# The voice opener does nothing and no key is waited for.
+mkdir -p "$work/path"
+printf '#!/bin/sh\nexit 0\n' >"$work/path/xdg-open"
+chmod +x "$work/path/xdg-open"
+triples=()
+for text in "${texts[@]}"; do
+  name=$(basename "$text" .txt)
+  dir="$work/$name"
+  rm -rf "$dir"
+  mkdir -p "$dir"
+  cp "$text" "$dir/in.txt"
+  status=0
+  (cd "$dir" && env -i QXBIN="$bin" QX_NO_PAUSE=1 PATH="$work/path:/usr/bin:/bin" \
+    "$bin/qacore" in.txt out.txt -F -SE- </dev/null >stdout.txt 2>stderr.txt) || status=$?
+  if [ "$status" -ne 0 ]; then echo "$name: qacore ended with status $status" >&2; fi
+  triples+=("$name" "$dir/in.txt" "$dir/out.txt")
+done
+python3 "$here/align.py" --top "${ROUNDTRIP_TOP:-30}" "${triples[@]}"
