@@ -83,8 +83,7 @@ std::string LastLine(std::string out) {
 TEST(QacoreGeneratedText, FormsTheGeneratorCannotMakeFromTheBaseComeBackAsTyped) {
   // The lexicon gives these forms as themselves or after their form marker:
   // a participle is not the past, a comparison not its base, an irregular
-  // plural not base + s, a doubled or dropped letter not re-spelt, an -ing
-  // word read as an adjective not its verb.
+  // plural not base + s.
   const char* const kCases[] = {
       "I have seen the film.",
       "She has given me a book.",
@@ -93,9 +92,6 @@ TEST(QacoreGeneratedText, FormsTheGeneratorCannotMakeFromTheBaseComeBackAsTyped)
       "This cake is better than that cake.",
       "The lesser part stays here.",
       "The mice ate the cheese.",
-      "They are offering help.",
-      "He is being kind.",
-      "She bought a copying machine.",
   };
   for (const char* sentence : kCases) {
     EXPECT_EQ(LastLine(Generated({"-F"}, std::string(sentence) + "\n")), sentence);

@@ -523,10 +523,11 @@ class Lexicon:
         # ("buies") stands after its form marker.
         gloss = "%s3%s" % (verb, s_form) if s_form != gen_s(verb) else None
         self.add(s_form, "v", verb, "v", w * INFLECTION_WEIGHT, cls, gloss)
-        # Whatever verb form the rules make of an -ing word, it is written
-        # as it stands: "containing" read as a past is not "contained".
+        # An -ing form keeps its base as its gloss: the rules read every
+        # letter of a translation as a possible tag ("a noun when it has an
+        # 'n'"), and the form's own "ing" would make every -ing word a noun.
         for f in ing:
-            self.add(f, "G", verb, "v", w * INFLECTION_WEIGHT, cls, "%s2%s3%s4%s" % (verb, f, f, f))
+            self.add(f, "G", verb, "v", w * INFLECTION_WEIGHT, cls)
         for f in pasts:
             if f == verb:
                 continue
@@ -591,12 +592,12 @@ class Lexicon:
             if not any(v[0] == prim_v for v in variants):
                 variants.insert(0, prim_v + head)
             variants.sort(key=lambda t: t[0] != prim_v)
-        # An -ing form or a participle that the rules read as a noun, an
-        # adjective or a preposition ("including", "the covered work") is
-        # written as itself: the generator takes the first variant when none
-        # has the word's letter.  It is marked '#', a letter that no rule
-        # reads as another tag of the word.
-        if primary in "GEF" and variants[0][1:] != head:
+        # A participle that the rules read as a noun, an adjective or a
+        # preposition ("the covered work") is written as itself: the
+        # generator takes the first variant when none has the word's letter.
+        # It is marked '#', a letter that no rule reads as another tag of the
+        # word.  An -ing form gets no such variant (see add_verb).
+        if primary in "EF" and variants[0][1:] != head:
             variants.insert(0, "#" + head)
         tran = "/".join(variants)
         bits = set()
