@@ -9,8 +9,10 @@
 #include "engine/engine.h"
 #include "engine/option_values.h"
 #include "kernel/kernel_globals.h"
+#include "platform/console.h"
 
 int main(int argc, char** argv) {
+  platform::PrepareConsoleInput();
   qx_data_init(2);
   std::unique_ptr<CEngine> engine(new (std::nothrow) CEngine(argc, argv));
   short handle = engine != nullptr ? engine->Init(0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0) : -1;
