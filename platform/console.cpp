@@ -6,7 +6,9 @@
 
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
+#include <iterator>
 #include <thread>
 
 namespace platform {
@@ -14,6 +16,47 @@ namespace platform {
 bool IsTerminal(int fd) { return isatty(fd) == 1; }
 
 namespace {
+
+// The signals that end the program by default; one that arrives during the
+// key read must not leave the terminal without echo.
+constexpr int kEndingSignals[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP};
+
+termios g_mode_before_key{};
+
+// Gives the terminal its mode back, then lets the signal end the program as
+// it would have (the handler was reset to the default on entry).
+void RestoreModeAndRaise(int signal_number) {
+  tcsetattr(STDIN_FILENO, TCSANOW, &g_mode_before_key);
+  raise(signal_number);
+}
+
+// While it lives, an ending signal restores the terminal mode first. Signals
+// that are ignored or handled elsewhere are left alone.
+class ModeGuard {
+ public:
+  explicit ModeGuard(const termios& mode) {
+    g_mode_before_key = mode;
+    for (size_t i = 0; i < std::size(kEndingSignals); ++i) {
+      struct sigaction ours {};
+      ours.sa_handler = RestoreModeAndRaise;
+      ours.sa_flags = SA_RESETHAND | SA_NODEFER;
+      sigemptyset(&ours.sa_mask);
+      replaced_[i] = sigaction(kEndingSignals[i], nullptr, &old_[i]) == 0 && old_[i].sa_handler == SIG_DFL &&
+                     sigaction(kEndingSignals[i], &ours, nullptr) == 0;
+    }
+  }
+  ~ModeGuard() {
+    for (size_t i = 0; i < std::size(kEndingSignals); ++i) {
+      if (replaced_[i]) sigaction(kEndingSignals[i], &old_[i], nullptr);
+    }
+  }
+  ModeGuard(const ModeGuard&) = delete;
+  ModeGuard& operator=(const ModeGuard&) = delete;
+
+ private:
+  struct sigaction old_[std::size(kEndingSignals)]{};
+  bool replaced_[std::size(kEndingSignals)] = {};
+};
 
 // Reads one key from the terminal with echo off. echoed tells whether the
 // terminal had shown the key already: it was waiting when the read began,
@@ -23,6 +66,7 @@ int ReadRawKey(bool& echoed) {
   if (!IsTerminal(STDIN_FILENO)) return -1;
   termios saved{};
   if (tcgetattr(STDIN_FILENO, &saved) != 0) return -1;
+  ModeGuard guard(saved);
   termios raw = saved;
   raw.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
   raw.c_cc[VMIN] = 1;

@@ -1,12 +1,14 @@
 #include "platform/console.h"
 
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <pty.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <string>
 
@@ -55,6 +57,53 @@ TEST(ReadKeyNoEcho, TerminalKeyIsReadWithoutEchoAndModeRestored) {
   // No echoed 'x' before the report, the key itself, and the canonical,
   // echoing mode restored.
   EXPECT_EQ(output.rfind("key=120 echo=1 icanon=1", 0), 0u) << output;
+}
+
+// Waits, on the terminal's output with a timeout, until the key read has
+// switched echo off; what the child writes meanwhile is dropped.
+bool WaitForEchoOff(int master) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  termios mode{};
+  while (tcgetattr(master, &mode) == 0 && (mode.c_lflag & ECHO) != 0) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    pollfd p{master, POLLIN, 0};
+    char buffer[256];
+    if (poll(&p, 1, 10) > 0 && read(master, buffer, sizeof buffer) <= 0) return false;
+  }
+  return true;
+}
+
+TEST(ReadKeyNoEcho, ASignalThatEndsTheProgramDuringTheReadRestoresTheTerminal) {
+  struct Case {
+    const char* name;
+    const char* typed;  // nothing: the signal is sent
+    int signal;
+  };
+  for (const Case& c : {Case{"Ctrl-C", "\003", SIGINT}, Case{"Ctrl-\\", "\034", SIGQUIT},
+                        Case{"SIGTERM", nullptr, SIGTERM}, Case{"SIGHUP", nullptr, SIGHUP}}) {
+    SCOPED_TRACE(c.name);
+    int master = -1;
+    pid_t pid = forkpty(&master, nullptr, nullptr, nullptr);
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      platform::ReadKeyNoEcho();
+      _exit(0);
+    }
+    ASSERT_TRUE(WaitForEchoOff(master));
+    if (c.typed != nullptr) {
+      ASSERT_EQ(write(master, c.typed, 1), 1);
+    } else {
+      kill(pid, c.signal);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    termios after{};
+    ASSERT_EQ(tcgetattr(master, &after), 0);
+    close(master);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == c.signal);
+    EXPECT_NE(after.c_lflag & ECHO, 0u);
+    EXPECT_NE(after.c_lflag & ICANON, 0u);
+  }
 }
 
 TEST(Sleep, PausesAtLeastTheGivenTime) {
