@@ -22,6 +22,7 @@ namespace {
 constexpr int kEndingSignals[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP};
 
 termios g_mode_before_key{};
+bool g_key_wait_keeps_text = true;
 
 // Gives the terminal its mode back, then lets the signal end the program as
 // it would have (the handler was reset to the default on entry).
@@ -96,7 +97,7 @@ int WaitKeyKeepingText() {
   std::fflush(stdout);
   bool echoed;
   int key = ReadRawKey(echoed);
-  if (key <= ' ' || key == 0x7f) return key;
+  if (!g_key_wait_keeps_text || key <= ' ' || key == 0x7f) return key;
   if (std::ungetc(key, stdin) == EOF) return key;
   if (!echoed) {
     // Shown where the terminal shows what is typed: the terminal itself.
@@ -105,6 +106,8 @@ int WaitKeyKeepingText() {
   }
   return key;
 }
+
+void SetKeyWaitKeepsText(bool keep) { g_key_wait_keeps_text = keep; }
 
 void PrepareConsoleInput() {
   if (IsTerminal(STDIN_FILENO)) std::setvbuf(stdin, nullptr, _IONBF, 0);

@@ -18,6 +18,11 @@ int ReadKeyNoEcho();
 // key is used up.
 int WaitKeyKeepingText();
 
+// Whether WaitKeyKeepingText keeps a printable key (the default). Off while
+// the lines come from a file: a key kept on stdin would then begin a typed
+// reply instead of a line.
+void SetKeyWaitKeepsText(bool keep);
+
 // At a terminal, makes stdin unbuffered, so that lines typed ahead stay with
 // the terminal, where the key read finds them, rather than in the stream's
 // buffer. Call before anything reads stdin.

@@ -114,7 +114,8 @@ TEST_F(Dialogue, PipedAndFromAFileGiveTheSameAnswersWithoutErrors) {
 // waits on the terminal, never on a clock.
 class TerminalRun {
  public:
-  TerminalRun(const std::string& dir, const std::vector<std::pair<std::string, std::string>>& env) {
+  TerminalRun(const std::string& dir, const std::vector<std::pair<std::string, std::string>>& env,
+              const std::vector<std::string>& args = {}) {
     pid_ = forkpty(&master_, nullptr, nullptr, nullptr);
     if (pid_ == 0) {
       if (chdir(dir.c_str()) != 0) _exit(127);
@@ -126,7 +127,10 @@ class TerminalRun {
         }
       }
       const std::string program = qxtest::BinDir() + "/qacore";
-      execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+      std::vector<char*> argv{const_cast<char*>(program.c_str())};
+      for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+      argv.push_back(nullptr);
+      execv(program.c_str(), argv.data());
       _exit(127);
     }
   }
@@ -239,6 +243,24 @@ TEST_F(Dialogue, AtATerminalAQuestionTypedAheadIsAnsweredWholeAndShownOnce) {
   EXPECT_EQ(out.find("What is your name?"), out.rfind("What is your name?")) << out;
   EXPECT_EQ(out.find("\nW", out.find("I am Zundo.")), std::string::npos) << out;
   EXPECT_EQ(qxtest::ReadFile(dir_.path() + "/input.txt"), "Who are you?\nWhat is your name?\n");
+}
+
+// Read from a file, the lines do not come from the keyboard: a key typed at
+// the wait is used up, not kept to begin the next typed reply.
+TEST_F(Dialogue, AtATerminalAKeyTypedAtTheWaitOfAFileRunIsUsedUp) {
+  ASSERT_TRUE(qxtest::WriteFile(dir_.path() + "/questions.txt", "Who are you?\nWhat time is it?\n"));
+  TerminalRun run(dir_.path(), Environment(), {"questions.txt"});
+  ASSERT_TRUE(run.started());
+  ASSERT_TRUE(run.WaitFor("I am Zundo.")) << run.output();
+  ASSERT_TRUE(run.WaitForEcho(false)) << run.output();
+  run.Type("x");
+  ASSERT_TRUE(run.WaitForEcho(true)) << run.output();
+  ASSERT_TRUE(run.WaitFor("Yes or No: ")) << run.output();
+  run.Type("yes\n");
+  ASSERT_TRUE(run.WaitFor("I want to read your next question about time.")) << run.output();
+  ASSERT_TRUE(run.WaitForEcho(false)) << run.output();
+  run.Type("\n");
+  EXPECT_EQ(run.Finish(), 0) << run.output();
 }
 
 // The lines a person sees at the console between the banner and the
