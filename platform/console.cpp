@@ -99,8 +99,10 @@ int WaitKeyKeepingText() {
   int key = ReadRawKey(echoed);
   if (!g_key_wait_keeps_text || key <= ' ' || key == 0x7f) return key;
   if (std::ungetc(key, stdin) == EOF) return key;
-  if (!echoed) {
-    // Shown where the terminal shows what is typed: the terminal itself.
+  // Shown where the terminal shows what is typed: the terminal itself. A
+  // byte above 0x7f is only the first of a character's bytes, which cannot
+  // be shown alone; it is kept unshown.
+  if (!echoed && key < 0x80) {
     auto byte = static_cast<unsigned char>(key);
     if (write(STDIN_FILENO, &byte, 1) < 0) return key;  // not shown, still kept
   }

@@ -13,9 +13,9 @@ int ReadKeyNoEcho();
 // The key wait at the end of a sentence: reads one key like ReadKeyNoEcho
 // and returns it. A printable key other than the space (a byte above 0x20,
 // DEL excepted) is not used up: it is pushed back onto stdin, where it
-// begins the next line read, and it is shown on the terminal unless the
-// terminal echoed it already (it was typed before the wait began). Any other
-// key is used up.
+// begins the next line read, and an ASCII key is shown on the terminal
+// unless the terminal echoed it already (it was typed before the wait
+// began). Any other key is used up.
 int WaitKeyKeepingText();
 
 // Whether WaitKeyKeepingText keeps a printable key (the default). Off while
