@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/default_names.h"
+#include "engine/option_values.h"
 #include "engine/text_util.h"
 #include "kernel/findbuffer.h"
 #include "kernel/listfile.h"
@@ -135,6 +136,8 @@ short CEngine::Open(const char* program) {
   // not read as input text.
   short command_line = ApplyCommandLine();
   if (command_line != 0) option_status = command_line;
+  // An option file that cannot be opened has written its own message.
+  if (option_status == kOptionFileUnreadable) return 0;
   if (option_status != 0) {
     console_hook();
     std::string help = std::string(s.program_dir) + g_default_names[kNameHelpPage];

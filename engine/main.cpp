@@ -1,14 +1,18 @@
 // qacore: reads English questions from the console or a file and answers
 // them. Exit status 0 after a run or the help page, 1 when start-up fails,
-// 255 (-1) when the input or output file cannot be opened.
+// 255 (-1) when an option file, the input or the output file cannot be
+// opened.
 #include <cstdio>
 #include <memory>
 #include <new>
 
 #include "engine/engine.h"
+#include "engine/option_values.h"
 #include "kernel/kernel_globals.h"
+#include "platform/console.h"
 
 int main(int argc, char** argv) {
+  platform::PrepareConsoleInput();
   qx_data_init(2);
   std::unique_ptr<CEngine> engine(new (std::nothrow) CEngine(argc, argv));
   short handle = engine != nullptr ? engine->Init(0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0) : -1;
@@ -18,10 +22,11 @@ int main(int argc, char** argv) {
       std::fflush(stdout);
       std::fputs("No memory\n", stderr);
     }
+    bool unreadable = engine != nullptr && engine->option_status == kOptionFileUnreadable;
     if (engine != nullptr) engine->Term();
     engine.reset();
     qx_data_free();
-    return 1;
+    return unreadable ? 255 : 1;
   }
   int status = 0;
   if (!g_help_requested) {

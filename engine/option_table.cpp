@@ -436,8 +436,7 @@ short CEngine::OptionI(const char* text) {
   if (input_options_only) return kOptionBadValue;
   switch (o.c2) {
     case '@':
-      ReadOptionFile(o.From3());
-      return 0;
+      return ReadOptionFile(o.From3());
     case '#':
       SetNameValue(not_words_path, kPathSize, o.From3());
       return 0;

@@ -1,5 +1,6 @@
 // Options from the command line, from option files and from option lines of
 // the input; plain arguments that name the input and output files.
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -138,7 +139,8 @@ short CEngine::PlainArgument(const char* text) {
   short result = 0;
   switch (first[0]) {
     case '@':
-      ReadOptionFile(first + 1);
+      result = ReadOptionFile(first + 1);
+      if (result != 0) return result;
       break;
     case '#':
       SetNameValue(not_words_path, kPathSize, first + 1);
@@ -164,16 +166,25 @@ short CEngine::ReadOptionFile(const char* name) {
   // so files that name each other (or themselves) come to an end.
   if (option_file_depth >= kMaxOptionFileDepth) return 0;
   FILE* file = std::fopen(name, "r");
-  if (file == nullptr) return 0;
+  if (file == nullptr) {
+    int error = errno;
+    std::fflush(stdout);
+    std::fprintf(stderr, "Error %d opening file %s\n", error, name);
+    option_status = kOptionFileUnreadable;
+    return kOptionFileUnreadable;
+  }
   ++option_file_depth;
   char line[kOptionFileLineSize];
-  while (ReadOptionLine(file, line, sizeof(line))) {
+  short result = 0;
+  while (result == 0 && ReadOptionLine(file, line, sizeof(line))) {
     if (line[0] == '*') continue;
-    SetOption(line);
+    // Other faults of a line are passed over; an option file that names
+    // one that cannot be opened ends the start-up.
+    if (SetOption(line) == kOptionFileUnreadable) result = kOptionFileUnreadable;
   }
   --option_file_depth;
   std::fclose(file);
-  return 0;
+  return result;
 }
 
 short CEngine::SetDictionaryListOption(const char* selector, const char* list) {

@@ -6,6 +6,7 @@
 #include "engine/engine.h"
 #include "kernel/listfile.h"
 #include "kernel/utils.h"
+#include "platform/console.h"
 #include "platform/paths.h"
 
 namespace {
@@ -35,6 +36,9 @@ short CEngine::Run(short /*unused*/, const char* in_path, const char* out_path) 
   if (prefix_list != nullptr) prefix_list->Load(prefix_file_path, s.library_dir);
   ShowBanner(in_path, out_path);
   short result;
+  // A key typed at the wait after a sentence begins the next console line;
+  // the lines of a file leave it to the wait.
+  platform::SetKeyWaitKeepsText(input_from_file == 0);
   if (input_from_file) {
     if (OpenInputFile(in_path) == -1) return -1;
     result = ReadInputFile(0);

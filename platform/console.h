@@ -10,6 +10,24 @@ namespace platform {
 // input is never consumed, and returns -1; -1 also at end of input.
 int ReadKeyNoEcho();
 
+// The key wait at the end of a sentence: reads one key like ReadKeyNoEcho
+// and returns it. A printable key other than the space (a byte above 0x20,
+// DEL excepted) is not used up: it is pushed back onto stdin, where it
+// begins the next line read, and an ASCII key is shown on the terminal
+// unless the terminal echoed it already (it was typed before the wait
+// began). Any other key is used up.
+int WaitKeyKeepingText();
+
+// Whether WaitKeyKeepingText keeps a printable key (the default). Off while
+// the lines come from a file: a key kept on stdin would then begin a typed
+// reply instead of a line.
+void SetKeyWaitKeepsText(bool keep);
+
+// At a terminal, makes stdin unbuffered, so that lines typed ahead stay with
+// the terminal, where the key read finds them, rather than in the stream's
+// buffer. Call before anything reads stdin.
+void PrepareConsoleInput();
+
 // Whether the file descriptor is a terminal.
 bool IsTerminal(int fd);
 

@@ -55,7 +55,8 @@ std::time_t ConsoleAnswerIo::Now() { return std::time(nullptr); }
 
 void ConsoleAnswerIo::WaitKey() {
   std::fflush(stdout);
-  platform::ReadKeyNoEcho();  // the key's code is not used
+  // A key that begins the next question is kept for it.
+  platform::WaitKeyKeepingText();
 }
 
 AnswerIo& CurrentAnswerIo() { return *g_current; }

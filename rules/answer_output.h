@@ -66,8 +66,10 @@ class ConsoleAnswerIo : public AnswerIo {
   void Pause(int ms) override;
   bool ReadWord(char* out, std::size_t size) override;
   std::time_t Now() override;
-  // Reads one key without echo when standard input is a terminal; piped
-  // input is neither waited for nor consumed.
+  // Reads one key without echo when standard input is a terminal; a
+  // printable key other than the space is shown and kept as the first
+  // character of the next line. Piped input is neither waited for nor
+  // consumed.
   void WaitKey() override;
 };
 

@@ -3,12 +3,13 @@
 # normal build (which also compiles the benchmarks, without running them),
 # then the build with AddressSanitizer and UndefinedBehaviorSanitizer; then
 # runs every fuzz target for a short time (FUZZ_SECONDS, default 20, per
-# target). Warnings are errors. Fails when any check or test fails or a fuzz
+# target). QX_JOBS sets the number of parallel jobs (default: every
+# processor). Warnings are errors. Fails when any check or test fails or a fuzz
 # target finds a fault.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
-jobs=$(nproc)
+jobs=${QX_JOBS:-$(nproc)}
 echo "== format"
 tools/check_format.sh
 echo "== layering"

@@ -59,6 +59,7 @@ TEST(HelpPage, EveryOptionFormShownWithAValueIsAccepted) {
     SCOPED_TRACE(form.shown);
     EXPECT_NE(page.find(form.shown), std::string::npos) << "not on the help page";
     qxtest::ScratchDir dir;
+    ASSERT_TRUE(qxtest::WriteFile(dir / "options.txt", "-N\n"));  // the option file the form names
     qxtest::RunOptions options;
     options.args = form.args;
     options.args.push_back("-?");

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/option_values.h"
 #include "tests/engine/engine_fixture.h"
 #include "tests/support/files.h"
 
@@ -88,12 +89,36 @@ TEST(OptionFile, FilesThatNameEachOtherStopAtAFixedDepth) {
   EXPECT_EQ(+fixture.settings().latin_output, 1);
 }
 
-TEST(OptionFile, AMissingFileIsIgnored) {
+TEST(OptionFile, AFileThatCannotBeOpenedEndsTheOptionsWithItsError) {
+  qxtest::ScratchDir dir;
+  std::string outer = dir / "outer";
+  ASSERT_TRUE(qxtest::WriteFile(outer, "-X\n@/nonexistent/inner\n-N\n"));
+  struct Case {
+    std::string text;
+    std::string named;
+    bool latin;  // the outer file's first line was applied
+  };
+  const Case cases[] = {
+      {"@/nonexistent/opts in.txt -N", "/nonexistent/opts", false},
+      {"-I @/nonexistent/opts -N", "/nonexistent/opts", false},
+      {"@" + outer + " -N", "/nonexistent/inner", true},
+  };
+  const std::string console_output = qxtest::EngineWithDefaults().settings().output_path;
+  for (const Case& c : cases) {
+    qxtest::EngineWithDefaults fixture;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(fixture.engine().ApplyOptionText(c.text.c_str()), kOptionFileUnreadable) << c.text;
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Error 2 opening file " + c.named + "\n") << c.text;
+    EXPECT_EQ(fixture.engine().option_status, kOptionFileUnreadable) << c.text;
+    // Nothing after the file is applied: the plain word is no output file.
+    EXPECT_NE(+fixture.settings().output_mode, 'N') << c.text;
+    EXPECT_EQ(fixture.settings().output_path, console_output) << c.text;
+    EXPECT_EQ(+fixture.settings().latin_output, c.latin ? 1 : 0) << c.text;
+  }
+  // No name is no file.
   qxtest::EngineWithDefaults fixture;
-  EXPECT_EQ(fixture.engine().ApplyOptionText("@/nonexistent/opts -N"), 0);
   EXPECT_EQ(fixture.engine().ReadOptionFile(""), 0);
   EXPECT_EQ(fixture.engine().ReadOptionFile(nullptr), 0);
-  EXPECT_EQ(+fixture.settings().output_mode, 'N');
 }
 
 }  // namespace

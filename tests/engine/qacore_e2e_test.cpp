@@ -237,6 +237,23 @@ TEST_F(QacoreRun, OptionFilesApplyTheirLinesAndMayNameEachOther) {
   EXPECT_EQ(run.out, Banner("CON CON"));
 }
 
+TEST_F(QacoreRun, AnOptionFileThatCannotBeOpenedEndsWithStatus255BeforeAnyFileIsWritten) {
+  ASSERT_TRUE(qxtest::WriteFile(dir_ / "in.txt", "Abc\n"));
+  ASSERT_TRUE(qxtest::WriteFile(dir_ / "outer.opt", "-T\n@missing.opt\n"));
+  // Read on, the word after the option file would be the output file, and
+  // -N would truncate it.
+  for (std::vector<std::string> args : {std::vector<std::string>{"@missing.opt", "in.txt", "-N"},
+                                        std::vector<std::string>{"in.txt", "-I", "@missing.opt", "-N"},
+                                        std::vector<std::string>{"@outer.opt", "in.txt", "-N"}}) {
+    qxtest::RunResult run = Run(args, "Typed\n");
+    EXPECT_EQ(run.status, 255) << args[0];
+    EXPECT_EQ(run.out, "") << args[0];
+    EXPECT_EQ(run.err, "Error 2 opening file missing.opt\n") << args[0];
+    EXPECT_EQ(qxtest::ReadFile(dir_ / "in.txt"), "Abc\n") << args[0];
+    EXPECT_FALSE(qxtest::FileExists(dir_ / "input.txt")) << args[0];
+  }
+}
+
 TEST_F(QacoreRun, DictionaryMessagesAreInTheMessageLanguage) {
   qxtest::RunResult run = Run({"-MR", "-SE-"}, "");
   EXPECT_EQ(run.status, 0);

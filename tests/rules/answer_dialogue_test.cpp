@@ -4,8 +4,16 @@
 // error and no leak. The voices are handed to a do-nothing opener first on
 // PATH; QX_NO_PAUSE keeps the pauses after them from waiting.
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -40,19 +48,23 @@ class Dialogue : public ::testing::Test {
     input_ = ReadAll(fs::path(QX_ANSWER_CASE_DIR) / "dialogue.txt");
   }
 
+  std::vector<std::pair<std::string, std::string>> Environment() const {
+    const char* path = std::getenv("PATH");
+    return {{"QXBIN", dir_.path()},
+            {"QXLIB", ""},
+            {"QXTMP", ""},
+            {"TZ", "UTC"},
+            {"QX_FIXED_TIME", qxtest::kQacoreFixedTime},
+            {"QX_NO_PAUSE", "1"},
+            {"PATH", dir_.path() + ":" + (path != nullptr ? path : "/usr/bin:/bin")}};
+  }
+
   qxtest::RunResult Run(std::vector<std::string> args, const std::string& input) {
     qxtest::RunOptions options;
     options.args = std::move(args);
     options.input = input;
     options.cwd = dir_.path();
-    const char* path = std::getenv("PATH");
-    options.env = {{"QXBIN", dir_.path()},
-                   {"QXLIB", ""},
-                   {"QXTMP", ""},
-                   {"TZ", "UTC"},
-                   {"QX_FIXED_TIME", qxtest::kQacoreFixedTime},
-                   {"QX_NO_PAUSE", "1"},
-                   {"PATH", dir_.path() + ":" + (path != nullptr ? path : "/usr/bin:/bin")}};
+    options.env = Environment();
     return qxtest::RunProgram(qxtest::BinDir() + "/qacore", options);
   }
 
@@ -95,6 +107,224 @@ TEST_F(Dialogue, PipedAndFromAFileGiveTheSameAnswersWithoutErrors) {
     return kept;
   };
   EXPECT_EQ(answers(from_file.out), answers(piped.out));
+}
+
+// qacore at a terminal: started on a pseudo-terminal, typed to like a
+// person, its output collected as it comes. Every wait has a deadline and
+// waits on the terminal, never on a clock.
+class TerminalRun {
+ public:
+  TerminalRun(const std::string& dir, const std::vector<std::pair<std::string, std::string>>& env,
+              const std::vector<std::string>& args = {}) {
+    pid_ = forkpty(&master_, nullptr, nullptr, nullptr);
+    if (pid_ == 0) {
+      if (chdir(dir.c_str()) != 0) _exit(127);
+      for (const auto& [name, value] : env) {
+        if (value.empty()) {
+          unsetenv(name.c_str());
+        } else {
+          setenv(name.c_str(), value.c_str(), 1);
+        }
+      }
+      const std::string program = qxtest::BinDir() + "/qacore";
+      std::vector<char*> argv{const_cast<char*>(program.c_str())};
+      for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+      argv.push_back(nullptr);
+      execv(program.c_str(), argv.data());
+      _exit(127);
+    }
+  }
+  ~TerminalRun() {
+    if (pid_ > 0) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, nullptr, 0);
+    }
+    if (master_ >= 0) close(master_);
+  }
+  bool started() const { return pid_ > 0; }
+  const std::string& output() const { return output_; }
+
+  void Type(const std::string& text) {
+    ASSERT_EQ(write(master_, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+  }
+
+  // Until the output holds text after the position from.
+  bool WaitFor(const std::string& text, size_t from = 0) {
+    return Until([&] { return output_.find(text, from) != std::string::npos; });
+  }
+
+  // Until the terminal echoes what is typed (false: the key wait's mode).
+  bool WaitForEcho(bool on) {
+    return Until([&] {
+      termios mode{};
+      return tcgetattr(master_, &mode) == 0 && ((mode.c_lflag & ECHO) != 0) == on;
+    });
+  }
+
+  // Reads to the end of the output and gives the exit status.
+  int Finish() {
+    while (ReadSome(30000)) {
+    }
+    int status = 0;
+    if (waitpid(pid_, &status, 0) != pid_) return -1;
+    pid_ = -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+ private:
+  template <typename Done>
+  bool Until(Done done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > deadline) return false;
+      ReadSome(10);
+    }
+    return true;
+  }
+
+  // Waits up to ms for output and takes what came; false at its end.
+  bool ReadSome(int ms) {
+    pollfd fd{master_, POLLIN, 0};
+    int ready = poll(&fd, 1, ms);
+    if (ready < 0) return errno == EINTR;
+    if (ready == 0) return ms < 30000;
+    char buffer[4096];
+    ssize_t n = read(master_, buffer, sizeof buffer);
+    if (n <= 0) return false;  // EIO once the program has ended
+    output_.append(buffer, static_cast<size_t>(n));
+    return true;
+  }
+
+  int master_ = -1;
+  pid_t pid_ = -1;
+  std::string output_;
+};
+
+// The key wait after an answer keeps a printable key: the next question,
+// typed at once, is answered whole, and the key is shown once.
+TEST_F(Dialogue, AtATerminalTheNextQuestionTypedAtTheKeyWaitIsAnsweredWhole) {
+  TerminalRun run(dir_.path(), Environment());
+  ASSERT_TRUE(run.started());
+  ASSERT_TRUE(run.WaitFor("press Enter")) << run.output();
+  run.Type("Who are you?\n");
+  const std::string last_line = "if you ask me.\r\n";
+  ASSERT_TRUE(run.WaitFor("I am Zundo.")) << run.output();
+  ASSERT_TRUE(run.WaitFor(last_line, run.output().find("I am Zundo."))) << run.output();
+  const size_t first = run.output().find(last_line, run.output().find("I am Zundo.")) + last_line.size();
+  ASSERT_TRUE(run.WaitForEcho(false)) << run.output();
+  run.Type("What is your name?\n");
+  ASSERT_TRUE(run.WaitFor("My name is Zundo.", first)) << run.output();
+  ASSERT_TRUE(run.WaitForEcho(false)) << run.output();
+  // The first letter is shown where the answers follow it.
+  EXPECT_EQ(run.output().find('W', first), first) << run.output();
+  // Ctrl-D at the key wait is used up; at the prompt it ends the input.
+  run.Type("\x04");
+  ASSERT_TRUE(run.WaitForEcho(true)) << run.output();
+  run.Type("\x04");
+  EXPECT_EQ(run.Finish(), 0) << run.output();
+  EXPECT_NE(run.output().find("Lines: 2 "), std::string::npos) << run.output();
+  EXPECT_EQ(qxtest::ReadFile(dir_.path() + "/input.txt"), "Who are you?\nWhat is your name?\n");
+}
+
+// Typed before the wait began, the next question was shown by the terminal
+// itself: the wait keeps its first letter without showing it twice.
+TEST_F(Dialogue, AtATerminalAQuestionTypedAheadIsAnsweredWholeAndShownOnce) {
+  TerminalRun run(dir_.path(), Environment());
+  ASSERT_TRUE(run.started());
+  ASSERT_TRUE(run.WaitFor("press Enter")) << run.output();
+  run.Type("Who are you?\nWhat is your name?\n");
+  ASSERT_TRUE(run.WaitFor("My name is Zundo.")) << run.output();
+  ASSERT_TRUE(run.WaitForEcho(false)) << run.output();
+  run.Type("\n");
+  ASSERT_TRUE(run.WaitForEcho(true)) << run.output();
+  run.Type("\x04");
+  EXPECT_EQ(run.Finish(), 0) << run.output();
+  const std::string& out = run.output();
+  EXPECT_EQ(out.find("What is your name?"), out.rfind("What is your name?")) << out;
+  EXPECT_EQ(out.find("\nW", out.find("I am Zundo.")), std::string::npos) << out;
+  EXPECT_EQ(qxtest::ReadFile(dir_.path() + "/input.txt"), "Who are you?\nWhat is your name?\n");
+}
+
+// Read from a file, the lines do not come from the keyboard: a key typed at
+// the wait is used up, not kept to begin the next typed reply.
+TEST_F(Dialogue, AtATerminalAKeyTypedAtTheWaitOfAFileRunIsUsedUp) {
+  ASSERT_TRUE(qxtest::WriteFile(dir_.path() + "/questions.txt", "Who are you?\nWhat time is it?\n"));
+  TerminalRun run(dir_.path(), Environment(), {"questions.txt"});
+  ASSERT_TRUE(run.started());
+  ASSERT_TRUE(run.WaitFor("I am Zundo.")) << run.output();
+  ASSERT_TRUE(run.WaitForEcho(false)) << run.output();
+  run.Type("x");
+  ASSERT_TRUE(run.WaitForEcho(true)) << run.output();
+  ASSERT_TRUE(run.WaitFor("Yes or No: ")) << run.output();
+  run.Type("yes\n");
+  ASSERT_TRUE(run.WaitFor("I want to read your next question about time.")) << run.output();
+  ASSERT_TRUE(run.WaitForEcho(false)) << run.output();
+  run.Type("\n");
+  EXPECT_EQ(run.Finish(), 0) << run.output();
+}
+
+// The lines a person sees at the console between the banner and the
+// statistics, without blank lines and with the present time of the time
+// answer masked.
+std::string ConsoleLines(const std::string& text) {
+  std::string kept;
+  std::istringstream in(text);
+  bool clock_next = false;
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.find("22:13:20 2023") != std::string::npos) {
+      kept.clear();  // the banner's header line: the dialogue starts after it
+      continue;
+    }
+    if (line.rfind("Lines: ", 0) == 0) break;
+    if (line.empty()) continue;
+    kept += (clock_next ? "(the present time)" : line) + "\n";
+    clock_next = line == "My watch says: ";
+  }
+  return kept;
+}
+
+// The dialogue that the README shows, typed at a terminal as a person types
+// it (the next question after the key that the wait takes), gives what the
+// README shows.
+TEST_F(Dialogue, TheReadmeDialogueAtATerminalGivesWhatItShows) {
+  const std::string readme = qxtest::ReadFile(QX_README);
+  const size_t heading = readme.find("\n## A short dialogue\n");
+  ASSERT_NE(heading, std::string::npos);
+  const size_t open = readme.find("\n```\n", heading);
+  ASSERT_NE(open, std::string::npos);
+  const size_t close = readme.find("\n```\n", open + 5);
+  ASSERT_NE(close, std::string::npos);
+  const std::string shown = readme.substr(open + 5, close + 1 - (open + 5));
+
+  TerminalRun run(dir_.path(), Environment());
+  ASSERT_TRUE(run.started());
+  ASSERT_TRUE(run.WaitFor("press Enter")) << run.output();
+  std::istringstream typed(ReadAll(fs::path(QX_ANSWER_CASE_DIR) / "readme_dialogue.txt"));
+  const std::string prompt = "Yes or No: ";
+  size_t replies_from = 0;
+  bool first = true;
+  for (std::string line; std::getline(typed, line);) {
+    if (line == "no") {
+      ASSERT_TRUE(run.WaitFor(prompt, replies_from)) << run.output();
+      replies_from = run.output().find(prompt, replies_from) + prompt.size();
+      run.Type("no\n");
+      continue;
+    }
+    if (!first) {
+      ASSERT_TRUE(run.WaitForEcho(false)) << run.output();
+      run.Type("\n");
+      ASSERT_TRUE(run.WaitForEcho(true)) << run.output();
+    }
+    first = false;
+    run.Type(line + "\n");
+  }
+  ASSERT_TRUE(run.WaitForEcho(false)) << run.output();
+  run.Type("\x04");
+  ASSERT_TRUE(run.WaitForEcho(true)) << run.output();
+  run.Type("\x04");
+  EXPECT_EQ(run.Finish(), 0) << run.output();
+  EXPECT_EQ(ConsoleLines(run.output()), ConsoleLines(shown));
 }
 
 }  // namespace
