@@ -37,17 +37,6 @@ void PrependPrefixTran(in_word* w, std::string_view text) {
   w->prefix_tran[n] = '\0';
 }
 
-void CutTranAtLatin(in_word* w) {
-  if (w == nullptr || w->tran == nullptr) return;
-  for (char* p = w->tran; *p != '\0'; ++p) {
-    unsigned char c = static_cast<unsigned char>(*p);
-    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == ';') {
-      *p = '\0';
-      return;
-    }
-  }
-}
-
 in_word* Entry(CParser& parser, int k) {
   if (k < 0 || k >= parser.count || k >= kParserMaxEntries) return nullptr;
   return parser.words[k];
@@ -93,6 +82,32 @@ void EmptyTran(in_word* w) {
 }
 std::string_view TranText(const in_word* w) {
   return w != nullptr && w->tran != nullptr ? std::string_view(w->tran) : std::string_view();
+}
+
+// The English text of the first reading of a translation: after its own
+// letter ('#' or an upper-case letter, with a '.' behind it), up to where
+// the next reading begins (its upper-case letter), a ';' or the base form
+// after '\\'; a '/' or '+' that joined the next reading is dropped.
+std::string FirstReading(const in_word* w) {
+  std::string_view t = TranText(w);
+  std::size_t at = 0;
+  if (!t.empty() && (t[0] == '#' || (t[0] >= 'A' && t[0] <= 'Z'))) {
+    ++at;
+    if (at < t.size() && t[at] == '.') ++at;
+  }
+  std::size_t end = at;
+  while (end < t.size() && !(t[end] >= 'A' && t[end] <= 'Z') && t[end] != ';' && t[end] != '\\') ++end;
+  while (end > at && (t[end - 1] == '/' || t[end - 1] == '+')) --end;
+  return std::string(t.substr(at, end - at));
+}
+
+// An adverb or preposition whose text goes in front of the next word: its
+// English reading moves into that word's prefix, where it is written, and
+// the word itself writes nothing, so that it appears once.
+void MoveIntoPrefix(in_word* from, in_word* to) {
+  if (from == nullptr) return;
+  PrependPrefixTran(to, FirstReading(from));
+  SetTran(from, "");
 }
 
 in_word* Follower(in_word* w) {
@@ -675,8 +690,7 @@ ActionResult P62(RuleMatch& m) {
     if (c.P->tran != nullptr) {
       if (char* d = std::strchr(c.P->tran, 'D'); d != nullptr) c.P->tran = d + 1;
     }
-    CutTranAtLatin(c.P);
-    PrependPrefixTran(c.L, TranText(c.P));
+    MoveIntoPrefix(c.P, c.L);
     c.Rebuild();
   }
   return c.ToEnd();
@@ -685,10 +699,8 @@ ActionResult P62(RuleMatch& m) {
 ActionResult P63(RuleMatch& m) {
   Ctx c(m);
   if (c.F->prev_tag != 'B') {
-    CutTranAtLatin(c.P);
-    PrependPrefixTran(c.L, TranText(c.P));
-    CutTranAtLatin(c.F);
-    PrependPrefixTran(c.L, TranText(c.F));
+    MoveIntoPrefix(c.P, c.L);
+    MoveIntoPrefix(c.F, c.L);
     c.Rebuild();
   }
   return c.ToEnd();

@@ -3,6 +3,7 @@
 // inflected from its tag.
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,53 @@ TEST(QacoreGeneratedText, OtherVariantsAreShownBetweenTheMarks) {
   // is the variant shown.
   EXPECT_EQ(Generated({"-F", "-MA+"}, kInput), "The Addict{Addict} will abort{abort} the plan{plan}.\n");
   EXPECT_EQ(Generated({"-F", "-MA+", "-#-V"}, kInput), "The Addict will{will} abort the plan.\n");
+}
+
+// Sentences in, each with the text generated from it. All of them go
+// through one run from an input file, whose generated text goes to the
+// output file (the answers stay on the console); the expected text is the
+// lines in order.
+struct GeneratedLine {
+  const char* input;
+  const char* output;
+};
+
+std::string GeneratedLines(std::span<const GeneratedLine> lines) {
+  std::string input;
+  for (const GeneratedLine& line : lines) input += std::string(line.input) + "\n";
+  qxtest::ScratchDir dir;
+  EXPECT_TRUE(qxtest::WriteFile(dir / "in.txt", input));
+  qxtest::RunOptions options;
+  options.args = {"in.txt", "out.txt", "-F", "-SE-"};
+  options.cwd = dir.path();
+  options.env = {{"QXBIN", ""}, {"QXLIB", ""}, {"QXTMP", ""}, {"QX_NO_PAUSE", "1"}, {"PATH", dir.path()}};
+  qxtest::RunResult run = qxtest::RunProgram(qxtest::BinDir() + "/qacore", options);
+  EXPECT_EQ(run.status, 0) << run.err;
+  return qxtest::ReadFile(dir / "out.txt");
+}
+
+std::string ExpectedLines(std::span<const GeneratedLine> lines) {
+  std::string output;
+  for (const GeneratedLine& line : lines) output += std::string(line.output) + "\n";
+  return output;
+}
+
+TEST(QacoreGeneratedText, NoWordOfTheSentenceIsLost) {
+  const GeneratedLine kLines[] = {
+      // An adverb or preposition written in front of the next word.
+      {"We ran away today.", "We ran away today."},
+      {"He went in and out of the house.", "He went in and out of the house."},
+      // "be" after will and would, with what it governs.
+      {"I will be there.", "I will be there."},
+      {"She would be happy.", "She would be happy."},
+      // "have" (and the modal) before a participle.
+      {"You should have received the letter.", "You should have received the letter."},
+      {"You must have received it.", "You must have received it."},
+      {"The rights that you have may vary.", "The rights that you have may vary."},
+      // "by" before an -ing form.
+      {"He learns by reading books.", "He learns by reading books."},
+  };
+  EXPECT_EQ(GeneratedLines(kLines), ExpectedLines(kLines));
 }
 
 TEST(QacoreGeneratedText, NothingIsWrittenWithoutTheLayoutSetting) {

@@ -255,26 +255,36 @@ TEST(PhraseClauseRows, CodesAndCounts) {
   EXPECT_EQ(clause, 38);
 }
 
-// An adverb's translation moves into the next word's prefix translation, cut
-// before its first Latin letter or ';', and the prefix stays within its 59
-// characters however long it gets.
-TEST_F(ActionTest, TranslationIntoThePrefixIsCut) {
-  Sentence({{"very", 'D'}, {"well", 'A'}}, '.');
+// An adverb's or preposition's English reading moves into the next word's
+// prefix translation, where it is written once: the word itself keeps no
+// text. The reading ends where the next one begins (its upper-case letter)
+// or at ';', and the prefix stays within its 59 characters however long it
+// gets.
+TEST_F(ActionTest, TranslationMovesIntoThePrefixWhole) {
+  Sentence({{"away", 'D'}, {"today", 'N'}}, '.');
   in_word* adverb = W(1);
   in_word* word = W(2);
-  qx::rules::SetTran(adverb, "\201\202D\203\204;more");
+  qx::rules::SetTran(adverb, "Daway/Aaway");
   std::memset(word->prefix_tran, 'x', 58);
   word->prefix_tran[58] = '\0';
   Force(kP, 62, 0, 2);
-  EXPECT_EQ(std::string(adverb->tran), "\203\204");
+  EXPECT_EQ(std::string(adverb->tran), "");
   EXPECT_EQ(std::strlen(word->prefix_tran), 59u);
-  EXPECT_EQ(std::string(word->prefix_tran, 3), "\203\204 ");
+  EXPECT_EQ(std::string(word->prefix_tran, 6), "away x");
 
+  // The text after the first 'D' is the adverb's reading.
+  Sentence({{"very", 'D'}, {"well", 'A'}}, '.');
+  qx::rules::SetTran(W(1), "Avery;much/Dvery;really");
+  Force(kP, 62, 0, 2);
+  EXPECT_EQ(std::string(W(2)->prefix_tran), "very ");
+
+  // Both words go, in their order; each reading starts after its letter.
   Sentence({{"in", 'P'}, {"and", 'C'}, {"on", 'P'}}, '.');
-  qx::rules::SetTran(W(1), "\210x");
-  qx::rules::SetTran(W(2), "\211;y");
+  qx::rules::SetTran(W(1), "Pin/Din");
+  qx::rules::SetTran(W(2), "Cand;plus");
   Force(kP, 63, 1, 3);
-  EXPECT_EQ(std::string(W(3)->prefix_tran), "\210 \211 ");
+  EXPECT_EQ(std::string(W(3)->prefix_tran), "in and ");
+  EXPECT_EQ(std::string(W(1)->tran) + std::string(W(2)->tran), "");
 }
 
 // A translation text written by an action goes into the word's own buffer,

@@ -38,8 +38,8 @@ TEST(RuleTables, EveryTableHasItsRowsAndSums) {
 const ExpectedRow kRows[] = {
     {"quotes in both strings", g_correction_rules1, 0, "\"NV\"", "\"NN", 0},
     {"replacement of a blank after a dot", g_correction_rules1, 4, "[XPp]`those`P", ". ", 0},
-    {"two blanks", g_correction_rules1, 63, "xY<K>U", "  ", 37},
-    {"one blank", g_correction_rules1, 64, "[xY]<K>U", " ", 37},
+    {"two kept words", g_correction_rules1, 63, "xY<K>U", "@@", 37},
+    {"one kept word", g_correction_rules1, 64, "[xY]<K>U", "@", 37},
     {"0x8E before a hex digit", g_correction_rules1, 76,
      "[^:TOPp]<DdfA\x8E"
      "E>G",
@@ -62,7 +62,7 @@ const ExpectedRow kRows[] = {
     {"blank deleting a word", g_correction_rules2, 3, "\xA2<KDdf>X", " ", 23},
     {"blank inside a replacement", g_final_rules1, 7, "~MX<KD>B[VXY]", "@ $U", 0},
     {"high byte after a set", g_final_rules1, 33, "Q[RS\x89]V<$>\x8F", "q", 0},
-    {"blank at the end", g_final_rules2, 2, "UYV", "@ ", 0},
+    {"kept word at the end", g_final_rules2, 2, "UYV", "@@", 0},
     {"blank at the start", g_final_rules2, 10, "Y,<VN>,E", " ,$,V", 3},
     {"0xA3 before a hex digit in final table 2", g_final_rules2, 42,
      "\xA3"

@@ -44,10 +44,10 @@ const PATTERN_RULE g_final_rules1[36] = {
 const PATTERN_RULE g_final_rules2[122] = {
     /* 0 */ {"*<NEPD,C>,X", nullptr, 74},
     /* 1 */ {"N<DdFP>x", nullptr, 17},
-    /* 2 */ {"UYV", "@ ", 0},
+    /* 2 */ {"UYV", "@@", 0},
     /* 3 */ {"x<dDKk>Y", nullptr, 11},
     /* 4 */ {"V[NW]E", nullptr, 15},
-    /* 5 */ {"x<KkdDl,>X", "@$ ", 0},
+    /* 5 */ {"x<KkdDl,>X", "@$@", 0},
     /* 6 */ {"*[OW]XB", nullptr, 1},
     /* 7 */ {"X<KkD>dPMB", nullptr, 1},
     /* 8 */ {"X<,DP>B", nullptr, 2},
