@@ -116,6 +116,9 @@ TEST(QacoreGeneratedText, NoWordOfTheSentenceIsLost) {
       {"The rights that you have may vary.", "The rights that you have may vary."},
       // "by" before an -ing form.
       {"He learns by reading books.", "He learns by reading books."},
+      // A contraction with n't: the verb and "not".
+      {"She doesn't swim, and they weren't there.", "She does not swim, and they were not there."},
+      {"He can't go and won't stay.", "He can not go and will not stay."},
   };
   EXPECT_EQ(GeneratedLines(kLines), ExpectedLines(kLines));
 }

@@ -76,6 +76,26 @@ TEST_F(ContractionTest, EveryCaseInsertsItsWordAndCutsTheTranslation) {
   }
 }
 
+// A contraction with n't keeps the verb before it, written out.
+TEST_F(ContractionTest, NotContractionsKeepTheirVerb) {
+  const struct {
+    const char* token;
+    const char* verb;
+  } kVerbs[] = {
+      {"can't", "can"},    {"couldn't", "could"}, {"wasn't", "was"}, {"wouldn't", "would"}, {"didn't", "did"},
+      {"aren't", "are"},   {"isn't", "is"},       {"arn't", "are"},  {"shan't", "shall"},   {"was't", "was"},
+      {"won't", "will"},   {"hadn't", "had"},     {"hasn't", "has"}, {"haven't", "have"},   {"don't", "do"},
+      {"doesn't", "does"}, {"weren't", "were"},
+  };
+  for (const auto& v : kVerbs) {
+    SCOPED_TRACE(v.token);
+    Sentence(std::string(v.token) + "/U,r" + v.token);
+    ASSERT_TRUE(RunCode(kContractionCode, 1));
+    EXPECT_STREQ(parser_.words[1]->tran, v.verb);
+    EXPECT_STREQ(parser_.words[2]->tran, "not");
+  }
+}
+
 // The readings: is or has, had or could, and he's/it's/she's needing flag 20
 // without flag 21 for has.
 TEST_F(ContractionTest, FlagsChooseTheReading) {
@@ -153,7 +173,7 @@ TEST_F(ContractionTest, TranslationOutsideTheRecordIsLeftAlone) {
   parser_.words[1]->tran = long_variant;
   ASSERT_TRUE(RunCode(kContractionCode, 1));
   EXPECT_STREQ(long_variant, "couldn't be longer");
-  EXPECT_STREQ(parser_.words[1]->tran, "couldn");
+  EXPECT_STREQ(parser_.words[1]->tran, "could");
 }
 
 }  // namespace
