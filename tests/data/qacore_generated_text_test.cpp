@@ -64,13 +64,12 @@ TEST(QacoreGeneratedText, OtherVariantsAreShownBetweenTheMarks) {
   // "addict" is a noun that may be a verb, "abort" a verb that may be a
   // noun: with alternatives marked, the variant of the other letter that
   // the tag filter (V and N by default) lets through follows in braces.
-  // "addict" names a person, which the correction rules write with a capital.
   const char kInput[] = "The addict will abort the plan.\n";
-  EXPECT_EQ(Generated({"-F"}, kInput), "The Addict will abort the plan.\n");
+  EXPECT_EQ(Generated({"-F"}, kInput), "The addict will abort the plan.\n");
   // The sentence rules make "plan" after "the" a noun, so its verb reading
   // is the variant shown.
-  EXPECT_EQ(Generated({"-F", "-MA+"}, kInput), "The Addict{Addict} will abort{abort} the plan{plan}.\n");
-  EXPECT_EQ(Generated({"-F", "-MA+", "-#-V"}, kInput), "The Addict will{will} abort the plan.\n");
+  EXPECT_EQ(Generated({"-F", "-MA+"}, kInput), "The addict{addict} will abort{abort} the plan{plan}.\n");
+  EXPECT_EQ(Generated({"-F", "-MA+", "-#-V"}, kInput), "The addict will{will} abort the plan.\n");
 }
 
 // Sentences in, each with the text generated from it. All of them go
@@ -116,6 +115,8 @@ TEST(QacoreGeneratedText, NoWordOfTheSentenceIsLost) {
       {"The rights that you have may vary.", "The rights that you have may vary."},
       // "by" before an -ing form.
       {"He learns by reading books.", "He learns by reading books."},
+      // A noun for a person keeps its small letter; a name its capital.
+      {"Are you a woman? My mother met Anna.", "Are you a woman? My mother met Anna."},
       // A contraction with n't: the verb and "not".
       {"She doesn't swim, and they weren't there.", "She does not swim, and they were not there."},
       {"He can't go and won't stay.", "He can not go and will not stay."},
