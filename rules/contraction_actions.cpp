@@ -100,7 +100,13 @@ ActionResult ExpandContraction(RuleMatch& m) {
                                     : TagIn(f, c.tags) && Ends(f, "'s") && !FlagSet(f, flags::kReadingA);
     if (!applies) continue;
     applied = true;
-    CutTran(f, 1);
+    if (c.row == 0) {
+      CutTran(f, 1);
+    } else {
+      // A noun with "'s" keeps its translation up to the apostrophe.
+      const std::size_t apostrophe = TranText(f).find('\'');
+      if (apostrophe != std::string_view::npos) CutTran(f, apostrophe);
+    }
     InsertAfter(m, c.new_letter, c.new_text, c.final_tag, f, static_cast<unsigned char>(c.token_tag));
   }
   // Only the cases that share the token's first byte can name its text,

@@ -114,7 +114,8 @@ TEST_F(ContractionTest, FlagsChooseTheReading) {
       {"what's/Q,f20,f21", "Q=*_what's_has_*"},
       {"A4K/#,rA4K", "Q=*_A4K__* 1.tag=I 1.r=A 2.tag=H"},
       {"x25/#", "Q=*_x25__* 1.tag=I"},
-      {"John's/N,rJohn's", "Q=*_John's_'s_* 1.tag=N 1.r=J 2.tag=X"},
+      {"John's/N,rJohn's", "Q=*_John's_'s_* 1.tag=N 1.r=John 2.tag=X"},
+      {"dog's/N,rNdog", "Q=*_dog's_'s_* 1.tag=N 1.r=Ndog 2.tag=X"},
       {"John's/N,f20", "Q=*_John's_* count=3"},
       {"table/N", "Q=*_table_* count=3"},
   };
