@@ -124,6 +124,19 @@ TEST(QacoreGeneratedText, NoWordOfTheSentenceIsLost) {
   EXPECT_EQ(GeneratedLines(kLines), ExpectedLines(kLines));
 }
 
+TEST(QacoreGeneratedText, WordFormsOfTheTypedWords) {
+  const GeneratedLine kLines[] = {
+      // The article takes the sound of the next word, not of a quote mark.
+      {"It is provided \"AS IS\" and an \"AS IS\" copy.", "It is provided \"AS IS\" and an \"AS IS\" copy."},
+      // The -ing form of a verb ending in 'g'.
+      {"I am debugging the program.", "I am debugging the program."},
+      // -ing forms that the rules read as participles before their objects.
+      {"The file containing the data is here.", "The file containing the data is here."},
+      {"A program implementing the method.", "A program implementing the method."},
+  };
+  EXPECT_EQ(GeneratedLines(kLines), ExpectedLines(kLines));
+}
+
 TEST(QacoreGeneratedText, NothingIsWrittenWithoutTheLayoutSetting) {
   // Only the answers of the sentence rules are printed.
   EXPECT_EQ(Generated({}, kSentences), "Yes, I also saw.\n");
