@@ -3,6 +3,11 @@
 // text between words, and hand the match to the generic replacement after
 // adjusting it. Two of them end the whole sentence pass.
 //
+// The output is English, which needs every word of the sentence: rows that
+// emptied a word's translation where another target language has no word
+// (the copula of "he is twenty", the formal "it" of "it is cold", "with")
+// keep it, and do the rest of what they did.
+//
 // Some rows of these tables once built a punctuation word (", that", ",",
 // "-") that no code ever put into the sentence; those actions leave the
 // sentence unchanged and build nothing.
@@ -76,9 +81,6 @@ unsigned char FirstAN(const in_word* w) {
     if (*p == 'A' || *p == 'N') return static_cast<unsigned char>(*p);
   }
   return 0;
-}
-void EmptyTran(in_word* w) {
-  if (w != nullptr && w->tran != nullptr) w->tran[0] = '\0';
 }
 std::string_view TranText(const in_word* w) {
   return w != nullptr && w->tran != nullptr ? std::string_view(w->tran) : std::string_view();
@@ -431,12 +433,9 @@ ActionResult P29(RuleMatch& m) {
 ActionResult P30(RuleMatch& m) {
   Ctx c(m);
   if ((E(c.F, 7, 7) || c.F->prev_tag == 's') && (E(c.L, 8, 10) || E(c.L, 8, 18) || E(c.L, 8, 19))) {
-    EmptyTran(c.F);
     c.F->gender = 0;
     c.L->tag = 'D';
-    in_word* w = c.W(c.s + 1);
-    SetE(w, 8, 12);
-    if (w != nullptr && w->tense == 0) EmptyTran(w);
+    SetE(c.W(c.s + 1), 8, 12);
     Retag(c.W(c.e + 1), 'B', 'b');
     c.Rebuild();
   }
@@ -517,7 +516,6 @@ ActionResult P41(RuleMatch& m) {
   Ctx c(m);
   if (E(c.P, 8, 18) || E(c.P, 8, 19)) {
     c.F->gender = 0;
-    EmptyTran(c.F);
     SetE(c.P, 7, 7);
     c.P->tag = E(c.P, 8, 7) ? 'l' : 'V';
     c.P->person = 3;
@@ -951,13 +949,11 @@ ActionResult P97(RuleMatch& m) {
 }
 
 ActionResult P98(RuleMatch& m) {
-  EmptyTran(m.last_word);
   m.start_index = m.end_index;
   return ActionResult::kContinue;
 }
 
 ActionResult P99(RuleMatch& m) {
-  EmptyTran(m.first_word);
   m.last_word->mark = 0x01;
   m.start_index = m.end_index;
   return ActionResult::kContinue;
@@ -975,7 +971,6 @@ ActionResult P108(RuleMatch& m) {
 
 ActionResult P109(RuleMatch& m) {
   Ctx c(m);
-  if (c.F->prev_tag == 'E') EmptyTran(c.L);
   return c.ToEnd();
 }
 
@@ -1154,7 +1149,6 @@ ActionResult C26(RuleMatch& m) {
 ActionResult C28(RuleMatch& m) {
   Ctx c(m);
   if (in_word* w = c.W(c.s + 1); w != nullptr) {
-    if (w->tense == 0) EmptyTran(w);
     w->number = 0;
     SetE(w, 8, 22);
     SetE7Low(w, 4);
@@ -1177,7 +1171,6 @@ ActionResult C30(RuleMatch& m) {
   in_word* f1 = Follower(c.F);
   if (E(f1, 8, 10)) {
     f1->tag = 'D';
-    EmptyTran(c.P);
     c.Rebuild();
   }
   return c.ToEnd();

@@ -113,6 +113,10 @@ TEST(QacoreGeneratedText, NoWordOfTheSentenceIsLost) {
       {"You should have received the letter.", "You should have received the letter."},
       {"You must have received it.", "You must have received it."},
       {"The rights that you have may vary.", "The rights that you have may vary."},
+      // The copula before a number and before "to" and a verb.
+      {"He is twenty years old.", "He is twenty years old."},
+      {"The intent of this document is to state the conditions.",
+       "The intent of this document is to state the conditions."},
       // "by" before an -ing form.
       {"He learns by reading books.", "He learns by reading books."},
       // A noun for a person keeps its small letter; a name its capital.

@@ -287,6 +287,37 @@ TEST_F(ActionTest, TranslationMovesIntoThePrefixWhole) {
   EXPECT_EQ(std::string(W(1)->tran) + std::string(W(2)->tran), "");
 }
 
+// The output is English: rows that emptied the translation of a word that
+// another target language leaves out (the copula, a formal "it", "with")
+// keep every word's translation.
+TEST_F(ActionTest, NoWordLosesItsTranslation) {
+  const struct {
+    const char* name;
+    std::vector<Wd> words;
+    RuleTable table;
+    int code;
+    int start;
+    int end;
+  } kCases[] = {
+      {"copula before a number", {{"he", 'R'}, {"is", 'X'}, {"twenty", 'I'}}, kC, 28, 1, 3},
+      {"with after a word", {{"dog", 'N'}, {"with", 'P'}}, kP, 98, 1, 2},
+      {"formal it", {{"it", 'R'}, {"rains", 'V'}}, kP, 99, 1, 2},
+      {"copula after a participle", {{"done", 'D'}, {"is", 'X'}}, kP, 109, 1, 2},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    Sentence(c.words, '.');
+    W(c.start)->prev_tag = 'E';
+    std::vector<std::string> before;
+    for (int k = 1; k <= static_cast<int>(c.words.size()); ++k) before.emplace_back(W(k)->tran);
+    Force(c.table, c.code, c.start, c.end);
+    for (int k = 1; k <= static_cast<int>(c.words.size()); ++k) {
+      EXPECT_NE(before[k - 1], "") << k;
+      EXPECT_EQ(std::string(W(k)->tran), before[k - 1]) << k;
+    }
+  }
+}
+
 // A translation text written by an action goes into the word's own buffer,
 // whatever the translation pointed at before, and is cut at its size.
 TEST_F(ActionTest, TranslationWritesAreBounded) {

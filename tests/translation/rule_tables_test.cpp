@@ -60,7 +60,7 @@ const ExpectedRow kRows[] = {
     {"preposition row", g_correction_rules3, 68, "[Ad]<Dw>P", nullptr, 24},
     {"preposition row 2", g_correction_rules3, 69, "N<w>P", nullptr, 24},
     {"blank deleting a word", g_correction_rules2, 3, "\xA2<KDdf>X", " ", 23},
-    {"blank inside a replacement", g_final_rules1, 7, "~MX<KD>B[VXY]", "@ $U", 0},
+    {"gap inside a replacement", g_final_rules1, 7, "~MX<KD>B[VXY]", "@@$U", 0},
     {"high byte after a set", g_final_rules1, 33, "Q[RS\x89]V<$>\x8F", "q", 0},
     {"kept word at the end", g_final_rules2, 2, "UYV", "@@", 0},
     {"blank at the start", g_final_rules2, 10, "Y,<VN>,E", " ,$,V", 3},

@@ -10,7 +10,7 @@ const PATTERN_RULE g_final_rules1[36] = {
     /* 4 */ {"DB[YV]", nullptr, 12},
     /* 5 */ {"X<K>B", nullptr, 7},
     /* 6 */ {"XdBV", " DU", 6},
-    /* 7 */ {"~MX<KD>B[VXY]", "@ $U", 0},
+    /* 7 */ {"~MX<KD>B[VXY]", "@@$U", 0},
     /* 8 */ {"&A[,C]E", nullptr, 8},
     /* 9 */ {"A&N", nullptr, 9},
     /* 10 */ {"&O", nullptr, 10},
