@@ -108,7 +108,10 @@ std::string FirstReading(const in_word* w) {
 // the word itself writes nothing, so that it appears once.
 void MoveIntoPrefix(in_word* from, in_word* to) {
   if (from == nullptr) return;
-  PrependPrefixTran(to, FirstReading(from));
+  // What was moved in front of this word before goes along with it.
+  PrependPrefixTran(to, std::string(from->prefix_tran, strnlen(from->prefix_tran, sizeof from->prefix_tran)) +
+                            FirstReading(from));
+  from->prefix_tran[0] = '\0';
   SetTran(from, "");
 }
 

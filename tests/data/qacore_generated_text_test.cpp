@@ -117,6 +117,17 @@ TEST(QacoreGeneratedText, NoWordOfTheSentenceIsLost) {
       {"He is twenty years old.", "He is twenty years old."},
       {"The intent of this document is to state the conditions.",
        "The intent of this document is to state the conditions."},
+      // "to" before an infinitive, after "subject"; "one", "those"; an
+      // article after "such" and "everyone".
+      {"He is registered to do business.", "He is registered to do business."},
+      {"Subject to the terms of this License, you may copy it.",
+       "Subject to the terms of this License, you may copy it."},
+      {"Do at least one of the following things.", "Do at least one of the following things."},
+      {"Add no conditions to those of this License.", "Add no conditions to those of this License."},
+      {"We assure everyone the effective freedom.", "We assure everyone the effective freedom."},
+      // A word moved in front of a preposition moves on with it.
+      {"Distribution is permitted only in or among countries.",
+       "Distribution is permitted only in or among countries."},
       // "by" before an -ing form.
       {"He learns by reading books.", "He learns by reading books."},
       // A noun for a person keeps its small letter; a name its capital.

@@ -37,7 +37,7 @@ TEST(RuleTables, EveryTableHasItsRowsAndSums) {
 // digit, independently of how the tables spell them.
 const ExpectedRow kRows[] = {
     {"quotes in both strings", g_correction_rules1, 0, "\"NV\"", "\"NN", 0},
-    {"replacement of a blank after a dot", g_correction_rules1, 4, "[XPp]`those`P", ". ", 0},
+    {"replacement of a kept word after a dot", g_correction_rules1, 4, "[XPp]`those`P", ".@", 0},
     {"two kept words", g_correction_rules1, 63, "xY<K>U", "@@", 37},
     {"one kept word", g_correction_rules1, 64, "[xY]<K>U", "@", 37},
     {"0x8E before a hex digit", g_correction_rules1, 76,

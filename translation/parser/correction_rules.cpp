@@ -270,9 +270,8 @@ RuleNext Table1(Act& a, int code) {
       a.Rebuild();
       return a.ToE();
     case 51:
+      // "to" before an infinitive is kept: English writes it.
       if (TextIs(F, "be") || TextIs(F, "can") || TextIs(F, "do")) return RuleNext::Generic();
-      a.Tag(F, ' ');
-      a.Rebuild();
       return a.ToE();
     case 53:
       if (TextIs(P, "did") || TextIs(P, "do") || TextIs(P, "does") || TextIs(P, "done") || !E(L, 1, 18))

@@ -7,7 +7,7 @@ const PATTERN_RULE g_correction_rules1[144] = {
     /* 1 */ {",N,[TP]", nullptr, 1},
     /* 2 */ {"~[ ],D,", nullptr, 4},
     /* 3 */ {"[IH][NZ]Z", ".NN", 13},
-    /* 4 */ {"[XPp]`those`P", ". ", 0},
+    /* 4 */ {"[XPp]`those`P", ".@", 0},
     /* 5 */ {"E`low`P", "@D", 0},
     /* 6 */ {"[NRS]E", "@V", 0},
     /* 7 */ {"TNVY", "@AN", 0},
