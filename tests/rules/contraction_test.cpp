@@ -127,6 +127,18 @@ TEST_F(ContractionTest, FlagsChooseTheReading) {
   }
 }
 
+// A noun's "'s" keeps the noun's translation up to the apostrophe and is
+// written against it; the "not" of a contraction stands apart.
+TEST_F(ContractionTest, ApostropheSIsWrittenAgainstItsNoun) {
+  Sentence("dog's/N,rdog's");
+  ASSERT_TRUE(RunCode(kContractionCode, 1));
+  EXPECT_STREQ(parser_.words[1]->tran, "dog");
+  EXPECT_EQ(parser_.words[2]->spacing, '=');
+  Sentence("isn't/X,risn't");
+  ASSERT_TRUE(RunCode(kContractionCode, 1));
+  EXPECT_EQ(parser_.words[2]->spacing, 0);
+}
+
 // The reading flags come from the word before: "'s" before a participle is
 // has, before an -ing word or an adjective is; "'d" before a bare verb is
 // could, before a participle had.
