@@ -137,12 +137,27 @@ const FormCase kForms[] = {
     {"running", 'G', "run", "running", None},
     {"going from marker 4", 'G', "go2went3goes4going", "going", None},
     {"singing", 'G', "sing", "singing", None},
+    {"being", 'G', "be", "being", None},
     {"debugging", 'G', "debug", "debugging", None},
     {"a typed -ing form stays", 'G', "morning", "morning",
      [](in_word* w) { std::strcpy(w->text, "Morning"); }},
     {"be stays", 'G', "be", "be", Past},
     {"no -ing after a preposition", 'G', "make", "make", [](in_word* w) { w->prev_tag = 'P'; }},
     {"no -ing by the code", 'G', "make", "make", [](in_word* w) { SetBit(&w->egram, 1, 18); }},
+    // An -ing form read as a noun, translated by its verb: the -ing form,
+    // never a plural.
+    {"N of a typed -ing form", 'N', "copy", "copying",
+     [](in_word* w) {
+       std::strcpy(w->text, "copying");
+       w->prev_tag = 'G';
+       w->number = 1;
+     }},
+    {"N of a typed -ing noun stays", 'N', "building", "buildings",
+     [](in_word* w) {
+       std::strcpy(w->text, "building");
+       w->prev_tag = 'G';
+       w->number = 1;
+     }},
     // Adjectives.
     {"adjective after a verb", 'A', "make", "making", [](in_word* w) { w->prev_tag = 'V'; }},
     {"bigger", 'A', "big", "bigger",

@@ -139,7 +139,8 @@ void CEnGener::InflectWord(in_word* w) {
   // Shared steps of the regular forms.
   auto double_last = [&] { DoubleConsonant(t.t, static_cast<short>(t.Len()), sizeof t.t); };
   auto ing_stem = [&] {
-    if (t.Back() == 'e' && t.Len() >= 2 && t.Back(1) != 'e' && t.Back(1) != 'o') {
+    // "be" keeps its 'e' (being).
+    if (t.Back() == 'e' && t.Len() >= 3 && t.Back(1) != 'e' && t.Back(1) != 'o') {
       t.Chop(1);
     } else if (t.Back() == '-') {
       t.Chop(1);
@@ -299,9 +300,21 @@ void CEnGener::InflectWord(in_word* w) {
     case 'n': {
       if (Bit(e.w[8], 24) && w->text[0] != '\0')
         w->text[0] = static_cast<char>(tooemupper(static_cast<uchar>(w->text[0])));
-      const bool keeps_singular = Bit(r.w[8], 24) || Bit(r.w[9], 0) || w->mark == '=' || Bit(e.w[4], 11) ||
-                                  Bit(e.w[1], 17) || Bit(r.w[1], 6) || Bit(e.w[8], 31) || Bit(e.w[1], 6) ||
-                                  Bit(r.w[7], 21);
+      // An -ing form read as a noun ("copying and making the code") whose
+      // translation is its verb keeps the -ing form typed, without a plural.
+      const bool gerund = IsTypedIngForm(w) && !t.EndsWith("ing");
+      if (gerund) {
+        if (MarkerForm(t, '4', &f)) {
+          t = f;
+        } else {
+          t.CutAtDigit();
+          ing_stem();
+          t.Append("ing");
+        }
+      }
+      const bool keeps_singular = gerund || Bit(r.w[8], 24) || Bit(r.w[9], 0) || w->mark == '=' ||
+                                  Bit(e.w[4], 11) || Bit(e.w[1], 17) || Bit(r.w[1], 6) || Bit(e.w[8], 31) ||
+                                  Bit(e.w[1], 6) || Bit(r.w[7], 21);
       if ((w->number == 1 || Bit(e.w[1], 7)) && !keeps_singular) {
         if (MarkerForm(t, '3', &f)) {
           t = f;
