@@ -126,13 +126,15 @@ void CEngine::AssembleOutput(QUE_HEAD* queue, char* out, short mode, size_t size
             Capitalise(r->prefix_tran, n);
           }
           short n = keep_counts ? std::max(capitals, UpperCount(r->text)) : 0;
-          if (n < 2) {
+          if (n >= 2) {
+            stroemupr(tran);
+          } else if (r->prefix_tran[0] == '\0') {
+            // Behind a prefix's text the capital is that text's
+            // ("Anticat" gives "Protivokot").
             char* p = tran;
             if (*p == ',') ++p;
             if (*p == ' ') ++p;
             UpperFirst(p);
-          } else {
-            stroemupr(tran);
           }
         } else {
           if (r->prefix_tran[0] != '\0' && isoemupper(Byte(r->prefix))) {

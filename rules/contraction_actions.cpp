@@ -54,20 +54,21 @@ bool EndsInDigitOrK(const in_word* f) {
 
 // Inserts the new word after the token at entry s. When the record cannot
 // be made nothing is inserted; a refused position frees it again.
-void InsertAfter(RuleMatch& m, char letter, const char* text, char final_tag, in_word* token,
-                 unsigned char token_tag) {
+in_word* InsertAfter(RuleMatch& m, char letter, const char* text, char final_tag, in_word* token,
+                     unsigned char token_tag) {
   in_word* w = enque_word(nullptr, static_cast<unsigned char>(letter), text);
-  if (w == nullptr) return;
+  if (w == nullptr) return nullptr;
   w->status = 3;
   const short at = static_cast<short>(m.start_index + 1);
   if (m.parser.InsertWordPrimary(w, at) == 0) {
     qx::free_word_record(w);
     m.parser.count = static_cast<short>(::strnlen(m.parser.tags, kParserTagBytes));
-    return;
+    return nullptr;
   }
   m.parser.count = static_cast<short>(::strnlen(m.parser.tags, kParserTagBytes));
   SetTag(At(m, at), static_cast<unsigned char>(final_tag));
   if (token_tag != 0) token->tag = token_tag;
+  return w;
 }
 
 unsigned char LowerAscii(char c) {
@@ -100,8 +101,17 @@ ActionResult ExpandContraction(RuleMatch& m) {
                                     : TagIn(f, c.tags) && Ends(f, "'s") && !FlagSet(f, flags::kReadingA);
     if (!applies) continue;
     applied = true;
-    CutTran(f, 1);
-    InsertAfter(m, c.new_letter, c.new_text, c.final_tag, f, static_cast<unsigned char>(c.token_tag));
+    if (c.row == 0) {
+      CutTran(f, 1);
+    } else {
+      // A noun with "'s" keeps its translation up to the apostrophe.
+      const std::size_t apostrophe = TranText(f).find('\'');
+      if (apostrophe != std::string_view::npos) CutTran(f, apostrophe);
+    }
+    in_word* added =
+        InsertAfter(m, c.new_letter, c.new_text, c.final_tag, f, static_cast<unsigned char>(c.token_tag));
+    // The "'s" is written against its noun, as it was typed.
+    if (added != nullptr && c.row != 0) added->spacing = '=';
   }
   // Only the cases that share the token's first byte can name its text,
   // which stays as it is while they apply.

@@ -1,4 +1,5 @@
-// The contraction rows, in the order they are tried.
+// The contraction rows, in the order they are tried. A contraction with
+// n't keeps the verb before it ("does" of doesn't, "are" of arn't).
 #include "rules/contraction_table.h"
 
 namespace qx::rules {
@@ -60,22 +61,22 @@ constexpr ContractionCase kCases[] = {
     {30, "you're", kAll, 3, nullptr, 'R', "are", 'X'},
     {31, "they're", kAll, 4, nullptr, 'R', "are", 'X'},
     {32, "can't", kAll, 3, nullptr, 'U', "not", 'K'},
-    {33, "couldn't", kAll, 6, nullptr, 'U', "not", 'K'},
-    {34, "wasn't", kAll, 4, nullptr, 'X', "not", 'K'},
-    {35, "wouldn't", kAll, 6, nullptr, 'x', "not", 'K'},
-    {36, "didn't", kAll, 4, nullptr, 'x', "not", 'K'},
-    {37, "aren't", kAll, 4, nullptr, 'X', "not", 'K'},
-    {38, "isn't", kAll, 3, nullptr, 'X', "not", 'K'},
-    {39, "arn't", kAll, 3, nullptr, 'X', "not", 'K'},
+    {33, "couldn't", kAll, 5, nullptr, 'U', "not", 'K'},
+    {34, "wasn't", kAll, 3, nullptr, 'X', "not", 'K'},
+    {35, "wouldn't", kAll, 5, nullptr, 'x', "not", 'K'},
+    {36, "didn't", kAll, 3, nullptr, 'x', "not", 'K'},
+    {37, "aren't", kAll, 3, nullptr, 'X', "not", 'K'},
+    {38, "isn't", kAll, 2, nullptr, 'X', "not", 'K'},
+    {39, "arn't", kAll, 0, "are", 'X', "not", 'K'},
     {40, "shan't", kAll, 0, "shall", 'x', "not", 'K'},
     {41, "was't", kAll, 0, "was", 'X', "not", 'K'},
     {42, "won't", kAll, 0, "will", 'x', "not", 'K'},
-    {43, "hadn't", kAll, 4, nullptr, 'Y', "not", 'K'},
-    {44, "hasn't", kAll, 4, nullptr, 'Y', "not", 'K'},
-    {45, "haven't", kAll, 5, nullptr, 'Y', "not", 'K'},
+    {43, "hadn't", kAll, 3, nullptr, 'Y', "not", 'K'},
+    {44, "hasn't", kAll, 3, nullptr, 'Y', "not", 'K'},
+    {45, "haven't", kAll, 4, nullptr, 'Y', "not", 'K'},
     {46, "where're", kAll, 5, nullptr, 'Q', "are", 'X'},
-    {47, "don't", kAll, 3, nullptr, 'x', "not", 'K'},
-    {48, "doesn't", kAll, 5, nullptr, 'x', "not", 'K'},
+    {47, "don't", kAll, 2, nullptr, 'x', "not", 'K'},
+    {48, "doesn't", kAll, 4, nullptr, 'x', "not", 'K'},
     {49, "where's", kIsA, 5, nullptr, 'Q', "is", 'X'},
     {49, "where's", kHasA, 5, nullptr, 'Q', "has", 'Y'},
     {50, "how's", kIsA, 3, nullptr, 'Q', "is", 'X'},
@@ -87,7 +88,7 @@ constexpr ContractionCase kCases[] = {
     {54, "there're", kAll, 5, nullptr, 'S', "are", 'X'},
     {55, "there's", kIsA, 5, nullptr, 'S', "is", 'X'},
     {55, "there's", kHasA, 5, nullptr, 'S', "has", 'Y'},
-    {56, "weren't", kAll, 5, nullptr, 'X', "not", 'K'},
+    {56, "weren't", kAll, 4, nullptr, 'X', "not", 'K'},
 };
 
 }  // namespace

@@ -3,6 +3,11 @@
 // text between words, and hand the match to the generic replacement after
 // adjusting it. Two of them end the whole sentence pass.
 //
+// The output is English, which needs every word of the sentence: rows that
+// emptied a word's translation where another target language has no word
+// (the copula of "he is twenty", the formal "it" of "it is cold", "with")
+// keep it, and do the rest of what they did.
+//
 // Some rows of these tables once built a punctuation word (", that", ",",
 // "-") that no code ever put into the sentence; those actions leave the
 // sentence unchanged and build nothing.
@@ -35,17 +40,6 @@ void PrependPrefixTran(in_word* w, std::string_view text) {
   std::size_t n = std::min(joined.size(), sizeof w->prefix_tran - 1);
   std::memcpy(w->prefix_tran, joined.data(), n);
   w->prefix_tran[n] = '\0';
-}
-
-void CutTranAtLatin(in_word* w) {
-  if (w == nullptr || w->tran == nullptr) return;
-  for (char* p = w->tran; *p != '\0'; ++p) {
-    unsigned char c = static_cast<unsigned char>(*p);
-    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == ';') {
-      *p = '\0';
-      return;
-    }
-  }
 }
 
 in_word* Entry(CParser& parser, int k) {
@@ -88,11 +82,37 @@ unsigned char FirstAN(const in_word* w) {
   }
   return 0;
 }
-void EmptyTran(in_word* w) {
-  if (w != nullptr && w->tran != nullptr) w->tran[0] = '\0';
-}
 std::string_view TranText(const in_word* w) {
   return w != nullptr && w->tran != nullptr ? std::string_view(w->tran) : std::string_view();
+}
+
+// The English text of the first reading of a translation: after its own
+// letter ('#' or an upper-case letter, with a '.' behind it), up to where
+// the next reading begins (its upper-case letter), a ';' or the base form
+// after '\\'; a '/' or '+' that joined the next reading is dropped.
+std::string FirstReading(const in_word* w) {
+  std::string_view t = TranText(w);
+  std::size_t at = 0;
+  if (!t.empty() && (t[0] == '#' || (t[0] >= 'A' && t[0] <= 'Z'))) {
+    ++at;
+    if (at < t.size() && t[at] == '.') ++at;
+  }
+  std::size_t end = at;
+  while (end < t.size() && !(t[end] >= 'A' && t[end] <= 'Z') && t[end] != ';' && t[end] != '\\') ++end;
+  while (end > at && (t[end - 1] == '/' || t[end - 1] == '+')) --end;
+  return std::string(t.substr(at, end - at));
+}
+
+// An adverb or preposition whose text goes in front of the next word: its
+// English reading moves into that word's prefix, where it is written, and
+// the word itself writes nothing, so that it appears once.
+void MoveIntoPrefix(in_word* from, in_word* to) {
+  if (from == nullptr) return;
+  // What was moved in front of this word before goes along with it.
+  PrependPrefixTran(to, std::string(from->prefix_tran, strnlen(from->prefix_tran, sizeof from->prefix_tran)) +
+                            FirstReading(from));
+  from->prefix_tran[0] = '\0';
+  SetTran(from, "");
 }
 
 in_word* Follower(in_word* w) {
@@ -416,12 +436,9 @@ ActionResult P29(RuleMatch& m) {
 ActionResult P30(RuleMatch& m) {
   Ctx c(m);
   if ((E(c.F, 7, 7) || c.F->prev_tag == 's') && (E(c.L, 8, 10) || E(c.L, 8, 18) || E(c.L, 8, 19))) {
-    EmptyTran(c.F);
     c.F->gender = 0;
     c.L->tag = 'D';
-    in_word* w = c.W(c.s + 1);
-    SetE(w, 8, 12);
-    if (w != nullptr && w->tense == 0) EmptyTran(w);
+    SetE(c.W(c.s + 1), 8, 12);
     Retag(c.W(c.e + 1), 'B', 'b');
     c.Rebuild();
   }
@@ -502,7 +519,6 @@ ActionResult P41(RuleMatch& m) {
   Ctx c(m);
   if (E(c.P, 8, 18) || E(c.P, 8, 19)) {
     c.F->gender = 0;
-    EmptyTran(c.F);
     SetE(c.P, 7, 7);
     c.P->tag = E(c.P, 8, 7) ? 'l' : 'V';
     c.P->person = 3;
@@ -675,8 +691,7 @@ ActionResult P62(RuleMatch& m) {
     if (c.P->tran != nullptr) {
       if (char* d = std::strchr(c.P->tran, 'D'); d != nullptr) c.P->tran = d + 1;
     }
-    CutTranAtLatin(c.P);
-    PrependPrefixTran(c.L, TranText(c.P));
+    MoveIntoPrefix(c.P, c.L);
     c.Rebuild();
   }
   return c.ToEnd();
@@ -685,10 +700,8 @@ ActionResult P62(RuleMatch& m) {
 ActionResult P63(RuleMatch& m) {
   Ctx c(m);
   if (c.F->prev_tag != 'B') {
-    CutTranAtLatin(c.P);
-    PrependPrefixTran(c.L, TranText(c.P));
-    CutTranAtLatin(c.F);
-    PrependPrefixTran(c.L, TranText(c.F));
+    MoveIntoPrefix(c.P, c.L);
+    MoveIntoPrefix(c.F, c.L);
     c.Rebuild();
   }
   return c.ToEnd();
@@ -939,13 +952,11 @@ ActionResult P97(RuleMatch& m) {
 }
 
 ActionResult P98(RuleMatch& m) {
-  EmptyTran(m.last_word);
   m.start_index = m.end_index;
   return ActionResult::kContinue;
 }
 
 ActionResult P99(RuleMatch& m) {
-  EmptyTran(m.first_word);
   m.last_word->mark = 0x01;
   m.start_index = m.end_index;
   return ActionResult::kContinue;
@@ -963,7 +974,6 @@ ActionResult P108(RuleMatch& m) {
 
 ActionResult P109(RuleMatch& m) {
   Ctx c(m);
-  if (c.F->prev_tag == 'E') EmptyTran(c.L);
   return c.ToEnd();
 }
 
@@ -1142,7 +1152,6 @@ ActionResult C26(RuleMatch& m) {
 ActionResult C28(RuleMatch& m) {
   Ctx c(m);
   if (in_word* w = c.W(c.s + 1); w != nullptr) {
-    if (w->tense == 0) EmptyTran(w);
     w->number = 0;
     SetE(w, 8, 22);
     SetE7Low(w, 4);
@@ -1165,7 +1174,6 @@ ActionResult C30(RuleMatch& m) {
   in_word* f1 = Follower(c.F);
   if (E(f1, 8, 10)) {
     f1->tag = 'D';
-    EmptyTran(c.P);
     c.Rebuild();
   }
   return c.ToEnd();

@@ -3,6 +3,7 @@
 // inflected from its tag.
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -63,13 +64,92 @@ TEST(QacoreGeneratedText, OtherVariantsAreShownBetweenTheMarks) {
   // "addict" is a noun that may be a verb, "abort" a verb that may be a
   // noun: with alternatives marked, the variant of the other letter that
   // the tag filter (V and N by default) lets through follows in braces.
-  // "addict" names a person, which the correction rules write with a capital.
   const char kInput[] = "The addict will abort the plan.\n";
-  EXPECT_EQ(Generated({"-F"}, kInput), "The Addict will abort the plan.\n");
+  EXPECT_EQ(Generated({"-F"}, kInput), "The addict will abort the plan.\n");
   // The sentence rules make "plan" after "the" a noun, so its verb reading
   // is the variant shown.
-  EXPECT_EQ(Generated({"-F", "-MA+"}, kInput), "The Addict{Addict} will abort{abort} the plan{plan}.\n");
-  EXPECT_EQ(Generated({"-F", "-MA+", "-#-V"}, kInput), "The Addict will{will} abort the plan.\n");
+  EXPECT_EQ(Generated({"-F", "-MA+"}, kInput), "The addict{addict} will abort{abort} the plan{plan}.\n");
+  EXPECT_EQ(Generated({"-F", "-MA+", "-#-V"}, kInput), "The addict will{will} abort the plan.\n");
+}
+
+// Sentences in, each with the text generated from it. All of them go
+// through one run from an input file, whose generated text goes to the
+// output file (the answers stay on the console); the expected text is the
+// lines in order.
+struct GeneratedLine {
+  const char* input;
+  const char* output;
+};
+
+std::string GeneratedLines(std::span<const GeneratedLine> lines) {
+  std::string input;
+  for (const GeneratedLine& line : lines) input += std::string(line.input) + "\n";
+  qxtest::ScratchDir dir;
+  EXPECT_TRUE(qxtest::WriteFile(dir / "in.txt", input));
+  qxtest::RunOptions options;
+  options.args = {"in.txt", "out.txt", "-F", "-SE-"};
+  options.cwd = dir.path();
+  options.env = {{"QXBIN", ""}, {"QXLIB", ""}, {"QXTMP", ""}, {"QX_NO_PAUSE", "1"}, {"PATH", dir.path()}};
+  qxtest::RunResult run = qxtest::RunProgram(qxtest::BinDir() + "/qacore", options);
+  EXPECT_EQ(run.status, 0) << run.err;
+  return qxtest::ReadFile(dir / "out.txt");
+}
+
+std::string ExpectedLines(std::span<const GeneratedLine> lines) {
+  std::string output;
+  for (const GeneratedLine& line : lines) output += std::string(line.output) + "\n";
+  return output;
+}
+
+TEST(QacoreGeneratedText, NoWordOfTheSentenceIsLost) {
+  const GeneratedLine kLines[] = {
+      // An adverb or preposition written in front of the next word.
+      {"We ran away today.", "We ran away today."},
+      {"He went in and out of the house.", "He went in and out of the house."},
+      // "be" after will and would, with what it governs.
+      {"I will be there.", "I will be there."},
+      {"She would be happy.", "She would be happy."},
+      // "have" (and the modal) before a participle.
+      {"You should have received the letter.", "You should have received the letter."},
+      {"You must have received it.", "You must have received it."},
+      {"The rights that you have may vary.", "The rights that you have may vary."},
+      // The copula before a number and before "to" and a verb.
+      {"He is twenty years old.", "He is twenty years old."},
+      {"The intent of this document is to state the conditions.",
+       "The intent of this document is to state the conditions."},
+      // "to" before an infinitive, after "subject"; "one", "those"; an
+      // article after "such" and "everyone".
+      {"He is registered to do business.", "He is registered to do business."},
+      {"Subject to the terms of this License, you may copy it.",
+       "Subject to the terms of this License, you may copy it."},
+      {"Do at least one of the following things.", "Do at least one of the following things."},
+      {"Add no conditions to those of this License.", "Add no conditions to those of this License."},
+      {"We assure everyone the effective freedom.", "We assure everyone the effective freedom."},
+      // A word moved in front of a preposition moves on with it.
+      {"Distribution is permitted only in or among countries.",
+       "Distribution is permitted only in or among countries."},
+      // "by" before an -ing form.
+      {"He learns by reading books.", "He learns by reading books."},
+      // A noun for a person keeps its small letter; a name its capital.
+      {"Are you a woman? My mother met Anna.", "Are you a woman? My mother met Anna."},
+      // A contraction with n't: the verb and "not".
+      {"She doesn't swim, and they weren't there.", "She does not swim, and they were not there."},
+      {"He can't go and won't stay.", "He can not go and will not stay."},
+  };
+  EXPECT_EQ(GeneratedLines(kLines), ExpectedLines(kLines));
+}
+
+TEST(QacoreGeneratedText, WordFormsOfTheTypedWords) {
+  const GeneratedLine kLines[] = {
+      // The article takes the sound of the next word, not of a quote mark.
+      {"It is provided \"AS IS\" and an \"AS IS\" copy.", "It is provided \"AS IS\" and an \"AS IS\" copy."},
+      // The -ing form of a verb ending in 'g'.
+      {"I am debugging the program.", "I am debugging the program."},
+      // -ing forms that the rules read as participles before their objects.
+      {"The file containing the data is here.", "The file containing the data is here."},
+      {"A program implementing the method.", "A program implementing the method."},
+  };
+  EXPECT_EQ(GeneratedLines(kLines), ExpectedLines(kLines));
 }
 
 // The last line of the output: the generated text of a one-sentence input,

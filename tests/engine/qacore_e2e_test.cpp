@@ -405,6 +405,20 @@ TEST_F(QacoreRun, TranslationsTakeTheCapitalsOfTheTypedWords) {
             "The dog Cat and Ice cream sleeps. The Dogs sleep. Cats and ICE CREAMS and ICE CREAM.\n");
 }
 
+// A word found after its prefix is split off: the typed capital belongs to
+// the prefix, whose text is written first, and the word's own translation
+// stays small, in mid-sentence and at the start alike.
+TEST_F(QacoreRun, TheCapitalOfAPrefixedWordGoesToThePrefix) {
+  ASSERT_TRUE(qxtest::WriteFile(dir_ / "lexicon.txt", "cat*N[]Nkot\ndog*N[]Ndog\nthe*T[]Tthe\n"));
+  ASSERT_TRUE(CompileDictionary(dir_ / "lexicon.txt", dir_ / "basedeen.dic", "C"));
+  ASSERT_TRUE(CompileDictionary(dir_ / "lexicon.txt", dir_ / "baseen.dig", "G"));
+  ASSERT_TRUE(qxtest::WriteFile(dir_ / "prefdeen.pre", "anti protivo\n"));
+  qxtest::RunResult run = Run({"-F", "-SE-"}, "The dog Anticat. Anticat and ANTICAT and anticat.\n");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.out, "The dog Protivokot. Protivokot and PROTIVOKOT and protivokot.\n");
+}
+
 TEST_F(QacoreRun, WithoutAPrefixFileStartUpFailsWithNoMemory) {
   for (const char* content : {"", "* comments only\n"}) {
     if (*content == '\0') {

@@ -76,6 +76,26 @@ TEST_F(ContractionTest, EveryCaseInsertsItsWordAndCutsTheTranslation) {
   }
 }
 
+// A contraction with n't keeps the verb before it, written out.
+TEST_F(ContractionTest, NotContractionsKeepTheirVerb) {
+  const struct {
+    const char* token;
+    const char* verb;
+  } kVerbs[] = {
+      {"can't", "can"},    {"couldn't", "could"}, {"wasn't", "was"}, {"wouldn't", "would"}, {"didn't", "did"},
+      {"aren't", "are"},   {"isn't", "is"},       {"arn't", "are"},  {"shan't", "shall"},   {"was't", "was"},
+      {"won't", "will"},   {"hadn't", "had"},     {"hasn't", "has"}, {"haven't", "have"},   {"don't", "do"},
+      {"doesn't", "does"}, {"weren't", "were"},
+  };
+  for (const auto& v : kVerbs) {
+    SCOPED_TRACE(v.token);
+    Sentence(std::string(v.token) + "/U,r" + v.token);
+    ASSERT_TRUE(RunCode(kContractionCode, 1));
+    EXPECT_STREQ(parser_.words[1]->tran, v.verb);
+    EXPECT_STREQ(parser_.words[2]->tran, "not");
+  }
+}
+
 // The readings: is or has, had or could, and he's/it's/she's needing flag 20
 // without flag 21 for has.
 TEST_F(ContractionTest, FlagsChooseTheReading) {
@@ -94,7 +114,8 @@ TEST_F(ContractionTest, FlagsChooseTheReading) {
       {"what's/Q,f20,f21", "Q=*_what's_has_*"},
       {"A4K/#,rA4K", "Q=*_A4K__* 1.tag=I 1.r=A 2.tag=H"},
       {"x25/#", "Q=*_x25__* 1.tag=I"},
-      {"John's/N,rJohn's", "Q=*_John's_'s_* 1.tag=N 1.r=J 2.tag=X"},
+      {"John's/N,rJohn's", "Q=*_John's_'s_* 1.tag=N 1.r=John 2.tag=X"},
+      {"dog's/N,rNdog", "Q=*_dog's_'s_* 1.tag=N 1.r=Ndog 2.tag=X"},
       {"John's/N,f20", "Q=*_John's_* count=3"},
       {"table/N", "Q=*_table_* count=3"},
   };
@@ -104,6 +125,18 @@ TEST_F(ContractionTest, FlagsChooseTheReading) {
     ASSERT_TRUE(RunCode(kContractionCode, 1));
     Check(r.checks);
   }
+}
+
+// A noun's "'s" keeps the noun's translation up to the apostrophe and is
+// written against it; the "not" of a contraction stands apart.
+TEST_F(ContractionTest, ApostropheSIsWrittenAgainstItsNoun) {
+  Sentence("dog's/N,rdog's");
+  ASSERT_TRUE(RunCode(kContractionCode, 1));
+  EXPECT_STREQ(parser_.words[1]->tran, "dog");
+  EXPECT_EQ(parser_.words[2]->spacing, '=');
+  Sentence("isn't/X,risn't");
+  ASSERT_TRUE(RunCode(kContractionCode, 1));
+  EXPECT_EQ(parser_.words[2]->spacing, 0);
 }
 
 // The reading flags come from the word before: "'s" before a participle is
@@ -153,7 +186,7 @@ TEST_F(ContractionTest, TranslationOutsideTheRecordIsLeftAlone) {
   parser_.words[1]->tran = long_variant;
   ASSERT_TRUE(RunCode(kContractionCode, 1));
   EXPECT_STREQ(long_variant, "couldn't be longer");
-  EXPECT_STREQ(parser_.words[1]->tran, "couldn");
+  EXPECT_STREQ(parser_.words[1]->tran, "could");
 }
 
 }  // namespace

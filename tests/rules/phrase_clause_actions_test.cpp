@@ -255,26 +255,67 @@ TEST(PhraseClauseRows, CodesAndCounts) {
   EXPECT_EQ(clause, 38);
 }
 
-// An adverb's translation moves into the next word's prefix translation, cut
-// before its first Latin letter or ';', and the prefix stays within its 59
-// characters however long it gets.
-TEST_F(ActionTest, TranslationIntoThePrefixIsCut) {
-  Sentence({{"very", 'D'}, {"well", 'A'}}, '.');
+// An adverb's or preposition's English reading moves into the next word's
+// prefix translation, where it is written once: the word itself keeps no
+// text. The reading ends where the next one begins (its upper-case letter)
+// or at ';', and the prefix stays within its 59 characters however long it
+// gets.
+TEST_F(ActionTest, TranslationMovesIntoThePrefixWhole) {
+  Sentence({{"away", 'D'}, {"today", 'N'}}, '.');
   in_word* adverb = W(1);
   in_word* word = W(2);
-  qx::rules::SetTran(adverb, "\201\202D\203\204;more");
+  qx::rules::SetTran(adverb, "Daway/Aaway");
   std::memset(word->prefix_tran, 'x', 58);
   word->prefix_tran[58] = '\0';
   Force(kP, 62, 0, 2);
-  EXPECT_EQ(std::string(adverb->tran), "\203\204");
+  EXPECT_EQ(std::string(adverb->tran), "");
   EXPECT_EQ(std::strlen(word->prefix_tran), 59u);
-  EXPECT_EQ(std::string(word->prefix_tran, 3), "\203\204 ");
+  EXPECT_EQ(std::string(word->prefix_tran, 6), "away x");
 
+  // The text after the first 'D' is the adverb's reading.
+  Sentence({{"very", 'D'}, {"well", 'A'}}, '.');
+  qx::rules::SetTran(W(1), "Avery;much/Dvery;really");
+  Force(kP, 62, 0, 2);
+  EXPECT_EQ(std::string(W(2)->prefix_tran), "very ");
+
+  // Both words go, in their order; each reading starts after its letter.
   Sentence({{"in", 'P'}, {"and", 'C'}, {"on", 'P'}}, '.');
-  qx::rules::SetTran(W(1), "\210x");
-  qx::rules::SetTran(W(2), "\211;y");
+  qx::rules::SetTran(W(1), "Pin/Din");
+  qx::rules::SetTran(W(2), "Cand;plus");
   Force(kP, 63, 1, 3);
-  EXPECT_EQ(std::string(W(3)->prefix_tran), "\210 \211 ");
+  EXPECT_EQ(std::string(W(3)->prefix_tran), "in and ");
+  EXPECT_EQ(std::string(W(1)->tran) + std::string(W(2)->tran), "");
+}
+
+// The output is English: rows that emptied the translation of a word that
+// another target language leaves out (the copula, a formal "it", "with")
+// keep every word's translation.
+TEST_F(ActionTest, NoWordLosesItsTranslation) {
+  const struct {
+    const char* name;
+    std::vector<Wd> words;
+    RuleTable table;
+    int code;
+    int start;
+    int end;
+  } kCases[] = {
+      {"copula before a number", {{"he", 'R'}, {"is", 'X'}, {"twenty", 'I'}}, kC, 28, 1, 3},
+      {"with after a word", {{"dog", 'N'}, {"with", 'P'}}, kP, 98, 1, 2},
+      {"formal it", {{"it", 'R'}, {"rains", 'V'}}, kP, 99, 1, 2},
+      {"copula after a participle", {{"done", 'D'}, {"is", 'X'}}, kP, 109, 1, 2},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    Sentence(c.words, '.');
+    W(c.start)->prev_tag = 'E';
+    std::vector<std::string> before;
+    for (int k = 1; k <= static_cast<int>(c.words.size()); ++k) before.emplace_back(W(k)->tran);
+    Force(c.table, c.code, c.start, c.end);
+    for (int k = 1; k <= static_cast<int>(c.words.size()); ++k) {
+      EXPECT_NE(before[k - 1], "") << k;
+      EXPECT_EQ(std::string(W(k)->tran), before[k - 1]) << k;
+    }
+  }
 }
 
 // A translation text written by an action goes into the word's own buffer,

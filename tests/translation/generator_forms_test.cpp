@@ -117,6 +117,18 @@ const FormCase kForms[] = {
     // The participle of the final rules is formed like 'E', not left bare.
     {"F made from marker 2", 'F', "make2made3makes", "made", None},
     {"F baked", 'F', "bake", "baked", None},
+    // An -ing form read as a participle keeps its -ing form.
+    {"F of a typed -ing form from marker 4", 'F', "contain2contained3contains4containing", "containing",
+     [](in_word* w) {
+       std::strcpy(w->text, "containing");
+       w->prev_tag = 'G';
+       w->egram_code = 'V';
+     }},
+    {"F of a typed -ing form", 'F', "implement", "implementing",
+     [](in_word* w) {
+       std::strcpy(w->text, "Implementing");
+       w->prev_tag = 'G';
+     }},
     {"e of a typed word stays", 'e', "stop", "stop", [](in_word* w) { std::strcpy(w->text, "Stop"); }},
     {"e after a verb", 'e', "stop", "stopped", [](in_word* w) { w->prev_tag = 'V'; }},
     // -ing forms.
@@ -124,10 +136,28 @@ const FormCase kForms[] = {
     {"seeing", 'G', "see", "seeing", None},
     {"running", 'G', "run", "running", None},
     {"going from marker 4", 'G', "go2went3goes4going", "going", None},
-    {"sing keeps its ending", 'G', "sing", "sing", None},
+    {"singing", 'G', "sing", "singing", None},
+    {"being", 'G', "be", "being", None},
+    {"debugging", 'G', "debug", "debugging", None},
+    {"a typed -ing form stays", 'G', "morning", "morning",
+     [](in_word* w) { std::strcpy(w->text, "Morning"); }},
     {"be stays", 'G', "be", "be", Past},
     {"no -ing after a preposition", 'G', "make", "make", [](in_word* w) { w->prev_tag = 'P'; }},
     {"no -ing by the code", 'G', "make", "make", [](in_word* w) { SetBit(&w->egram, 1, 18); }},
+    // An -ing form read as a noun, translated by its verb: the -ing form,
+    // never a plural.
+    {"N of a typed -ing form", 'N', "copy", "copying",
+     [](in_word* w) {
+       std::strcpy(w->text, "copying");
+       w->prev_tag = 'G';
+       w->number = 1;
+     }},
+    {"N of a typed -ing noun stays", 'N', "building", "buildings",
+     [](in_word* w) {
+       std::strcpy(w->text, "building");
+       w->prev_tag = 'G';
+       w->number = 1;
+     }},
     // Adjectives.
     {"adjective after a verb", 'A', "make", "making", [](in_word* w) { w->prev_tag = 'V'; }},
     {"bigger", 'A', "big", "bigger",
@@ -191,11 +221,7 @@ TEST_F(GeneratorTest, ArticleTakesTheSoundOfTheNextWord) {
     const char* article;
     const char* next;
     const char* expected;
-  } cases[] = {{"a", "apple", "an"},
-               {"a", "pear", "a"},
-               {"an", "Orange", "an"},
-               {"a", "", "a"},
-               {"the", "apple", "the"}};
+  } cases[] = {{"a", "apple", "an"}, {"a", "pear", "a"}, {"an", "Orange", "an"}, {"the", "apple", "the"}};
   for (const auto& c : cases) {
     Open();
     in_word* t = Add('T', c.article);
@@ -208,6 +234,20 @@ TEST_F(GeneratorTest, ArticleTakesTheSoundOfTheNextWord) {
     EXPECT_EQ(t->tag, indefinite ? ' ' : 'T') << c.next;
     EXPECT_EQ(n->number, indefinite ? 0 : 1) << c.next;
   }
+  // A quote mark, and a word that writes nothing, stand between the
+  // article and the word whose sound it takes.
+  Open();
+  in_word* article = Add('T', "a");
+  in_word* moved = Add('D', "");
+  moved->number = 1;
+  enque_dlm(&engine_.word_queue, '"', ' ');
+  in_word* word = Add('N', "apple");
+  word->number = 1;
+  Close();
+  gen_.InflectWord(article);
+  EXPECT_STREQ(article->tran, "an");
+  EXPECT_EQ(word->number, 0);
+  EXPECT_EQ(moved->number, 1);
   // An article that ends the queue has no next word.
   Open();
   in_word* t = Add('T', "a");

@@ -37,9 +37,9 @@ TEST(RuleTables, EveryTableHasItsRowsAndSums) {
 // digit, independently of how the tables spell them.
 const ExpectedRow kRows[] = {
     {"quotes in both strings", g_correction_rules1, 0, "\"NV\"", "\"NN", 0},
-    {"replacement of a blank after a dot", g_correction_rules1, 4, "[XPp]`those`P", ". ", 0},
-    {"two blanks", g_correction_rules1, 63, "xY<K>U", "  ", 37},
-    {"one blank", g_correction_rules1, 64, "[xY]<K>U", " ", 37},
+    {"replacement of a kept word after a dot", g_correction_rules1, 4, "[XPp]`those`P", ".@", 0},
+    {"two kept words", g_correction_rules1, 63, "xY<K>U", "@@", 37},
+    {"one kept word", g_correction_rules1, 64, "[xY]<K>U", "@", 37},
     {"0x8E before a hex digit", g_correction_rules1, 76,
      "[^:TOPp]<DdfA\x8E"
      "E>G",
@@ -60,9 +60,9 @@ const ExpectedRow kRows[] = {
     {"preposition row", g_correction_rules3, 68, "[Ad]<Dw>P", nullptr, 24},
     {"preposition row 2", g_correction_rules3, 69, "N<w>P", nullptr, 24},
     {"blank deleting a word", g_correction_rules2, 3, "\xA2<KDdf>X", " ", 23},
-    {"blank inside a replacement", g_final_rules1, 7, "~MX<KD>B[VXY]", "@ $U", 0},
+    {"gap inside a replacement", g_final_rules1, 7, "~MX<KD>B[VXY]", "@@$U", 0},
     {"high byte after a set", g_final_rules1, 33, "Q[RS\x89]V<$>\x8F", "q", 0},
-    {"blank at the end", g_final_rules2, 2, "UYV", "@ ", 0},
+    {"kept word at the end", g_final_rules2, 2, "UYV", "@@", 0},
     {"blank at the start", g_final_rules2, 10, "Y,<VN>,E", " ,$,V", 3},
     {"0xA3 before a hex digit in final table 2", g_final_rules2, 42,
      "\xA3"

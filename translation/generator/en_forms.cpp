@@ -74,6 +74,38 @@ in_word* NextInQueue(const in_word* w) {
 
 void SetPrefix(in_word* w, const char* text) { qx::CopyText(w->prefix_tran, text); }
 
+bool SameIgnoringCase(const char* a, const char* b) {
+  for (; *a != '\0' && *b != '\0'; ++a, ++b) {
+    if (std::tolower(static_cast<uchar>(*a)) != std::tolower(static_cast<uchar>(*b))) return false;
+  }
+  return *a == *b;
+}
+
+// A word the dictionary gives as an -ing form ("containing", letter 'G'),
+// typed so.
+bool IsTypedIngForm(const in_word* w) {
+  const size_t n = strnlen(w->text, sizeof w->text);
+  return (w->prev_tag == 'G' || w->egram_code == 'G') && n > 3 && SameIgnoringCase(w->text + n - 3, "ing");
+}
+
+// What the output writes first for a word: an untranslated word its own
+// text, any other the text moved in front of it, then its translation.
+const char* WrittenText(const in_word* w) {
+  if (w->status < 2) return w->text;
+  if (w->prefix_tran[0] != '\0') return w->prefix_tran;
+  return w->tran != nullptr ? w->tran : "";
+}
+
+// The next word that writes something: a quote mark or a bracket between
+// the article and its word, and words deleted or moved elsewhere, are
+// passed over.
+in_word* NextWrittenWord(const in_word* w) {
+  for (in_word* next = NextInQueue(w); next != nullptr; next = NextInQueue(next)) {
+    if (next->kind == 'W' && next->tag != ' ' && WrittenText(next)[0] != '\0') return next;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 short CEnGener::DoubleConsonant(char* text, short length, size_t size) {
@@ -107,7 +139,8 @@ void CEnGener::InflectWord(in_word* w) {
   // Shared steps of the regular forms.
   auto double_last = [&] { DoubleConsonant(t.t, static_cast<short>(t.Len()), sizeof t.t); };
   auto ing_stem = [&] {
-    if (t.Back() == 'e' && t.Len() >= 2 && t.Back(1) != 'e' && t.Back(1) != 'o') {
+    // "be" keeps its 'e' (being).
+    if (t.Back() == 'e' && t.Len() >= 3 && t.Back(1) != 'e' && t.Back(1) != 'o') {
       t.Chop(1);
     } else if (t.Back() == '-') {
       t.Chop(1);
@@ -181,8 +214,8 @@ void CEnGener::InflectWord(in_word* w) {
       // stays. The word is then tagged ' ', which no rebuild follows, so it
       // stays in the sentence.
       if (t.t[0] == 't') break;
-      in_word* next = NextInQueue(w);
-      const char* next_tran = next != nullptr && next->tran != nullptr ? next->tran : "";
+      in_word* next = NextWrittenWord(w);
+      const char* next_tran = next != nullptr ? WrittenText(next) : "";
       t.Set(next_tran[0] != '\0' && std::strchr("aeiouAEIOU", next_tran[0]) != nullptr ? "an" : "a");
       w->tag = ' ';
       if (next != nullptr) next->number = 0;
@@ -214,6 +247,18 @@ void CEnGener::InflectWord(in_word* w) {
     case 'F':  // the participle that the final rules make of an 'E' before its object
     case 'e':
     case 'h':
+      if (w->tag == 'F' && IsTypedIngForm(w)) {
+        // The rules read an -ing form before its object as a participle
+        // too ("the file containing the data"); it keeps its -ing form.
+        if (MarkerForm(t, '4', &f)) {
+          t = f;
+        } else {
+          t.CutAtDigit();
+          ing_stem();
+          t.Append("ing");
+        }
+        break;
+      }
       if ((IsOrdinaryWord(w) && std::strchr("VGve", w->prev_tag) != nullptr && w->prev_tag != 0) ||
           w->tag == 'E' || w->tag == 'F') {
         if (MarkerForm(t, '2', &f)) {
@@ -239,7 +284,10 @@ void CEnGener::InflectWord(in_word* w) {
         t = f;
       } else {
         t.CutAtDigit();
-        if (w->tense == 1 || t.Back() == 'g') {
+        // A translation ending in 'g' is an -ing form already only when it
+        // is the word as typed ("morning"); a base gets its "ing" (debug,
+        // sing).
+        if (w->tense == 1 || (t.Back() == 'g' && SameIgnoringCase(t.t, w->text))) {
           if (!t.Is("be")) ing_stem();
         } else if (!Bit(e.w[1], 18)) {
           ing_stem();
@@ -252,9 +300,21 @@ void CEnGener::InflectWord(in_word* w) {
     case 'n': {
       if (Bit(e.w[8], 24) && w->text[0] != '\0')
         w->text[0] = static_cast<char>(tooemupper(static_cast<uchar>(w->text[0])));
-      const bool keeps_singular = Bit(r.w[8], 24) || Bit(r.w[9], 0) || w->mark == '=' || Bit(e.w[4], 11) ||
-                                  Bit(e.w[1], 17) || Bit(r.w[1], 6) || Bit(e.w[8], 31) || Bit(e.w[1], 6) ||
-                                  Bit(r.w[7], 21);
+      // An -ing form read as a noun ("copying and making the code") whose
+      // translation is its verb keeps the -ing form typed, without a plural.
+      const bool gerund = IsTypedIngForm(w) && !t.EndsWith("ing");
+      if (gerund) {
+        if (MarkerForm(t, '4', &f)) {
+          t = f;
+        } else {
+          t.CutAtDigit();
+          ing_stem();
+          t.Append("ing");
+        }
+      }
+      const bool keeps_singular = gerund || Bit(r.w[8], 24) || Bit(r.w[9], 0) || w->mark == '=' ||
+                                  Bit(e.w[4], 11) || Bit(e.w[1], 17) || Bit(r.w[1], 6) || Bit(e.w[8], 31) ||
+                                  Bit(e.w[1], 6) || Bit(r.w[7], 21);
       if ((w->number == 1 || Bit(e.w[1], 7)) && !keeps_singular) {
         if (MarkerForm(t, '3', &f)) {
           t = f;

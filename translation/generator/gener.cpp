@@ -36,12 +36,15 @@ short UpperCount(const char* text, size_t n) {
 // its capital), so the case that the output copies from the text onto the
 // translation would be lost. The tokenizer counted the capitals of the
 // token (que.did); when the text's first word holds fewer, its first letter
-// was a capital and gets it back.
+// was a capital and gets it back. A prefix split off the token ("Anti" of
+// "Anticat") holds its own capitals, which are not the text's.
 void RestoreTypedCapital(in_word* w) {
   const auto first = static_cast<unsigned char>(w->text[0]);
   if (w->que.did <= 0 || first == 0 || isoemupper(first) || !isoemalpha(first)) return;
   const size_t word_len = std::strcspn(w->text, " ");
-  if (UpperCount(w->text, word_len) < w->que.did) w->text[0] = static_cast<char>(tooemupper(first));
+  const short prefix_capitals = UpperCount(w->prefix, sizeof w->prefix);
+  if (UpperCount(w->text, word_len) + prefix_capitals < w->que.did)
+    w->text[0] = static_cast<char>(tooemupper(first));
 }
 
 }  // namespace

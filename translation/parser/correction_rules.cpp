@@ -227,8 +227,10 @@ RuleNext Table1(Act& a, int code) {
       }
       return a.ToE();
     case 42:
+      // A name is written with a capital; a noun for a person ("woman",
+      // "mother") only becomes a noun.
       if (E(F, 8, 24) || E(F, 1, 10)) {
-        F->text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(F->text[0])));
+        if (E(F, 8, 24)) F->text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(F->text[0])));
         a.Tag(F, 'N');
         a.Rebuild();
       }
@@ -268,9 +270,8 @@ RuleNext Table1(Act& a, int code) {
       a.Rebuild();
       return a.ToE();
     case 51:
+      // "to" before an infinitive is kept: English writes it.
       if (TextIs(F, "be") || TextIs(F, "can") || TextIs(F, "do")) return RuleNext::Generic();
-      a.Tag(F, ' ');
-      a.Rebuild();
       return a.ToE();
     case 53:
       if (TextIs(P, "did") || TextIs(P, "do") || TextIs(P, "does") || TextIs(P, "done") || !E(L, 1, 18))
