@@ -58,6 +58,10 @@ TEST(QacoreGeneratedText, WithoutParsingTheFormsAreShownAsMeanings) {
             "She has make;made;makes;making a apple pie for the cat.\n"
             "Box come;came;comes;coming from London.\n"
             "He try to find a house{house}.\n");
+  // An irregular plural that the lexicon writes after its form marker is
+  // a further meaning too, never a bare marker digit ("man3men").
+  EXPECT_EQ(Generated({"-F", "-G-"}, "The men gave the child a book.\n"),
+            "The man;men give;gave;gives;giving the child;children a book.\n");
 }
 
 TEST(QacoreGeneratedText, OtherVariantsAreShownBetweenTheMarks) {

@@ -56,6 +56,26 @@ void SetTranslation(in_word* w, const char* text) {
   w->tran = w->tran_buf;
 }
 
+// Without parsing no form is chosen, so a word's forms are written as its
+// meanings: each run of form-marker digits becomes one ';' ("go2went3goes4going"
+// gives "go;went;goes;going"). In the text of a form article every digit is a
+// marker; in a word's own translation only a digit after a letter is
+// ("child3children"), so a number in a gloss stays as it is.
+void FormsAsMeanings(char* text, bool every_digit) {
+  char* o = text;
+  for (const char* i = text; *i != '\0'; ++i) {
+    const bool marker =
+        IsDigit(static_cast<uchar>(*i)) &&
+        (every_digit || (o > text && (o[-1] == ';' || isoemalpha(static_cast<uchar>(o[-1])))));
+    if (!marker) {
+      *o++ = *i;
+    } else if (o == text || o[-1] != ';') {
+      *o++ = ';';
+    }
+  }
+  *o = '\0';
+}
+
 // Appends alt at the end of the word's chain of alternatives.
 void ChainAlternative(in_word* w, in_word* alt) {
   in_word** slot = &w->alts;
@@ -317,6 +337,14 @@ short CEnGener::ChooseVariant(in_word* w, uint32_t) {
     }
   }
 
+  if (settings != nullptr && settings->no_parse) {
+    for (in_word* v = w; v != nullptr; v = v->alts) {
+      char text[kTranSize];
+      qx::CopyText(text, v->tran);
+      FormsAsMeanings(text, false);
+      if (std::strcmp(text, v->tran) != 0) SetTranslation(v, text);
+    }
+  }
   AddVariantAlternatives(w);
   return 1;
 }
@@ -478,19 +506,7 @@ short CEnGener::ChooseByGramCode(in_word* w, in_word* cur, short no_match, short
           cur->status = 5;
           char text[kTranSize];
           qx::CopyText(text, forms);
-          if (settings != nullptr && settings->no_parse) {
-            // The forms become meanings: "go;went;goes;going".
-            char* o = text;
-            for (const char* i = text; *i != '\0'; ++i) {
-              if (IsDigit(static_cast<uchar>(*i))) {
-                if (o > text && o[-1] == ';') continue;
-                *o++ = ';';
-              } else {
-                *o++ = *i;
-              }
-            }
-            *o = '\0';
-          }
+          if (settings != nullptr && settings->no_parse) FormsAsMeanings(text, true);
           SetTranslation(cur, text);
         }
       }
