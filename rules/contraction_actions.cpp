@@ -89,22 +89,38 @@ const std::array<std::vector<std::uint8_t>, 256>& CasesByFirstByte() {
   return index;
 }
 
+// Whether a case that names the token's text applies to it. Only the cases
+// that share the token's first byte can name its text.
+bool OwnCaseApplies(const in_word* f) {
+  if (f == nullptr) return false;
+  const auto cases = ContractionCases();
+  for (const std::uint8_t k : CasesByFirstByte()[LowerAscii(f->text[0])]) {
+    if (Is(f, cases[k].text) && Holds(f, cases[k].condition)) return true;
+  }
+  return false;
+}
+
 ActionResult ExpandContraction(RuleMatch& m) {
   in_word* f = m.first_word;
   // A case that applies inserts a word; a token that none fits is left as
   // it is.
   FinalRebuild rebuild(m, {});
   bool applied = false;
-  for (const ContractionFormCase& c : ContractionFormCases()) {
-    const bool applies = c.row == 0 ? TagIn(f, c.tags) && EndsInDigitOrK(f)
-                                    : TagIn(f, c.tags) && Ends(f, "'s") && !FlagSet(f, flags::kReadingA);
-    if (!applies) continue;
-    applied = true;
-    CutTran(f, 1);
-    InsertAfter(m, c.new_letter, c.new_text, c.final_tag, f, static_cast<unsigned char>(c.token_tag));
+  // A contraction that a case of its own expands is expanded once: a
+  // capitalised "Where's" after an opening bracket or quote is read as a
+  // name (tag 'N'), and the noun's "'s" case must not split it a second
+  // time.
+  if (!OwnCaseApplies(f)) {
+    for (const ContractionFormCase& c : ContractionFormCases()) {
+      const bool applies = c.row == 0 ? TagIn(f, c.tags) && EndsInDigitOrK(f)
+                                      : TagIn(f, c.tags) && Ends(f, "'s") && !FlagSet(f, flags::kReadingA);
+      if (!applies) continue;
+      applied = true;
+      CutTran(f, 1);
+      InsertAfter(m, c.new_letter, c.new_text, c.final_tag, f, static_cast<unsigned char>(c.token_tag));
+    }
   }
-  // Only the cases that share the token's first byte can name its text,
-  // which stays as it is while they apply.
+  // The token's text stays as it is while the cases apply.
   if (f != nullptr) {
     const auto cases = ContractionCases();
     for (const std::uint8_t k : CasesByFirstByte()[LowerAscii(f->text[0])]) {
