@@ -21,6 +21,7 @@ namespace {
 
 ConsoleAnswerIo g_console;
 AnswerIo* g_current = &g_console;
+bool g_unknown_word_voice_played = false;
 
 bool IsBlank(int ch) {
   return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\v' || ch == '\f' || ch == '\r';
@@ -119,6 +120,14 @@ void PrintPiece(AnswerIo& io, std::string_view format, const in_word& w) {
 void PlayVoice(AnswerIo& io, const Voice& voice) {
   io.PlayVoice(voice.file);
   io.Pause(voice.pause_ms);
+}
+
+void BeginSentenceAnswers() { g_unknown_word_voice_played = false; }
+
+void PlayUnknownWordVoice(AnswerIo& io) {
+  if (g_unknown_word_voice_played) return;
+  g_unknown_word_voice_played = true;
+  PlayVoice(io, voices::kUnknownWord);
 }
 
 void PauseSilently(AnswerIo& io, int ms) { io.Pause(ms); }

@@ -137,6 +137,15 @@ inline constexpr std::array<int, 16> kSilentPauses = {1100, 1100, 1100, 1100, 11
 
 // Plays the voice file, then waits its pause (whatever the player did).
 void PlayVoice(AnswerIo& io, const Voice& voice);
+
+// The unknown-word voice and its pause come once per sentence, however many
+// unknown words it holds (a line of hundreds of them would otherwise keep
+// the program silent for minutes); each word still gets its message line.
+// The rule pass begins every sentence with BeginSentenceAnswers.
+void BeginSentenceAnswers();
+// Plays the unknown-word voice with its pause, unless it has played since
+// the sentence began.
+void PlayUnknownWordVoice(AnswerIo& io);
 // Waits without sound.
 void PauseSilently(AnswerIo& io, int ms);
 
