@@ -56,6 +56,7 @@ const char* const kLexicon[] = {
     "go on ahead*WV[]proceed",
     "happy*A[]Ahappy",
     "is*V[]Vis\\be\\",
+    "are*X[P]Xare",
     "it*R[]Rit",
     "kitty*=cat",
     "make*V[]Vmake",
