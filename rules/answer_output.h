@@ -26,8 +26,9 @@
 // The answer log while an answer action that logs is running; NULL otherwise
 // (no stream stays open between actions or sentences).
 extern std::FILE* g_output_file;
-// The last typed reply of a follow-up question (at most 9 characters). Never
-// cleared: a reply overwrites the previous one, and end of input keeps it.
+// The last typed reply of a follow-up question (at most 9 characters). A
+// reply overwrites the previous one (an empty line leaves it empty), and end
+// of input keeps it.
 extern char g_reply_buffer[10];
 // The time at which the program started, set before main runs.
 extern std::time_t g_start_time;
