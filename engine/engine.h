@@ -71,6 +71,12 @@ class CEngine : public CKernelEngine {
   // Run loop and input.
   short ReadConsole();
   short ReadInputFile(short mode);
+  // A reply typed after a follow-up question: one console line, read,
+  // counted and logged as ReadConsole does with every line, but handed back
+  // in out (at most size - 1 bytes) instead of to the line handler. The rest
+  // of a longer line is read (and logged) too, so it never reaches the next
+  // question. Returns false at end of input.
+  bool ReadReplyLine(char* out, size_t size);
   short OpenOutputFile(const char* path);
   short OpenInputFile(const char* path);
   short OpenUnknownLogs();

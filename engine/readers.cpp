@@ -4,6 +4,7 @@
 
 #include "engine/engine.h"
 #include "engine/text_util.h"
+#include "rules/answer_output.h"
 
 namespace {
 
@@ -43,18 +44,58 @@ void AppendToInputLog(const char* line) {
   std::fclose(log);
 }
 
+// The bytes of one console read: at most the maximum line length, and never
+// more than the line buffer.
+size_t ConsoleReadLimit(const ENGINE_SETTINGS& s) {
+  int limit = s.max_line_length;
+  if (limit > static_cast<int>(kTextBufferSize) || limit < 2) limit = static_cast<int>(kTextBufferSize);
+  return static_cast<size_t>(limit);
+}
+
+// While a reader runs, the answers read their typed replies through the
+// engine's console reader.
+class ReplyLines : public qx::rules::ConsoleLineSource {
+ public:
+  explicit ReplyLines(CEngine& engine) : engine_(engine), outer_(qx::rules::SetConsoleLineSource(this)) {}
+  ~ReplyLines() override { qx::rules::SetConsoleLineSource(outer_); }
+  ReplyLines(const ReplyLines&) = delete;
+  ReplyLines& operator=(const ReplyLines&) = delete;
+  bool ReadReplyLine(char* out, size_t size) override { return engine_.ReadReplyLine(out, size); }
+
+ private:
+  CEngine& engine_;
+  qx::rules::ConsoleLineSource* outer_;
+};
+
 }  // namespace
+
+bool CEngine::ReadReplyLine(char* out, size_t size) {
+  ENGINE_SETTINGS& s = *settings;
+  std::fflush(stdout);
+  // Not line_buffer: the line that asked the question may still be in use.
+  char piece[kTextBufferSize];
+  bool first = true;
+  for (;;) {
+    size_t n = ReadConsoleLine(piece, ConsoleReadLimit(s));
+    if (n == 0) return !first;
+    ++s.run_counters.lines;
+    AppendToInputLog(piece);
+    const bool ended = piece[n - 1] == '\n';
+    s.run_counters.chars += TrimLine(piece, n);
+    if (first && out != nullptr && size > 0) engine::CopyText(out, size, piece);
+    first = false;
+    if (ended) return true;
+  }
+}
 
 short CEngine::ReadConsole() {
   ENGINE_SETTINGS& s = *settings;
   end_of_input = 0;
+  ReplyLines replies(*this);
   for (;;) {
-    // At most the maximum line length, and never more than the buffer; a
-    // longer line arrives in several reads.
-    int limit = s.max_line_length;
-    if (limit > static_cast<int>(kTextBufferSize) || limit < 2) limit = static_cast<int>(kTextBufferSize);
+    // A longer line than one read takes arrives in several reads.
     std::fflush(stdout);
-    size_t n = ReadConsoleLine(line_buffer, static_cast<size_t>(limit));
+    size_t n = ReadConsoleLine(line_buffer, ConsoleReadLimit(s));
     if (n == 0) return 0;
     ++s.run_counters.lines;
     AppendToInputLog(line_buffer);
@@ -70,6 +111,7 @@ short CEngine::ReadInputFile(short mode) {
   end_of_input = 0;
   FILE* f = input_file;
   if (f == nullptr) return 0;
+  ReplyLines replies(*this);
 
   long start = 0;
   if (s.start_offset >= 0) {

@@ -21,6 +21,8 @@ namespace {
 
 ConsoleAnswerIo g_console;
 AnswerIo* g_current = &g_console;
+bool g_unknown_word_voice_played = false;
+ConsoleLineSource* g_line_source = nullptr;
 
 bool IsBlank(int ch) {
   return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\v' || ch == '\f' || ch == '\r';
@@ -46,9 +48,10 @@ void ConsoleAnswerIo::Pause(int ms) {
   if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
-bool ConsoleAnswerIo::ReadWord(char* out, std::size_t size) {
+bool ConsoleAnswerIo::ReadLine(char* out, std::size_t size) {
   std::fflush(stdout);
-  return ReadWordFrom(stdin, out, size);
+  if (g_line_source != nullptr) return g_line_source->ReadReplyLine(out, size);
+  return ReadLineFrom(stdin, out, size);
 }
 
 std::time_t ConsoleAnswerIo::Now() { return std::time(nullptr); }
@@ -67,21 +70,37 @@ AnswerIo* SetAnswerIo(AnswerIo* io) {
   return old;
 }
 
-bool ReadWordFrom(std::FILE* in, char* out, std::size_t size) {
+ConsoleLineSource* CurrentConsoleLineSource() { return g_line_source; }
+
+ConsoleLineSource* SetConsoleLineSource(ConsoleLineSource* source) {
+  ConsoleLineSource* old = g_line_source;
+  g_line_source = source;
+  return old;
+}
+
+bool ReadLineFrom(std::FILE* in, char* out, std::size_t size) {
   if (in == nullptr || out == nullptr || size == 0) return false;
   int ch = std::fgetc(in);
-  while (ch != EOF && IsBlank(ch)) ch = std::fgetc(in);
   if (ch == EOF) return false;
   std::size_t n = 0;
-  while (ch != EOF && !IsBlank(ch) && n + 1 < size) {
-    out[n++] = static_cast<char>(ch);
-    ch = std::fgetc(in);
+  for (; ch != EOF; ch = std::fgetc(in)) {
+    if (n + 1 < size) out[n++] = static_cast<char>(ch);
+    if (ch == '\n') break;
   }
-  // The character that stopped the word (a blank, or the tenth character of
-  // a longer word) is left for the next read.
-  if (ch != EOF) std::ungetc(ch, in);
   out[n] = '\0';
   return true;
+}
+
+void TakeReplyWord(const char* line, char (&reply)[10]) {
+  std::size_t n = 0;
+  if (line != nullptr) {
+    while (*line != '\0' && IsBlank(static_cast<unsigned char>(*line))) ++line;
+    while (line[n] != '\0' && !IsBlank(static_cast<unsigned char>(line[n])) && n + 1 < sizeof reply) {
+      reply[n] = line[n];
+      ++n;
+    }
+  }
+  reply[n] = '\0';
 }
 
 std::string_view WordText(const in_word& w) {
@@ -122,6 +141,14 @@ void PlayVoice(AnswerIo& io, const Voice& voice) {
   io.Pause(voice.pause_ms);
 }
 
+void BeginSentenceAnswers() { g_unknown_word_voice_played = false; }
+
+void PlayUnknownWordVoice(AnswerIo& io) {
+  if (g_unknown_word_voice_played) return;
+  g_unknown_word_voice_played = true;
+  PlayVoice(io, voices::kUnknownWord);
+}
+
 void PauseSilently(AnswerIo& io, int ms) { io.Pause(ms); }
 
 AnswerLog::AnswerLog(const char* path) : path_(path), outer_(g_output_file) {
@@ -147,8 +174,9 @@ void AnswerLog::Append(const char* line) {
 
 void ReadReply(AnswerIo& io, std::string_view prompt) {
   io.Print(prompt);
-  char word[sizeof g_reply_buffer];
-  if (io.ReadWord(word, sizeof word)) std::memcpy(g_reply_buffer, word, strnlen(word, sizeof word - 1) + 1);
+  // Room for a console line: the word is found after any leading blanks.
+  char line[2049];
+  if (io.ReadLine(line, sizeof line)) TakeReplyWord(line, g_reply_buffer);
 }
 
 void PrintFollowUpLine(AnswerIo& io, const in_word& last_word) {

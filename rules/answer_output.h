@@ -26,8 +26,9 @@
 // The answer log while an answer action that logs is running; NULL otherwise
 // (no stream stays open between actions or sentences).
 extern std::FILE* g_output_file;
-// The last typed reply of a follow-up question (at most 9 characters). Never
-// cleared: a reply overwrites the previous one, and end of input keeps it.
+// The last typed reply of a follow-up question (at most 9 characters). A
+// reply overwrites the previous one (an empty line leaves it empty), and end
+// of input keeps it.
 extern char g_reply_buffer[10];
 // The time at which the program started, set before main runs.
 extern std::time_t g_start_time;
@@ -44,9 +45,11 @@ class AnswerIo {
   virtual void PlayVoice(const char* file) = 0;
   // Waits `ms` milliseconds.
   virtual void Pause(int ms) = 0;
-  // Reads one whitespace-delimited word of at most size - 1 characters into
-  // out. Returns false at end of input, leaving out as it was.
-  virtual bool ReadWord(char* out, std::size_t size) = 0;
+  // Reads one whole input line (a typed reply): keeps at most size - 1 bytes
+  // of it in out, NUL-terminated, and drops the rest of the line, so that
+  // nothing of it is left for the next read. Returns false at end of input
+  // (no character left), leaving out as it was.
+  virtual bool ReadLine(char* out, std::size_t size) = 0;
   // The present time.
   virtual std::time_t Now() = 0;
   // The wait at the end of every sentence: one key read without echo. This
@@ -54,6 +57,22 @@ class AnswerIo {
   // the key only when standard input is a terminal.
   virtual void WaitKey() {}
 };
+
+// Where the console's lines come from while the program reads its input:
+// the program's own console reader, which counts every line it reads and
+// appends it to the input log. A typed reply is read through it, so that it
+// is a console line like any other.
+class ConsoleLineSource {
+ public:
+  virtual ~ConsoleLineSource() = default;
+  // As AnswerIo::ReadLine.
+  virtual bool ReadReplyLine(char* out, std::size_t size) = 0;
+};
+
+// The console line source in place (nullptr: none).
+ConsoleLineSource* CurrentConsoleLineSource();
+// Puts source in place (nullptr: none) and returns the one it replaces.
+ConsoleLineSource* SetConsoleLineSource(ConsoleLineSource* source);
 
 // The real console: standard output and input, the desktop's player through
 // the platform opener, real sleeps and the system clock. Standard output is
@@ -64,7 +83,9 @@ class ConsoleAnswerIo : public AnswerIo {
   void Print(std::string_view text) override;
   void PlayVoice(const char* file) override;
   void Pause(int ms) override;
-  bool ReadWord(char* out, std::size_t size) override;
+  // Through the console line source when one is in place, else straight
+  // from standard input.
+  bool ReadLine(char* out, std::size_t size) override;
   std::time_t Now() override;
   // Reads one key without echo when standard input is a terminal; a
   // printable key other than the space is shown and kept as the first
@@ -80,11 +101,15 @@ AnswerIo& CurrentAnswerIo();
 // returns the one it replaces (nullptr for the console).
 AnswerIo* SetAnswerIo(AnswerIo* io);
 
-// Reads one word from `in` as "%9s" does for a 10-byte buffer: skips
-// whitespace (line ends too), then takes at most size - 1 non-blank
-// characters; the rest of a longer word stays unread. Returns false, leaving
-// out unchanged, when the input ends before a word begins.
-bool ReadWordFrom(std::FILE* in, char* out, std::size_t size);
+// Reads one line from `in` through its line feed (or the end of input) and
+// keeps its first size - 1 bytes, the line feed included when it fits; the
+// rest of a longer line is read and dropped. Returns false, leaving out
+// unchanged, when the input has ended.
+bool ReadLineFrom(std::FILE* in, char* out, std::size_t size);
+
+// The reply in a typed line: its first blank-delimited word, cut to its
+// first 9 characters; empty when the line holds no word.
+void TakeReplyWord(const char* line, char (&reply)[10]);
 
 // The text of a word record, bounded by its field.
 std::string_view WordText(const in_word& w);
@@ -139,6 +164,15 @@ inline constexpr std::array<int, 16> kSilentPauses = {1100, 1100, 1100, 1100, 11
 
 // Plays the voice file, then waits its pause (whatever the player did).
 void PlayVoice(AnswerIo& io, const Voice& voice);
+
+// The unknown-word voice and its pause come once per sentence, however many
+// unknown words it holds (a line of hundreds of them would otherwise keep
+// the program silent for minutes); each word still gets its message line.
+// The rule pass begins every sentence with BeginSentenceAnswers.
+void BeginSentenceAnswers();
+// Plays the unknown-word voice with its pause, unless it has played since
+// the sentence began.
+void PlayUnknownWordVoice(AnswerIo& io);
 // Waits without sound.
 void PauseSilently(AnswerIo& io, int ms);
 
@@ -172,8 +206,10 @@ class AnswerLog {
   std::FILE* outer_;
 };
 
-// Prints the prompt, then reads one reply word into g_reply_buffer (at end
-// of input the buffer keeps its old contents).
+// Prints the prompt, then reads the reply: one whole input line, whose first
+// word (at most 9 characters) goes to g_reply_buffer. A line without a word
+// (an empty line) is an empty reply; at end of input the buffer keeps its
+// old contents.
 void ReadReply(AnswerIo& io, std::string_view prompt);
 
 // The two pieces that end several answers: an offer to answer another

@@ -90,31 +90,47 @@ const std::array<std::vector<std::uint8_t>, 256>& CasesByFirstByte() {
   return index;
 }
 
+// Whether a case that names the token's text applies to it. Only the cases
+// that share the token's first byte can name its text.
+bool OwnCaseApplies(const in_word* f) {
+  if (f == nullptr) return false;
+  const auto cases = ContractionCases();
+  for (const std::uint8_t k : CasesByFirstByte()[LowerAscii(f->text[0])]) {
+    if (Is(f, cases[k].text) && Holds(f, cases[k].condition)) return true;
+  }
+  return false;
+}
+
 ActionResult ExpandContraction(RuleMatch& m) {
   in_word* f = m.first_word;
   // A case that applies inserts a word; a token that none fits is left as
   // it is.
   FinalRebuild rebuild(m, {});
   bool applied = false;
-  for (const ContractionFormCase& c : ContractionFormCases()) {
-    const bool applies = c.row == 0 ? TagIn(f, c.tags) && EndsInDigitOrK(f)
-                                    : TagIn(f, c.tags) && Ends(f, "'s") && !FlagSet(f, flags::kReadingA);
-    if (!applies) continue;
-    applied = true;
-    if (c.row == 0) {
-      CutTran(f, 1);
-    } else {
-      // A noun with "'s" keeps its translation up to the apostrophe.
-      const std::size_t apostrophe = TranText(f).find('\'');
-      if (apostrophe != std::string_view::npos) CutTran(f, apostrophe);
+  // A contraction that a case of its own expands is expanded once: a
+  // capitalised "Where's" after an opening bracket or quote is read as a
+  // name (tag 'N'), and the noun's "'s" case must not split it a second
+  // time.
+  if (!OwnCaseApplies(f)) {
+    for (const ContractionFormCase& c : ContractionFormCases()) {
+      const bool applies = c.row == 0 ? TagIn(f, c.tags) && EndsInDigitOrK(f)
+                                      : TagIn(f, c.tags) && Ends(f, "'s") && !FlagSet(f, flags::kReadingA);
+      if (!applies) continue;
+      applied = true;
+      if (c.row == 0) {
+        CutTran(f, 1);
+      } else {
+        // A noun with "'s" keeps its translation up to the apostrophe.
+        const std::size_t apostrophe = TranText(f).find('\'');
+        if (apostrophe != std::string_view::npos) CutTran(f, apostrophe);
+      }
+      in_word* added =
+          InsertAfter(m, c.new_letter, c.new_text, c.final_tag, f, static_cast<unsigned char>(c.token_tag));
+      // The "'s" is written against its noun, as it was typed.
+      if (added != nullptr && c.row != 0) added->spacing = '=';
     }
-    in_word* added =
-        InsertAfter(m, c.new_letter, c.new_text, c.final_tag, f, static_cast<unsigned char>(c.token_tag));
-    // The "'s" is written against its noun, as it was typed.
-    if (added != nullptr && c.row != 0) added->spacing = '=';
   }
-  // Only the cases that share the token's first byte can name its text,
-  // which stays as it is while they apply.
+  // The token's text stays as it is while the cases apply.
   if (f != nullptr) {
     const auto cases = ContractionCases();
     for (const std::uint8_t k : CasesByFirstByte()[LowerAscii(f->text[0])]) {

@@ -103,6 +103,7 @@ bool RunRuleTable(CEnRuleParser& parser, RuleTable table, const PATTERN_RULE* ro
 
 short ApplySentenceRulePass(CEnRuleParser& parser) {
   AnswerIo& io = CurrentAnswerIo();
+  BeginSentenceAnswers();
   auto run = [&](RuleTable table, short bound_from_count) {
     return RunRuleTable(parser, table, RowsOf(table), bound_from_count, DispatchFor, io);
   };

@@ -74,11 +74,12 @@ void ApplyPlainRows(in_word* f, in_word* next) {
   }
 }
 
-// "Unknown word: " and the word's text, then its voice and pause.
+// "Unknown word: " and the word's text, then its voice and pause (once in
+// the sentence).
 void ReportUnknownWord(AnswerIo& io, const in_word& f) {
   PrintPiece(io, "Unknown word: ");
   PrintPiece(io, "%s.\n", f);
-  PlayVoice(io, voices::kUnknownWord);
+  PlayUnknownWordVoice(io);
 }
 
 // Code 76: one word through the lexicon; the scan goes on at the next word.

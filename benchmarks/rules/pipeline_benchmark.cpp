@@ -30,7 +30,7 @@ class SilentAnswerIo : public qx::rules::AnswerIo {
   void Print(std::string_view) override {}
   void PlayVoice(const char*) override {}
   void Pause(int) override {}
-  bool ReadWord(char*, std::size_t) override { return false; }
+  bool ReadLine(char*, std::size_t) override { return false; }
   std::time_t Now() override { return 0; }
   void WaitKey() override {}
 };

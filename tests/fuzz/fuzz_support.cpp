@@ -56,6 +56,7 @@ const char* const kLexicon[] = {
     "go on ahead*WV[]proceed",
     "happy*A[]Ahappy",
     "is*V[]Vis\\be\\",
+    "are*X[P]Xare",
     "it*R[]Rit",
     "kitty*=cat",
     "make*V[]Vmake",
@@ -85,15 +86,20 @@ const char* const kLexicon[] = {
 
 std::unique_ptr<StartedEngine> g_engine;
 
-// The answers' console while fuzzing: nothing is printed or played, no pause
-// waits and no reply is read, so an input full of unknown words or questions
-// runs at full speed and starts no player.
+// The answers' console while fuzzing: nothing is printed or played and no
+// pause waits, so an input full of unknown words or questions runs at full
+// speed and starts no player. A typed reply is read as the program reads it,
+// through the engine's console reader while one runs (the fuzz input then
+// feeds the replies too), and is at its end otherwise.
 class QuietAnswerIo : public qx::rules::AnswerIo {
  public:
   void Print(std::string_view) override {}
   void PlayVoice(const char*) override {}
   void Pause(int) override {}
-  bool ReadWord(char*, std::size_t) override { return false; }
+  bool ReadLine(char* out, std::size_t size) override {
+    qx::rules::ConsoleLineSource* source = qx::rules::CurrentConsoleLineSource();
+    return source != nullptr && source->ReadReplyLine(out, size);
+  }
   std::time_t Now() override { return 0; }
 };
 ENGINE_SETTINGS g_settings_after_start;

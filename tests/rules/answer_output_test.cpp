@@ -211,21 +211,30 @@ TEST(AnswerLogFile, DefaultsToOutputTxtInTheWorkingDirectory) {
   EXPECT_TRUE(created);
 }
 
-TEST(TypedReply, ReadsOneWordOfAtMostNineCharacters) {
+// A reply is one whole line: its first word, cut to 9 characters; the rest
+// of the line (however long) is dropped, so the next read starts at the next
+// line. A line without a word is an empty reply; end of input keeps the old
+// one.
+TEST(TypedReply, TakesTheFirstWordOfOneWholeLine) {
+  const std::string long_line = std::string(5000, 'a') + " yes\n";
   struct Case {
-    const char* input;
+    std::string input;
     std::vector<const char*> replies;  // buffer after each read
   } cases[] = {
       {"Yes.\n", {"Yes."}},
       {"YES\n", {"YES"}},
-      {"\n\n   no  \n", {"no"}},
-      {"yes please\n", {"yes", "please"}},
-      {"abcdefghijklm\n", {"abcdefghi", "jklm"}},
+      {"  \tYes. I think so\nno\n", {"Yes.", "no"}},
+      {"yes please\n", {"yes", "yes"}},
+      {"abcdefghijklm nop\nYes.\n", {"abcdefghi", "Yes."}},
       {"123456789\n", {"123456789"}},
-      {"Yes.", {"Yes.", "Yes."}},  // end of input keeps the last reply
+      {"\n   \nno\n", {"", "", "no"}},
+      {"%s%n%x %d\n", {"%s%n%x"}},
+      {long_line + "Yes.\n", {"aaaaaaaaa", "Yes."}},
+      {"Yes.", {"Yes.", "Yes."}},
+      {"", {"old"}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.input);
+    SCOPED_TRACE(c.input.substr(0, 40));
     std::strcpy(g_reply_buffer, "old");
     RecordingAnswerIo io(c.input);
     for (const char* expected : c.replies) {
@@ -235,12 +244,11 @@ TEST(TypedReply, ReadsOneWordOfAtMostNineCharacters) {
   }
 }
 
-TEST(TypedReply, PromptComesFirstAndEndOfInputKeepsTheOldReply) {
-  std::strcpy(g_reply_buffer, "Yes.");
-  RecordingAnswerIo io("  \n");
+TEST(TypedReply, PromptComesFirstThenOneRead) {
+  RecordingAnswerIo io("no\n");
   ReadReply(io, "Please, answer with Yes or No: ");
   EXPECT_EQ(io.events(), (Events{"text:Please, answer with Yes or No: ", "read"}));
-  EXPECT_STREQ(g_reply_buffer, "Yes.");
+  EXPECT_STREQ(g_reply_buffer, "no");
 }
 
 TEST(FollowUpLine, NamesTheLastWord) {

@@ -117,6 +117,12 @@ TEST_F(ContractionTest, FlagsChooseTheReading) {
       {"John's/N,rJohn's", "Q=*_John's_'s_* 1.tag=N 1.r=John 2.tag=X"},
       {"dog's/N,rNdog", "Q=*_dog's_'s_* 1.tag=N 1.r=Ndog 2.tag=X"},
       {"John's/N,f20", "Q=*_John's_* count=3"},
+      // A contraction read as a name (after an opening bracket) is expanded
+      // by its own row only, not also as a noun's "'s".
+      {"Where's/N,rWhere's", "Q=*_Where's_is_* count=4 1.tag=N 1.r=Where 2.tag=X"},
+      {"What's/N,rWhat's,f20", "Q=*_What's_has_* count=4 1.r=What 2.tag=Y"},
+      {"Who's/N,rWho's", "Q=*_Who's_is_* count=4 1.r=Who"},
+      {"Let's/N,rLet's", "Q=*_Let's_us_* count=4 1.r=Let 2.tag=M"},
       {"table/N", "Q=*_table_* count=3"},
   };
   for (const auto& r : kReadings) {

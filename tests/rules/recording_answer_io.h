@@ -1,5 +1,5 @@
 // An AnswerIo for tests: it records what the answers print, play and wait
-// in one list of events, reads typed replies from a given text, and tells a
+// in one list of events, reads typed reply lines from a given text, and tells a
 // fixed time. Nothing is played and nothing sleeps.
 #pragma once
 
@@ -35,9 +35,9 @@ class RecordingAnswerIo : public qx::rules::AnswerIo {
   }
   void PlayVoice(const char* file) override { events_.push_back(std::string("voice:") + file); }
   void Pause(int ms) override { events_.push_back("pause:" + std::to_string(ms)); }
-  bool ReadWord(char* out, std::size_t size) override {
+  bool ReadLine(char* out, std::size_t size) override {
     events_.push_back("read");
-    return qx::rules::ReadWordFrom(in_, out, size);
+    return qx::rules::ReadLineFrom(in_, out, size);
   }
   std::time_t Now() override { return now_; }
   void WaitKey() override { events_.push_back("key"); }

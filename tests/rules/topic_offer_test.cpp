@@ -120,8 +120,9 @@ TEST(TopicOffer, OnlyAnExactYesTakesTheNounIntoTheNextQuestion) {
   struct {
     const char* reply;
     bool yes;
-  } cases[] = {{"yes", true},   {"Yes", true}, {"yes.", true}, {"Yes.", true},   {"YES", false},
-               {"Yes!", false}, {"y", false},  {"no", false},  {"Yes.!", false}, {"  \n\tYes.\n", true}};
+  } cases[] = {{"yes", true},      {"Yes", true}, {"yes.", true}, {"Yes.", true},   {"YES", false},
+               {"Yes!", false},    {"y", false},  {"no", false},  {"Yes.!", false}, {" \tYes. I do\n", true},
+               {"\nYes.\n", false}};  // an empty line is an empty reply
   for (const auto& c : cases) {
     SCOPED_TRACE(c.reply);
     in_word w = TestWord("bank");

@@ -161,6 +161,7 @@ class WordRuleTest : public ::testing::Test {
   // Builds the sentence queue and the word array.
   void Sentence(std::string list) {
     clrtrans(Queue());
+    qx::rules::BeginSentenceAnswers();
     bool closed = true;
     if (!list.empty() && list[0] == '!') {
       closed = false;
@@ -189,6 +190,7 @@ class WordRuleTest : public ::testing::Test {
   // The opening '*', the words, the closing '.' (spacing '*').
   void Sentence(const std::vector<WordSpec>& words) {
     clrtrans(Queue());
+    qx::rules::BeginSentenceAnswers();
     enque_dlm(Queue(), '*', '*');
     for (const WordSpec& spec : words) {
       in_word* w = enque_word(nullptr, spec.tag, nullptr);

@@ -155,13 +155,20 @@ TEST_F(WordRuleTest, CountryNamesGetTheirWorld) {
   EXPECT_EQ(qx::rules::RuleFlag(*Word("Spain"), 25), 0);  // no nation class
 }
 
+// Each unknown word gets its line, in order; the voice and its pause come
+// once in the sentence, after the first line, and again in the next one.
 TEST_F(WordRuleTest, UnknownWordsAreReportedOnceEachInOrder) {
   Sentence({{"zorgle", '?'}, {"is", 'X'}, {"zorgle", '#'}, {"and", 'C'}, {"Blix", 0x89}, {"me", 'M'}});
   RunWordRow(kWordSenseRow);
-  const std::vector<std::string> one = {"text:Unknown word: zorgle.\n", "voice:unknown_w.mp3", "pause:2500"};
-  std::vector<std::string> expected = one;
-  expected.insert(expected.end(), one.begin(), one.end());
-  expected.insert(expected.end(), {"text:Unknown word: Blix.\n", "voice:unknown_w.mp3", "pause:2500"});
+  const std::vector<std::string> first = {"text:Unknown word: zorgle.\n", "voice:unknown_w.mp3",
+                                          "pause:2500"};
+  std::vector<std::string> expected = first;
+  expected.push_back("text:Unknown word: zorgle.\nUnknown word: Blix.\n");
+  EXPECT_EQ(io_.events(), expected);
+  Sentence({{"Blix", 0x89}});
+  RunWordRow(kWordSenseRow);
+  expected.back() += "Unknown word: Blix.\n";  // prints in a row form one event
+  expected.insert(expected.end(), {"voice:unknown_w.mp3", "pause:2500"});
   EXPECT_EQ(io_.events(), expected);
 }
 
