@@ -1,14 +1,17 @@
 // qacore: reads English questions from the console or a file and answers
 // them. Exit status 0 after a run or the help page, 1 when start-up fails,
-// 255 (-1) when the input or output file cannot be opened.
+// 255 (-1) when the input or output file cannot be opened or a write to
+// the output fails.
 #include <cstdio>
 #include <memory>
 #include <new>
 
 #include "engine/engine.h"
 #include "kernel/kernel_globals.h"
+#include "platform/paths.h"
 
 int main(int argc, char** argv) {
+  platform::HoldClosedStandardStreams();
   qx_data_init(2);
   std::unique_ptr<CEngine> engine(new (std::nothrow) CEngine(argc, argv));
   short handle = engine != nullptr ? engine->Init(0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0) : -1;

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/default_names.h"
 #include "engine/engine.h"
 #include "engine/text_util.h"
 
@@ -53,13 +54,15 @@ short CEngine::ReadConsole() {
     // longer line arrives in several reads.
     int limit = s.max_line_length;
     if (limit > static_cast<int>(kTextBufferSize) || limit < 2) limit = static_cast<int>(kTextBufferSize);
-    std::fflush(stdout);
+    // A run whose output is lost reads no further.
+    if (std::fflush(stdout) != 0) NoteWriteError(g_engine_keywords[kKeyConsole]);
+    if (write_error != 0) return 0;
     size_t n = ReadConsoleLine(line_buffer, static_cast<size_t>(limit));
     if (n == 0) return 0;
-    ++s.run_counters.lines;
+    s.run_counters.lines = qx::CountedUp(s.run_counters.lines, 1);
     AppendToInputLog(line_buffer);
     short length = TrimLine(line_buffer, n);
-    s.run_counters.chars += length;
+    s.run_counters.chars = qx::CountedUp(s.run_counters.chars, length);
     ConvertInput(line_buffer, line_buffer);
     HandleLine(line_buffer, length, 0);
   }
@@ -100,7 +103,8 @@ short CEngine::ReadInputFile(short mode) {
   // A line keeps room for the added '\n' and the NUL; a longer file line is
   // handed on in pieces, each as a line of its own.
   const size_t max_text = kTextBufferSize - 3;
-  while (!end_of_input) {
+  // A run whose output is lost reads no further.
+  while (!end_of_input && write_error == 0) {
     int c = std::fgetc(f);
     if (c == EOF) return 0;
     std::ungetc(c, f);
@@ -125,7 +129,7 @@ short CEngine::ReadInputFile(short mode) {
     read_pointer = line_buffer + m;
     line_buffer[m++] = '\n';
     line_buffer[m] = '\0';
-    ++s.run_counters.lines;
+    s.run_counters.lines = qx::CountedUp(s.run_counters.lines, 1);
     if (s.start_line != 0 && s.end_line != 0 && s.run_counters.lines > s.end_line) {
       if (s.end_column > 0 && static_cast<size_t>(s.end_column) < m - 1) {
         line_buffer[s.end_column] = '\n';
@@ -136,7 +140,7 @@ short CEngine::ReadInputFile(short mode) {
     }
     line_buffer[m - 1] = '\n';
     short length = TrimLine(line_buffer, m);
-    s.run_counters.chars += length;
+    s.run_counters.chars = qx::CountedUp(s.run_counters.chars, length);
     ConvertInput(line_buffer, line_buffer);
     HandleLine(line_buffer, length, mode);
   }
