@@ -163,6 +163,13 @@ class CEngine : public CKernelEngine {
   void WriteOutputText(const char* end_text, short line_count);
   short WriteText(const char* text);
   short WriteToOutputFile(const char* text);
+  // A failed write: the first one of the run is kept with its error number
+  // and the name of the file ("CON" for standard output); the run then
+  // stops reading and ends with "Error N writing file NAME" and -1.
+  void NoteWriteError(const char* name);
+  // Flushes standard output; true (after the message) when a write of the
+  // run failed.
+  bool ReportWriteError();
   // The engine's own messages in the internal code (the statistics).
   short PutMessageText(const char* text);
 
@@ -330,6 +337,9 @@ class CEngine : public CKernelEngine {
   char* not_words_text = nullptr;  // external not-words text, not owned
   FILE* input_file = nullptr;
   FILE* output_file = nullptr;
+  std::string output_file_name;  // as opened, for the write error
+  int write_error = 0;           // errno of the first failed write, 0 when none
+  std::string write_error_name;
   FILE* unknown_log = nullptr;
   FILE* unknown_log2 = nullptr;
   short end_of_input = 0;

@@ -1,7 +1,7 @@
 // qacore: reads English questions from the console or a file and answers
 // them. Exit status 0 after a run or the help page, 1 when start-up fails,
 // 255 (-1) when an option file, the input or the output file cannot be
-// opened.
+// opened, or a write to the output fails.
 #include <cstdio>
 #include <memory>
 #include <new>
@@ -10,8 +10,10 @@
 #include "engine/option_values.h"
 #include "kernel/kernel_globals.h"
 #include "platform/console.h"
+#include "platform/paths.h"
 
 int main(int argc, char** argv) {
+  platform::HoldClosedStandardStreams();
   platform::PrepareConsoleInput();
   qx_data_init(2);
   std::unique_ptr<CEngine> engine(new (std::nothrow) CEngine(argc, argv));

@@ -2,11 +2,13 @@
 // the layout setting; otherwise its text is only prepared), and every text
 // the engine writes goes through WriteText, to the output file when there
 // is one, else to standard output.
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "engine/default_names.h"
 #include "engine/engine.h"
 #include "engine/text_util.h"
 #include "kernel/codepage.h"
@@ -125,13 +127,30 @@ short CEngine::PutTextAnsi(const char* text) {
 short CEngine::WriteText(const char* text) {
   if (settings->echo_output && !stdout_is_tty) std::fprintf(stderr, "%s", text);
   if (output_to_file) return WriteToOutputFile(text);
-  std::fprintf(stdout, "%s", text);
+  if (std::fputs(text, stdout) == EOF) NoteWriteError(g_engine_keywords[kKeyConsole]);
   return 1;
 }
 
 short CEngine::WriteToOutputFile(const char* text) {
   if (text[0] == '\0' || output_file == nullptr) return 0;
-  std::fputs(text, output_file);
-  ++settings->run_counters.writes;
+  if (std::fputs(text, output_file) == EOF) {
+    NoteWriteError(output_file == stdout ? g_engine_keywords[kKeyConsole] : output_file_name.c_str());
+  }
+  settings->run_counters.writes = qx::CountedUp(settings->run_counters.writes, 1);
   return 1;
+}
+
+void CEngine::NoteWriteError(const char* name) {
+  if (write_error != 0) return;
+  // A stream may have failed in an earlier write whose error number is gone.
+  write_error = errno != 0 ? errno : EIO;
+  write_error_name = name;
+}
+
+bool CEngine::ReportWriteError() {
+  errno = 0;
+  if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) NoteWriteError(g_engine_keywords[kKeyConsole]);
+  if (write_error == 0) return false;
+  std::fprintf(stderr, "Error %d writing file %s\n", write_error, write_error_name.c_str());
+  return true;
 }

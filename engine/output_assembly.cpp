@@ -150,7 +150,7 @@ void CEngine::AssembleOutput(QUE_HEAD* queue, char* out, short mode, size_t size
           r->status < 2 || (tran[0] != '\0' && qx_codr_is_spec_char(Byte(tran), s.language_pair));
       if (untranslated) {
         if (r->tag != 'H' && r->tag != '#' && r->text[0] != '_') {
-          ++settings->run_counters.unknown_words;
+          settings->run_counters.unknown_words = qx::CountedUp(settings->run_counters.unknown_words, 1);
           unknown_flag = 1;
         }
         if (r->spacing == 0) output.Add(' ');

@@ -140,13 +140,25 @@ void CEngine::ApplyProject(const PROJECT_CONTENTS& project) {
                        !EqualsNoCase(current_dir.c_str(), DirectoryPart(stored).c_str());
     const std::string root = s.program_dir;
 
-    // The engine's kind and run state belong to this run, not to the file.
+    // The engine's kind and run state belong to this run, not to the file;
+    // so do the counters and times of the statistics: those stored belong
+    // to the run that wrote the file, and this run counts from 0 on its own
+    // clock.
     const int16_t kind = s.engine_kind;
     const int16_t run_mode = s.run_mode;
+    const int32_t start_time = s.start_time;
+    const int32_t last_translation_time = s.last_translation_time;
+    const double translation_time = s.translation_time;
+    const double elapsed_time = s.elapsed_time;
     std::memcpy(&s, &project.settings, sizeof(s));
     s.mode_204 = 0;
     s.engine_kind = kind;
     s.run_mode = run_mode;
+    s.run_counters = RUN_COUNTERS{};
+    s.start_time = start_time;
+    s.last_translation_time = last_translation_time;
+    s.translation_time = translation_time;
+    s.elapsed_time = elapsed_time;
 
     if (moved) {
       SetStartupPaths(program_arg);

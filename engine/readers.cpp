@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/default_names.h"
 #include "engine/engine.h"
 #include "engine/text_util.h"
 #include "rules/answer_output.h"
@@ -78,10 +79,10 @@ bool CEngine::ReadReplyLine(char* out, size_t size) {
   for (;;) {
     size_t n = ReadConsoleLine(piece, ConsoleReadLimit(s));
     if (n == 0) return !first;
-    ++s.run_counters.lines;
+    s.run_counters.lines = qx::CountedUp(s.run_counters.lines, 1);
     AppendToInputLog(piece);
     const bool ended = piece[n - 1] == '\n';
-    s.run_counters.chars += TrimLine(piece, n);
+    s.run_counters.chars = qx::CountedUp(s.run_counters.chars, TrimLine(piece, n));
     if (first && out != nullptr && size > 0) engine::CopyText(out, size, piece);
     first = false;
     if (ended) return true;
@@ -93,14 +94,16 @@ short CEngine::ReadConsole() {
   end_of_input = 0;
   ReplyLines replies(*this);
   for (;;) {
-    // A longer line than one read takes arrives in several reads.
-    std::fflush(stdout);
+    // A longer line than one read takes arrives in several reads. A run
+    // whose output is lost reads no further.
+    if (std::fflush(stdout) != 0) NoteWriteError(g_engine_keywords[kKeyConsole]);
+    if (write_error != 0) return 0;
     size_t n = ReadConsoleLine(line_buffer, ConsoleReadLimit(s));
     if (n == 0) return 0;
-    ++s.run_counters.lines;
+    s.run_counters.lines = qx::CountedUp(s.run_counters.lines, 1);
     AppendToInputLog(line_buffer);
     short length = TrimLine(line_buffer, n);
-    s.run_counters.chars += length;
+    s.run_counters.chars = qx::CountedUp(s.run_counters.chars, length);
     ConvertInput(line_buffer, line_buffer);
     HandleLine(line_buffer, length, 0);
   }
@@ -142,7 +145,8 @@ short CEngine::ReadInputFile(short mode) {
   // A line keeps room for the added '\n' and the NUL; a longer file line is
   // handed on in pieces, each as a line of its own.
   const size_t max_text = kTextBufferSize - 3;
-  while (!end_of_input) {
+  // A run whose output is lost reads no further.
+  while (!end_of_input && write_error == 0) {
     int c = std::fgetc(f);
     if (c == EOF) return 0;
     std::ungetc(c, f);
@@ -167,7 +171,7 @@ short CEngine::ReadInputFile(short mode) {
     read_pointer = line_buffer + m;
     line_buffer[m++] = '\n';
     line_buffer[m] = '\0';
-    ++s.run_counters.lines;
+    s.run_counters.lines = qx::CountedUp(s.run_counters.lines, 1);
     if (s.start_line != 0 && s.end_line != 0 && s.run_counters.lines > s.end_line) {
       if (s.end_column > 0 && static_cast<size_t>(s.end_column) < m - 1) {
         line_buffer[s.end_column] = '\n';
@@ -178,7 +182,7 @@ short CEngine::ReadInputFile(short mode) {
     }
     line_buffer[m - 1] = '\n';
     short length = TrimLine(line_buffer, m);
-    s.run_counters.chars += length;
+    s.run_counters.chars = qx::CountedUp(s.run_counters.chars, length);
     ConvertInput(line_buffer, line_buffer);
     HandleLine(line_buffer, length, mode);
   }

@@ -46,6 +46,7 @@ short CEngine::Run(short /*unused*/, const char* in_path, const char* out_path) 
     result = ReadConsole();
   }
   EndRun(in_path, out_path);
+  if (ReportWriteError()) return -1;
   return result;
 }
 
@@ -67,8 +68,16 @@ void CEngine::EndRun(const char* in_path, const char* out_path) {
   if (!s.article_text_off) ShowStatistics(in_path, out_path);
   if (s.input_kind != 'B') CloseStream(input_file);
   CloseUnknownLogs();
-  if (output_file != nullptr) std::fflush(output_file);
-  CloseStream(output_file);
+  // What the output file still buffers is written here: its flush and its
+  // close can fail as any write can (a full disk).
+  if (output_file != nullptr && !IsStandardStream(output_file)) {
+    errno = 0;
+    if (std::fflush(output_file) != 0 || std::ferror(output_file) != 0)
+      NoteWriteError(output_file_name.c_str());
+    errno = 0;
+    if (std::fclose(output_file) != 0) NoteWriteError(output_file_name.c_str());
+  }
+  output_file = nullptr;
   if (s.run_mode == 2) s.write_output = s.output_to_file_saved;
   output_to_file = 0;
   input_from_file = 0;
@@ -76,6 +85,7 @@ void CEngine::EndRun(const char* in_path, const char* out_path) {
 }
 
 short CEngine::OpenOutputFile(const char* path) {
+  output_file_name = path;
   output_file = std::fopen(path, settings->output_mode == 'N' ? "w" : "a");
   if (output_file == nullptr) {
     ReportOpenError(path);

@@ -59,7 +59,7 @@ short CEngine::TranslateSentence(char* text, QUE_HEAD* queue, char final_char, s
     last->kind = 'D';
   }
   if (n != 0) {
-    s.run_counters.words += n;
+    s.run_counters.words = qx::CountedUp(s.run_counters.words, n);
     ResetLabelTable(1);
     if (g_de_en_engine != nullptr) g_de_en_engine->Translate(static_cast<unsigned char>(final_char), 0);
   }
@@ -67,8 +67,8 @@ short CEngine::TranslateSentence(char* text, QUE_HEAD* queue, char final_char, s
     output_text[0] = '\0';
     AssembleOutput(queue, output_text, mode);
   }
-  ++s.run_counters.sentences;
-  if (unknown_flag) ++s.run_counters.unknown_sentences;
+  s.run_counters.sentences = qx::CountedUp(s.run_counters.sentences, 1);
+  if (unknown_flag) s.run_counters.unknown_sentences = qx::CountedUp(s.run_counters.unknown_sentences, 1);
   clrtrans(queue);
   return 2;
 }

@@ -22,7 +22,8 @@ constexpr int kTopicEntries = 16;  // entries per topic list; 15 usable
 constexpr int kTopicLists = 4;
 constexpr int kSettingsPathSize = 260;
 
-// Counters of one run, read by the statistics.
+// Counters of one run, read by the statistics. They count up through
+// qx::CountedUp, so a run that reaches the largest value stays there.
 struct RUN_COUNTERS {
   int32_t lines;              // lines read
   int32_t writes;             // writes to the output file
@@ -189,6 +190,20 @@ struct ENGINE_SETTINGS {
 };
 
 #pragma pack(pop)
+
+namespace qx {
+
+// A run counter plus n, held at the largest (or smallest) 32-bit value
+// instead of overflowing: the record keeps 32-bit fields, and a long run can
+// read more than 2^31 characters.
+constexpr int32_t CountedUp(int32_t counter, int64_t n) {
+  const int64_t sum = static_cast<int64_t>(counter) + n;
+  if (sum > INT32_MAX) return INT32_MAX;
+  if (sum < INT32_MIN) return INT32_MIN;
+  return static_cast<int32_t>(sum);
+}
+
+}  // namespace qx
 
 static_assert(sizeof(TOPIC_ENTRY) == 9);
 static_assert(sizeof(RUN_COUNTERS) == 28);

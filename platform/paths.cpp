@@ -1,9 +1,11 @@
 #include "platform/paths.h"
 
+#include <fcntl.h>
 #include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -66,6 +68,44 @@ bool FileModificationTime(const char* path, int64_t* seconds) {
   if (path == nullptr || stat(path, &info) != 0) return false;
   if (seconds != nullptr) *seconds = static_cast<int64_t>(info.st_mtime);
   return true;
+}
+
+std::FILE* OpenRegularFile(const char* path, const char* mode) {
+  if (path == nullptr || mode == nullptr || (mode[0] != 'r' && mode[0] != 'a')) {
+    errno = EINVAL;
+    return nullptr;
+  }
+  const bool update = std::strchr(mode, '+') != nullptr;
+  int flags = update ? O_RDWR : (mode[0] == 'r' ? O_RDONLY : O_WRONLY);
+  if (mode[0] == 'a') flags |= O_CREAT | O_APPEND;
+  // Non-blocking, so that a FIFO without a peer cannot hold the open; the
+  // flag is taken off again once the file is known to be regular.
+  int fd = ::open(path, flags | O_NONBLOCK | O_CLOEXEC, 0666);
+  if (fd < 0) return nullptr;
+  struct stat info;
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    errno = EINVAL;
+    return nullptr;
+  }
+  int status = fcntl(fd, F_GETFL);
+  if (status != -1) fcntl(fd, F_SETFL, status & ~O_NONBLOCK);
+  std::FILE* stream = fdopen(fd, mode);
+  if (stream == nullptr) ::close(fd);
+  return stream;
+}
+
+void HoldClosedStandardStreams() {
+  for (int fd = 0; fd <= 2; ++fd) {
+    if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    // Standard input opened for writing only, the outputs for reading only:
+    // their use fails with EBADF, as it did while they were closed.
+    int held = ::open("/dev/null", fd == 0 ? O_WRONLY : O_RDONLY);
+    if (held >= 0 && held != fd) {
+      dup2(held, fd);
+      ::close(held);
+    }
+  }
 }
 
 }  // namespace platform

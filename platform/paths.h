@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 namespace platform {
@@ -21,6 +22,19 @@ const char* GetEnvironment(const char* name);
 
 bool PathExists(const char* path);
 bool IsDirectory(const char* path);
+
+// Opens a regular file as a stream with a reading or appending fopen mode
+// ("rb", "a", "a+"...).
+// The open never blocks and anything but a regular file (a FIFO, a device,
+// a directory) is refused like a file that cannot be opened: nullptr, with
+// errno set.
+std::FILE* OpenRegularFile(const char* path, const char* mode);
+
+// A standard stream (0, 1, 2) that the program was started without gets a
+// descriptor that refuses its use (reads or writes fail as on a closed
+// stream), so that no file the program opens later takes its number and
+// receives what is written to standard output or standard error.
+void HoldClosedStandardStreams();
 
 // Modification time in seconds since the epoch; false when the file cannot
 // be examined.

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/paths.h"
 #include "rules/answer_shorthands.h"
 #include "rules/fact_tables.h"
 #include "rules/rule_action.h"
@@ -22,10 +23,11 @@ using namespace qx::rules::classes;
 using namespace qx::rules::facts;
 
 // The whole contents of a file, read into a buffer of its own size; empty
-// when the file cannot be opened.
+// when the file cannot be opened. Only a regular file is read: a FIFO would
+// hold the answer for ever and a device may never end.
 std::string ReadWholeFile(const char* name) {
   std::string data;
-  std::FILE* f = std::fopen(name, "rb");
+  std::FILE* f = platform::OpenRegularFile(name, "rb");
   if (f == nullptr) return data;
   char chunk[4096];
   std::size_t n;

@@ -5,6 +5,7 @@
 // topics of a noun.
 #include <cstdio>
 
+#include "platform/paths.h"
 #include "rules/answer_output.h"
 #include "rules/concept_table.h"
 #include "rules/rule_action.h"
@@ -17,10 +18,13 @@ namespace {
 
 // "meaning.txt" and "theme.txt", opened for appending while the action runs
 // (created when missing, never written) and closed in that order on every
-// path. A file that cannot be opened is left out.
+// path. A file that cannot be opened, or is no regular file (a FIFO would
+// hold the answer), is left out.
 class MeaningFiles {
  public:
-  MeaningFiles() : meaning_(std::fopen("meaning.txt", "a")), theme_(std::fopen("theme.txt", "a")) {}
+  MeaningFiles()
+      : meaning_(platform::OpenRegularFile("meaning.txt", "a")),
+        theme_(platform::OpenRegularFile("theme.txt", "a")) {}
   ~MeaningFiles() {
     if (meaning_ != nullptr) std::fclose(meaning_);
     if (theme_ != nullptr) std::fclose(theme_);

@@ -10,8 +10,9 @@
 #   FUZZ_JOBS        targets run at the same time (default 1)
 #   FUZZ_BUILD_JOBS  parallel compile jobs (default: the number of cores)
 #
-# Each target starts from its committed seeds (tests/fuzz/corpus/NAME) and
-# its dictionary (tests/fuzz/dict/NAME.dict); what it finds new goes to
+# Each target starts from its committed seeds (tests/fuzz/corpus/NAME), its
+# dictionary (tests/fuzz/dict/NAME.dict) and the further libFuzzer options
+# of tests/fuzz/options/NAME.options (one line); what it finds new goes to
 # build-fuzz/corpus/NAME, its log to build-fuzz/logs/NAME.log. A crash, a
 # hang (an input taking over 10 s), a leak or a sanitizer report stops the
 # target, leaves the input in build-fuzz/artifacts/NAME/ and makes the
@@ -56,6 +57,11 @@ run_target() {
   local options=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1
     -artifact_prefix="$artifacts/")
   [ -f "tests/fuzz/dict/$name.dict" ] && options+=(-dict="$root/tests/fuzz/dict/$name.dict")
+  if [ -f "tests/fuzz/options/$name.options" ]; then
+    local extra
+    read -r -a extra <"tests/fuzz/options/$name.options"
+    options+=("${extra[@]}")
+  fi
   "$dir/bin/fuzz_$name" "${options[@]}" "$work" "$root/tests/fuzz/corpus/$name" >"$log" 2>&1
   local status=$?
   local runs
@@ -64,7 +70,12 @@ run_target() {
   if [ "$status" -ne 0 ] || grep -qE "ERROR: (AddressSanitizer|LeakSanitizer|libFuzzer)|runtime error:" "$log"; then
     verdict="FAILED (exit $status): see $log and $artifacts/"
   fi
-  printf '%-12s %10s runs in %s s: %s\n' "$name" "${runs:-?}" "$seconds" "$verdict" >"$dir/logs/$name.result"
+  # The longest input of the target's corpus: the largest y of libFuzzer's
+  # "L: x/y" status fields.
+  local longest
+  longest=$(sed -n 's/.* L: *[0-9]*\/\([0-9]*\).*/\1/p' "$log" | sort -n | tail -1)
+  printf '%-12s %10s runs, longest input %6s bytes, in %s s: %s\n' "$name" "${runs:-?}" "${longest:-?}" \
+    "$seconds" "$verdict" >"$dir/logs/$name.result"
   cat "$dir/logs/$name.result"
 }
 

@@ -425,6 +425,27 @@ TEST_F(ProjectRun, QacoreRunsWithTheStoredOptionsAndDictionaries) {
   EXPECT_NE(run.out.find("Charge per Word: .10"), std::string::npos) << run.out;
 }
 
+TEST_F(ProjectRun, StoredCountersAndTimesOfTheWritingRunDoNotCarryOver) {
+  std::filesystem::rename(dir_ / "basedeen.dic", dir_ / "mine.dic");
+  settings().save_position = 0;
+  // A record whose counters stand at the largest value (a crafted file, or
+  // one written after a very long run) and whose times are far off.
+  constexpr int32_t kMax = INT32_MAX;
+  settings().run_counters = RUN_COUNTERS{kMax, kMax, kMax, kMax, kMax, kMax, kMax};
+  settings().translation_time = 1e300;
+  settings().start_time = 7;
+  settings().last_translation_time = 7;
+  Save("work.pro");
+  qxtest::RunResult direct = Run({"-CDEEN mine.dic:0", "-$ .25", "-F"}, "be qqq\nbe\n");
+  ASSERT_EQ(direct.status, 0);
+  ASSERT_NE(direct.out.find("Lines: 2 Chars: 10 Words: 3 Found: 3 (100%) Time 0:00:00"), std::string::npos)
+      << direct.out;
+  qxtest::RunResult run = Run({"work.pro"}, "be qqq\nbe\n");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.out, direct.out);
+}
+
 TEST_F(ProjectRun, ABadProjectEndsStartUpAsABadArgumentAndWritesNothing) {
   const Bytes good = GoodFile();
   Bytes bad_sum = good;

@@ -175,6 +175,37 @@ TEST_F(QacoreRun, AnOutputFileThatCannotBeOpenedEndsWithStatus255BeforeTheBanner
   EXPECT_EQ(run.err, MissingDictionaries() + "Error 2 opening file \n");
 }
 
+TEST_F(QacoreRun, AFailedWriteEndsWithStatus255AndTheWriteError) {
+  ASSERT_TRUE(qxtest::WriteFile(dir_ / "in.txt", "Hello\n"));
+  const struct {
+    const char* what;
+    std::vector<std::string> args;
+    const char* redirect;  // of standard output, by the shell
+    const char* message;
+  } kCases[] = {
+      {"output file on a full device",
+       {"in.txt", "/dev/full", "-F"},
+       "",
+       "Error 28 writing file /dev/full\n"},
+      {"-O to a full device", {"-O /dev/full"}, "", "Error 28 writing file /dev/full\n"},
+      {"standard output on a full device", {}, ">/dev/full", "Error 28 writing file CON\n"},
+      {"standard output closed", {}, ">&-", "Error 9 writing file CON\n"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    qxtest::RunOptions options;
+    options.args = {"-c", std::string("exec \"$0\" \"$@\" ") + c.redirect, qxtest::BinDir() + "/qacore"};
+    options.args.insert(options.args.end(), c.args.begin(), c.args.end());
+    options.input = "Hello\n";
+    options.cwd = dir_.path();
+    options.env = {{"QXBIN", dir_.path()}, {"QXLIB", ""}, {"QXTMP", ""}, {"TZ", "UTC"}};
+    qxtest::RunResult run = qxtest::RunProgram("/bin/sh", options);
+    EXPECT_EQ(run.status, 255);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, MissingDictionaries() + c.message);
+  }
+}
+
 TEST_F(QacoreRun, OutputFilesGrowFromRunToRunUnlessNewIsAsked) {
   const std::string once = Banner("CON OUT.TXT") + Statistics(1, 4, 1);
   qxtest::RunResult run = Run({"-O out.txt"}, "Abc\n");

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
@@ -75,6 +76,14 @@ TEST_F(FileReader, CountsLinesAndTrimmedCharacters) {
   EXPECT_EQ(+settings().run_counters.lines, 5);
   EXPECT_EQ(+settings().run_counters.chars, 5 + 4 + 4 + 6 + 5);
   EXPECT_EQ(engine().end_of_input, 1);
+}
+
+TEST_F(FileReader, CountersAtTheLargestValueStayThere) {
+  settings().run_counters.lines = INT32_MAX - 1;
+  settings().run_counters.chars = INT32_MAX - 3;
+  Read("one\ntwo\nthree\n");
+  EXPECT_EQ(+settings().run_counters.lines, INT32_MAX);
+  EXPECT_EQ(+settings().run_counters.chars, INT32_MAX);
 }
 
 TEST_F(FileReader, ANulByteBecomesABlank) {

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -9,6 +10,7 @@
 #include <memory>
 
 #include "engine/engine.h"
+#include "engine/engine_limits.h"
 #include "kernel/kernel_globals.h"
 #include "rules/answer_output.h"
 #include "tools/qxdict/dict_builder.h"
@@ -85,6 +87,15 @@ const char* const kLexicon[] = {
 };
 
 std::unique_ptr<StartedEngine> g_engine;
+bool g_shipped_lexicon = false;
+
+bool CopyShippedFile(const std::string& name, const std::string& dir) {
+  std::error_code error;
+  std::filesystem::copy_file(std::filesystem::path(QX_SHIPPED_DATA_DIR) / name,
+                             std::filesystem::path(dir) / name,
+                             std::filesystem::copy_options::overwrite_existing, error);
+  return !error;
+}
 
 // The answers' console while fuzzing: nothing is printed or played and no
 // pause waits, so an input full of unknown words or questions runs at full
@@ -111,13 +122,21 @@ void PrepareEngineFiles() {
   if (prepared) return;
   prepared = true;
   const std::string& dir = ScratchDir();
-  const std::string lexicon = DictionaryImage(LexiconLines(), 3, "EN", 'C');
-  const std::string forms = DictionaryImage(LexiconLines(), 2, "EN", 'G');
-  if (lexicon.empty() || forms.empty() || !WriteFile(dir + "/prefde.pre", std::string("ab\nan\nun\n")) ||
-      !WriteFile(dir + "/words.not", std::string("\r\nxyz\r\n")) ||
-      !WriteFile(dir + "/changes.cha", std::string("\r\ncolour=color\r\n")) ||
-      !WriteFile(dir + "/basedeen.dic", lexicon) || !WriteFile(dir + "/baseen.dig", forms) ||
-      chdir(dir.c_str()) != 0) {
+  bool written = true;
+  if (g_shipped_lexicon) {
+    for (const char* name :
+         {"basedeen.dic", "baseen.dig", "prefde.pre", "prefdeen.pre", "words.not", "changes.cha"})
+      written = written && CopyShippedFile(name, dir);
+  } else {
+    const std::string lexicon = DictionaryImage(LexiconLines(), 3, "EN", 'C');
+    const std::string forms = DictionaryImage(LexiconLines(), 2, "EN", 'G');
+    written = !lexicon.empty() && !forms.empty() &&
+              WriteFile(dir + "/prefde.pre", std::string("ab\nan\nun\n")) &&
+              WriteFile(dir + "/words.not", std::string("\r\nxyz\r\n")) &&
+              WriteFile(dir + "/changes.cha", std::string("\r\ncolour=color\r\n")) &&
+              WriteFile(dir + "/basedeen.dic", lexicon) && WriteFile(dir + "/baseen.dig", forms);
+  }
+  if (!written || chdir(dir.c_str()) != 0) {
     std::fputs("qxfuzz: cannot prepare the engine's files\n", stderr);
     std::abort();
   }
@@ -128,6 +147,8 @@ void PrepareEngineFiles() {
   unsetenv("QXTMP");
   qx_data_init(2);
 }
+
+void UseShippedLexicon() { g_shipped_lexicon = true; }
 
 StartedEngine::StartedEngine() {
   PrepareEngineFiles();
@@ -229,6 +250,33 @@ void FinishLines(CEngine& engine) {
   engine.TranslateLines(0, count, '\n');
   engine.WriteSentence(0, 0, "\n", count);
   engine.line_count = 0;
+}
+
+void TranslateInput(const uint8_t* data, size_t size) {
+  if (size < 2) return;
+  const uint8_t flags = data[0];
+  const std::string text = Text(data + 1, size - 1, size - 1);
+  CEngine& e = Engine();
+  ENGINE_SETTINGS& s = *e.settings;
+  s.output_format = flags & 0x01 ? 1 : 0;
+  s.multi_meanings = flags & 0x02 ? 1 : 0;
+  s.mark_alternatives = flags & 0x04 ? 1 : 0;
+  s.no_parse = flags & 0x08 ? 1 : 0;
+  s.latin_output = flags & 0x10 ? 1 : 0;
+  s.keep_unknown = flags & 0x20 ? 1 : 0;
+  s.line_mode = flags & 0x40 ? 1 : 0;
+  s.output_code_page = flags & 0x80 ? 6 : 0;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find_first_of("\r\n", start);
+    if (end == std::string::npos) end = text.size();
+    // A longer line arrives in pieces, as the readers hand it on.
+    end = std::min(end, start + (kTextBufferSize - 3));
+    std::string line = text.substr(start, end - start) + '\n';
+    e.HandleLine(line.data(), static_cast<short>(line.size()), 0);
+    start = end < text.size() && (text[end] == '\r' || text[end] == '\n') ? end + 1 : end;
+  }
+  FinishLines(e);
 }
 
 }  // namespace qxfuzz

@@ -39,6 +39,12 @@ std::string Text(const uint8_t* data, size_t size, size_t max);
 // working, program and library directory. Once per process.
 void PrepareEngineFiles();
 
+// Makes PrepareEngineFiles copy the shipped dictionaries, prefix lists and
+// word buffers of the build's program directory instead, so that the rules
+// see the tags and class bits of the real lexicon. Call it before the first
+// engine starts.
+void UseShippedLexicon();
+
 // An engine started with "-SE-" as the program starts it, on the files of
 // PrepareEngineFiles; its output goes to /dev/null. Only one engine may be
 // alive at a time (the kernel's globals are the engine's).
@@ -66,6 +72,12 @@ CEngine& Engine();
 // Hands what is left in the line table to the translation, as the end of
 // a run does.
 void FinishLines(CEngine& engine);
+
+// The translate targets' input through the line handler and the whole
+// translation: the first byte chooses output settings, the rest is text
+// whose lines (each cut to the line buffer) are handed on one by one, so a
+// sentence may run over several lines.
+void TranslateInput(const uint8_t* data, size_t size);
 
 }  // namespace qxfuzz
 

@@ -1,8 +1,12 @@
 #include "platform/paths.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <string>
 
@@ -67,6 +71,56 @@ TEST(WorkingDirectory, ChangesAndReadsBack) {
   EXPECT_EQ(platform::CurrentDirectory(), std::string(real));
   EXPECT_TRUE(platform::ChangeDirectory(before.c_str()));
   EXPECT_FALSE(platform::ChangeDirectory((dir / "missing").c_str()));
+}
+
+TEST(OpenRegularFile, OpensOnlyRegularFilesAndNeverWaits) {
+  qxtest::ScratchDir dir;
+  ASSERT_TRUE(qxtest::WriteFile(dir / "file", "abc"));
+  ASSERT_EQ(mkfifo((dir / "fifo").c_str(), 0600), 0);
+  ASSERT_EQ(symlink("/dev/zero", (dir / "zero").c_str()), 0);
+  ASSERT_EQ(mkdir((dir / "folder").c_str(), 0755), 0);
+  const struct {
+    const char* name;
+    const char* mode;
+    bool opens;
+  } kCases[] = {
+      {"file", "rb", true},    {"file", "a", true},    {"missing", "a", true}, {"missing2", "rb", false},
+      {"fifo", "rb", false},   {"fifo", "a", false},   {"zero", "rb", false},  {"zero", "a", false},
+      {"folder", "rb", false}, {"folder", "a", false},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.name) + " " + c.mode);
+    std::FILE* f = platform::OpenRegularFile((dir / c.name).c_str(), c.mode);
+    EXPECT_EQ(f != nullptr, c.opens);
+    if (f == nullptr) continue;
+    // Reads and writes block again once the file is open.
+    EXPECT_EQ(fcntl(fileno(f), F_GETFL) & O_NONBLOCK, 0);
+    if (c.mode[0] == 'a') {
+      EXPECT_GE(std::fputs("d", f), 0);
+    }
+    std::fclose(f);
+  }
+  EXPECT_EQ(qxtest::ReadFile(dir / "file"), "abcd");
+}
+
+TEST(HoldClosedStandardStreams, AClosedOutputKeepsItsNumberAndRefusesWrites) {
+  qxtest::ScratchDir dir;
+  const std::string file = dir / "opened";
+  pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    close(STDOUT_FILENO);
+    platform::HoldClosedStandardStreams();
+    int fd = open(file.c_str(), O_WRONLY | O_CREAT, 0600);
+    if (fd == STDOUT_FILENO) _exit(1);  // a later file took standard output's number
+    if (write(STDOUT_FILENO, "x", 1) != -1 || errno != EBADF) _exit(2);
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(qxtest::ReadFile(file), "");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -14,6 +15,7 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -60,13 +62,16 @@ class Dialogue : public ::testing::Test {
             {"PATH", dir_.path() + ":" + (path != nullptr ? path : "/usr/bin:/bin")}};
   }
 
+  // The run is limited to 60 seconds (status 124 when it is stopped), so a
+  // run that hangs fails.
   qxtest::RunResult Run(std::vector<std::string> args, const std::string& input) {
     qxtest::RunOptions options;
-    options.args = std::move(args);
+    options.args = {"60", qxtest::BinDir() + "/qacore"};
+    options.args.insert(options.args.end(), args.begin(), args.end());
     options.input = input;
     options.cwd = dir_.path();
     options.env = Environment();
-    return qxtest::RunProgram(qxtest::BinDir() + "/qacore", options);
+    return qxtest::RunProgram("/usr/bin/timeout", options);
   }
 
   qxtest::ScratchDir dir_;
@@ -389,6 +394,26 @@ TEST_F(Dialogue, AReplyTakesOneWholeLineWhichIsLoggedAndCounted) {
     EXPECT_NE(run.out.find(c.statistics), std::string::npos) << run.out;
     EXPECT_EQ(ReadAll(fs::path(dir_.path()) / "input.txt"), c.input);
   }
+}
+
+TEST_F(Dialogue, AnswerFilesThatAreNoRegularFilesCountAsMissing) {
+  const std::string questions = "What is my name?\nWhat is my father?\nWhat is a gripe?\n";
+  const qxtest::RunResult missing = Run({"-SE-"}, questions);
+  ASSERT_EQ(missing.status, 0);
+  ASSERT_NE(missing.out.find(" \\gripe\\=> objection\n"), std::string::npos) << missing.out;
+  for (const char* name : {"user_name.txt", "father.txt", "meaning.txt", "theme.txt"}) {
+    std::remove((fs::path(dir_.path()) / name).c_str());
+  }
+  // A FIFO without a writer, a link to an endless device, and FIFOs in place
+  // of the word-meaning files.
+  ASSERT_EQ(mkfifo((fs::path(dir_.path()) / "user_name.txt").c_str(), 0600), 0);
+  fs::create_symlink("/dev/zero", fs::path(dir_.path()) / "father.txt");
+  ASSERT_EQ(mkfifo((fs::path(dir_.path()) / "meaning.txt").c_str(), 0600), 0);
+  ASSERT_EQ(mkfifo((fs::path(dir_.path()) / "theme.txt").c_str(), 0600), 0);
+  const qxtest::RunResult run = Run({"-SE-"}, questions);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, missing.err);
+  EXPECT_EQ(run.out, missing.out);
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 // Project files: taken apart by the parser, then loaded by a freshly
 // started engine (a project replaces the settings, the dictionary lists
-// and the word buffers) from the scratch directory, and read as a project
-// that has moved. When the last byte is odd the header's checksum is put
-// right first, so the fuzzer reaches the record behind it.
+// and the word buffers) from the scratch directory, which then runs a few
+// lines under the loaded settings as a run of the program does, and read
+// as a project that has moved. When the last byte is odd the header's
+// checksum is put right first, so the fuzzer reaches the record behind it.
 #include <cstring>
 #include <memory>
 #include <string>
@@ -11,6 +12,21 @@
 #include "engine/engine.h"
 #include "engine/project_header.h"
 #include "tests/fuzz/fuzz_support.h"
+
+namespace {
+
+// Questions, sentences over two lines, markers, a no-translate block and a
+// line of the small lexicon's combinations.
+constexpr char kLines[] =
+    "What is a cat?\n"
+    "The dog is happy. It ran on\n"
+    "ahead, and the cat food bowl is blue!\n"
+    "{~\n"
+    "Is the cat well-known?\n"
+    "~}\n"
+    "You turn up, make a dish or go on ahead; 12 ox sleep.\n";
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size > 65536) return 0;
@@ -28,9 +44,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   qxfuzz::PrepareEngineFiles();
   const std::string path = qxfuzz::ScratchPath("fuzz.pro");
   if (!qxfuzz::WriteFile(path, bytes.data(), bytes.size())) return 0;
+  static const bool lines_written = qxfuzz::WriteFile(qxfuzz::ScratchPath("lines.txt"), std::string(kLines));
+  if (!lines_written) return 0;
   {
     qxfuzz::StartedEngine e;
-    e->LoadProject("fuzz.pro");
+    if (e->LoadProject("fuzz.pro") == 0) {
+      // As start-up goes on after the options: the line table for the
+      // loaded settings, then the run from an input file to an output file.
+      e->ResetLines();
+      e->input_from_file = 1;
+      e->Run(0, "lines.txt", "/dev/null");
+    }
   }
   {
     qxfuzz::StartedEngine e;
