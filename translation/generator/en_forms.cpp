@@ -199,6 +199,16 @@ void CEnGener::InflectWord(in_word* w) {
   const GRAM_RECORD& e = w->egram;
   const GRAM_RECORD& r = w->rgram;
   Form f;
+  // The -ing form: from the translation's own form marker where it has one.
+  auto ing_form = [&] {
+    if (MarkerForm(t, '4', &f)) {
+      t = f;
+    } else {
+      t.CutAtDigit();
+      ing_stem();
+      t.Append("ing");
+    }
+  };
   switch (w->tag) {
     case 'R':
       if (t.Is("i")) t.Set("I");
@@ -250,13 +260,7 @@ void CEnGener::InflectWord(in_word* w) {
       if (w->tag == 'F' && IsTypedIngForm(w)) {
         // The rules read an -ing form before its object as a participle
         // too ("the file containing the data"); it keeps its -ing form.
-        if (MarkerForm(t, '4', &f)) {
-          t = f;
-        } else {
-          t.CutAtDigit();
-          ing_stem();
-          t.Append("ing");
-        }
+        ing_form();
         break;
       }
       if ((IsOrdinaryWord(w) && std::strchr("VGve", w->prev_tag) != nullptr && w->prev_tag != 0) ||
@@ -303,15 +307,7 @@ void CEnGener::InflectWord(in_word* w) {
       // An -ing form read as a noun ("copying and making the code") whose
       // translation is its verb keeps the -ing form typed, without a plural.
       const bool gerund = IsTypedIngForm(w) && !t.EndsWith("ing");
-      if (gerund) {
-        if (MarkerForm(t, '4', &f)) {
-          t = f;
-        } else {
-          t.CutAtDigit();
-          ing_stem();
-          t.Append("ing");
-        }
-      }
+      if (gerund) ing_form();
       const bool keeps_singular = gerund || Bit(r.w[8], 24) || Bit(r.w[9], 0) || w->mark == '=' ||
                                   Bit(e.w[4], 11) || Bit(e.w[1], 17) || Bit(r.w[1], 6) || Bit(e.w[8], 31) ||
                                   Bit(e.w[1], 6) || Bit(r.w[7], 21);
