@@ -127,6 +127,8 @@ TEST(QacoreGeneratedText, NoWordOfTheSentenceIsLost) {
       {"Subject to the terms of this License, you may copy it.",
        "Subject to the terms of this License, you may copy it."},
       {"Do at least one of the following things.", "Do at least one of the following things."},
+      // "one" after an adjective.
+      {"Replace the old one on the shelf.", "Replace the old one on the shelf."},
       {"Add no conditions to those of this License.", "Add no conditions to those of this License."},
       {"We assure everyone the effective freedom.", "We assure everyone the effective freedom."},
       // A word moved in front of a preposition moves on with it.

@@ -116,7 +116,9 @@ RuleNext Table1(Act& a, int code) {
       L->tf = 1;
       return a.ToE();
     case 16:
-      if (P != nullptr && P->mark != 'w') EmptyTran(P);
+      // "one" after an adjective ("the old one") is left out where the
+      // adjective stands alone; in English it stays, so its translation is
+      // kept.
       return a.ToE();
     case 17: {
       const WordBuildInputs before = a.Inputs(L);
