@@ -158,6 +158,20 @@ TEST(QacoreGeneratedText, WordFormsOfTheTypedWords) {
   EXPECT_EQ(GeneratedLines(kLines), ExpectedLines(kLines));
 }
 
+TEST(QacoreGeneratedText, AnSFormOfANounVerbKeepsItsNumber) {
+  // "sleeps", "works", "books" are nouns and verbs in the lexicon: read as
+  // the verb of a singular subject they keep their -s; read as a noun they
+  // stay plural.
+  const GeneratedLine kLines[] = {
+      {"The cat sleeps on the mat.", "The cat sleeps on the mat."},
+      {"The sun rises in the east.", "The sun rises in the east."},
+      {"My sister works in a hospital.", "My sister works in a hospital."},
+      {"She has written three books.", "She has written three books."},
+      {"Wash your hands before dinner.", "Wash your hands before dinner."},
+  };
+  EXPECT_EQ(GeneratedLines(kLines), ExpectedLines(kLines));
+}
+
 // The last line of the output: the generated text of a one-sentence input,
 // after any answer the sentence rules print before it.
 std::string LastLine(std::string out) {

@@ -36,7 +36,9 @@ void CEnParser::SetTag(short i, const char* c) {
   const unsigned char tag = static_cast<unsigned char>(*c);
   if (w->head_tag == 0) {
     if (tag == 'V' && w->prev_tag == 'z') w->number = 0;
-    w->prev_tag = w->tag;
+    // As in the plain setter, 'z' stays while the word is at its dictionary
+    // reading.
+    if (!(w->prev_tag == 'z' && w->tag == 'Z')) w->prev_tag = w->tag;
   }
   w->tag = tag;
   if (w->head_tag != 0) {
