@@ -172,6 +172,20 @@ TEST(QacoreGeneratedText, AnSFormOfANounVerbKeepsItsNumber) {
   EXPECT_EQ(GeneratedLines(kLines), ExpectedLines(kLines));
 }
 
+TEST(QacoreGeneratedText, AnIngFormThatTheSpellingRulesWouldMissComesFromTheFormList) {
+  // The regular spelling would double the last consonant of an unstressed
+  // syllable (offerring, visitting), not double that of a stressed one
+  // (refering) and keep the "ie" of lie (liing). "lying" is read as a noun
+  // here, the others as -ing forms.
+  const GeneratedLine kLines[] = {
+      {"They are offering help.", "They are offering help."},
+      {"The dog is lying on the floor.", "The dog is lying on the floor."},
+      {"We are referring to freedom.", "We are referring to freedom."},
+      {"She is visiting her aunt.", "She is visiting her aunt."},
+  };
+  EXPECT_EQ(GeneratedLines(kLines), ExpectedLines(kLines));
+}
+
 // The last line of the output: the generated text of a one-sentence input,
 // after any answer the sentence rules print before it.
 std::string LastLine(std::string out) {

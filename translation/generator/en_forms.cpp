@@ -81,13 +81,6 @@ bool SameIgnoringCase(const char* a, const char* b) {
   return *a == *b;
 }
 
-// A word the dictionary gives as an -ing form ("containing", letter 'G'),
-// typed so.
-bool IsTypedIngForm(const in_word* w) {
-  const size_t n = strnlen(w->text, sizeof w->text);
-  return (w->prev_tag == 'G' || w->egram_code == 'G') && n > 3 && SameIgnoringCase(w->text + n - 3, "ing");
-}
-
 // What the output writes first for a word: an untranslated word its own
 // text, any other the text moved in front of it, then its translation.
 const char* WrittenText(const in_word* w) {
@@ -107,6 +100,11 @@ in_word* NextWrittenWord(const in_word* w) {
 }
 
 }  // namespace
+
+bool CEnGener::IsTypedIngForm(const in_word* w) {
+  const size_t n = strnlen(w->text, sizeof w->text);
+  return (w->prev_tag == 'G' || w->egram_code == 'G') && n > 3 && SameIgnoringCase(w->text + n - 3, "ing");
+}
 
 short CEnGener::DoubleConsonant(char* text, short length, size_t size) {
   if (text == nullptr || length <= 0) return 0;
@@ -306,7 +304,10 @@ void CEnGener::InflectWord(in_word* w) {
         w->text[0] = static_cast<char>(tooemupper(static_cast<uchar>(w->text[0])));
       // An -ing form read as a noun ("copying and making the code") whose
       // translation is its verb keeps the -ing form typed, without a plural.
-      const bool gerund = IsTypedIngForm(w) && !t.EndsWith("ing");
+      // The verb may have come with its forms ("lie2lay3lies4lying").
+      Form base = t;
+      base.CutAtDigit();
+      const bool gerund = IsTypedIngForm(w) && !base.EndsWith("ing");
       if (gerund) ing_form();
       const bool keeps_singular = gerund || Bit(r.w[8], 24) || Bit(r.w[9], 0) || w->mark == '=' ||
                                   Bit(e.w[4], 11) || Bit(e.w[1], 17) || Bit(r.w[1], 6) || Bit(e.w[8], 31) ||

@@ -75,6 +75,9 @@ class QX_EXPORT CEnGener : public CGener {
   virtual short DoubleConsonant(char* text, short length, size_t size);
 
  private:
+  // A word the dictionary gives as an -ing form ("containing", letter 'G'),
+  // typed so.
+  static bool IsTypedIngForm(const in_word* word);
   // The generator letter of a word (code[0]); split also applies the
   // changes for words that no dictionary holds.
   void SetWordLetter(in_word* word, bool split);

@@ -76,6 +76,11 @@ void FormsAsMeanings(char* text, bool every_digit) {
   *o = '\0';
 }
 
+bool EndsWithIng(const char* text) {
+  const size_t n = std::strlen(text);
+  return n > 3 && std::strcmp(text + n - 3, "ing") == 0;
+}
+
 // Appends alt at the end of the word's chain of alternatives.
 void ChainAlternative(in_word* w, in_word* alt) {
   in_word** slot = &w->alts;
@@ -416,6 +421,10 @@ short CEnGener::ChooseByGramCode(in_word* w, in_word* cur, short no_match, short
 
   bool further = true;
   bool look_up = false;
+  bool gerund = false;
+  // Without parsing nothing is inflected: an -ing form keeps its base as
+  // its meaning.
+  const bool inflected = settings == nullptr || !settings->no_parse;
   switch (static_cast<uchar>(code[0])) {
     case 'A':
     case 'E':
@@ -432,10 +441,18 @@ short CEnGener::ChooseByGramCode(in_word* w, in_word* cur, short no_match, short
           cur->prev_tag = 'A';
         }
       }
-      // The participle 'F' of the final rules needs the past forms as 'E' does.
-      look_up = code[0] == 'E' || code[0] == 'F' || (code[0] == 'V' && cur->tense == 1);
+      // The participle 'F' of the final rules needs the past forms as 'E' does;
+      // an -ing form 'G' needs its form where the regular spelling would
+      // miss it (offering, not offerring).
+      look_up = code[0] == 'E' || code[0] == 'F' || (code[0] == 'V' && cur->tense == 1) ||
+                (code[0] == 'G' && inflected);
       break;
     case 'N':
+      // So does an -ing form read as a noun whose translation is its verb
+      // (lying, not liing).
+      gerund = inflected && IsTypedIngForm(cur) && !EndsWithIng(cur->tran);
+      look_up = gerund;
+      break;
     case 'z':
       break;
     case '#':
@@ -496,8 +513,12 @@ short CEnGener::ChooseByGramCode(in_word* w, in_word* cur, short no_match, short
         char* star = std::strrchr(line, '*');
         if (star != nullptr && star[1] != '\0') {
           const auto found = static_cast<uchar>(star[1]);
-          cur->egram_code = found;
-          code[0] = static_cast<char>(found);
+          // An -ing form read as a noun keeps its letters, by which its
+          // -ing form is chosen among the forms.
+          if (!gerund) {
+            cur->egram_code = found;
+            code[0] = static_cast<char>(found);
+          }
           const char* forms = star + 2;
           if (*forms == '[') {
             forms = re_get_wgram(1, forms, cur, found);
