@@ -182,6 +182,8 @@ TEST(QacoreGeneratedText, AnIngFormThatTheSpellingRulesWouldMissComesFromTheForm
       {"The dog is lying on the floor.", "The dog is lying on the floor."},
       {"We are referring to freedom.", "We are referring to freedom."},
       {"She is visiting her aunt.", "She is visiting her aunt."},
+      // Read as a noun after "are", an -ing form takes no plural.
+      {"The children are playing in the garden.", "The children are playing in the garden."},
   };
   EXPECT_EQ(GeneratedLines(kLines), ExpectedLines(kLines));
 }

@@ -152,7 +152,9 @@ const FormCase kForms[] = {
        w->prev_tag = 'G';
        w->number = 1;
      }},
-    {"N of a typed -ing noun stays", 'N', "building", "buildings",
+    // One typed as an -ing form was typed singular: it takes no plural of
+    // the rules' agreement either.
+    {"N of a typed -ing noun stays singular", 'N', "building", "building",
      [](in_word* w) {
        std::strcpy(w->text, "building");
        w->prev_tag = 'G';

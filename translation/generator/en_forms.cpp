@@ -309,7 +309,9 @@ void CEnGener::InflectWord(in_word* w) {
       base.CutAtDigit();
       const bool gerund = IsTypedIngForm(w) && !base.EndsWith("ing");
       if (gerund) ing_form();
-      const bool keeps_singular = gerund || Bit(r.w[8], 24) || Bit(r.w[9], 0) || w->mark == '=' ||
+      // An -ing form typed so was typed singular: a plural of the rules'
+      // agreement ("the children are playing") would not be the typed word.
+      const bool keeps_singular = IsTypedIngForm(w) || Bit(r.w[8], 24) || Bit(r.w[9], 0) || w->mark == '=' ||
                                   Bit(e.w[4], 11) || Bit(e.w[1], 17) || Bit(r.w[1], 6) || Bit(e.w[8], 31) ||
                                   Bit(e.w[1], 6) || Bit(r.w[7], 21);
       if ((w->number == 1 || Bit(e.w[1], 7)) && !keeps_singular) {
