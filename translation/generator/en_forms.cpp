@@ -106,6 +106,13 @@ bool CEnGener::IsTypedIngForm(const in_word* w) {
   return (w->prev_tag == 'G' || w->egram_code == 'G') && n > 3 && SameIgnoringCase(w->text + n - 3, "ing");
 }
 
+bool CEnGener::IsGerundOfVerb(const in_word* w, const char* tran) {
+  if (!IsTypedIngForm(w) || tran == nullptr) return false;
+  size_t n = 0;
+  while (tran[n] != '\0' && !IsDigit(tran[n])) ++n;
+  return !(n > 3 && std::strncmp(tran + n - 3, "ing", 3) == 0);
+}
+
 short CEnGener::DoubleConsonant(char* text, short length, size_t size) {
   if (text == nullptr || length <= 0) return 0;
   for (const char* ending : qx::gener::NoDoublingEndings()) {
@@ -305,10 +312,7 @@ void CEnGener::InflectWord(in_word* w) {
       // An -ing form read as a noun ("copying and making the code") whose
       // translation is its verb keeps the -ing form typed, without a plural.
       // The verb may have come with its forms ("lie2lay3lies4lying").
-      Form base = t;
-      base.CutAtDigit();
-      const bool gerund = IsTypedIngForm(w) && !base.EndsWith("ing");
-      if (gerund) ing_form();
+      if (IsGerundOfVerb(w, t.t)) ing_form();
       // An -ing form typed so was typed singular: a plural of the rules'
       // agreement ("the children are playing") would not be the typed word.
       const bool keeps_singular = IsTypedIngForm(w) || Bit(r.w[8], 24) || Bit(r.w[9], 0) || w->mark == '=' ||

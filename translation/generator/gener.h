@@ -78,6 +78,9 @@ class QX_EXPORT CEnGener : public CGener {
   // A word the dictionary gives as an -ing form ("containing", letter 'G'),
   // typed so.
   static bool IsTypedIngForm(const in_word* word);
+  // Such a word read as a noun whose translation (up to its form markers)
+  // is its verb, not an -ing form: it is written as the -ing form.
+  static bool IsGerundOfVerb(const in_word* word, const char* tran);
   // The generator letter of a word (code[0]); split also applies the
   // changes for words that no dictionary holds.
   void SetWordLetter(in_word* word, bool split);

@@ -76,11 +76,6 @@ void FormsAsMeanings(char* text, bool every_digit) {
   *o = '\0';
 }
 
-bool EndsWithIng(const char* text) {
-  const size_t n = std::strlen(text);
-  return n > 3 && std::strcmp(text + n - 3, "ing") == 0;
-}
-
 // Appends alt at the end of the word's chain of alternatives.
 void ChainAlternative(in_word* w, in_word* alt) {
   in_word** slot = &w->alts;
@@ -450,7 +445,7 @@ short CEnGener::ChooseByGramCode(in_word* w, in_word* cur, short no_match, short
     case 'N':
       // So does an -ing form read as a noun whose translation is its verb
       // (lying, not liing).
-      gerund = inflected && IsTypedIngForm(cur) && !EndsWithIng(cur->tran);
+      gerund = inflected && IsGerundOfVerb(cur, cur->tran);
       look_up = gerund;
       break;
     case 'z':

@@ -36,9 +36,7 @@ void CEnParser::SetTag(short i, const char* c) {
   const unsigned char tag = static_cast<unsigned char>(*c);
   if (w->head_tag == 0) {
     if (tag == 'V' && w->prev_tag == 'z') w->number = 0;
-    // As in the plain setter, 'z' stays while the word is at its dictionary
-    // reading.
-    if (!(w->prev_tag == 'z' && w->tag == 'Z')) w->prev_tag = w->tag;
+    if (qx::takes_prev_tag(w, w->tag)) w->prev_tag = w->tag;
   }
   w->tag = tag;
   if (w->head_tag != 0) {

@@ -16,11 +16,10 @@ namespace {
 constexpr std::size_t kReplacementTextLimit = 80;
 
 // The tag change of SetTagPlain on any word: the tag before the change is
-// kept in prev_tag, or, on a segment head, the head's own tag is. An -s form
-// of a noun-verb still at its dictionary reading keeps 'z' there, by which a
-// later verb reading drops the plural of the noun reading.
+// kept in prev_tag (an -s form of a noun-verb keeps its 'z'), or, on a
+// segment head, the head's own tag is.
 void SetWordTag(in_word* w, unsigned char c) {
-  if (w->head_tag == 0 && !(w->prev_tag == 'z' && w->tag == 'Z')) w->prev_tag = w->tag;
+  if (w->head_tag == 0 && qx::takes_prev_tag(w, w->tag)) w->prev_tag = w->tag;
   w->tag = c;
   if (w->head_tag != 0) {
     w->prev_tag = w->head_tag;
