@@ -101,6 +101,9 @@ void SetEgramNoun(in_word* w, int letter, const GRAM_RECORD& r) {
     w->number = 0;
   } else if (EndsWith(w, "is") || EndsWith(w, "us") || EndsWith(w, "ss")) {
     w->number = 0;
+  } else if (EndsWith(w, "'s")) {
+    // A possessive: its ending says nothing of the number ("dog's",
+    // "children's"); the word's grammar has said it above.
   } else if (EndsWith(w, "s")) {
     w->number = 1;
   } else if (letter == 'n' || plur || Bit(r.w[9], 0)) {

@@ -188,6 +188,16 @@ TEST(QacoreGeneratedText, AnIngFormThatTheSpellingRulesWouldMissComesFromTheForm
   EXPECT_EQ(GeneratedLines(kLines), ExpectedLines(kLines));
 }
 
+TEST(QacoreGeneratedText, APossessiveIsItsOwnNounAndNoPlural) {
+  // "dog's" is dog, not doge (a headword of the stem and an ending), and
+  // one dog's: neither it nor the noun after it becomes plural.
+  const GeneratedLine kLines[] = {
+      {"This is my dog's bone.", "This is my dog's bone."},
+      {"The program's name is short.", "The program's name is short."},
+  };
+  EXPECT_EQ(GeneratedLines(kLines), ExpectedLines(kLines));
+}
+
 // The last line of the output: the generated text of a one-sentence input,
 // after any answer the sentence rules print before it.
 std::string LastLine(std::string out) {

@@ -63,6 +63,8 @@ TEST(ErSetEgram, FieldsFromSmallArticleLines) {
       {"final ss is singular whatever the code", "glass", 'N', "[P]glass", {0, 3, 0, 0, 0, 0, 'N'}, "glass"},
       {"final us", "bus", 'N', "[P]bus", {0, 3, 0, 0, 0, 0, 'N'}, "bus"},
       {"final s is plural", "dogs", 'N', "[S]dog", {1, 3, 0, 0, 0, 0, 'N'}, "dog"},
+      {"a possessive 's is no plural", "dog's", 'N', "[]dog", {0, 3, 0, 0, 0, 0, 'N'}, "dog"},
+      {"a possessive keeps the plural code", "men's", 'N', "[P]man", {1, 3, 0, 0, 0, 0, 'N'}, "man"},
       {"proper noun keeps number 0", "glass", 'N', "[NP]Glass", {0, 3, 0, 0, 0, 0, 'N'}, "Glass"},
       {"dashed plural", "cattle", 'N', "[-P]cattle", {1, 3, 0, 0, 0, 0, 'n'}, "cattle"},
       {"verb ending in s", "goes", 'V', "[]go", {0, 3, 0, 8, 0, 0, 'V'}, "go"},

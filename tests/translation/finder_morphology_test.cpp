@@ -106,6 +106,18 @@ TEST_F(FinderTest, EndingListsAndTheGrammarLetterDecideAStem) {
   EXPECT_EQ(f.WordMorphFlexFound('z', "$x", "", "cat"), -1);  // a model entry
   EXPECT_EQ(f.WordMorphFlexFound('E', "V[]", "", "walke"), 0);
   EXPECT_EQ(f.WordMorphFlexFound('D', "A[]", "x", "quick"), -1);
+  // After the possessive "'s" only the headword equal to the stem is taken
+  // ("dog's" is dog, not doge); after "et", whose list is the same, the
+  // stem with an ending still is.
+  for (const char* word : {"dog's", "dollet"}) {
+    in_word w{};
+    char key[16];
+    std::strcpy(key, word);
+    ASSERT_NE(f.MorphAnalys(key, static_cast<short>(std::strlen(key)), &w, nullptr), nullptr) << word;
+    EXPECT_EQ(w.tag, 'a') << word;
+    EXPECT_EQ(f.WordMorphFlexFound('a', "N[]", "", key), 2) << word;
+    EXPECT_EQ(f.WordMorphFlexFound('a', "N[]", "e", key), word[3] == '\'' ? -1 : 3) << word;
+  }
   EXPECT_EQ(f.IsSynMorphOk('V', 'g'), 1);
   EXPECT_EQ(f.IsSynMorphOk('N', 'g'), 0);
   EXPECT_EQ(f.IsSynMorphOk('A', 'D'), 0);
@@ -129,7 +141,8 @@ TEST_F(FinderTest, TagCorrectionsAfterAStemMatch) {
       {"tallest", 'A', 0, 'A', 2, 0, 0, 'a', 0},  // "est": d2
       {"biggest", 'd', 0, 'A', 2, 0, 0, 0, 0},    // no 'a' mark for 'd'
       {"taller", 'E', 0, 'A', 1, 0, 0, 'a', 0},   // "er": a1
-      {"cat's", 'N', 0, 'N', 2, 0, 1, 0, 0},      // code 2 with a noun
+      {"cat's", 'N', 0, 'N', 2, 0, 0, 0, 0},      // code 2 with a noun; a possessive is no plural
+      {"catet", 'N', 0, 'N', 2, 0, 1, 0, 0},      // code 2 with a noun: "et"
       {"catter", 'N', 0, 'N', 1, 0, 1, 0, 0},     // code 2 too: "er"
       {"basal", 'Z', 0, 'N', 2, 0, 1, 0, 0},     {"wrapped", 'V', 0, 'V', 0, 3, 0, 0, 0},  // 'E'
       {"wrapped", 'h', 0, 'V', 1, 2, 1, 0, 0},   {"wrapped", 'N', 0, 'E', 0, 3, 0, 0, 0},

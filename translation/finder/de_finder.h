@@ -39,4 +39,8 @@ class QX_EXPORT CDeFinder : public CFinder {
   CListFile prefix_list;
   short prefix_len = 0;
   tagLIST_ITEM* prefix_item = nullptr;
+
+ private:
+  // Whether the ending cut off the word is the possessive "'s".
+  bool IsPossessiveEnding() const;
 };

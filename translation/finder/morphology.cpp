@@ -79,6 +79,13 @@ char* CDeFinder::MorphAnalys(char* key, short n, in_word* w, void*) {
 
 short CDeFinder::WordMorphFlexFound(uint8_t tag, const char* gram, const char* rest, const char*) {
   if (gram != nullptr && gram[0] == '$') return -1;
+  if (IsPossessiveEnding()) {
+    // The possessive "'s" follows the whole word: the headword is the stem
+    // itself, never the stem with an ending ("dog's" is dog, not doge).
+    if (rest[0] != '\0') return -1;
+    found_ending = "";
+    return 2;
+  }
   auto list = qx::finder::EndingList(tag);
   if (list.empty()) return rest[0] == '\0' ? 0 : -1;
   size_t rest_len = std::strlen(rest);
@@ -89,6 +96,10 @@ short CDeFinder::WordMorphFlexFound(uint8_t tag, const char* gram, const char* r
     }
   }
   return -1;
+}
+
+bool CDeFinder::IsPossessiveEnding() const {
+  return ending_len != 0 && ending_buf != nullptr && std::strcmp(ending_buf, "'s") == 0;
 }
 
 short CDeFinder::IsSynMorphOk(uint8_t d, uint8_t m) {
@@ -116,7 +127,8 @@ uint8_t CDeFinder::MorphCorr(uint8_t d, uint8_t m, in_word* w, const char*) {
         w->tense = static_cast<uint8_t>(suffix_digits[0] - '0');
       if (suffix_code == 2 && (d == 'N' || d == 'Z')) {
         w->tag = 'N';
-        w->number = 1;
+        // A possessive is no plural: "dog's" is one dog's.
+        if (!IsPossessiveEnding()) w->number = 1;
       } else if (OneOf(d, "AdEeG")) {
         w->tag = 'A';
         if (d != 'd' && w->tense != 0) w->mark = 'a';

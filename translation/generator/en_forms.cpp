@@ -138,6 +138,8 @@ short CEnGener::DoubleConsonant(char* text, short length, size_t size) {
 
 void CEnGener::InflectWord(in_word* w) {
   if (w == nullptr || w->tran == nullptr) return;
+  // The "'s" written against its noun has no forms.
+  if (w->tran[0] == '\'') return;
   Form t;
   t.Set(w->tran);
 
