@@ -15,7 +15,7 @@ constexpr C kCould = C::kReadingBSet;
 
 constexpr ContractionFormCase kFormCases[] = {
     {0, "#$I", 'H', "", 'H', 'I'},
-    {1, "N", 'N', "'s", 'X', 'N'},
+    {1, "N", 'N', "'s", 'M', 'N'},
 };
 
 constexpr ContractionCase kCases[] = {

@@ -194,6 +194,14 @@ TEST(QacoreGeneratedText, APossessiveIsItsOwnNounAndNoPlural) {
   const GeneratedLine kLines[] = {
       {"This is my dog's bone.", "This is my dog's bone."},
       {"The program's name is short.", "The program's name is short."},
+      // The possessive before a plural is no "is": the plural and its verb
+      // stay as typed.
+      {"The author's books are good.", "The author's books are good."},
+      // A possessive that the rules read as an attribute keeps its "'s".
+      {"I like my mother's cooking.", "I like my mother's cooking."},
+      {"John's car is red.", "John's car is red."},
+      // A contraction of "is" is still expanded, not given a second "'s".
+      {"It's here, and that's John's.", "It is here, and that is John's."},
   };
   EXPECT_EQ(GeneratedLines(kLines), ExpectedLines(kLines));
 }

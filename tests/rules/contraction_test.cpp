@@ -114,8 +114,10 @@ TEST_F(ContractionTest, FlagsChooseTheReading) {
       {"what's/Q,f20,f21", "Q=*_what's_has_*"},
       {"A4K/#,rA4K", "Q=*_A4K__* 1.tag=I 1.r=A 2.tag=H"},
       {"x25/#", "Q=*_x25__* 1.tag=I"},
-      {"John's/N,rJohn's", "Q=*_John's_'s_* 1.tag=N 1.r=John 2.tag=X"},
-      {"dog's/N,rNdog", "Q=*_dog's_'s_* 1.tag=N 1.r=Ndog 2.tag=X"},
+      // A noun's "'s" is the possessive, read as a determiner before the
+      // thing possessed ("the author's books"), not as "is".
+      {"John's/N,rJohn's", "Q=*_John's_'s_* 1.tag=N 1.r=John 2.tag=M"},
+      {"dog's/N,rNdog", "Q=*_dog's_'s_* 1.tag=N 1.r=Ndog 2.tag=M"},
       {"John's/N,f20", "Q=*_John's_* count=3"},
       // A contraction read as a name (after an opening bracket) is expanded
       // by its own row only, not also as a noun's "'s".

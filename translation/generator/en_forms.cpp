@@ -99,6 +99,20 @@ in_word* NextWrittenWord(const in_word* w) {
   return nullptr;
 }
 
+// A noun typed with the possessive "'s" ("dog's", "John's") whose "'s" no
+// rule has split off into a word of its own: the finder glossed it with the
+// bare noun, so the form lacks the "'s" that was typed. A contraction that
+// was expanded has the word it split off after it ("'s" itself, or the verb
+// the rules made of it), a word that was not typed and so has no text.
+bool LacksTypedPossessive(const in_word* w, const char* form) {
+  if (std::strchr("NnA", w->tag) == nullptr || w->tag == '\0') return false;
+  const std::size_t n = std::strlen(w->text);
+  if (n < 3 || w->text[n - 2] != '\'' || (w->text[n - 1] != 's' && w->text[n - 1] != 'S')) return false;
+  if (std::strchr(form, '\'') != nullptr) return false;
+  const in_word* next = NextInQueue(w);
+  return next == nullptr || next->text[0] != '\0';
+}
+
 }  // namespace
 
 bool CEnGener::IsTypedIngForm(const in_word* w) {
@@ -408,6 +422,7 @@ void CEnGener::InflectWord(in_word* w) {
   }
 
   t.CutAtDigit();
+  if (LacksTypedPossessive(w, t.t)) t.Append("'s");
   if (held && (w->egram_code == 'V' || w->egram_code == 'N')) t.Append(tail);
   qx::CopyText(w->tran_buf, t.t);
   w->tran = w->tran_buf;
