@@ -136,6 +136,8 @@ TEST(QacoreGeneratedText, NoWordOfTheSentenceIsLost) {
        "Distribution is permitted only in or among countries."},
       // "by" before an -ing form.
       {"He learns by reading books.", "He learns by reading books."},
+      // The copula between a noun and the end of the sentence.
+      {"A Modification is:", "A Modification is:"},
       // A noun for a person keeps its small letter; a name its capital.
       {"Are you a woman? My mother met Anna.", "Are you a woman? My mother met Anna."},
       // A contraction with n't: the verb and "not".
