@@ -150,280 +150,318 @@ short CEnGener::DoubleConsonant(char* text, short length, size_t size) {
   return 1;
 }
 
+// One word's inflection: the form under construction, the steps that the
+// tags share, and one step per tag.
+class EnInflection {
+ public:
+  EnInflection(CEnGener& gener, in_word* w) : gener_(gener), w_(w), e_(w->egram), r_(w->rgram) {
+    t_.Set(w->tran);
+  }
+
+  void Run() {
+    HoldTail();
+    switch (w_->tag) {
+      case 'R':
+        Pronoun();
+        break;
+      case 'T':
+        Article();
+        break;
+      case 'A':
+        Adjective();
+        break;
+      case 'E':
+      case 'F':  // the participle that the final rules make of an 'E' before its object
+      case 'e':
+      case 'h':
+        Participle();
+        break;
+      case 'G':
+      case 'g':
+        Gerund();
+        break;
+      case 'N':
+      case 'n':
+        Noun();
+        break;
+      case 'V':
+      case 'v':
+        Verb();
+        break;
+      default:
+        break;
+    }
+    t_.CutAtDigit();
+    if (LacksTypedPossessive(w_, t_.t)) t_.Append("'s");
+    if (held_ && (w_->egram_code == 'V' || w_->egram_code == 'N')) t_.Append(tail_);
+    qx::CopyText(w_->tran_buf, t_.t);
+    w_->tran = w_->tran_buf;
+  }
+
+ private:
+  // The tail of a verb (from the first blank) or of a noun ("of ...",
+  // "in ...") is set aside, so that only the first word is inflected.
+  void HoldTail() {
+    if (char* blank = std::strchr(t_.t, ' ')) {
+      if (w_->egram_code == 'V' || (w_->egram_code == 'N' && qx::gener::BeginsNounTail(blank + 1))) {
+        qx::CopyText(tail_, blank);
+        *blank = '\0';
+        held_ = true;
+      }
+    }
+  }
+
+  // Shared steps of the regular forms.
+  void DoubleLast() { gener_.DoubleConsonant(t_.t, static_cast<short>(t_.Len()), sizeof t_.t); }
+  void IngStem() {
+    // "be" keeps its 'e' (being).
+    if (t_.Back() == 'e' && t_.Len() >= 3 && t_.Back(1) != 'e' && t_.Back(1) != 'o') {
+      t_.Chop(1);
+    } else if (t_.Back() == '-') {
+      t_.Chop(1);
+    } else {
+      DoubleLast();
+    }
+  }
+  void EdEnding() {
+    if (t_.Back() == 'y' && t_.Len() >= 2 && std::strchr("aeo", t_.Back(1)) == nullptr) {
+      t_.Chop(1);
+      t_.Append("ied");
+      return;
+    }
+    if (t_.Back() == '-') {
+      t_.Chop(1);
+    } else {
+      DoubleLast();
+    }
+    t_.Append("ed");
+  }
+  void SEnding(const char* before_y) {
+    const auto prev = static_cast<uchar>(t_.Back(1));
+    if (t_.Back() == 'y' && prev != 0 && isoemalpha(prev) && std::strchr(before_y, prev) == nullptr) {
+      t_.Chop(1);
+      t_.Append("ies");
+    } else if (std::strchr("xso", t_.Back()) != nullptr && t_.Back() != '\0') {
+      t_.Append("es");
+    } else if (t_.EndsWith("zz") || t_.EndsWith("sh") || t_.EndsWith("ch")) {
+      t_.Append("es");
+    } else {
+      t_.Append("s");
+    }
+  }
+  // A regular past: "ed" stays, 'e' takes "d", any other the -ed ending.
+  void Past() {
+    if (t_.EndsWith("ed")) return;
+    if (t_.Back() == 'e') {
+      t_.Append("d");
+    } else {
+      EdEnding();
+    }
+  }
+  // The -ing form: from the translation's own form marker where it has one.
+  void IngForm() {
+    if (MarkerForm(t_, '4', &f_)) {
+      t_ = f_;
+    } else {
+      t_.CutAtDigit();
+      IngStem();
+      t_.Append("ing");
+    }
+  }
+
+  void Pronoun() {
+    if (t_.Is("i")) t_.Set("I");
+    w_->person = 1;
+    w_->number = 0;
+    for (const char* plural : qx::gener::PluralPronouns()) {
+      if (t_.Is(plural)) w_->number = 1;
+    }
+  }
+
+  // The indefinite article takes the sound of the next word; "the" stays.
+  // The word is then tagged ' ', which no rebuild follows, so it stays in
+  // the sentence.
+  void Article() {
+    if (t_.t[0] == 't') return;
+    in_word* next = NextWrittenWord(w_);
+    const char* next_tran = next != nullptr ? WrittenText(next) : "";
+    t_.Set(next_tran[0] != '\0' && std::strchr("aeiouAEIOU", next_tran[0]) != nullptr ? "an" : "a");
+    w_->tag = ' ';
+    if (next != nullptr) next->number = 0;
+  }
+
+  void Adjective() {
+    if (w_->prev_tag == 'V' || w_->prev_tag == 'v') {
+      t_.CutAtDigit();
+      IngStem();
+      t_.Append("ing");
+    } else if (Bit(r_.w[9], 8) && (w_->tense == 1 || w_->tense == 2)) {
+      // Comparison: the stem is spelt as before any other suffix
+      // (big -> bigger, happy -> happier, nice -> nicer).
+      t_.CutAtDigit();
+      if (t_.Back() == 'y' && t_.Len() >= 2 && isvowel(static_cast<uchar>(t_.Back(1))) == 0) {
+        t_.Chop(1);
+        t_.Append("i");
+      } else if (t_.Back() == 'e') {
+        t_.Chop(1);
+      } else {
+        DoubleLast();
+      }
+      t_.Append(w_->tense == 1 ? "er" : "est");
+    }
+  }
+
+  void Participle() {
+    if (w_->tag == 'F' && CEnGener::IsTypedIngForm(w_)) {
+      // The rules read an -ing form before its object as a participle too
+      // ("the file containing the data"); it keeps its -ing form.
+      IngForm();
+      return;
+    }
+    if ((IsOrdinaryWord(w_) && std::strchr("VGve", w_->prev_tag) != nullptr && w_->prev_tag != 0) ||
+        w_->tag == 'E' || w_->tag == 'F') {
+      if (MarkerForm(t_, '2', &f_)) {
+        t_ = f_;
+      } else {
+        t_.CutAtDigit();
+        if (t_.EndsWith("ed") || t_.EndsWith("one") || t_.EndsWith("d") || t_.EndsWith("t") ||
+            t_.EndsWith("n")) {
+        } else if (t_.Back() == 'e') {
+          t_.Append("d");
+        } else {
+          EdEnding();
+        }
+      }
+    }
+    if (Bit(r_.w[7], 21) && w_->tf == 1 && w_->voice == 0) SetPrefix(w_, "having ");
+  }
+
+  void Gerund() {
+    if (w_->prev_tag == 'P' || w_->prev_tag == 0xA4) return;
+    if (MarkerForm(t_, '4', &f_)) {
+      t_ = f_;
+      return;
+    }
+    t_.CutAtDigit();
+    // A translation ending in 'g' is an -ing form already only when it is
+    // the word as typed ("morning"); a base gets its "ing" (debug, sing).
+    if (w_->tense == 1 || (t_.Back() == 'g' && SameIgnoringCase(t_.t, w_->text))) {
+      if (!t_.Is("be")) IngStem();
+    } else if (!Bit(e_.w[1], 18)) {
+      IngStem();
+      t_.Append("ing");
+    }
+  }
+
+  void Noun() {
+    if (Bit(e_.w[8], 24) && w_->text[0] != '\0')
+      w_->text[0] = static_cast<char>(tooemupper(static_cast<uchar>(w_->text[0])));
+    // An -ing form read as a noun ("copying and making the code") whose
+    // translation is its verb keeps the -ing form typed, without a plural.
+    // The verb may have come with its forms ("lie2lay3lies4lying").
+    if (CEnGener::IsGerundOfVerb(w_, t_.t)) IngForm();
+    // An -ing form typed so was typed singular: a plural of the rules'
+    // agreement ("the children are playing") would not be the typed word.
+    const bool keeps_singular = CEnGener::IsTypedIngForm(w_) || Bit(r_.w[8], 24) || Bit(r_.w[9], 0) ||
+                                w_->mark == '=' || Bit(e_.w[4], 11) || Bit(e_.w[1], 17) || Bit(r_.w[1], 6) ||
+                                Bit(e_.w[8], 31) || Bit(e_.w[1], 6) || Bit(r_.w[7], 21);
+    if ((w_->number == 1 || Bit(e_.w[1], 7)) && !keeps_singular) {
+      if (MarkerForm(t_, '3', &f_)) {
+        t_ = f_;
+      } else {
+        t_.CutAtDigit();
+        SEnding("aeo");
+      }
+    }
+    if (held_) {
+      t_.Append(tail_);
+      held_ = false;
+    }
+    if (w_->subcode == 0xA1) {
+      t_.Append(w_->prefix_tran);
+      w_->prefix_tran[0] = '\0';
+    }
+    if (w_->verb_flags == 1) {
+      t_.Append(" ");
+    } else if (w_->verb_flags == 3) {
+      t_.Append(" to");
+    }
+    if (w_->tf == 2) SetPrefix(w_, "the ");
+  }
+
+  void Verb() {
+    if (IsOrdinaryWord(w_) && w_->prev_tag == 'X') return;
+    const bool present_third = w_->tense == 0 && w_->number == 0 && w_->person == 3 && w_->tf == 0;
+    if (w_->tag == 'V') {
+      FiniteVerb(present_third);
+    } else if (w_->prev_tag == 'V' || w_->prev_tag == 'v' || w_->rule_flags[1] == 1) {
+      t_.CutAtDigit();
+      IngStem();
+      t_.Append("ing");
+    } else if ((w_->prev_tag != 'N' && w_->prev_tag != 'n') || !Bit(r_.w[7], 21)) {
+      if (Bit(r_.w[6], 11)) return;
+      if (w_->tense == 1 && w_->hash_num != -1) {
+        if (w_->voice == 0 && (t_.t[0] == '\\' || t_.t[0] == '1')) {
+          // An irregular form written first: "1went".
+          const char* p = t_.t + 1;
+          if (IsDigit(*p)) ++p;
+          f_.Set(p, std::strcspn(p, "0123456789"));
+          t_ = f_;
+        } else {
+          t_.CutAtDigit();
+          Past();
+        }
+      }
+      if (present_third) {
+        if (MarkerForm(t_, '3', &f_)) {
+          t_ = f_;
+        } else {
+          t_.CutAtDigit();
+          SEnding("aeo");
+        }
+      }
+    } else {
+      t_.Chop(3);
+    }
+  }
+
+  // The present ignores the forms after markers; a past takes the
+  // irregular one ("go2went" gives "went", not "goed").
+  void FiniteVerb(bool present_third) {
+    Form base = t_;
+    base.CutAtDigit();
+    if (base.Back() == 'a') {
+      t_ = base;
+      t_.Chop(1);
+    } else if (present_third && w_->rule_flags[10] != 1) {
+      t_ = base;
+      if (!t_.EndsWith("is")) SEnding("aueo");
+    } else if ((w_->tense == 1 || w_->rule_flags[10] == 1) && w_->hash_num != -1) {
+      if (MarkerForm(t_, '2', &f_)) {
+        t_ = f_;
+        return;
+      }
+      t_ = base;
+      if (t_.EndsWith("th") || Bit(e_.w[1], 17)) return;
+      Past();
+    } else {
+      t_ = base;
+    }
+  }
+
+  CEnGener& gener_;
+  in_word* w_;
+  const GRAM_RECORD& e_;
+  const GRAM_RECORD& r_;
+  Form t_;
+  Form f_;
+  char tail_[kFormSize] = {};
+  bool held_ = false;
+};
+
 void CEnGener::InflectWord(in_word* w) {
   if (w == nullptr || w->tran == nullptr) return;
   // The "'s" written against its noun has no forms.
   if (w->tran[0] == '\'') return;
-  Form t;
-  t.Set(w->tran);
-
-  // Shared steps of the regular forms.
-  auto double_last = [&] { DoubleConsonant(t.t, static_cast<short>(t.Len()), sizeof t.t); };
-  auto ing_stem = [&] {
-    // "be" keeps its 'e' (being).
-    if (t.Back() == 'e' && t.Len() >= 3 && t.Back(1) != 'e' && t.Back(1) != 'o') {
-      t.Chop(1);
-    } else if (t.Back() == '-') {
-      t.Chop(1);
-    } else {
-      double_last();
-    }
-  };
-  auto ed_ending = [&] {
-    if (t.Back() == 'y' && t.Len() >= 2 && std::strchr("aeo", t.Back(1)) == nullptr) {
-      t.Chop(1);
-      t.Append("ied");
-      return;
-    }
-    if (t.Back() == '-') {
-      t.Chop(1);
-    } else {
-      double_last();
-    }
-    t.Append("ed");
-  };
-  auto s_ending = [&](const char* before_y) {
-    const auto prev = static_cast<uchar>(t.Back(1));
-    if (t.Back() == 'y' && prev != 0 && isoemalpha(prev) && std::strchr(before_y, prev) == nullptr) {
-      t.Chop(1);
-      t.Append("ies");
-    } else if (std::strchr("xso", t.Back()) != nullptr && t.Back() != '\0') {
-      t.Append("es");
-    } else if (t.EndsWith("zz") || t.EndsWith("sh") || t.EndsWith("ch")) {
-      t.Append("es");
-    } else {
-      t.Append("s");
-    }
-  };
-  // A regular past: "ed" stays, 'e' takes "d", any other the -ed ending.
-  auto past = [&] {
-    if (t.EndsWith("ed")) return;
-    if (t.Back() == 'e') {
-      t.Append("d");
-    } else {
-      ed_ending();
-    }
-  };
-
-  // 1. The tail of a verb (from the first blank) or of a noun ("of ...",
-  // "in ...") is set aside, so that only the first word is inflected.
-  char tail[kFormSize] = {};
-  bool held = false;
-  if (char* blank = std::strchr(t.t, ' ')) {
-    if (w->egram_code == 'V' || (w->egram_code == 'N' && qx::gener::BeginsNounTail(blank + 1))) {
-      qx::CopyText(tail, blank);
-      *blank = '\0';
-      held = true;
-    }
-  }
-
-  const GRAM_RECORD& e = w->egram;
-  const GRAM_RECORD& r = w->rgram;
-  Form f;
-  // The -ing form: from the translation's own form marker where it has one.
-  auto ing_form = [&] {
-    if (MarkerForm(t, '4', &f)) {
-      t = f;
-    } else {
-      t.CutAtDigit();
-      ing_stem();
-      t.Append("ing");
-    }
-  };
-  switch (w->tag) {
-    case 'R':
-      if (t.Is("i")) t.Set("I");
-      w->person = 1;
-      w->number = 0;
-      for (const char* plural : qx::gener::PluralPronouns()) {
-        if (t.Is(plural)) w->number = 1;
-      }
-      break;
-
-    case 'T': {
-      // The indefinite article takes the sound of the next word; "the"
-      // stays. The word is then tagged ' ', which no rebuild follows, so it
-      // stays in the sentence.
-      if (t.t[0] == 't') break;
-      in_word* next = NextWrittenWord(w);
-      const char* next_tran = next != nullptr ? WrittenText(next) : "";
-      t.Set(next_tran[0] != '\0' && std::strchr("aeiouAEIOU", next_tran[0]) != nullptr ? "an" : "a");
-      w->tag = ' ';
-      if (next != nullptr) next->number = 0;
-      break;
-    }
-
-    case 'A':
-      if (w->prev_tag == 'V' || w->prev_tag == 'v') {
-        t.CutAtDigit();
-        ing_stem();
-        t.Append("ing");
-      } else if (Bit(r.w[9], 8) && (w->tense == 1 || w->tense == 2)) {
-        // Comparison: the stem is spelt as before any other suffix
-        // (big -> bigger, happy -> happier, nice -> nicer).
-        t.CutAtDigit();
-        if (t.Back() == 'y' && t.Len() >= 2 && isvowel(static_cast<uchar>(t.Back(1))) == 0) {
-          t.Chop(1);
-          t.Append("i");
-        } else if (t.Back() == 'e') {
-          t.Chop(1);
-        } else {
-          double_last();
-        }
-        t.Append(w->tense == 1 ? "er" : "est");
-      }
-      break;
-
-    case 'E':
-    case 'F':  // the participle that the final rules make of an 'E' before its object
-    case 'e':
-    case 'h':
-      if (w->tag == 'F' && IsTypedIngForm(w)) {
-        // The rules read an -ing form before its object as a participle
-        // too ("the file containing the data"); it keeps its -ing form.
-        ing_form();
-        break;
-      }
-      if ((IsOrdinaryWord(w) && std::strchr("VGve", w->prev_tag) != nullptr && w->prev_tag != 0) ||
-          w->tag == 'E' || w->tag == 'F') {
-        if (MarkerForm(t, '2', &f)) {
-          t = f;
-        } else {
-          t.CutAtDigit();
-          if (t.EndsWith("ed") || t.EndsWith("one") || t.EndsWith("d") || t.EndsWith("t") ||
-              t.EndsWith("n")) {
-          } else if (t.Back() == 'e') {
-            t.Append("d");
-          } else {
-            ed_ending();
-          }
-        }
-      }
-      if (Bit(r.w[7], 21) && w->tf == 1 && w->voice == 0) SetPrefix(w, "having ");
-      break;
-
-    case 'G':
-    case 'g':
-      if (w->prev_tag == 'P' || w->prev_tag == 0xA4) break;
-      if (MarkerForm(t, '4', &f)) {
-        t = f;
-      } else {
-        t.CutAtDigit();
-        // A translation ending in 'g' is an -ing form already only when it
-        // is the word as typed ("morning"); a base gets its "ing" (debug,
-        // sing).
-        if (w->tense == 1 || (t.Back() == 'g' && SameIgnoringCase(t.t, w->text))) {
-          if (!t.Is("be")) ing_stem();
-        } else if (!Bit(e.w[1], 18)) {
-          ing_stem();
-          t.Append("ing");
-        }
-      }
-      break;
-
-    case 'N':
-    case 'n': {
-      if (Bit(e.w[8], 24) && w->text[0] != '\0')
-        w->text[0] = static_cast<char>(tooemupper(static_cast<uchar>(w->text[0])));
-      // An -ing form read as a noun ("copying and making the code") whose
-      // translation is its verb keeps the -ing form typed, without a plural.
-      // The verb may have come with its forms ("lie2lay3lies4lying").
-      if (IsGerundOfVerb(w, t.t)) ing_form();
-      // An -ing form typed so was typed singular: a plural of the rules'
-      // agreement ("the children are playing") would not be the typed word.
-      const bool keeps_singular = IsTypedIngForm(w) || Bit(r.w[8], 24) || Bit(r.w[9], 0) || w->mark == '=' ||
-                                  Bit(e.w[4], 11) || Bit(e.w[1], 17) || Bit(r.w[1], 6) || Bit(e.w[8], 31) ||
-                                  Bit(e.w[1], 6) || Bit(r.w[7], 21);
-      if ((w->number == 1 || Bit(e.w[1], 7)) && !keeps_singular) {
-        if (MarkerForm(t, '3', &f)) {
-          t = f;
-        } else {
-          t.CutAtDigit();
-          s_ending("aeo");
-        }
-      }
-      if (held) {
-        t.Append(tail);
-        held = false;
-      }
-      if (w->subcode == 0xA1) {
-        t.Append(w->prefix_tran);
-        w->prefix_tran[0] = '\0';
-      }
-      if (w->verb_flags == 1) {
-        t.Append(" ");
-      } else if (w->verb_flags == 3) {
-        t.Append(" to");
-      }
-      if (w->tf == 2) SetPrefix(w, "the ");
-      break;
-    }
-
-    case 'V':
-    case 'v': {
-      if (IsOrdinaryWord(w) && w->prev_tag == 'X') break;
-      const bool present_third = w->tense == 0 && w->number == 0 && w->person == 3 && w->tf == 0;
-      if (w->tag == 'V') {
-        // The present ignores the forms after markers; a past takes the
-        // irregular one ("go2went" gives "went", not "goed").
-        Form base = t;
-        base.CutAtDigit();
-        if (base.Back() == 'a') {
-          t = base;
-          t.Chop(1);
-        } else if (present_third && w->rule_flags[10] != 1) {
-          t = base;
-          if (!t.EndsWith("is")) s_ending("aueo");
-        } else if ((w->tense == 1 || w->rule_flags[10] == 1) && w->hash_num != -1) {
-          if (MarkerForm(t, '2', &f)) {
-            t = f;
-            break;
-          }
-          t = base;
-          if (t.EndsWith("th") || Bit(e.w[1], 17)) break;
-          past();
-        } else {
-          t = base;
-        }
-      } else if (w->prev_tag == 'V' || w->prev_tag == 'v' || w->rule_flags[1] == 1) {
-        t.CutAtDigit();
-        ing_stem();
-        t.Append("ing");
-      } else if ((w->prev_tag != 'N' && w->prev_tag != 'n') || !Bit(r.w[7], 21)) {
-        if (Bit(r.w[6], 11)) break;
-        if (w->tense == 1 && w->hash_num != -1) {
-          if (w->voice == 0 && (t.t[0] == '\\' || t.t[0] == '1')) {
-            // An irregular form written first: "1went".
-            const char* p = t.t + 1;
-            if (IsDigit(*p)) ++p;
-            f.Set(p, std::strcspn(p, "0123456789"));
-            t = f;
-          } else {
-            t.CutAtDigit();
-            past();
-          }
-        }
-        if (present_third) {
-          if (MarkerForm(t, '3', &f)) {
-            t = f;
-          } else {
-            t.CutAtDigit();
-            s_ending("aeo");
-          }
-        }
-      } else {
-        t.Chop(3);
-      }
-      break;
-    }
-
-    default:
-      break;
-  }
-
-  t.CutAtDigit();
-  if (LacksTypedPossessive(w, t.t)) t.Append("'s");
-  if (held && (w->egram_code == 'V' || w->egram_code == 'N')) t.Append(tail);
-  qx::CopyText(w->tran_buf, t.t);
-  w->tran = w->tran_buf;
+  EnInflection(*this, w).Run();
 }

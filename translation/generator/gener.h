@@ -75,6 +75,8 @@ class QX_EXPORT CEnGener : public CGener {
   virtual short DoubleConsonant(char* text, short length, size_t size);
 
  private:
+  // The inflection of one word (InflectWord) reads the two tests below.
+  friend class EnInflection;
   // A word the dictionary gives as an -ing form ("containing", letter 'G'),
   // typed so.
   static bool IsTypedIngForm(const in_word* word);
