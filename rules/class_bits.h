@@ -7,10 +7,10 @@ namespace qx::rules {
 
 namespace classes = qx::parser::classes;
 namespace flags = qx::parser::flags;
-using qx::parser::Clear;
 using qx::parser::ClassBit;
 using qx::parser::ClassField;
 using qx::parser::ClassRow;
+using qx::parser::Clear;
 using qx::parser::FieldValue;
 using qx::parser::Has;
 using qx::parser::kClassRows;

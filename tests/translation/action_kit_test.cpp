@@ -50,6 +50,15 @@ TEST(ActionKit, TagAndTextTests) {
   EXPECT_TRUE(TextIs(&w, "SPRING"));
   EXPECT_FALSE(TextIs(&w, "springs"));
   EXPECT_TRUE(TextIn(&w, {"summer", "spring"}));
+  EXPECT_TRUE(EndsWith(&w, "ing"));
+  EXPECT_FALSE(EndsWith(&w, "ING"));  // endings are case-sensitive
+  EXPECT_FALSE(EndsWith(&w, ""));
+  EXPECT_TRUE(EndsIn(&w, {"s", "ng"}));
+  EXPECT_TRUE(Upper(&w));
+  EXPECT_TRUE(SecondLower(&w));
+  EXPECT_FALSE(SecondUpper(&w));
+  w.len = 4;  // an ending is read within the recorded length
+  EXPECT_FALSE(EndsWith(&w, "ing"));
   EXPECT_FALSE(TagIn(&w, "NV"));  // no tag yet: none of the set
   w.tag = 0x89;
   EXPECT_TRUE(TagIn(&w, "N\211"));
@@ -126,7 +135,8 @@ TEST(LateActions, EveryCodeRegisteredOnceAndUsedByItsTable) {
       const int t = static_cast<int>(row.table);
       if (t > 2) continue;
       bool used = false;
-      for (const PATTERN_RULE* r = tables[t]; r->pattern != nullptr; ++r) used = used || r->action == row.code;
+      for (const PATTERN_RULE* r = tables[t]; r->pattern != nullptr; ++r)
+        used = used || r->action == row.code;
       EXPECT_TRUE(used) << row.name << ": code " << int{row.code} << " has no row in its table";
     }
   }

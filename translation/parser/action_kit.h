@@ -26,6 +26,7 @@
 #include <string>
 #include <string_view>
 
+#include "kernel/charclass.h"
 #include "kernel/word.h"
 #include "translation/parser/class_bits.h"
 #include "translation/parser/gram_bits.h"
@@ -55,7 +56,8 @@ using Word = in_word*;
 // The record reached from w by following its queue link n times (delimiters
 // count like words); no word when the queue ends first.
 inline in_word* Next(const in_word* w, int n = 1) {
-  for (int i = 0; i < n && w != nullptr; ++i) w = w->que.next != nullptr ? wrd_from_que(w->que.next) : nullptr;
+  for (int i = 0; i < n && w != nullptr; ++i)
+    w = w->que.next != nullptr ? wrd_from_que(w->que.next) : nullptr;
   return const_cast<in_word*>(w);
 }
 // The key word of a segment head.
@@ -101,6 +103,35 @@ inline bool TextIn(const in_word* w, std::initializer_list<const char*> texts) {
     if (TextIs(w, t)) return true;
   return false;
 }
+// The text ends with `ending`, case-sensitive, as the kernel's isflex reads
+// it: up to the NUL, at most the word's recorded length. Never for "".
+inline bool EndsWith(const in_word* w, const char* ending) {
+  if (w == nullptr || ending == nullptr) return false;
+  const int len = w->len < 0                                  ? 0
+                  : w->len > static_cast<int>(sizeof w->text) ? static_cast<int>(sizeof w->text)
+                                                              : w->len;
+  const std::string_view scope(w->text, strnlen(w->text, static_cast<std::size_t>(len)));
+  const std::string_view end(ending);
+  return !end.empty() && end.size() <= scope.size() && scope.substr(scope.size() - end.size()) == end;
+}
+inline bool EndsIn(const in_word* w, std::initializer_list<const char*> endings) {
+  for (const char* e : endings)
+    if (EndsWith(w, e)) return true;
+  return false;
+}
+// The first byte of the text is an upper-case letter of the internal code
+// page; the second is upper or lower case.
+inline bool Upper(const in_word* w) {
+  return w != nullptr && w->text[0] != 0 && isoemupper(static_cast<unsigned char>(w->text[0])) != 0;
+}
+inline bool SecondUpper(const in_word* w) {
+  return w != nullptr && w->text[0] != 0 && w->text[1] != 0 &&
+         isoemupper(static_cast<unsigned char>(w->text[1])) != 0;
+}
+inline bool SecondLower(const in_word* w) {
+  return w != nullptr && w->text[0] != 0 && w->text[1] != 0 &&
+         isoemlower(static_cast<unsigned char>(w->text[1])) != 0;
+}
 
 // ---- Translations ----
 
@@ -116,7 +147,9 @@ inline std::string_view TranText(const in_word* w) {
 }
 // The translation holds the byte c (for a dictionary word: it may take the
 // tag c). Never for NUL.
-inline bool TranHas(const in_word* w, char c) { return c != '\0' && TranText(w).find(c) != std::string_view::npos; }
+inline bool TranHas(const in_word* w, char c) {
+  return c != '\0' && TranText(w).find(c) != std::string_view::npos;
+}
 inline bool TranLacks(const in_word* w, char c) { return w != nullptr && !TranHas(w, c); }
 // tran := text: copied into the word's own buffer (cut at its size) and tran
 // pointed there. The text may lie in that buffer.
@@ -161,7 +194,9 @@ inline void SetTarget(in_word* w, ClassBit c) {
   if (w != nullptr) Set(w->rgram, c);
 }
 // A field of words 7 to 10 (gram_bits.h); 0 for no word.
-inline std::uint32_t FieldOf(const in_word* w, GramField f) { return w != nullptr ? parser::FieldOf(w->egram, f) : 0u; }
+inline std::uint32_t FieldOf(const in_word* w, GramField f) {
+  return w != nullptr ? parser::FieldOf(w->egram, f) : 0u;
+}
 inline void SetFieldOf(in_word* w, GramField f, std::uint32_t value) {
   if (w != nullptr) parser::SetFieldOf(w->egram, f, value);
 }
@@ -198,6 +233,8 @@ struct Roles {
         P(prev),
         F1(Next(first)),
         F2(Next(first, 2)),
+        F3(Next(first, 3)),
+        F4(Next(first, 4)),
         L1(Next(last)),
         words_current(words_current_as_begun),
         leaves_current(leaves_current_flag) {}
@@ -210,8 +247,10 @@ struct Roles {
   in_word* F;
   in_word* L;
   in_word* P;
-  in_word* F1;  // the word after F in the queue, and the one after that
+  in_word* F1;  // the words after F in the queue (delimiters count)
   in_word* F2;
+  in_word* F3;
+  in_word* F4;
   in_word* L1;  // the word after L
   // The row's pattern and replacement, for Replace.
   const char* pattern = nullptr;

@@ -39,6 +39,28 @@ inline constexpr void SetFieldOf(GRAM_RECORD& g, GramField f, std::uint32_t valu
 
 namespace gram {
 
+// Bits of words 1 to 6 that carry no class: code characters and the verb
+// properties that the grammar fields are set from.
+// 'l' in a verb's code.
+inline constexpr ClassBit kVerbCodeL{1, 18};
+// A word that "most" before it makes a superlative.
+inline constexpr ClassBit kTakesMost{5, 24};
+// Words that pair with each other (the second takes the variant А).
+inline constexpr ClassBit kPairing{5, 27};
+// A word the passes have placed in its clause (as a subject, a link or a
+// verb with its object).
+inline constexpr ClassBit kPlacedInClause{6, 7};
+// Verb properties: tense 1 (past), voice 1 (passive), verb_flags 4 ('!' in
+// the code), verb_flags 2 (progressive).
+inline constexpr ClassBit kPastTense{6, 9};
+inline constexpr ClassBit kPassiveVoice{6, 10};
+inline constexpr ClassBit kVerbFlagFour{6, 11};
+inline constexpr ClassBit kProgressive{6, 14};
+// A word that makes the word before it an adjective.
+inline constexpr ClassBit kMakesAdjectiveBefore{6, 23};
+// A verb that takes a prepositional object.
+inline constexpr ClassBit kTakesPreposition{6, 24};
+
 // Word 7.
 // The cases a verb governs (its 'C' sequence): 2 genitive, 8 accusative, 16
 // instrumental.
@@ -158,24 +180,24 @@ inline constexpr GramField kVariantNumber{10, 2, 5};
 // the word, or a mark of its reading.
 namespace subcodes {
 
-inline constexpr unsigned char kVariantA = 0x80;        // А
-inline constexpr unsigned char kVariantI = 0x88;        // И
-inline constexpr unsigned char kVariantM = 0x8C;        // М
-inline constexpr unsigned char kVariantN = 0x8D;        // Н
-inline constexpr unsigned char kVariantP = 0x8F;        // П
-inline constexpr unsigned char kVariantR = 0x90;        // Р
-inline constexpr unsigned char kVariantT = 0x92;        // Т
-inline constexpr unsigned char kVariantYa = 0x9F;       // Я
-inline constexpr unsigned char kVariantSmallA = 0xA0;   // а
-inline constexpr unsigned char kVariantBe = 0xA1;       // б: the prefix translation follows the word
-inline constexpr unsigned char kVariantGe = 0xA3;       // г
-inline constexpr unsigned char kVariantDe = 0xA4;       // д
-inline constexpr unsigned char kVariantYe = 0xA5;       // е
-inline constexpr unsigned char kVariantSmallI = 0xA8;   // и
-inline constexpr unsigned char kVariantShortI = 0xA9;   // й
-inline constexpr unsigned char kVariantKha = 0xE5;      // х
-inline constexpr unsigned char kPastParticiple = 'n';   // the participle reading of an 'E' verb
-inline constexpr unsigned char kFirstVariant = '1';     // the first variant of the translation
+inline constexpr unsigned char kVariantA = 0x80;       // А
+inline constexpr unsigned char kVariantI = 0x88;       // И
+inline constexpr unsigned char kVariantM = 0x8C;       // М
+inline constexpr unsigned char kVariantN = 0x8D;       // Н
+inline constexpr unsigned char kVariantP = 0x8F;       // П
+inline constexpr unsigned char kVariantR = 0x90;       // Р
+inline constexpr unsigned char kVariantT = 0x92;       // Т
+inline constexpr unsigned char kVariantYa = 0x9F;      // Я
+inline constexpr unsigned char kVariantSmallA = 0xA0;  // а
+inline constexpr unsigned char kVariantBe = 0xA1;      // б: the prefix translation follows the word
+inline constexpr unsigned char kVariantGe = 0xA3;      // г
+inline constexpr unsigned char kVariantDe = 0xA4;      // д
+inline constexpr unsigned char kVariantYe = 0xA5;      // е
+inline constexpr unsigned char kVariantSmallI = 0xA8;  // и
+inline constexpr unsigned char kVariantShortI = 0xA9;  // й
+inline constexpr unsigned char kVariantKha = 0xE5;     // х
+inline constexpr unsigned char kPastParticiple = 'n';  // the participle reading of an 'E' verb
+inline constexpr unsigned char kFirstVariant = '1';    // the first variant of the translation
 
 }  // namespace subcodes
 

@@ -15,8 +15,8 @@ struct Registry {
       for (const LateActionRow& row : group()) {
         const LateActionRow*& at = rows[static_cast<int>(row.table)][row.code];
         if (at != nullptr) {
-          faults.push_back(std::to_string(static_cast<int>(row.table)) + " " + std::to_string(row.code) + ": " +
-                           at->name + " / " + row.name);
+          faults.push_back(std::to_string(static_cast<int>(row.table)) + " " + std::to_string(row.code) +
+                           ": " + at->name + " / " + row.name);
           continue;
         }
         at = &row;

@@ -45,7 +45,9 @@ const char* LateActionName(LateTable table, std::uint8_t code);
 const std::vector<std::string>& LateActionFaults();
 
 // Whether the table has an action for the code.
-inline bool HasLateAction(LateTable table, std::uint8_t code) { return LateActionFor(table, code) != nullptr; }
+inline bool HasLateAction(LateTable table, std::uint8_t code) {
+  return LateActionFor(table, code) != nullptr;
+}
 
 // Runs the registered action of the match's code with its roles; the generic
 // replacement when the code has none. words_current: the array was current
