@@ -34,7 +34,10 @@ const Registry& TheRegistry() {
 
 std::span<std::span<const LateActionRow> (*const)()> LateActionGroups() {
   static constexpr std::span<const LateActionRow> (*const kGroups[])() = {
-      CorrectionActions,
+      CorrectionTable1Actions,
+      CorrectionTable2VerbActions,
+      CorrectionTable2WordActions,
+      CorrectionTable3Actions,
   };
   return kGroups;
 }

@@ -55,8 +55,12 @@ inline bool HasLateAction(LateTable table, std::uint8_t code) {
 RuleNext RunLateAction(LateTable table, CParser& parser, const RuleMatch& m, bool words_current,
                        bool& leaves_current);
 
-// The action families, each listing its rows (possibly none yet).
-std::span<const LateActionRow> CorrectionActions();
+// The action families, each listing its rows (possibly none yet): the
+// correction tables 1, 2 (its clause verbs and its words) and 3.
+std::span<const LateActionRow> CorrectionTable1Actions();
+std::span<const LateActionRow> CorrectionTable2VerbActions();
+std::span<const LateActionRow> CorrectionTable2WordActions();
+std::span<const LateActionRow> CorrectionTable3Actions();
 // Every family.
 std::span<std::span<const LateActionRow> (*const)()> LateActionGroups();
 

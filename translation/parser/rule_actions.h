@@ -145,8 +145,10 @@ class CurrentWords {
 // whether a branch applied. In the correction pass F's tag 'd' becomes 'A'
 // first; in the final pass L must have no sub-code yet.
 enum class CaseOf { kCorrection, kFinal };
-inline bool ApplyPrepositionCase(Act& a, const std::array<PrepositionCase, kPrepositionCaseRows>& cases,
-                                 CaseOf pass) {
+// (Match: the late passes' Act or the toolkit's Roles.)
+template <typename Match>
+bool ApplyPrepositionCase(Match& a, const std::array<PrepositionCase, kPrepositionCaseRows>& cases,
+                          CaseOf pass) {
   in_word* F = a.F;
   in_word* L = a.L;
   if (F == nullptr || L == nullptr || L->mark == 'w') return false;
