@@ -26,7 +26,8 @@ RuleNext JoinNameBeforePlace(Roles& a) {
   in_word* F = a.F;
   in_word* P = a.P;
   in_word* f1 = Next(F);
-  if (Has(f1, classes::kName) && (Has(f1, classes::kCountry) || Has(f1, classes::kRegion) || Has(f1, classes::kRiver) || Has(f1, classes::kMountain))) {
+  if (Has(f1, classes::kName) && (Has(f1, classes::kCountry) || Has(f1, classes::kRegion) ||
+                                  Has(f1, classes::kRiver) || Has(f1, classes::kMountain))) {
     if (P) P->spacing = '=';
     F->spacing = '=';
   }
@@ -170,9 +171,7 @@ RuleNext AdverbBeforePerfect(Roles& a) {
   return a.ToE();
 }
 
-RuleNext LeaveAsItIs(Roles& a) {
-  return a.ToE();
-}
+RuleNext LeaveAsItIs(Roles& a) { return a.ToE(); }
 
 RuleNext VerbPrevTagAfterPlural(Roles& a) {
   in_word* F = a.F;
@@ -299,7 +298,8 @@ RuleNext NameWithCapital(Roles& a) {
   // A name is written with a capital; a noun for a person ("woman",
   // "mother") only becomes a noun.
   if (Has(F, gram::kProperName) || Has(F, classes::kPerson)) {
-    if (Has(F, gram::kProperName)) F->text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(F->text[0])));
+    if (Has(F, gram::kProperName))
+      F->text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(F->text[0])));
     a.Tag(F, 'N');
     a.Rebuild();
   }
@@ -366,7 +366,8 @@ RuleNext KeepToBeforeInfinitive(Roles& a) {
 RuleNext ParticiplePrevTagAfterNoDo(Roles& a) {
   in_word* L = a.L;
   in_word* P = a.P;
-  if (TextIs(P, "did") || TextIs(P, "do") || TextIs(P, "does") || TextIs(P, "done") || !Has(L, gram::kVerbCodeL))
+  if (TextIs(P, "did") || TextIs(P, "do") || TextIs(P, "does") || TextIs(P, "done") ||
+      !Has(L, gram::kVerbCodeL))
     return RuleNext::Generic();
   L->prev_tag = 'F';
   a.Rebuild();
@@ -481,7 +482,8 @@ std::span<const LateActionRow> qx::parser::CorrectionTable1Actions() {
       {LateTable::kCorrection1, 12, "noun reading of noun or verb", NounReadingOfNounOrVerb},
       {LateTable::kCorrection1, 13, "generic for plural after singular", GenericForPluralAfterSingular},
       {LateTable::kCorrection1, 14, "verb reading of noun or verb", VerbReadingOfNounOrVerb},
-      {LateTable::kCorrection1, 15, "particle and subject around participle", ParticleAndSubjectAroundParticiple},
+      {LateTable::kCorrection1, 15, "particle and subject around participle",
+       ParticleAndSubjectAroundParticiple},
       {LateTable::kCorrection1, 16, "pass semantic mark", PassSemanticMark},
       {LateTable::kCorrection1, 18, "adverb before perfect", AdverbBeforePerfect},
       {LateTable::kCorrection1, 20, "leave as it is", LeaveAsItIs},

@@ -80,7 +80,8 @@ RuleNext ObjectPronounBeforeNoun(Roles& a) {
   in_word* F = a.F;
   in_word* L = a.L;
   const short s = a.s;
-  if (!Has(F, gram::kClauseVerb) && !Has(F, gram::kThatClauseVerb) && !Has(F, gram::kPerfectClauseVerb) && L->head_tag != 'T') {
+  if (!Has(F, gram::kClauseVerb) && !Has(F, gram::kThatClauseVerb) && !Has(F, gram::kPerfectClauseVerb) &&
+      L->head_tag != 'T') {
     a.Tag(a.W(s + 1), 'O');
     if (L->tag == 'Z') a.Tag(L, 'N');
     a.Rebuild();
@@ -204,7 +205,8 @@ RuleNext PerfectAfterAuxiliary(Roles& a) {
   in_word* F = a.F;
   in_word* L = a.L;
   in_word* P = a.P;
-  if (L->prev_tag != 'G' && !TagIs(P, 'b') && ((F->verb_flags & 2) != 0 || Has(F, gram::kPerfectClauseVerb) || Has(F, gram::kNounReading)))
+  if (L->prev_tag != 'G' && !TagIs(P, 'b') &&
+      ((F->verb_flags & 2) != 0 || Has(F, gram::kPerfectClauseVerb) || Has(F, gram::kNounReading)))
     L->tf = 1;
   L->tense = 0;
   return a.ToE();
@@ -229,7 +231,8 @@ RuleNext MarkVoiceThenGeneric(Roles& a) {
 RuleNext VerbOrInfinitiveReading(Roles& a) {
   in_word* F = a.F;
   in_word* f1 = Next(F);
-  if (!Has(F, gram::kInfinitiveReading) && F->person == 0 && (Has(F, gram::kTakesPreposition) || TagIs(f1, 'P'))) {
+  if (!Has(F, gram::kInfinitiveReading) && F->person == 0 &&
+      (Has(F, gram::kTakesPreposition) || TagIs(f1, 'P'))) {
     a.Tag(F, 'V');
   } else {
     a.Tag(F, 'v');

@@ -254,7 +254,8 @@ RuleNext MoveMarkedVerbBehind(Roles& a) {
   const short e = a.e;
   const short k = a.First(static_cast<short>(s + 1), 'V');
   in_word* w = a.W(k);
-  if (Has(w, gram::kPlacedInClause) && !Has(w, gram::kPassiveVoice)) a.MoveSeg(k, static_cast<short>(k + 1), static_cast<short>(e - k));
+  if (Has(w, gram::kPlacedInClause) && !Has(w, gram::kPassiveVoice))
+    a.MoveSeg(k, static_cast<short>(k + 1), static_cast<short>(e - k));
   return a.ToE();
 }
 
@@ -381,7 +382,8 @@ RuleNext VariantKhaUnlessName(Roles& a) {
   in_word* P = a.P;
   const short s = a.s;
   in_word* w = a.W(s + 1);
-  if (TagIs(w, 'N') && Key(w) != nullptr && !Has(Key(w), gram::kProperName) && !Has(Key(w), gram::kNameWord)) return a.ToE();
+  if (TagIs(w, 'N') && Key(w) != nullptr && !Has(Key(w), gram::kProperName) && !Has(Key(w), gram::kNameWord))
+    return a.ToE();
   if (F->tag == 'Y') a.Tag(F, 'V');
   if (TagIs(P, 'B')) a.Tag(P, 'b');
   F->subcode = subcodes::kVariantKha;
@@ -442,7 +444,8 @@ std::span<const LateActionRow> qx::parser::CorrectionTable2WordActions() {
       {LateTable::kCorrection2, 51, "clause break at comma or conjunction", ClauseBreakAtCommaOrConjunction},
       {LateTable::kCorrection2, 52, "join commas", JoinCommas},
       {LateTable::kCorrection2, 53, "move marked verb behind", MoveMarkedVerbBehind},
-      {LateTable::kCorrection2, 54, "generic unless pronoun head before last", GenericUnlessPronounHeadBeforeLast},
+      {LateTable::kCorrection2, 54, "generic unless pronoun head before last",
+       GenericUnlessPronounHeadBeforeLast},
       {LateTable::kCorrection2, 55, "past from last", PastFromLast},
       {LateTable::kCorrection2, 56, "copula empties object", CopulaEmptiesObject},
       {LateTable::kCorrection2, 57, "infinitive after verb", InfinitiveAfterVerb},

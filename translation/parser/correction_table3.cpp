@@ -44,9 +44,7 @@ RuleNext NameWithTimeWord(Roles& a) {
   return a.ToS1();
 }
 
-RuleNext LeaveAsItIs(Roles& a) {
-  return a.ToE();
-}
+RuleNext LeaveAsItIs(Roles& a) { return a.ToE(); }
 
 RuleNext PassiveThenGeneric(Roles& a) {
   in_word* L = a.L;
@@ -112,7 +110,8 @@ RuleNext AdverbReadingBefore(Roles& a) {
 RuleNext CaseOfPreposition(Roles& a) {
   in_word* F = a.F;
   in_word* L = a.L;
-  qx::parser::ApplyPrepositionCase(a, qx::parser::kCorrectionPrepositionCases, qx::parser::CaseOf::kCorrection);
+  qx::parser::ApplyPrepositionCase(a, qx::parser::kCorrectionPrepositionCases,
+                                   qx::parser::CaseOf::kCorrection);
   if (F->tag == 'N' && L->mark == 'P') L->tf = 1;
   return a.ToE();
 }
@@ -318,7 +317,8 @@ RuleNext ChangeWordAfterName(Roles& a) {
   in_word* F = a.F;
   const short s = a.s;
   const short e = a.e;
-  if (Has(F, gram::kProperName) && Sem(F, 8)) change_wrd(a.p.words, a.p.tags, s, static_cast<short>(e - 1), a.p.queue);
+  if (Has(F, gram::kProperName) && Sem(F, 8))
+    change_wrd(a.p.words, a.p.tags, s, static_cast<short>(e - 1), a.p.queue);
   return a.ToE();
 }
 

@@ -181,6 +181,8 @@ inline constexpr GramField kVariantNumber{10, 2, 5};
 namespace subcodes {
 
 inline constexpr unsigned char kVariantA = 0x80;       // А
+inline constexpr unsigned char kVariantV = 0x82;       // В
+inline constexpr unsigned char kVariantD = 0x84;       // Д
 inline constexpr unsigned char kVariantI = 0x88;       // И
 inline constexpr unsigned char kVariantM = 0x8C;       // М
 inline constexpr unsigned char kVariantN = 0x8D;       // Н

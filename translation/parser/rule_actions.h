@@ -23,7 +23,8 @@ namespace qx::parser {
 
 inline bool Bit(std::uint32_t word, int bit) { return (word & (1u << bit)) != 0; }
 
-// Bit b of egram word n (En:b) and of rgram word n (Rn:b).
+// Bit b of egram word n (En:b) and of rgram word n (Rn:b), by number: the
+// final actions still state their bits so; new code names them (gram_bits.h).
 inline bool E(const in_word* w, int n, int b) { return w != nullptr && Bit(w->egram.w[n], b); }
 inline bool R(const in_word* w, int n, int b) { return w != nullptr && Bit(w->rgram.w[n], b); }
 inline void SetE(in_word* w, int n, int b) {
@@ -162,7 +163,7 @@ bool ApplyPrepositionCase(Match& a, const std::array<PrepositionCase, kPrepositi
     if (!E(F, row.word, row.bit)) continue;
     F->subcode = row.subcode;
     L->case_bits = row.case_bits;
-    const char* text = PrepositionTranslation(row, (F->egram.w[10] >> 2) & 31u);
+    const char* text = PrepositionTranslation(row, kit::FieldOf(F, gram::kVariantNumber));
     if (text != nullptr) {
       SetTran(L, text);
     } else {
