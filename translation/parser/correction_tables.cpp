@@ -2,6 +2,8 @@
 // Bytes from 0x80 up are tag letters of the internal code page.
 #include "translation/parser/correction_tables.h"
 
+#include "translation/parser/gram_bits.h"
+
 const PATTERN_RULE g_correction_rules1[144] = {
     /* 0 */ {"\"NV\"", "\"NN", 0},
     /* 1 */ {",N,[TP]", nullptr, 1},
@@ -455,14 +457,29 @@ const PATTERN_RULE g_question_rules[1] = {
 
 namespace qx::parser {
 
+namespace {
+
+// A branch chosen by a named grammar bit of the preposition.
+constexpr PrepositionCase Branch(ClassBit governs, unsigned char subcode, std::uint8_t case_bits,
+                                 std::array<const char*, 8> tran) {
+  return {governs.word, governs.bit, subcode, case_bits, tran};
+}
+
+}  // namespace
+
 // The texts are kept as they are ("at" for value 4 of the first branch,
 // "hinten", "aut"); the final pass has its own table with other texts.
 const std::array<PrepositionCase, kPrepositionCaseRows> kCorrectionPrepositionCases = {{
-    {9, 29, 0x90, 2, {nullptr, "for", "from", "from", "at", "with the help of", nullptr, nullptr}},
-    {9, 30, 0x84, 4, {nullptr, "to", "along", nullptr, nullptr, nullptr, nullptr, nullptr}},
-    {9, 31, 0x82, 8, {nullptr, "on", "in", "hinten", nullptr, nullptr, nullptr, nullptr}},
-    {10, 0, 0x92, 16, {nullptr, "with", "before", nullptr, nullptr, nullptr, nullptr, nullptr}},
-    {10, 1, 0x8F, 32, {nullptr, "over", nullptr, "in", "aut", nullptr, nullptr, nullptr}},
+    Branch(gram::kGovernsGenitive, subcodes::kVariantR, 2,
+           {nullptr, "for", "from", "from", "at", "with the help of", nullptr, nullptr}),
+    Branch(gram::kGovernsDative, subcodes::kVariantD, 4,
+           {nullptr, "to", "along", nullptr, nullptr, nullptr, nullptr, nullptr}),
+    Branch(gram::kGovernsAccusative, subcodes::kVariantV, 8,
+           {nullptr, "on", "in", "hinten", nullptr, nullptr, nullptr, nullptr}),
+    Branch(gram::kGovernsInstrumental, subcodes::kVariantT, 16,
+           {nullptr, "with", "before", nullptr, nullptr, nullptr, nullptr, nullptr}),
+    Branch(gram::kGovernsPrepositional, subcodes::kVariantP, 32,
+           {nullptr, "over", nullptr, "in", "aut", nullptr, nullptr, nullptr}),
 }};
 
 }  // namespace qx::parser
