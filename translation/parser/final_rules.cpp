@@ -1,14 +1,13 @@
 // The final pass: table 1 over the words, table 2 over the segment heads of
 // the final grouping (each row's scan may be stopped by an action), the 'g'
-// tags made 'G', and the agreement of label digits. The actions live in
-// their groups (final_actions.h); this file looks them up by table and code.
+// tags made 'G', and the agreement of label digits. The actions are
+// registered by table and code (late_action.h).
 #include "translation/parser/final_rules.h"
 
-#include <array>
 #include <cctype>
 
-#include "translation/parser/final_actions.h"
 #include "translation/parser/final_tables.h"
+#include "translation/parser/late_action.h"
 #include "translation/parser/parser.h"
 #include "translation/parser/rule_actions.h"
 #include "translation/parser/rule_pass.h"
@@ -16,29 +15,6 @@
 using namespace qx::parser;
 
 namespace {
-
-// The actions of both tables by code, collected once from the groups.
-using ActionsByCode = std::array<FinalActionFn, 256>;
-struct FinalDispatch {
-  ActionsByCode words{};
-  ActionsByCode heads{};
-};
-
-const FinalDispatch& Dispatch() {
-  static const FinalDispatch dispatch = [] {
-    FinalDispatch d;
-    for (auto group : {FinalWordActions, FinalVerbActions, FinalSegmentActions})
-      for (const FinalActionRow& row : group()) (row.table == 1 ? d.words : d.heads)[row.code] = row.action;
-    return d;
-  }();
-  return dispatch;
-}
-
-// The action of a code, or the generic replacement for a code without one.
-RuleNext Run(const ActionsByCode& actions, Act& a, std::uint8_t code) {
-  const FinalActionFn action = actions[code];
-  return action != nullptr ? action(a) : RuleNext::Generic();
-}
 
 // A word's label letter, or 0.
 char LabelLetter(const in_word* w) { return w != nullptr ? w->label[0] : '\0'; }
@@ -52,11 +28,11 @@ void Join(in_word* word, in_word* from) {
 }  // namespace
 
 RuleNext qx::parser::FinalAction(int table, CParser& parser, const RuleMatch& m, CurrentWords* current) {
-  Act a(parser, m);
-  if (table != 1) return Run(Dispatch().heads, a, m.row->action);
-  if (current != nullptr) a.words_current = current->At(m);
-  const RuleNext next = Run(Dispatch().words, a, m.row->action);
-  if (current != nullptr) current->After(m, a.leaves_current, next);
+  bool leaves_current = false;
+  if (table != 1) return RunLateAction(LateTable::kFinal2, parser, m, false, leaves_current);
+  const bool words_current = current != nullptr && current->At(m);
+  const RuleNext next = RunLateAction(LateTable::kFinal1, parser, m, words_current, leaves_current);
+  if (current != nullptr) current->After(m, leaves_current, next);
   return next;
 }
 

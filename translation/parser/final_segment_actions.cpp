@@ -11,27 +11,27 @@
 namespace qx::parser {
 namespace {
 
-RuleNext TagLastB(Act& a) {
-  a.Tag(a.L, 'b');
-  a.Rebuild();
-  return a.ToE();
+RuleNext TagLastB(kit::Roles& r) {
+  r.Tag(r.L, 'b');
+  r.Rebuild();
+  return r.ToE();
 }
 
-RuleNext TagLastBUnlessQuestion(Act& a) {
-  in_word* F = a.F;
+RuleNext TagLastBUnlessQuestion(kit::Roles& r) {
+  in_word* F = r.F;
   if (F->head_tag != 'Q' || E(F, 8, 12)) {
-    a.Tag(a.L, 'b');
-    a.Rebuild();
+    r.Tag(r.L, 'b');
+    r.Rebuild();
   }
-  return a.ToE();
+  return r.ToE();
 }
 
-RuleNext ReadPrepositionCase(Act& a) {
-  in_word* F = a.F;
-  in_word* L = a.L;
-  in_word* P = a.P;
-  if (TagIs(P, 'P') && P->mark == 'P') return a.ToE();
-  ApplyPrepositionCase(a, kFinalPrepositionCases, CaseOf::kFinal);
+RuleNext ReadPrepositionCase(kit::Roles& r) {
+  in_word* F = r.F;
+  in_word* L = r.L;
+  in_word* P = r.P;
+  if (TagIs(P, 'P') && P->mark == 'P') return r.ToE();
+  ApplyPrepositionCase(r, kFinalPrepositionCases, CaseOf::kFinal);
   if (E(L, 6, 7)) SetE(F, 6, 7);
   if (F->mark != 'w' && !E(F, 6, 10) && !E(F, 6, 7) && !E(F, 8, 2) && F->h_flag == 0 && F->tag != 'e' &&
       F->tag != 'E' && !TagIs(P, 'M') && !TagIs(P, 'N')) {
@@ -41,258 +41,258 @@ RuleNext ReadPrepositionCase(Act& a) {
       F->subcode = 0xA8;
     }
   }
-  in_word* l1 = a.W(a.e + 1);
+  in_word* l1 = r.W(r.e + 1);
   if (L->mark == 'P' && TagIs(l1, 'M') && E(l1, 9, 3)) EmptyTran(L);
-  return a.ToE();
+  return r.ToE();
 }
 
-RuleNext TagBeforeLastBAfterNoun(Act& a) {
-  in_word* key = Key(a.W(a.s + 1));
-  if (key == nullptr || key->tag != 'N' || !E(key, 8, 12)) return ReplaceAndStop(a);
-  a.Tag(a.W(a.e - 1), 'b');
-  a.Rebuild();
-  return a.ToE();
+RuleNext TagBeforeLastBAfterNoun(kit::Roles& r) {
+  in_word* key = Key(r.W(r.s + 1));
+  if (key == nullptr || key->tag != 'N' || !E(key, 8, 12)) return ReplaceAndStop(r);
+  r.Tag(r.W(r.e - 1), 'b');
+  r.Rebuild();
+  return r.ToE();
 }
 
-RuleNext ReadNextAsNoun(Act& a) {
-  if (a.L->person != 0) {
-    a.Tag(Act::Next(a.F), 'N');
-    a.Rebuild();
+RuleNext ReadNextAsNoun(kit::Roles& r) {
+  if (r.L->person != 0) {
+    r.Tag(kit::Next(r.F), 'N');
+    r.Rebuild();
   }
-  return a.ToE();
+  return r.ToE();
 }
 
-RuleNext RetagParticipleOrVerb(Act& a) {
-  in_word* F = a.F;
+RuleNext RetagParticipleOrVerb(kit::Roles& r) {
+  in_word* F = r.F;
   if (F->subcode == 'n' || Sem(F, 19)) {
-    a.Tag(F, 'e');
-    a.Rebuild();
+    r.Tag(F, 'e');
+    r.Rebuild();
   }
   if (E(F, 6, 9)) {
-    a.Tag(F, 'V');
-    a.Rebuild();
+    r.Tag(F, 'V');
+    r.Rebuild();
   }
-  return a.ToS1();
+  return r.ToS1();
 }
 
-RuleNext ReadFirstAsParticle(Act& a) {
-  in_word* F = a.F;
+RuleNext ReadFirstAsParticle(kit::Roles& r) {
+  in_word* F = r.F;
   if (E(F, 8, 15)) {
-    a.Tag(F, 'U');
-    a.Rebuild();
+    r.Tag(F, 'U');
+    r.Rebuild();
   }
-  return a.ToE();
+  return r.ToE();
 }
 
 // The entries from the first 'l' to e move before entry s.
-RuleNext MoveFromLToFront(Act& a) {
-  const short s = a.s;
-  const short k = a.First(s, 'l');
-  if (a.T(k) == 'l') a.MoveSeg(s, k, static_cast<short>(a.e - k + 1));
-  return a.ToE();
+RuleNext MoveFromLToFront(kit::Roles& r) {
+  const short s = r.s;
+  const short k = r.First(s, 'l');
+  if (r.T(k) == 'l') r.MoveSeg(s, k, static_cast<short>(r.e - k + 1));
+  return r.ToE();
 }
 
-RuleNext MarkMeaningUnlessVoiced(Act& a) {
-  in_word* F = a.F;
+RuleNext MarkMeaningUnlessVoiced(kit::Roles& r) {
+  in_word* F = r.F;
   if (!E(F, 8, 2) && !E(F, 6, 7) && F->voice == 0) F->subcode = 0xA8;
-  return a.ToE();
+  return r.ToE();
 }
 
-RuleNext MarkMeaningOfUnmarkedVerb(Act& a) {
-  in_word* F = a.F;
+RuleNext MarkMeaningOfUnmarkedVerb(kit::Roles& r) {
+  in_word* F = r.F;
   if ((E(F, 8, 1) || E(F, 7, 30)) && F->mark != 'w' && F->voice == 0 && F->h_flag == 0) F->subcode = 0xA8;
-  return a.ToE();
+  return r.ToE();
 }
 
-RuleNext ReadLastAsParticle(Act& a) {
-  in_word* L = a.L;
-  if (E(L, 8, 15)) a.Tag(L, 'U');
-  a.Rebuild();
-  return a.ToE();
+RuleNext ReadLastAsParticle(kit::Roles& r) {
+  in_word* L = r.L;
+  if (E(L, 8, 15)) r.Tag(L, 'U');
+  r.Rebuild();
+  return r.ToE();
 }
 
-RuleNext ReplaceVerbOnly(Act& a) {
-  if (a.F->tag == 'E' || a.F->tag == 'e') return RuleNext::Generic();
+RuleNext ReplaceVerbOnly(kit::Roles& r) {
+  if (r.F->tag == 'E' || r.F->tag == 'e') return RuleNext::Generic();
   return RuleNext::EndRow();
 }
 
 // The word this row would build is left out.
-RuleNext LeaveUnlinkedWordOut(Act&) { return RuleNext::EndRow(); }
+RuleNext LeaveUnlinkedWordOut(kit::Roles&) { return RuleNext::EndRow(); }
 
 // The word this row would build is left out, and the scan goes on.
-RuleNext LeaveUnlinkedWordOutAndGoOn(Act& a) { return a.ToE(); }
+RuleNext LeaveUnlinkedWordOutAndGoOn(kit::Roles& r) { return r.ToE(); }
 
-RuleNext MarkFirstWithE67(Act& a) {
-  in_word* F = a.F;
+RuleNext MarkFirstWithE67(kit::Roles& r) {
+  in_word* F = r.F;
   if (E(F, 8, 20)) SetE(F, 6, 7);
   return RuleNext::EndRow();
 }
 
-RuleNext ReadDeterminerAndDropArticle(Act& a) {
-  in_word* F = a.F;
-  in_word* L = a.L;
+RuleNext ReadDeterminerAndDropArticle(kit::Roles& r) {
+  in_word* F = r.F;
+  in_word* L = r.L;
   if (E(L, 8, 10) || E(L, 8, 19) || E(L, 8, 18)) {
     EmptyTran(F);
     F->gender = 0;
-    a.Tag(L, 'D');
-    if (a.T(a.e + 1) == 'B') a.Tag(a.W(a.e + 1), 'b');
-    a.Rebuild();
+    r.Tag(L, 'D');
+    if (r.T(r.e + 1) == 'B') r.Tag(r.W(r.e + 1), 'b');
+    r.Rebuild();
   }
-  return a.ToE();
+  return r.ToE();
 }
 
-RuleNext MarkMeaningOfPlainVerb(Act& a) {
-  in_word* F = a.F;
+RuleNext MarkMeaningOfPlainVerb(kit::Roles& r) {
+  in_word* F = r.F;
   if ((E(F, 8, 1) || E(F, 7, 30)) && F->voice == 0 && F->h_flag == 0) F->subcode = 0xA8;
-  return a.ToE();
+  return r.ToE();
 }
 
-RuleNext TakeCaseFromVerbAndReplace(Act& a) {
-  in_word* L = a.L;
-  if (E(L, 8, 22)) a.F->case_bits = static_cast<std::uint8_t>(L->egram.w[7] & 63u);
-  return ReplaceAndStop(a);
+RuleNext TakeCaseFromVerbAndReplace(kit::Roles& r) {
+  in_word* L = r.L;
+  if (E(L, 8, 22)) r.F->case_bits = static_cast<std::uint8_t>(L->egram.w[7] & 63u);
+  return ReplaceAndStop(r);
 }
 
-RuleNext SetTfAndReplace(Act& a) {
-  if (E(a.F, 9, 27)) a.L->tf = 1;
-  return ReplaceAndStop(a);
+RuleNext SetTfAndReplace(kit::Roles& r) {
+  if (E(r.F, 9, 27)) r.L->tf = 1;
+  return ReplaceAndStop(r);
 }
 
-RuleNext MarkRelativeSegment(Act& a) {
-  a.L->seg_type = 'R';
+RuleNext MarkRelativeSegment(kit::Roles& r) {
+  r.L->seg_type = 'R';
   return RuleNext::EndRow();
 }
 
 // The last entry moves before entry s.
-RuleNext MoveLastToFrontWhenTf(Act& a) {
-  if (a.L->tf != 0) a.MoveSeg(a.s, a.e, 1);
+RuleNext MoveLastToFrontWhenTf(kit::Roles& r) {
+  if (r.L->tf != 0) r.MoveSeg(r.s, r.e, 1);
   return RuleNext::EndRow();
 }
 
-RuleNext ReplaceInQuestionOnly(Act& a) {
-  in_word* w = a.W(a.s + 1);
-  if (a.L->seg_type == 'R' || a.p.final_char == '?' || (w != nullptr && w->head_tag == 'Q'))
+RuleNext ReplaceInQuestionOnly(kit::Roles& r) {
+  in_word* w = r.W(r.s + 1);
+  if (r.L->seg_type == 'R' || r.p.final_char == '?' || (w != nullptr && w->head_tag == 'Q'))
     return RuleNext::Generic();
   return RuleNext::EndRow();
 }
 
-RuleNext MarkLastInQuestion(Act& a) {
-  in_word* w = a.W(a.s + 1);
-  if (w != nullptr && w->head_tag == 'Q') SetE(a.L, 6, 7);
+RuleNext MarkLastInQuestion(kit::Roles& r) {
+  in_word* w = r.W(r.s + 1);
+  if (w != nullptr && w->head_tag == 'Q') SetE(r.L, 6, 7);
   return RuleNext::EndRow();
 }
 
-RuleNext MarkLastVerbInQuestion(Act& a) {
-  const short s = a.s;
-  if (a.p.final_char == '?' || a.p.final_char == ':') {
-    short k = a.e;
-    while (k >= s && a.T(k) != 'V') --k;
-    if (k >= s) SetE(a.W(k), 6, 7);
+RuleNext MarkLastVerbInQuestion(kit::Roles& r) {
+  const short s = r.s;
+  if (r.p.final_char == '?' || r.p.final_char == ':') {
+    short k = r.e;
+    while (k >= s && r.T(k) != 'V') --k;
+    if (k >= s) SetE(r.W(k), 6, 7);
   }
-  return a.ToE();
+  return r.ToE();
 }
 
-RuleNext MarkLastUnlessAfterPreposition(Act& a) {
-  const short s = a.s;
-  if (!(a.F->tag == 'L' && s > 1 && a.T(s - 1) == 'p')) SetE(a.L, 6, 7);
-  return a.ToE();
+RuleNext MarkLastUnlessAfterPreposition(kit::Roles& r) {
+  const short s = r.s;
+  if (!(r.F->tag == 'L' && s > 1 && r.T(s - 1) == 'p')) SetE(r.L, 6, 7);
+  return r.ToE();
 }
 
-RuleNext MarkMeaningOfVerbBeforeObject(Act& a) {
-  in_word* F = a.F;
-  in_word* L = a.L;
+RuleNext MarkMeaningOfVerbBeforeObject(kit::Roles& r) {
+  in_word* F = r.F;
+  in_word* L = r.L;
   if (!E(F, 6, 7) && !E(F, 6, 10) && !E(L, 8, 15) && !E(L, 9, 23) && !E(L, 6, 7) &&
       (!E(F, 8, 20) || E(F, 8, 11)) && !E(F, 8, 2) && F->mark != 'w' &&
       (F->verb_flags == 0 || (F->verb_flags & (8 | 4 | 2)) != 0))
     F->subcode = 0xA8;
-  return a.ToE();
+  return r.ToE();
 }
 
-RuleNext MarkMeaningOfAuxiliary(Act& a) {
-  in_word* F = a.F;
-  in_word* L = a.L;
+RuleNext MarkMeaningOfAuxiliary(kit::Roles& r) {
+  in_word* F = r.F;
+  in_word* L = r.L;
   if ((F->verb_flags & 1) == 0 && F->voice == 0 && !E(F, 6, 28) && !E(F, 8, 20) && !E(F, 6, 7) &&
       !E(F, 8, 2) && !E(F, 8, 6) && (L->voice != 0 || L->subcode == 0xA8))
     F->subcode = 0xA8;
-  return a.ToE();
+  return r.ToE();
 }
 
-RuleNext ReadLastAsAdjective(Act& a) {
-  in_word* L = a.L;
+RuleNext ReadLastAsAdjective(kit::Roles& r) {
+  in_word* L = r.L;
   if (E(L, 9, 12)) {
-    a.Tag(L, 'A');
-    a.Rebuild();
+    r.Tag(L, 'A');
+    r.Rebuild();
   }
-  return a.ToE();
+  return r.ToE();
 }
 
-RuleNext MarkLastAfterD(Act& a) {
-  if (a.F->prev_tag == 'd') SetE(a.L, 6, 7);
-  return a.ToE();
+RuleNext MarkLastAfterD(kit::Roles& r) {
+  if (r.F->prev_tag == 'd') SetE(r.L, 6, 7);
+  return r.ToE();
 }
 
-RuleNext ReadJoinedWordBeforeVerb(Act& a) {
-  in_word* F = a.F;
-  const short s = a.s;
+RuleNext ReadJoinedWordBeforeVerb(kit::Roles& r) {
+  in_word* F = r.F;
+  const short s = r.s;
   if (E(F, 9, 23)) {
-    a.Tag(F, 'J');
-    a.L->verb_flags |= 16;
-    if (a.T(s + 1) == 'B') a.Tag(a.W(s + 1), 'b');
-    a.Rebuild();
+    r.Tag(F, 'J');
+    r.L->verb_flags |= 16;
+    if (r.T(s + 1) == 'B') r.Tag(r.W(s + 1), 'b');
+    r.Rebuild();
   }
-  return a.ToE();
+  return r.ToE();
 }
 
-RuleNext TagBeforeLastD(Act& a) {
-  a.Tag(a.P, 'D');
-  a.Rebuild();
-  return a.ToE();
+RuleNext TagBeforeLastD(kit::Roles& r) {
+  r.Tag(r.P, 'D');
+  r.Rebuild();
+  return r.ToE();
 }
 
-RuleNext RebuildWhenMarked(Act& a) {
-  if (E(a.W(a.s + 1), 7, 7)) a.Rebuild();
-  return a.ToE();
+RuleNext RebuildWhenMarked(kit::Roles& r) {
+  if (E(r.W(r.s + 1), 7, 7)) r.Rebuild();
+  return r.ToE();
 }
 
-RuleNext MarkFirstWithE81(Act& a) {
-  SetE(a.F, 8, 1);
-  return a.ToE();
+RuleNext MarkFirstWithE81(kit::Roles& r) {
+  SetE(r.F, 8, 1);
+  return r.ToE();
 }
 
 // A closing comma or conjunction becomes '&' unless a '*' stands before it.
-RuleNext JoinClosingComma(Act& a) {
-  const short e = a.e;
+RuleNext JoinClosingComma(kit::Roles& r) {
+  const short e = r.e;
   bool star = false;
-  for (short k = a.s; k < e - 1; ++k) star = star || a.T(k) == '*';
-  in_word* w = a.W(e - 1);
-  if (!star && w != nullptr && (w->tag == ',' || w->tag == 'C') && w->spacing != '=') a.Tag(w, '&');
-  a.Rebuild();
-  return a.ToE();
+  for (short k = r.s; k < e - 1; ++k) star = star || r.T(k) == '*';
+  in_word* w = r.W(e - 1);
+  if (!star && w != nullptr && (w->tag == ',' || w->tag == 'C') && w->spacing != '=') r.Tag(w, '&');
+  r.Rebuild();
+  return r.ToE();
 }
 
-RuleNext LowerETagsBeforeA3(Act& a) {
-  const short e = a.e;
-  for (short k = static_cast<short>(a.s + 1); k < e && static_cast<unsigned char>(a.T(k)) != 0xA3; ++k)
-    if (a.T(k) == 'E') a.Tag(a.W(k), 'e');
-  a.Rebuild();
-  return a.ToE();
+RuleNext LowerETagsBeforeA3(kit::Roles& r) {
+  const short e = r.e;
+  for (short k = static_cast<short>(r.s + 1); k < e && static_cast<unsigned char>(r.T(k)) != 0xA3; ++k)
+    if (r.T(k) == 'E') r.Tag(r.W(k), 'e');
+  r.Rebuild();
+  return r.ToE();
 }
 
-RuleNext LowerETagsFromThird(Act& a) {
+RuleNext LowerETagsFromThird(kit::Roles& r) {
   bool any = false;
-  for (short k = static_cast<short>(a.s + 2); k < a.e && k < a.p.count; ++k) {
-    if (a.T(k) == 'E') {
-      a.Tag(a.W(k), 'e');
+  for (short k = static_cast<short>(r.s + 2); k < r.e && k < r.p.count; ++k) {
+    if (r.T(k) == 'E') {
+      r.Tag(r.W(k), 'e');
       any = true;
     }
-    if (any) a.Rebuild();
+    if (any) r.Rebuild();
   }
-  return a.ToE();
+  return r.ToE();
 }
 
-RuleNext ReadFromTo(Act& a) {
-  in_word* F = a.F;
-  in_word* L = a.L;
+RuleNext ReadFromTo(kit::Roles& r) {
+  in_word* F = r.F;
+  in_word* L = r.L;
   if (F->mark == 0 && F->subcode == 0 && L->mark == 0 && L->subcode == 0 && Letter(F) == 0xA4 &&
       Letter(L) == 0xA0) {
     L->case_bits = 2;
@@ -302,12 +302,12 @@ RuleNext ReadFromTo(Act& a) {
     SetTran(F, "from");
     SetTran(L, "to");
   }
-  return a.ToE();
+  return r.ToE();
 }
 
-RuleNext MarkPairedMeaning(Act& a) {
-  in_word* F = a.F;
-  in_word* L = a.L;
+RuleNext MarkPairedMeaning(kit::Roles& r) {
+  in_word* F = r.F;
+  in_word* L = r.L;
   if (Sem(F, 11) && Sem(L, 11)) {
     L->subcode = 0xA4;
   } else if (E(F, 5, 27) && E(L, 5, 27)) {
@@ -318,76 +318,76 @@ RuleNext MarkPairedMeaning(Act& a) {
     L->subcode = '2';
   }
   if (L->tag == 'd') {
-    a.Tag(L, 'D');
-    a.Rebuild();
+    r.Tag(L, 'D');
+    r.Rebuild();
   }
-  return a.ToE();
+  return r.ToE();
 }
 
-RuleNext MarkPlaceMeaning(Act& a) {
-  in_word* L = a.L;
+RuleNext MarkPlaceMeaning(kit::Roles& r) {
+  in_word* L = r.L;
   if (E(L, 4, 26) || E(L, 3, 20) || E(L, 5, 30)) L->subcode = 0xAD;
-  return a.ToE();
+  return r.ToE();
 }
 
-RuleNext ReadMPAndMove(Act& a) {
-  a.Tag(a.F, 'M');
-  a.Tag(a.L, 'P');
-  a.MoveSeg(a.s, a.e, 1);
+RuleNext ReadMPAndMove(kit::Roles& r) {
+  r.Tag(r.F, 'M');
+  r.Tag(r.L, 'P');
+  r.MoveSeg(r.s, r.e, 1);
   return RuleNext::EndRow();
 }
 
-constexpr FinalActionRow kRows[] = {
-    {2, 1, "tag last b", TagLastB},
-    {2, 2, "tag last b unless question", TagLastBUnlessQuestion},
-    {2, 4, "read preposition case", ReadPrepositionCase},
-    {2, 6, "tag before last b after noun", TagBeforeLastBAfterNoun},
-    {2, 9, "read next as noun", ReadNextAsNoun},
-    {2, 10, "retag participle or verb", RetagParticipleOrVerb},
-    {2, 11, "read first as particle", ReadFirstAsParticle},
-    {2, 12, "move from l to front", MoveFromLToFront},
-    {2, 13, "mark meaning unless voiced", MarkMeaningUnlessVoiced},
-    {2, 14, "mark meaning of unmarked verb", MarkMeaningOfUnmarkedVerb},
-    {2, 17, "read last as particle", ReadLastAsParticle},
-    {2, 19, "replace verb only", ReplaceVerbOnly},
-    {2, 22, "leave unlinked preposition out", LeaveUnlinkedWordOut},
-    {2, 23, "mark first with E6:7", MarkFirstWithE67},
-    {2, 24, "read determiner and drop article", ReadDeterminerAndDropArticle},
-    {2, 25, "mark meaning of plain verb", MarkMeaningOfPlainVerb},
-    {2, 31, "take case from verb and replace", TakeCaseFromVerbAndReplace},
-    {2, 32, "set tf and replace", SetTfAndReplace},
-    {2, 36, "mark relative segment", MarkRelativeSegment},
-    {2, 37, "move last to front when tf", MoveLastToFrontWhenTf},
-    {2, 38, "leave unlinked that out", LeaveUnlinkedWordOut},
-    {2, 39, "replace in question only", ReplaceInQuestionOnly},
-    {2, 41, "replace in question only", ReplaceInQuestionOnly},
-    {2, 42, "mark last in question", MarkLastInQuestion},
-    {2, 43, "leave unlinked that out", LeaveUnlinkedWordOut},
-    {2, 46, "mark last verb in question", MarkLastVerbInQuestion},
-    {2, 49, "mark last unless after preposition", MarkLastUnlessAfterPreposition},
-    {2, 50, "mark meaning of verb before object", MarkMeaningOfVerbBeforeObject},
-    {2, 51, "mark meaning of auxiliary", MarkMeaningOfAuxiliary},
-    {2, 55, "read last as adjective", ReadLastAsAdjective},
-    {2, 58, "mark last after d", MarkLastAfterD},
-    {2, 59, "read joined word before verb", ReadJoinedWordBeforeVerb},
-    {2, 65, "tag before last D", TagBeforeLastD},
-    {2, 66, "leave unlinked that out", LeaveUnlinkedWordOut},
-    {2, 68, "rebuild when marked", RebuildWhenMarked},
-    {2, 69, "mark first with E8:1", MarkFirstWithE81},
-    {2, 70, "join closing comma", JoinClosingComma},
-    {2, 71, "leave unlinked comma out", LeaveUnlinkedWordOutAndGoOn},
-    {2, 72, "leave unlinked comma out", LeaveUnlinkedWordOutAndGoOn},
-    {2, 73, "lower E tags before A3", LowerETagsBeforeA3},
-    {2, 74, "lower E tags from third", LowerETagsFromThird},
-    {2, 75, "leave unlinked comma out", LeaveUnlinkedWordOut},
-    {2, 78, "read from to", ReadFromTo},
-    {2, 90, "mark paired meaning", MarkPairedMeaning},
-    {2, 91, "mark place meaning", MarkPlaceMeaning},
-    {2, 95, "read M P and move", ReadMPAndMove},
+constexpr LateActionRow kRows[] = {
+    {LateTable::kFinal2, 1, "tag last b", TagLastB},
+    {LateTable::kFinal2, 2, "tag last b unless question", TagLastBUnlessQuestion},
+    {LateTable::kFinal2, 4, "read preposition case", ReadPrepositionCase},
+    {LateTable::kFinal2, 6, "tag before last b after noun", TagBeforeLastBAfterNoun},
+    {LateTable::kFinal2, 9, "read next as noun", ReadNextAsNoun},
+    {LateTable::kFinal2, 10, "retag participle or verb", RetagParticipleOrVerb},
+    {LateTable::kFinal2, 11, "read first as particle", ReadFirstAsParticle},
+    {LateTable::kFinal2, 12, "move from l to front", MoveFromLToFront},
+    {LateTable::kFinal2, 13, "mark meaning unless voiced", MarkMeaningUnlessVoiced},
+    {LateTable::kFinal2, 14, "mark meaning of unmarked verb", MarkMeaningOfUnmarkedVerb},
+    {LateTable::kFinal2, 17, "read last as particle", ReadLastAsParticle},
+    {LateTable::kFinal2, 19, "replace verb only", ReplaceVerbOnly},
+    {LateTable::kFinal2, 22, "leave unlinked preposition out", LeaveUnlinkedWordOut},
+    {LateTable::kFinal2, 23, "mark first with E6:7", MarkFirstWithE67},
+    {LateTable::kFinal2, 24, "read determiner and drop article", ReadDeterminerAndDropArticle},
+    {LateTable::kFinal2, 25, "mark meaning of plain verb", MarkMeaningOfPlainVerb},
+    {LateTable::kFinal2, 31, "take case from verb and replace", TakeCaseFromVerbAndReplace},
+    {LateTable::kFinal2, 32, "set tf and replace", SetTfAndReplace},
+    {LateTable::kFinal2, 36, "mark relative segment", MarkRelativeSegment},
+    {LateTable::kFinal2, 37, "move last to front when tf", MoveLastToFrontWhenTf},
+    {LateTable::kFinal2, 38, "leave unlinked that out", LeaveUnlinkedWordOut},
+    {LateTable::kFinal2, 39, "replace in question only", ReplaceInQuestionOnly},
+    {LateTable::kFinal2, 41, "replace in question only", ReplaceInQuestionOnly},
+    {LateTable::kFinal2, 42, "mark last in question", MarkLastInQuestion},
+    {LateTable::kFinal2, 43, "leave unlinked that out", LeaveUnlinkedWordOut},
+    {LateTable::kFinal2, 46, "mark last verb in question", MarkLastVerbInQuestion},
+    {LateTable::kFinal2, 49, "mark last unless after preposition", MarkLastUnlessAfterPreposition},
+    {LateTable::kFinal2, 50, "mark meaning of verb before object", MarkMeaningOfVerbBeforeObject},
+    {LateTable::kFinal2, 51, "mark meaning of auxiliary", MarkMeaningOfAuxiliary},
+    {LateTable::kFinal2, 55, "read last as adjective", ReadLastAsAdjective},
+    {LateTable::kFinal2, 58, "mark last after d", MarkLastAfterD},
+    {LateTable::kFinal2, 59, "read joined word before verb", ReadJoinedWordBeforeVerb},
+    {LateTable::kFinal2, 65, "tag before last D", TagBeforeLastD},
+    {LateTable::kFinal2, 66, "leave unlinked that out", LeaveUnlinkedWordOut},
+    {LateTable::kFinal2, 68, "rebuild when marked", RebuildWhenMarked},
+    {LateTable::kFinal2, 69, "mark first with E8:1", MarkFirstWithE81},
+    {LateTable::kFinal2, 70, "join closing comma", JoinClosingComma},
+    {LateTable::kFinal2, 71, "leave unlinked comma out", LeaveUnlinkedWordOutAndGoOn},
+    {LateTable::kFinal2, 72, "leave unlinked comma out", LeaveUnlinkedWordOutAndGoOn},
+    {LateTable::kFinal2, 73, "lower E tags before A3", LowerETagsBeforeA3},
+    {LateTable::kFinal2, 74, "lower E tags from third", LowerETagsFromThird},
+    {LateTable::kFinal2, 75, "leave unlinked comma out", LeaveUnlinkedWordOut},
+    {LateTable::kFinal2, 78, "read from to", ReadFromTo},
+    {LateTable::kFinal2, 90, "mark paired meaning", MarkPairedMeaning},
+    {LateTable::kFinal2, 91, "mark place meaning", MarkPlaceMeaning},
+    {LateTable::kFinal2, 95, "read M P and move", ReadMPAndMove},
 };
 
 }  // namespace
 
-std::span<const FinalActionRow> FinalSegmentActions() { return kRows; }
+std::span<const LateActionRow> FinalSegmentActions() { return kRows; }
 
 }  // namespace qx::parser

@@ -8,24 +8,24 @@
 namespace qx::parser {
 namespace {
 
-RuleNext SetLastTenseAndReplace(Act& a) {
-  in_word* L = a.L;
+RuleNext SetLastTenseAndReplace(kit::Roles& r) {
+  in_word* L = r.L;
   L->tf = 1;
   L->tense = 1;
-  return ReplaceAndStop(a);
+  return ReplaceAndStop(r);
 }
 
-RuleNext FlagVerbTakingTf(Act& a) {
-  in_word* L = a.L;
+RuleNext FlagVerbTakingTf(kit::Roles& r) {
+  in_word* L = r.L;
   L->verb_flags |= 8;
-  if (in_word* w = a.W(a.s + 1)) L->tf = w->tf;
+  if (in_word* w = r.W(r.s + 1)) L->tf = w->tf;
   return RuleNext::EndRow();
 }
 
 // The last head takes the reading of the first verb from s on.
-RuleNext CopyFirstVerbReading(Act& a) {
-  in_word* L = a.L;
-  in_word* w = a.W(a.First(a.s, 'V'));
+RuleNext CopyFirstVerbReading(kit::Roles& r) {
+  in_word* L = r.L;
+  in_word* w = r.W(r.First(r.s, 'V'));
   if (w != nullptr) {
     if ((w->verb_flags & 4) != 0) {
       L->verb_flags = w->verb_flags;
@@ -39,47 +39,47 @@ RuleNext CopyFirstVerbReading(Act& a) {
     }
     L->tense = w->tense;
   }
-  return a.ToS();
+  return r.ToS();
 }
 
-RuleNext ReadLastAsPlainVerb(Act& a) {
-  in_word* L = a.L;
-  if (E(a.F, 8, 12)) {
-    a.Tag(L, 'V');
+RuleNext ReadLastAsPlainVerb(kit::Roles& r) {
+  in_word* L = r.L;
+  if (E(r.F, 8, 12)) {
+    r.Tag(L, 'V');
     L->tense = 0;
-    a.Rebuild();
+    r.Rebuild();
   }
   return RuleNext::EndRow();
 }
 
-RuleNext ReadNextAsVerb(Act& a) {
-  in_word* f1 = Act::Next(a.F);
+RuleNext ReadNextAsVerb(kit::Roles& r) {
+  in_word* f1 = kit::Next(r.F);
   if (f1 != nullptr && f1->tense == 0) {
-    a.Tag(f1, 'V');
+    r.Tag(f1, 'V');
     f1->rgram.w[7] = (f1->rgram.w[7] & ~63u) | 16u;
     f1->rgram.w[7] |= 1u << 16;
-    a.Rebuild();
+    r.Rebuild();
   }
-  return a.ToE();
+  return r.ToE();
 }
 
-RuleNext ReadFirstEAsVerb(Act& a) {
-  const short e = a.e;
-  short k = static_cast<short>(a.s + 1);
-  while (k <= e && a.T(k) != 'E') ++k;
-  if (in_word* w = k <= e ? a.W(k) : nullptr) {
-    a.Tag(w, 'V');
+RuleNext ReadFirstEAsVerb(kit::Roles& r) {
+  const short e = r.e;
+  short k = static_cast<short>(r.s + 1);
+  while (k <= e && r.T(k) != 'E') ++k;
+  if (in_word* w = k <= e ? r.W(k) : nullptr) {
+    r.Tag(w, 'V');
     w->head_tag = 'V';
     w->voice = 0;
     w->tense = 1;
   }
-  a.Rebuild();
-  return a.ToE();
+  r.Rebuild();
+  return r.ToE();
 }
 
-RuleNext ReadFirstPersonAndReplace(Act& a) {
-  in_word* L = a.L;
-  in_word* w = a.W(a.s + 1);
+RuleNext ReadFirstPersonAndReplace(kit::Roles& r) {
+  in_word* L = r.L;
+  in_word* w = r.W(r.s + 1);
   if (E(w, 8, 13) && E(w, 6, 11) && w->person == 0) {
     L->tf = 1;
     L->person = 1;
@@ -87,69 +87,69 @@ RuleNext ReadFirstPersonAndReplace(Act& a) {
     L->tense = 2;
     return RuleNext::Generic();
   }
-  return a.ToE();
+  return r.ToE();
 }
 
-RuleNext SetVerbTf(Act& a) {
-  in_word* L = a.L;
-  if (L->prev_tag == 'V' && !E(L, 8, 1) && !E(a.F, 8, 1) && L->subcode != 0xA8) L->tf = 1;
-  return a.ToE();
+RuleNext SetVerbTf(kit::Roles& r) {
+  in_word* L = r.L;
+  if (L->prev_tag == 'V' && !E(L, 8, 1) && !E(r.F, 8, 1) && L->subcode != 0xA8) L->tf = 1;
+  return r.ToE();
 }
 
-RuleNext ReadLastAsVerbAfterE(Act& a) {
-  in_word* F = a.F;
-  in_word* L = a.L;
+RuleNext ReadLastAsVerbAfterE(kit::Roles& r) {
+  in_word* F = r.F;
+  in_word* L = r.L;
   if (F->prev_tag == 'E' && F->voice == 0) {
-    a.Tag(L, 'V');
+    r.Tag(L, 'V');
     L->head_tag = 'V';
     L->voice = 0;
-    a.Rebuild();
+    r.Rebuild();
   }
-  return a.ToE();
+  return r.ToE();
 }
 
-RuleNext SetPersonFromGrammar(Act& a) {
-  in_word* L = a.L;
+RuleNext SetPersonFromGrammar(kit::Roles& r) {
+  in_word* L = r.L;
   const unsigned bits = (L->egram.w[1] >> 8) & 3u;
   if (L->person == 0 && bits != 0) {
     L->person = static_cast<std::uint8_t>(bits);
   } else if (E(L, 6, 11) || (L->prev_tag != 'E' && L->person == 0 && bits == 0)) {
-    if (a.T(a.e - 1) != 'K' && !E(L, 8, 1) && !E(L, 6, 26)) L->tf = 1;
+    if (r.T(r.e - 1) != 'K' && !E(L, 8, 1) && !E(L, 6, 26)) L->tf = 1;
     L->verb_flags |= 4;
   }
-  return a.ToE();
+  return r.ToE();
 }
 
-RuleNext FlagLastVerbByFirst(Act& a) {
-  in_word* L = a.L;
-  if (E(a.F, 6, 11)) {
+RuleNext FlagLastVerbByFirst(kit::Roles& r) {
+  in_word* L = r.L;
+  if (E(r.F, 6, 11)) {
     if (!E(L, 8, 1) && !E(L, 6, 26)) L->tf = 1;
     L->verb_flags |= 4;
   }
-  return a.ToE();
+  return r.ToE();
 }
 
-RuleNext SetTenseAfterClauseMark(Act& a) {
-  if (a.F->subcode == 0xA9) a.L->tense = 1;
-  return a.ToE();
+RuleNext SetTenseAfterClauseMark(kit::Roles& r) {
+  if (r.F->subcode == 0xA9) r.L->tense = 1;
+  return r.ToE();
 }
 
-RuleNext AgreeNumberWithKeyNoun(Act& a) {
-  in_word* L = a.L;
+RuleNext AgreeNumberWithKeyNoun(kit::Roles& r) {
+  in_word* L = r.L;
   L->person = 3;
-  in_word* key = Key(a.F);
+  in_word* key = Key(r.F);
   if (TagIs(key, 'N') && key->number == 2 && L->number == 0) {
     key->number = 1;
     L->number = 1;
   }
-  return a.ToE();
+  return r.ToE();
 }
 
-RuleNext ReadThatOrAs(Act& a) {
-  in_word* F = a.F;
-  in_word* L = a.L;
+RuleNext ReadThatOrAs(kit::Roles& r) {
+  in_word* F = r.F;
+  in_word* L = r.L;
   F->subcode = 0xA9;
-  in_word* w = a.W(a.s + 1);
+  in_word* w = r.W(r.s + 1);
   if (E(F, 8, 18)) {
     SetTran(w, ", that");
     L->tense = 1;
@@ -165,66 +165,66 @@ RuleNext ReadThatOrAs(Act& a) {
   return RuleNext::EndRow();
 }
 
-RuleNext CarryMarksToLast(Act& a) {
-  in_word* F = a.F;
-  in_word* L = a.L;
+RuleNext CarryMarksToLast(kit::Roles& r) {
+  in_word* F = r.F;
+  in_word* L = r.L;
   if (E(F, 6, 7)) SetE(L, 6, 7);
   if (E(F, 6, 23)) L->tf = 1;
   L->person = 0;
-  return a.ToE();
+  return r.ToE();
 }
 
-RuleNext NegateLast(Act& a) {
-  in_word* L = a.L;
-  PrefixInFront(L, "no ");
+RuleNext NegateLast(kit::Roles& r) {
+  in_word* L = r.L;
+  PrependPrefixTran(L, "no ");
   if (L->tense == 1) L->tf = 0;
-  return a.ToE();
+  return r.ToE();
 }
 
-RuleNext NegateFirst(Act& a) {
-  in_word* F = a.F;
-  PrefixInFront(F, "no ");
+RuleNext NegateFirst(kit::Roles& r) {
+  in_word* F = r.F;
+  PrependPrefixTran(F, "no ");
   if (F->tense == 1) F->tf = 0;
-  return a.ToE();
+  return r.ToE();
 }
 
-RuleNext DropCaseWordAndResetLast(Act& a) {
-  in_word* F = a.F;
-  in_word* L = a.L;
+RuleNext DropCaseWordAndResetLast(kit::Roles& r) {
+  in_word* F = r.F;
+  in_word* L = r.L;
   if (F->tag == 'b' && F->case_bits != 0 && F->prev_tag != 'p') EmptyTran(F);
   L->person = 0;
   L->number = 0;
   L->tense = 0;
-  return a.ToE();
+  return r.ToE();
 }
 
-RuleNext FlagFirstVerbAndResetLast(Act& a) {
-  in_word* F = a.F;
-  in_word* L = a.L;
+RuleNext FlagFirstVerbAndResetLast(kit::Roles& r) {
+  in_word* F = r.F;
+  in_word* L = r.L;
   SetE(F, 6, 14);
   F->verb_flags = 2;
   L->number = 0;
   L->person = 0;
-  return a.ToE();
+  return r.ToE();
 }
 
 // An adjective reading goes on from entry 4; otherwise the word is read as
 // a plain verb before a noun, else as a participle.
-RuleNext ReadAdjectiveOrParticiple(Act& a) {
-  in_word* F = a.F;
+RuleNext ReadAdjectiveOrParticiple(kit::Roles& r) {
+  in_word* F = r.F;
   if (Sem(F, 23) && Sem(F, 29)) {
-    a.Tag(F, 'A');
-    a.Rebuild();
+    r.Tag(F, 'A');
+    r.Rebuild();
     return RuleNext::Resume(3);
   }
-  in_word* f1 = Act::Next(F);
+  in_word* f1 = kit::Next(F);
   if (TagIs(f1, 'N') || TagIs(f1, 'W')) {
     F->tf = 0;
     F->voice = 0;
     ClearE(F, 6, 8);
     ClearE(F, 6, 12);
     F->prev_tag = 'F';
-    a.Tag(F, 'F');
+    r.Tag(F, 'F');
     F->head_tag = 'F';
   } else {
     F->voice = 1;
@@ -232,16 +232,16 @@ RuleNext ReadAdjectiveOrParticiple(Act& a) {
   }
   if (F->tag == 'e') {
     F->prev_tag = 'E';
-    a.Tag(F, 'E');
+    r.Tag(F, 'E');
     F->head_tag = 'E';
-    a.Rebuild();
+    r.Rebuild();
   }
-  return a.ToS1();
+  return r.ToS1();
 }
 
-RuleNext SetTfOfPlainVerb(Act& a) {
-  in_word* F = a.F;
-  in_word* L = a.L;
+RuleNext SetTfOfPlainVerb(kit::Roles& r) {
+  in_word* F = r.F;
+  in_word* L = r.L;
   if (F->prev_tag == 'E' && F->voice == 0 && F->verb_flags == 0) {
     if (E(L, 8, 1)) {
       F->tf = 0;
@@ -249,50 +249,50 @@ RuleNext SetTfOfPlainVerb(Act& a) {
       F->tf = 1;
     }
   }
-  if (E(F, 7, 31) && E(L, 9, 23)) a.Rebuild();
-  return a.ToE();
+  if (E(F, 7, 31) && E(L, 9, 23)) r.Rebuild();
+  return r.ToE();
 }
 
-RuleNext TakeTenseFromSecond(Act& a) {
-  in_word* L = a.L;
+RuleNext TakeTenseFromSecond(kit::Roles& r) {
+  in_word* L = r.L;
   if (L->prev_tag == 'e') {
-    if (in_word* w = a.W(a.s + 1)) L->tense = w->tense;
+    if (in_word* w = r.W(r.s + 1)) L->tense = w->tense;
   }
-  return a.ToE();
+  return r.ToE();
 }
 
-RuleNext ReadBe(Act& a) {
-  if (in_word* w = a.W(a.s + 1)) {
-    if (a.L->tense == 1) w->tense = 1;
+RuleNext ReadBe(kit::Roles& r) {
+  if (in_word* w = r.W(r.s + 1)) {
+    if (r.L->tense == 1) w->tense = 1;
     SetTran(w, "be");
   }
-  return a.ToE();
+  return r.ToE();
 }
 
-RuleNext TakeTenseAndTfFromSecond(Act& a) {
-  in_word* L = a.L;
-  if (in_word* w = a.W(a.s + 1); w != nullptr && w->tense != 0 && L->tense == 0) {
+RuleNext TakeTenseAndTfFromSecond(kit::Roles& r) {
+  in_word* L = r.L;
+  if (in_word* w = r.W(r.s + 1); w != nullptr && w->tense != 0 && L->tense == 0) {
     L->tense = w->tense;
     L->tf = w->tf;
   }
-  return a.ToE();
+  return r.ToE();
 }
 
-RuleNext SetTfOfPresent(Act& a) {
-  in_word* L = a.L;
-  if (E(a.F, 6, 9) && L->tense == 1) L->tf = 1;
-  return a.ToE();
+RuleNext SetTfOfPresent(kit::Roles& r) {
+  in_word* L = r.L;
+  if (E(r.F, 6, 9) && L->tense == 1) L->tf = 1;
+  return r.ToE();
 }
 
 // The verb after a negative or "nor" word, when F's own reading does not
 // settle it (F the conjunction or negation word, L the verb).
-void NegateVerb(Act& a) {
-  in_word* F = a.F;
-  in_word* L = a.L;
+void NegateVerb(kit::Roles& r) {
+  in_word* F = r.F;
+  in_word* L = r.L;
   if (E(F, 6, 30)) {
-    PrefixInFront(L, "no ");
+    PrependPrefixTran(L, "no ");
   } else if (E(F, 7, 31) && F->tense != 2) {
-    PrefixInFront(L, "nor ");
+    PrependPrefixTran(L, "nor ");
     L->tense = 1;
     L->tf = 1;
   } else if (E(F, 6, 22) && L->tag != 'X') {
@@ -302,8 +302,8 @@ void NegateVerb(Act& a) {
   if (F->tense == 2) {
     L->tense = 2;
     if (L->tag == 'y') {
-      a.Tag(L, 'x');
-      a.Rebuild();
+      r.Tag(L, 'x');
+      r.Rebuild();
     }
     L->tf = 1;
     L->rule_mark = 'F';
@@ -311,14 +311,14 @@ void NegateVerb(Act& a) {
 }
 
 // The negation case: F the conjunction or negation word, L the verb.
-RuleNext ReadNegation(Act& a) {
-  in_word* F = a.F;
-  in_word* L = a.L;
-  if (E(F, 6, 7) && a.s >= 6) {
+RuleNext ReadNegation(kit::Roles& r) {
+  in_word* F = r.F;
+  in_word* L = r.L;
+  if (E(F, 6, 7) && r.s >= 6) {
     F->subcode = '1';
   } else if (F->prev_tag == 's') {
-    a.Tag(F, F->prev_tag);
-    a.Rebuild();
+    r.Tag(F, F->prev_tag);
+    r.Rebuild();
   } else if (E(F, 3, 29) && E(F, 6, 9)) {
     if (L->tense == 0) {
       L->tense = 2;
@@ -327,54 +327,54 @@ RuleNext ReadNegation(Act& a) {
   } else if (L->tag == 'V' && E(F, 8, 18) && E(F, 6, 9)) {
     L->tense = 1;
   } else if (L->tag == 'x' && E(F, 8, 18) && E(F, 6, 9)) {
-    a.Tag(L, 'X');
+    r.Tag(L, 'X');
     L->tense = 1;
-    a.Rebuild();
+    r.Rebuild();
   } else if (L->tense == 1) {
     L->verb_flags &= static_cast<std::uint8_t>(~2u);
   } else {
-    NegateVerb(a);
+    NegateVerb(r);
   }
-  return a.ToE();
+  return r.ToE();
 }
 
-RuleNext NegateLastAfterNegation(Act& a) {
-  if (E(a.F, 6, 30)) PrefixInFront(a.L, "no ");
-  return a.ToE();
+RuleNext NegateLastAfterNegation(kit::Roles& r) {
+  if (E(r.F, 6, 30)) PrependPrefixTran(r.L, "no ");
+  return r.ToE();
 }
 
-constexpr FinalActionRow kRows[] = {
-    {2, 3, "set last tense and replace", SetLastTenseAndReplace},
-    {2, 5, "flag verb taking tf", FlagVerbTakingTf},
-    {2, 7, "copy first verb reading", CopyFirstVerbReading},
-    {2, 15, "read last as plain verb", ReadLastAsPlainVerb},
-    {2, 20, "read next as verb", ReadNextAsVerb},
-    {2, 21, "read first E as verb", ReadFirstEAsVerb},
-    {2, 26, "read first person and replace", ReadFirstPersonAndReplace},
-    {2, 27, "set verb tf", SetVerbTf},
-    {2, 28, "read last as verb after E", ReadLastAsVerbAfterE},
-    {2, 29, "set person from grammar", SetPersonFromGrammar},
-    {2, 30, "flag last verb by first", FlagLastVerbByFirst},
-    {2, 35, "set tense after clause mark", SetTenseAfterClauseMark},
-    {2, 40, "agree number with key noun", AgreeNumberWithKeyNoun},
-    {2, 44, "read that or as", ReadThatOrAs},
-    {2, 45, "carry marks to last", CarryMarksToLast},
-    {2, 53, "negate last", NegateLast},
-    {2, 54, "negate first", NegateFirst},
-    {2, 56, "drop case word and reset last", DropCaseWordAndResetLast},
-    {2, 61, "flag first verb and reset last", FlagFirstVerbAndResetLast},
-    {2, 64, "read adjective or participle", ReadAdjectiveOrParticiple},
-    {2, 67, "set tf of plain verb", SetTfOfPlainVerb},
-    {2, 77, "take tense from second", TakeTenseFromSecond},
-    {2, 80, "read be", ReadBe},
-    {2, 81, "take tense and tf from second", TakeTenseAndTfFromSecond},
-    {2, 82, "set tf of present", SetTfOfPresent},
-    {2, 87, "read negation", ReadNegation},
-    {2, 88, "negate last after negation", NegateLastAfterNegation},
+constexpr LateActionRow kRows[] = {
+    {LateTable::kFinal2, 3, "set last tense and replace", SetLastTenseAndReplace},
+    {LateTable::kFinal2, 5, "flag verb taking tf", FlagVerbTakingTf},
+    {LateTable::kFinal2, 7, "copy first verb reading", CopyFirstVerbReading},
+    {LateTable::kFinal2, 15, "read last as plain verb", ReadLastAsPlainVerb},
+    {LateTable::kFinal2, 20, "read next as verb", ReadNextAsVerb},
+    {LateTable::kFinal2, 21, "read first E as verb", ReadFirstEAsVerb},
+    {LateTable::kFinal2, 26, "read first person and replace", ReadFirstPersonAndReplace},
+    {LateTable::kFinal2, 27, "set verb tf", SetVerbTf},
+    {LateTable::kFinal2, 28, "read last as verb after E", ReadLastAsVerbAfterE},
+    {LateTable::kFinal2, 29, "set person from grammar", SetPersonFromGrammar},
+    {LateTable::kFinal2, 30, "flag last verb by first", FlagLastVerbByFirst},
+    {LateTable::kFinal2, 35, "set tense after clause mark", SetTenseAfterClauseMark},
+    {LateTable::kFinal2, 40, "agree number with key noun", AgreeNumberWithKeyNoun},
+    {LateTable::kFinal2, 44, "read that or as", ReadThatOrAs},
+    {LateTable::kFinal2, 45, "carry marks to last", CarryMarksToLast},
+    {LateTable::kFinal2, 53, "negate last", NegateLast},
+    {LateTable::kFinal2, 54, "negate first", NegateFirst},
+    {LateTable::kFinal2, 56, "drop case word and reset last", DropCaseWordAndResetLast},
+    {LateTable::kFinal2, 61, "flag first verb and reset last", FlagFirstVerbAndResetLast},
+    {LateTable::kFinal2, 64, "read adjective or participle", ReadAdjectiveOrParticiple},
+    {LateTable::kFinal2, 67, "set tf of plain verb", SetTfOfPlainVerb},
+    {LateTable::kFinal2, 77, "take tense from second", TakeTenseFromSecond},
+    {LateTable::kFinal2, 80, "read be", ReadBe},
+    {LateTable::kFinal2, 81, "take tense and tf from second", TakeTenseAndTfFromSecond},
+    {LateTable::kFinal2, 82, "set tf of present", SetTfOfPresent},
+    {LateTable::kFinal2, 87, "read negation", ReadNegation},
+    {LateTable::kFinal2, 88, "negate last after negation", NegateLastAfterNegation},
 };
 
 }  // namespace
 
-std::span<const FinalActionRow> FinalVerbActions() { return kRows; }
+std::span<const LateActionRow> FinalVerbActions() { return kRows; }
 
 }  // namespace qx::parser

@@ -10,294 +10,294 @@ namespace {
 
 // A noun-or-verb word that was a noun before, or whose translation is a
 // noun's, is read as the noun.
-RuleNext ReadNounOrVerbAsNoun(Act& a) {
-  in_word* F = a.F;
+RuleNext ReadNounOrVerbAsNoun(kit::Roles& r) {
+  in_word* F = r.F;
   if (F->prev_tag == 'Z' || (F->tag == 'Z' && TranHas(F, 'N'))) {
-    a.Tag(F, 'N');
-    a.Rebuild();
+    r.Tag(F, 'N');
+    r.Rebuild();
   }
-  return a.ToE();
+  return r.ToE();
 }
 
-RuleNext ReadAdjectiveAfterNumberless(Act& a) {
-  in_word* P = a.P;
+RuleNext ReadAdjectiveAfterNumberless(kit::Roles& r) {
+  in_word* P = r.P;
   if (P != nullptr && P->number == 0 && !E(P, 3, 29)) {
-    a.Tag(a.F, 'A');
-    a.Rebuild();
+    r.Tag(r.F, 'A');
+    r.Rebuild();
   }
-  return a.ToE();
+  return r.ToE();
 }
 
-RuleNext ReadLanguageBeforeLanguageAsAdjective(Act& a) {
-  in_word* F = a.F;
-  if (E(F, 5, 13) && E(a.L, 5, 13)) {
-    a.Tag(F, 'a');
-    a.Rebuild();
+RuleNext ReadLanguageBeforeLanguageAsAdjective(kit::Roles& r) {
+  in_word* F = r.F;
+  if (E(F, 5, 13) && E(r.L, 5, 13)) {
+    r.Tag(F, 'a');
+    r.Rebuild();
   }
-  return a.ToE();
+  return r.ToE();
 }
 
-RuleNext ReplaceInflectedWord(Act& a) {
-  in_word* F = a.F;
-  in_word* w = a.W(a.s + 1);
+RuleNext ReplaceInflectedWord(kit::Roles& r) {
+  in_word* F = r.F;
+  in_word* w = r.W(r.s + 1);
   if ((F->person != 0 || F->number != 0) && !E(w, 8, 18) && !E(w, 8, 19) && F->tran != nullptr &&
       F->tran[0] != '\0')
     return RuleNext::Generic();
-  return a.ToE();
+  return r.ToE();
 }
 
-RuleNext ReadThat(Act& a) {
-  in_word* L = a.L;
-  if (Sem(a.F, 6)) {
-    a.Tag(L, 'b');
+RuleNext ReadThat(kit::Roles& r) {
+  in_word* L = r.L;
+  if (Sem(r.F, 6)) {
+    r.Tag(L, 'b');
     SetTran(L, "that");
-    a.Rebuild();
+    r.Rebuild();
   }
-  return a.ToE();
+  return r.ToE();
 }
 
-RuleNext RestoreFirstTag(Act& a) {
-  in_word* F = a.F;
-  const WordBuildInputs before = a.Inputs(F);
-  a.Tag(F, F->prev_tag);
-  a.FinalRebuild(before);
-  return a.ToE();
+RuleNext RestoreFirstTag(kit::Roles& r) {
+  in_word* F = r.F;
+  kit::FinalRebuild rebuild(r, {F});
+  r.Tag(F, F->prev_tag);
+  rebuild.Finish();
+  return r.ToE();
 }
 
-RuleNext RestoreNextTag(Act& a) {
-  in_word* f1 = Act::Next(a.F);
-  const WordBuildInputs before = a.Inputs(f1);
-  if (f1 != nullptr) a.Tag(f1, f1->prev_tag);
-  a.FinalRebuild(before);
-  return a.ToE();
+RuleNext RestoreNextTag(kit::Roles& r) {
+  in_word* f1 = kit::Next(r.F);
+  kit::FinalRebuild rebuild(r, {f1});
+  if (f1 != nullptr) r.Tag(f1, f1->prev_tag);
+  rebuild.Finish();
+  return r.ToE();
 }
 
-RuleNext ReadRepeatedTagAsConjunction(Act& a) {
-  in_word* F = a.F;
+RuleNext ReadRepeatedTagAsConjunction(kit::Roles& r) {
+  in_word* F = r.F;
   if (F->tag == F->prev_tag) {
-    a.Tag(F, 'C');
-    a.Rebuild();
+    r.Tag(F, 'C');
+    r.Rebuild();
   }
-  return a.ToE();
+  return r.ToE();
 }
 
-RuleNext FlagVerbAfterMarkerWord(Act& a) {
-  in_word* F = a.F;
+RuleNext FlagVerbAfterMarkerWord(kit::Roles& r) {
+  in_word* F = r.F;
   if (E(F, 9, 23) || E(F, 6, 22)) {
-    a.L->verb_flags |= 16;
+    r.L->verb_flags |= 16;
     if (E(F, 6, 22)) EmptyTran(F);
-    a.Rebuild();
+    r.Rebuild();
   }
-  return a.ToE();
+  return r.ToE();
 }
 
-RuleNext ReadJoinedParticle(Act& a) {
-  in_word* F = a.F;
+RuleNext ReadJoinedParticle(kit::Roles& r) {
+  in_word* F = r.F;
   if (E(F, 8, 15) && !E(F, 8, 12)) {
-    a.Tag(F, 'J');
-    a.Tag(a.P, 'b');
-    a.L->verb_flags |= 16;
-    a.Rebuild();
+    r.Tag(F, 'J');
+    r.Tag(r.P, 'b');
+    r.L->verb_flags |= 16;
+    r.Rebuild();
   }
-  return a.ToE();
+  return r.ToE();
 }
 
-RuleNext ReadPlainVerbForm(Act& a) {
-  in_word* L = a.L;
+RuleNext ReadPlainVerbForm(kit::Roles& r) {
+  in_word* L = r.L;
   if (E(L, 8, 1)) {
-    a.Tag(L, 'F');
+    r.Tag(L, 'F');
     L->tense = 0;
     L->voice = 0;
     L->h_flag = 0;
-    a.Rebuild();
+    r.Rebuild();
   }
-  return a.ToE();
+  return r.ToE();
 }
 
-RuleNext RestoreConjunction(Act& a) {
-  in_word* F = a.F;
-  in_word* L = a.L;
+RuleNext RestoreConjunction(kit::Roles& r) {
+  in_word* F = r.F;
+  in_word* L = r.L;
   if (F->prev_tag == 'B') {
     if (L->prev_tag == 'Z') {
-      a.Tag(L, 'N');
+      r.Tag(L, 'N');
     } else {
       SetTran(F, ", that");
     }
-    a.Tag(F, F->prev_tag);
-    a.Rebuild();
+    r.Tag(F, F->prev_tag);
+    r.Rebuild();
   }
-  return a.ToE();
+  return r.ToE();
 }
 
-RuleNext SetLastTf(Act& a) {
-  a.L->tf = 1;
-  return a.ToE();
+RuleNext SetLastTf(kit::Roles& r) {
+  r.L->tf = 1;
+  return r.ToE();
 }
 
 // "one" after an adjective ("the old one") is left out where the adjective
 // stands alone; in English it stays, so its translation is kept.
-RuleNext KeepOneAfterAdjective(Act& a) { return a.ToE(); }
+RuleNext KeepOneAfterAdjective(kit::Roles& r) { return r.ToE(); }
 
-RuleNext SetLastHFlag(Act& a) {
-  in_word* L = a.L;
-  const WordBuildInputs before = a.Inputs(L);
+RuleNext SetLastHFlag(kit::Roles& r) {
+  in_word* L = r.L;
+  kit::FinalRebuild rebuild(r, {L});
   L->h_flag = 1;
-  a.FinalRebuild(before);
-  return a.ToE();
+  rebuild.Finish();
+  return r.ToE();
 }
 
-RuleNext RebuildOnly(Act& a) {
-  a.FinalRebuild();
-  return a.ToE();
+RuleNext RebuildOnly(kit::Roles& r) {
+  kit::FinalRebuild(r, {}).Finish();
+  return r.ToE();
 }
 
-RuleNext ReplaceFormerG(Act& a) { return a.F->prev_tag == 'G' ? RuleNext::Generic() : a.ToE(); }
+RuleNext ReplaceFormerG(kit::Roles& r) { return r.F->prev_tag == 'G' ? RuleNext::Generic() : r.ToE(); }
 
-RuleNext ReadVerbParticle(Act& a) {
-  in_word* F = a.F;
+RuleNext ReadVerbParticle(kit::Roles& r) {
+  in_word* F = r.F;
   if (E(F, 8, 15) && E(F, 8, 7)) {
-    a.Tag(F, 'U');
-    a.Rebuild();
+    r.Tag(F, 'U');
+    r.Rebuild();
   }
-  return a.ToE();
+  return r.ToE();
 }
 
-RuleNext MarkClauseAfterConjunction(Act& a) {
-  if (E(a.F, 8, 18)) a.L->subcode = 0xA9;
-  return a.ToE();
+RuleNext MarkClauseAfterConjunction(kit::Roles& r) {
+  if (E(r.F, 8, 18)) r.L->subcode = 0xA9;
+  return r.ToE();
 }
 
-RuleNext ReadPrepositionBeforeNegation(Act& a) {
-  in_word* F = a.F;
-  if (E(a.L, 6, 30) && E(F, 6, 23)) {
-    a.Tag(F, 'f');
+RuleNext ReadPrepositionBeforeNegation(kit::Roles& r) {
+  in_word* F = r.F;
+  if (E(r.L, 6, 30) && E(F, 6, 23)) {
+    r.Tag(F, 'f');
     F->case_bits = 2;
-    a.Rebuild();
+    r.Rebuild();
   }
-  return a.ToE();
+  return r.ToE();
 }
 
-RuleNext NegateFirstBeforeNegation(Act& a) {
-  if (E(a.L, 6, 30)) PrefixInFront(a.F, "no ");
-  return a.ToE();
+RuleNext NegateFirstBeforeNegation(kit::Roles& r) {
+  if (E(r.L, 6, 30)) PrependPrefixTran(r.F, "no ");
+  return r.ToE();
 }
 
-RuleNext ReadRelativeAndItsVerb(Act& a) {
-  in_word* P = a.P;
-  in_word* w = a.W(a.s + 1);
+RuleNext ReadRelativeAndItsVerb(kit::Roles& r) {
+  in_word* P = r.P;
+  in_word* w = r.W(r.s + 1);
   if (TagIs(w, 'x') && !E(w, 6, 14) && P != nullptr) {
     P->tense = 2;
     P->person = 3;
   }
-  a.Tag(a.F, 'r');
-  if (P != nullptr) a.Tag(P, P->tense == 0 ? 'y' : 'x');
-  a.Rebuild();
-  return a.ToE();
+  r.Tag(r.F, 'r');
+  if (P != nullptr) r.Tag(P, P->tense == 0 ? 'y' : 'x');
+  r.Rebuild();
+  return r.ToE();
 }
 
-RuleNext ReadPrepositionAfterNegation(Act& a) {
-  in_word* P = a.P;
+RuleNext ReadPrepositionAfterNegation(kit::Roles& r) {
+  in_word* P = r.P;
   if (E(P, 6, 30) || (P != nullptr && P->prev_tag == 'K')) {
-    a.Tag(a.L, 'f');
-    a.Rebuild();
+    r.Tag(r.L, 'f');
+    r.Rebuild();
   }
-  return a.ToE();
+  return r.ToE();
 }
 
-RuleNext MarkWordAfterNegation(Act& a) {
-  in_word* P = a.P;
-  if (E(P, 6, 30) || (P != nullptr && P->prev_tag == 'K')) SetE(a.L, 7, 7);
-  return a.ToE();
+RuleNext MarkWordAfterNegation(kit::Roles& r) {
+  in_word* P = r.P;
+  if (E(P, 6, 30) || (P != nullptr && P->prev_tag == 'K')) SetE(r.L, 7, 7);
+  return r.ToE();
 }
 
-RuleNext MoveWordAfterNumbered(Act& a) {
-  in_word* P = a.P;
+RuleNext MoveWordAfterNumbered(kit::Roles& r) {
+  in_word* P = r.P;
   if (P != nullptr && P->number != 0) {
     P->mark = '%';
-    a.MoveSeg(static_cast<short>(a.s + 1), static_cast<short>(a.e - 1), 1);
+    r.MoveSeg(static_cast<short>(r.s + 1), static_cast<short>(r.e - 1), 1);
   }
-  return a.ToE();
+  return r.ToE();
 }
 
-RuleNext MoveTwoWords(Act& a) {
-  if (in_word* w = a.W(a.s + 1)) w->mark = '%';
-  a.MoveSeg(static_cast<short>(a.s + 1), static_cast<short>(a.e - 2), 2);
-  return a.ToE();
+RuleNext MoveTwoWords(kit::Roles& r) {
+  if (in_word* w = r.W(r.s + 1)) w->mark = '%';
+  r.MoveSeg(static_cast<short>(r.s + 1), static_cast<short>(r.e - 2), 2);
+  return r.ToE();
 }
 
-RuleNext MoveThreeWords(Act& a) {
-  a.MoveSeg(static_cast<short>(a.s + 1), static_cast<short>(a.e - 2), 3);
-  return a.ToE();
+RuleNext MoveThreeWords(kit::Roles& r) {
+  r.MoveSeg(static_cast<short>(r.s + 1), static_cast<short>(r.e - 2), 3);
+  return r.ToE();
 }
 
-RuleNext ReadVerbAgreeingWithFirst(Act& a) {
-  in_word* F = a.F;
-  in_word* L = a.L;
-  a.Tag(L, 'V');
+RuleNext ReadVerbAgreeingWithFirst(kit::Roles& r) {
+  in_word* F = r.F;
+  in_word* L = r.L;
+  r.Tag(L, 'V');
   L->number = F->number;
   L->tense = F->tense;
   L->person = F->person;
   ClearE(L, 8, 20);
-  a.Rebuild();
-  return a.ToE();
+  r.Rebuild();
+  return r.ToE();
 }
 
-RuleNext MarkLastAndMoveAfterAdjective(Act& a) {
-  a.L->mark = '%';
-  if (a.F->tag == 'A') a.MoveSeg(a.s, a.e, 1);
-  return a.ToE();
+RuleNext MarkLastAndMoveAfterAdjective(kit::Roles& r) {
+  r.L->mark = '%';
+  if (r.F->tag == 'A') r.MoveSeg(r.s, r.e, 1);
+  return r.ToE();
 }
 
-RuleNext TakeTfFromLast(Act& a) {
-  in_word* F = a.F;
-  in_word* L = a.L;
+RuleNext TakeTfFromLast(kit::Roles& r) {
+  in_word* F = r.F;
+  in_word* L = r.L;
   if (E(L, 9, 4)) {
     F->tf = 1;
   } else if (E(L, 8, 1)) {
     F->tf = 0;
   }
-  return a.ToE();
+  return r.ToE();
 }
 
-RuleNext GiveTfToLast(Act& a) {
-  in_word* F = a.F;
-  in_word* L = a.L;
+RuleNext GiveTfToLast(kit::Roles& r) {
+  in_word* F = r.F;
+  in_word* L = r.L;
   if (E(F, 9, 4)) {
     L->tf = 1;
   } else if (E(F, 8, 1)) {
     L->tf = 0;
     SetE(L, 8, 1);
   }
-  return a.ToE();
+  return r.ToE();
 }
 
-RuleNext SetCasesOfTwoObjects(Act& a) {
-  in_word* L = a.L;
-  if (Sem(a.F, 25)) {
-    if (in_word* w = a.W(a.s + 1)) {
+RuleNext SetCasesOfTwoObjects(kit::Roles& r) {
+  in_word* L = r.L;
+  if (Sem(r.F, 25)) {
+    if (in_word* w = r.W(r.s + 1)) {
       w->case_bits = 4;
       w->h_flag = 1;
     }
     L->case_bits = 2;
     L->h_flag = 1;
   }
-  return a.ToE();
+  return r.ToE();
 }
 
-RuleNext ReadParticleOrAgreeVerb(Act& a) {
-  in_word* F = a.F;
-  in_word* L = a.L;
-  const short e = a.e;
-  if (E(F, 8, 15) && !E(F, 8, 7) && a.T(a.s + 1) == 'K') {
-    a.Tag(F, 'V');
+RuleNext ReadParticleOrAgreeVerb(kit::Roles& r) {
+  in_word* F = r.F;
+  in_word* L = r.L;
+  const short e = r.e;
+  if (E(F, 8, 15) && !E(F, 8, 7) && r.T(r.s + 1) == 'K') {
+    r.Tag(F, 'V');
     F->tense = 1;
     ClearE(F, 8, 15);
     ClearE(F, 6, 14);
   } else if (E(F, 8, 15)) {
-    a.Tag(F, 'U');
+    r.Tag(F, 'U');
   } else {
     L->person = 3;
-    if (L->rule_mark == 0 && L->prev_tag != 'E' && a.T(e + 1) != 'C' && a.T(e + 1) != ',') {
+    if (L->rule_mark == 0 && L->prev_tag != 'E' && r.T(e + 1) != 'C' && r.T(e + 1) != ',') {
       L->tense = 2;
       L->tf = 1;
     } else {
@@ -305,48 +305,49 @@ RuleNext ReadParticleOrAgreeVerb(Act& a) {
       L->verb_flags |= 8;
     }
   }
-  a.Rebuild();
-  return a.ToE();
+  r.Rebuild();
+  return r.ToE();
 }
 
-constexpr FinalActionRow kRows[] = {
-    {1, 3, "read noun-or-verb as noun", ReadNounOrVerbAsNoun},
-    {1, 4, "read adjective after numberless word", ReadAdjectiveAfterNumberless},
-    {1, 5, "read language before language as adjective", ReadLanguageBeforeLanguageAsAdjective},
-    {1, 6, "replace inflected word", ReplaceInflectedWord},
-    {1, 7, "read that", ReadThat},
-    {1, 8, "restore first tag", RestoreFirstTag},
-    {1, 9, "restore next tag", RestoreNextTag},
-    {1, 10, "read repeated tag as conjunction", ReadRepeatedTagAsConjunction},
-    {1, 11, "flag verb after marker word", FlagVerbAfterMarkerWord},
-    {1, 12, "read joined particle", ReadJoinedParticle},
-    {1, 13, "read plain verb form", ReadPlainVerbForm},
-    {1, 14, "restore conjunction", RestoreConjunction},
-    {1, 15, "set last tf", SetLastTf},
-    {1, 16, "keep one after adjective", KeepOneAfterAdjective},
-    {1, 17, "set last h flag", SetLastHFlag},
-    {1, 18, "rebuild only", RebuildOnly},
-    {1, 20, "replace former G", ReplaceFormerG},
-    {1, 21, "read verb particle", ReadVerbParticle},
-    {1, 24, "mark clause after conjunction", MarkClauseAfterConjunction},
-    {1, 25, "read preposition before negation", ReadPrepositionBeforeNegation},
-    {1, 26, "negate first before negation", NegateFirstBeforeNegation},
-    {1, 27, "read relative and its verb", ReadRelativeAndItsVerb},
-    {1, 28, "read preposition after negation", ReadPrepositionAfterNegation},
-    {1, 29, "mark word after negation", MarkWordAfterNegation},
-    {1, 30, "move word after numbered", MoveWordAfterNumbered},
-    {1, 31, "move two words", MoveTwoWords},
-    {1, 32, "move three words", MoveThreeWords},
-    {1, 34, "read verb agreeing with first", ReadVerbAgreeingWithFirst},
-    {1, 36, "mark last and move after adjective", MarkLastAndMoveAfterAdjective},
-    {1, 38, "take tf from last", TakeTfFromLast},
-    {1, 39, "give tf to last", GiveTfToLast},
-    {1, 41, "set cases of two objects", SetCasesOfTwoObjects},
-    {1, 45, "read particle or agree verb", ReadParticleOrAgreeVerb},
+constexpr LateActionRow kRows[] = {
+    {LateTable::kFinal1, 3, "read noun-or-verb as noun", ReadNounOrVerbAsNoun},
+    {LateTable::kFinal1, 4, "read adjective after numberless word", ReadAdjectiveAfterNumberless},
+    {LateTable::kFinal1, 5, "read language before language as adjective",
+     ReadLanguageBeforeLanguageAsAdjective},
+    {LateTable::kFinal1, 6, "replace inflected word", ReplaceInflectedWord},
+    {LateTable::kFinal1, 7, "read that", ReadThat},
+    {LateTable::kFinal1, 8, "restore first tag", RestoreFirstTag},
+    {LateTable::kFinal1, 9, "restore next tag", RestoreNextTag},
+    {LateTable::kFinal1, 10, "read repeated tag as conjunction", ReadRepeatedTagAsConjunction},
+    {LateTable::kFinal1, 11, "flag verb after marker word", FlagVerbAfterMarkerWord},
+    {LateTable::kFinal1, 12, "read joined particle", ReadJoinedParticle},
+    {LateTable::kFinal1, 13, "read plain verb form", ReadPlainVerbForm},
+    {LateTable::kFinal1, 14, "restore conjunction", RestoreConjunction},
+    {LateTable::kFinal1, 15, "set last tf", SetLastTf},
+    {LateTable::kFinal1, 16, "keep one after adjective", KeepOneAfterAdjective},
+    {LateTable::kFinal1, 17, "set last h flag", SetLastHFlag},
+    {LateTable::kFinal1, 18, "rebuild only", RebuildOnly},
+    {LateTable::kFinal1, 20, "replace former G", ReplaceFormerG},
+    {LateTable::kFinal1, 21, "read verb particle", ReadVerbParticle},
+    {LateTable::kFinal1, 24, "mark clause after conjunction", MarkClauseAfterConjunction},
+    {LateTable::kFinal1, 25, "read preposition before negation", ReadPrepositionBeforeNegation},
+    {LateTable::kFinal1, 26, "negate first before negation", NegateFirstBeforeNegation},
+    {LateTable::kFinal1, 27, "read relative and its verb", ReadRelativeAndItsVerb},
+    {LateTable::kFinal1, 28, "read preposition after negation", ReadPrepositionAfterNegation},
+    {LateTable::kFinal1, 29, "mark word after negation", MarkWordAfterNegation},
+    {LateTable::kFinal1, 30, "move word after numbered", MoveWordAfterNumbered},
+    {LateTable::kFinal1, 31, "move two words", MoveTwoWords},
+    {LateTable::kFinal1, 32, "move three words", MoveThreeWords},
+    {LateTable::kFinal1, 34, "read verb agreeing with first", ReadVerbAgreeingWithFirst},
+    {LateTable::kFinal1, 36, "mark last and move after adjective", MarkLastAndMoveAfterAdjective},
+    {LateTable::kFinal1, 38, "take tf from last", TakeTfFromLast},
+    {LateTable::kFinal1, 39, "give tf to last", GiveTfToLast},
+    {LateTable::kFinal1, 41, "set cases of two objects", SetCasesOfTwoObjects},
+    {LateTable::kFinal1, 45, "read particle or agree verb", ReadParticleOrAgreeVerb},
 };
 
 }  // namespace
 
-std::span<const FinalActionRow> FinalWordActions() { return kRows; }
+std::span<const LateActionRow> FinalWordActions() { return kRows; }
 
 }  // namespace qx::parser

@@ -35,6 +35,9 @@ const Registry& TheRegistry() {
 std::span<std::span<const LateActionRow> (*const)()> LateActionGroups() {
   static constexpr std::span<const LateActionRow> (*const kGroups[])() = {
       CorrectionActions,
+      FinalWordActions,
+      FinalVerbActions,
+      FinalSegmentActions,
   };
   return kGroups;
 }

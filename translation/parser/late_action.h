@@ -55,6 +55,9 @@ RuleNext RunLateAction(LateTable table, CParser& parser, const RuleMatch& m, boo
 
 // The action families, each listing its rows (possibly none yet).
 std::span<const LateActionRow> CorrectionActions();
+std::span<const LateActionRow> FinalWordActions();     // final table 1: tags, verb marks, word order
+std::span<const LateActionRow> FinalVerbActions();     // final table 2: tense, participles, negation
+std::span<const LateActionRow> FinalSegmentActions();  // final table 2: tags, prepositions, meanings, order
 // Every family.
 std::span<std::span<const LateActionRow> (*const)()> LateActionGroups();
 

@@ -145,7 +145,8 @@ class CurrentWords {
 // whether a branch applied. In the correction pass F's tag 'd' becomes 'A'
 // first; in the final pass L must have no sub-code yet.
 enum class CaseOf { kCorrection, kFinal };
-inline bool ApplyPrepositionCase(Act& a, const std::array<PrepositionCase, kPrepositionCaseRows>& cases,
+template <class Roles>
+inline bool ApplyPrepositionCase(Roles& a, const std::array<PrepositionCase, kPrepositionCaseRows>& cases,
                                  CaseOf pass) {
   in_word* F = a.F;
   in_word* L = a.L;
