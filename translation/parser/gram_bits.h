@@ -39,6 +39,32 @@ inline constexpr void SetFieldOf(GRAM_RECORD& g, GramField f, std::uint32_t valu
 
 namespace gram {
 
+// Words 5 and 6: bits that no class names, read as grammar. The verb-reading
+// bits are those a verb's reading takes its fields from (tf, tense, voice,
+// h_flag, verb_flags).
+// With the same bit on the word it pairs with: the word takes variant А.
+inline constexpr ClassBit kPairVariantA{5, 27};
+// A word whose variant a rule has settled: no meaning mark is put on it.
+inline constexpr ClassBit kVariantSettled{6, 7};
+// The verb-reading bits: tf 1, tense 1, voice 1.
+inline constexpr ClassBit kGivesTf{6, 8};
+inline constexpr ClassBit kGivesTense1{6, 9};
+inline constexpr ClassBit kGivesVoice{6, 10};
+// verb_flags 4 (on a verb; the same bit is classes::kExplosion on a noun).
+inline constexpr ClassBit kGivesVerbFlag4{6, 11};
+// h_flag 1; verb_flags 2.
+inline constexpr ClassBit kGivesHFlag{6, 12};
+inline constexpr ClassBit kGivesVerbFlag2{6, 14};
+// A word left untranslated before its verb, which takes verb_flags 16.
+inline constexpr ClassBit kDroppedBeforeVerb{6, 22};
+// A word that gives tf to the word it governs.
+inline constexpr ClassBit kPassesTf{6, 23};
+// The target side's tf and verb_flags 1 cleared.
+inline constexpr ClassBit kClearsTf{6, 26};
+inline constexpr ClassBit kClearsVerbFlag1{6, 28};
+// A negative word: "no " goes in front of the word it negates.
+inline constexpr ClassBit kNegativeWord{6, 30};
+
 // Word 7.
 // The cases a verb governs (its 'C' sequence): 2 genitive, 8 accusative, 16
 // instrumental.
@@ -173,9 +199,11 @@ inline constexpr unsigned char kVariantDe = 0xA4;       // д
 inline constexpr unsigned char kVariantYe = 0xA5;       // е
 inline constexpr unsigned char kVariantSmallI = 0xA8;   // и
 inline constexpr unsigned char kVariantShortI = 0xA9;   // й
+inline constexpr unsigned char kVariantEn = 0xAD;       // н
 inline constexpr unsigned char kVariantKha = 0xE5;      // х
 inline constexpr unsigned char kPastParticiple = 'n';   // the participle reading of an 'E' verb
 inline constexpr unsigned char kFirstVariant = '1';     // the first variant of the translation
+inline constexpr unsigned char kSecondVariant = '2';    // the second variant of the translation
 
 }  // namespace subcodes
 
