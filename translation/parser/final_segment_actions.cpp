@@ -19,7 +19,7 @@ RuleNext TagLastB(kit::Roles& r) {
 
 RuleNext TagLastBUnlessQuestion(kit::Roles& r) {
   in_word* F = r.F;
-  if (F->head_tag != 'Q' || E(F, 8, 12)) {
+  if (F->head_tag != 'Q' || Has(F, gram::kNounReading)) {
     r.Tag(r.L, 'b');
     r.Rebuild();
   }
@@ -32,23 +32,24 @@ RuleNext ReadPrepositionCase(kit::Roles& r) {
   in_word* P = r.P;
   if (TagIs(P, 'P') && P->mark == 'P') return r.ToE();
   ApplyPrepositionCase(r, kFinalPrepositionCases, CaseOf::kFinal);
-  if (E(L, 6, 7)) SetE(F, 6, 7);
-  if (F->mark != 'w' && !E(F, 6, 10) && !E(F, 6, 7) && !E(F, 8, 2) && F->h_flag == 0 && F->tag != 'e' &&
-      F->tag != 'E' && !TagIs(P, 'M') && !TagIs(P, 'N')) {
-    if (L->mark == 'P' && !E(F, 9, 2)) {
-      F->mark = 0xA8;
-    } else if (!E(F, 9, 2)) {
-      F->subcode = 0xA8;
+  if (Has(L, gram::kVariantSettled)) Set(F, gram::kVariantSettled);
+  if (F->mark != 'w' && !Has(F, gram::kGivesVoice) && !Has(F, gram::kVariantSettled) &&
+      !Has(F, gram::kPassiveReading) && F->h_flag == 0 && F->tag != 'e' && F->tag != 'E' && !TagIs(P, 'M') &&
+      !TagIs(P, 'N')) {
+    if (L->mark == 'P' && !Has(F, gram::kVerbCodeF)) {
+      F->mark = subcodes::kVariantSmallI;
+    } else if (!Has(F, gram::kVerbCodeF)) {
+      F->subcode = subcodes::kVariantSmallI;
     }
   }
   in_word* l1 = r.W(r.e + 1);
-  if (L->mark == 'P' && TagIs(l1, 'M') && E(l1, 9, 3)) EmptyTran(L);
+  if (L->mark == 'P' && TagIs(l1, 'M') && Has(l1, gram::kVerbCodeDashF)) EmptyTran(L);
   return r.ToE();
 }
 
 RuleNext TagBeforeLastBAfterNoun(kit::Roles& r) {
   in_word* key = Key(r.W(r.s + 1));
-  if (key == nullptr || key->tag != 'N' || !E(key, 8, 12)) return ReplaceAndStop(r);
+  if (key == nullptr || key->tag != 'N' || !Has(key, gram::kNounReading)) return ReplaceAndStop(r);
   r.Tag(r.W(r.e - 1), 'b');
   r.Rebuild();
   return r.ToE();
@@ -64,11 +65,11 @@ RuleNext ReadNextAsNoun(kit::Roles& r) {
 
 RuleNext RetagParticipleOrVerb(kit::Roles& r) {
   in_word* F = r.F;
-  if (F->subcode == 'n' || Sem(F, 19)) {
+  if (F->subcode == subcodes::kPastParticiple || Sem(F, 19)) {
     r.Tag(F, 'e');
     r.Rebuild();
   }
-  if (E(F, 6, 9)) {
+  if (Has(F, gram::kGivesTense1)) {
     r.Tag(F, 'V');
     r.Rebuild();
   }
@@ -77,7 +78,7 @@ RuleNext RetagParticipleOrVerb(kit::Roles& r) {
 
 RuleNext ReadFirstAsParticle(kit::Roles& r) {
   in_word* F = r.F;
-  if (E(F, 8, 15)) {
+  if (Has(F, gram::kParticipleReading)) {
     r.Tag(F, 'U');
     r.Rebuild();
   }
@@ -94,19 +95,22 @@ RuleNext MoveFromLToFront(kit::Roles& r) {
 
 RuleNext MarkMeaningUnlessVoiced(kit::Roles& r) {
   in_word* F = r.F;
-  if (!E(F, 8, 2) && !E(F, 6, 7) && F->voice == 0) F->subcode = 0xA8;
+  if (!Has(F, gram::kPassiveReading) && !Has(F, gram::kVariantSettled) && F->voice == 0)
+    F->subcode = subcodes::kVariantSmallI;
   return r.ToE();
 }
 
 RuleNext MarkMeaningOfUnmarkedVerb(kit::Roles& r) {
   in_word* F = r.F;
-  if ((E(F, 8, 1) || E(F, 7, 30)) && F->mark != 'w' && F->voice == 0 && F->h_flag == 0) F->subcode = 0xA8;
+  if ((Has(F, gram::kSimplePastReading) || Has(F, gram::kKeepsIngReading)) && F->mark != 'w' &&
+      F->voice == 0 && F->h_flag == 0)
+    F->subcode = subcodes::kVariantSmallI;
   return r.ToE();
 }
 
 RuleNext ReadLastAsParticle(kit::Roles& r) {
   in_word* L = r.L;
-  if (E(L, 8, 15)) r.Tag(L, 'U');
+  if (Has(L, gram::kParticipleReading)) r.Tag(L, 'U');
   r.Rebuild();
   return r.ToE();
 }
@@ -122,16 +126,16 @@ RuleNext LeaveUnlinkedWordOut(kit::Roles&) { return RuleNext::EndRow(); }
 // The word this row would build is left out, and the scan goes on.
 RuleNext LeaveUnlinkedWordOutAndGoOn(kit::Roles& r) { return r.ToE(); }
 
-RuleNext MarkFirstWithE67(kit::Roles& r) {
+RuleNext SettleVariantOfCopulaLike(kit::Roles& r) {
   in_word* F = r.F;
-  if (E(F, 8, 20)) SetE(F, 6, 7);
+  if (Has(F, gram::kCopulaLike)) Set(F, gram::kVariantSettled);
   return RuleNext::EndRow();
 }
 
 RuleNext ReadDeterminerAndDropArticle(kit::Roles& r) {
   in_word* F = r.F;
   in_word* L = r.L;
-  if (E(L, 8, 10) || E(L, 8, 19) || E(L, 8, 18)) {
+  if (Has(L, gram::kMakesAdverbBefore) || Has(L, gram::kClauseVerb) || Has(L, gram::kThatClauseVerb)) {
     EmptyTran(F);
     F->gender = 0;
     r.Tag(L, 'D');
@@ -143,18 +147,20 @@ RuleNext ReadDeterminerAndDropArticle(kit::Roles& r) {
 
 RuleNext MarkMeaningOfPlainVerb(kit::Roles& r) {
   in_word* F = r.F;
-  if ((E(F, 8, 1) || E(F, 7, 30)) && F->voice == 0 && F->h_flag == 0) F->subcode = 0xA8;
+  if ((Has(F, gram::kSimplePastReading) || Has(F, gram::kKeepsIngReading)) && F->voice == 0 && F->h_flag == 0)
+    F->subcode = subcodes::kVariantSmallI;
   return r.ToE();
 }
 
 RuleNext TakeCaseFromVerbAndReplace(kit::Roles& r) {
   in_word* L = r.L;
-  if (E(L, 8, 22)) r.F->case_bits = static_cast<std::uint8_t>(L->egram.w[7] & 63u);
+  if (Has(L, gram::kInfinitiveReading))
+    r.F->case_bits = static_cast<std::uint8_t>(FieldOf(L->egram, gram::kGovernedCase));
   return ReplaceAndStop(r);
 }
 
 RuleNext SetTfAndReplace(kit::Roles& r) {
-  if (E(r.F, 9, 27)) r.L->tf = 1;
+  if (Has(r.F, gram::kAdverbPair)) r.L->tf = 1;
   return ReplaceAndStop(r);
 }
 
@@ -178,7 +184,7 @@ RuleNext ReplaceInQuestionOnly(kit::Roles& r) {
 
 RuleNext MarkLastInQuestion(kit::Roles& r) {
   in_word* w = r.W(r.s + 1);
-  if (w != nullptr && w->head_tag == 'Q') SetE(r.L, 6, 7);
+  if (w != nullptr && w->head_tag == 'Q') Set(r.L, gram::kVariantSettled);
   return RuleNext::EndRow();
 }
 
@@ -187,39 +193,41 @@ RuleNext MarkLastVerbInQuestion(kit::Roles& r) {
   if (r.p.final_char == '?' || r.p.final_char == ':') {
     short k = r.e;
     while (k >= s && r.T(k) != 'V') --k;
-    if (k >= s) SetE(r.W(k), 6, 7);
+    if (k >= s) Set(r.W(k), gram::kVariantSettled);
   }
   return r.ToE();
 }
 
 RuleNext MarkLastUnlessAfterPreposition(kit::Roles& r) {
   const short s = r.s;
-  if (!(r.F->tag == 'L' && s > 1 && r.T(s - 1) == 'p')) SetE(r.L, 6, 7);
+  if (!(r.F->tag == 'L' && s > 1 && r.T(s - 1) == 'p')) Set(r.L, gram::kVariantSettled);
   return r.ToE();
 }
 
 RuleNext MarkMeaningOfVerbBeforeObject(kit::Roles& r) {
   in_word* F = r.F;
   in_word* L = r.L;
-  if (!E(F, 6, 7) && !E(F, 6, 10) && !E(L, 8, 15) && !E(L, 9, 23) && !E(L, 6, 7) &&
-      (!E(F, 8, 20) || E(F, 8, 11)) && !E(F, 8, 2) && F->mark != 'w' &&
-      (F->verb_flags == 0 || (F->verb_flags & (8 | 4 | 2)) != 0))
-    F->subcode = 0xA8;
+  if (!Has(F, gram::kVariantSettled) && !Has(F, gram::kGivesVoice) && !Has(L, gram::kParticipleReading) &&
+      !Has(L, gram::kClauseLink) && !Has(L, gram::kVariantSettled) &&
+      (!Has(F, gram::kCopulaLike) || Has(F, gram::kBoundPreposition)) && !Has(F, gram::kPassiveReading) &&
+      F->mark != 'w' && (F->verb_flags == 0 || (F->verb_flags & (8 | 4 | 2)) != 0))
+    F->subcode = subcodes::kVariantSmallI;
   return r.ToE();
 }
 
 RuleNext MarkMeaningOfAuxiliary(kit::Roles& r) {
   in_word* F = r.F;
   in_word* L = r.L;
-  if ((F->verb_flags & 1) == 0 && F->voice == 0 && !E(F, 6, 28) && !E(F, 8, 20) && !E(F, 6, 7) &&
-      !E(F, 8, 2) && !E(F, 8, 6) && (L->voice != 0 || L->subcode == 0xA8))
-    F->subcode = 0xA8;
+  if ((F->verb_flags & 1) == 0 && F->voice == 0 && !Has(F, gram::kClearsVerbFlag1) &&
+      !Has(F, gram::kCopulaLike) && !Has(F, gram::kVariantSettled) && !Has(F, gram::kPassiveReading) &&
+      !Has(F, gram::kNoObjectVariant) && (L->voice != 0 || L->subcode == subcodes::kVariantSmallI))
+    F->subcode = subcodes::kVariantSmallI;
   return r.ToE();
 }
 
 RuleNext ReadLastAsAdjective(kit::Roles& r) {
   in_word* L = r.L;
-  if (E(L, 9, 12)) {
+  if (Has(L, gram::kAdjectiveReading)) {
     r.Tag(L, 'A');
     r.Rebuild();
   }
@@ -227,14 +235,14 @@ RuleNext ReadLastAsAdjective(kit::Roles& r) {
 }
 
 RuleNext MarkLastAfterD(kit::Roles& r) {
-  if (r.F->prev_tag == 'd') SetE(r.L, 6, 7);
+  if (r.F->prev_tag == 'd') Set(r.L, gram::kVariantSettled);
   return r.ToE();
 }
 
 RuleNext ReadJoinedWordBeforeVerb(kit::Roles& r) {
   in_word* F = r.F;
   const short s = r.s;
-  if (E(F, 9, 23)) {
+  if (Has(F, gram::kClauseLink)) {
     r.Tag(F, 'J');
     r.L->verb_flags |= 16;
     if (r.T(s + 1) == 'B') r.Tag(r.W(s + 1), 'b');
@@ -250,12 +258,12 @@ RuleNext TagBeforeLastD(kit::Roles& r) {
 }
 
 RuleNext RebuildWhenMarked(kit::Roles& r) {
-  if (E(r.W(r.s + 1), 7, 7)) r.Rebuild();
+  if (Has(r.W(r.s + 1), gram::kAfterLinkingWord)) r.Rebuild();
   return r.ToE();
 }
 
-RuleNext MarkFirstWithE81(kit::Roles& r) {
-  SetE(r.F, 8, 1);
+RuleNext MarkFirstSimplePast(kit::Roles& r) {
+  Set(r.F, gram::kSimplePastReading);
   return r.ToE();
 }
 
@@ -293,8 +301,8 @@ RuleNext LowerETagsFromThird(kit::Roles& r) {
 RuleNext ReadFromTo(kit::Roles& r) {
   in_word* F = r.F;
   in_word* L = r.L;
-  if (F->mark == 0 && F->subcode == 0 && L->mark == 0 && L->subcode == 0 && Letter(F) == 0xA4 &&
-      Letter(L) == 0xA0) {
+  if (F->mark == 0 && F->subcode == 0 && L->mark == 0 && L->subcode == 0 &&
+      Letter(F) == subcodes::kVariantDe && Letter(L) == subcodes::kVariantSmallA) {
     L->case_bits = 2;
     F->case_bits = 2;
     L->mark = 'P';
@@ -309,13 +317,13 @@ RuleNext MarkPairedMeaning(kit::Roles& r) {
   in_word* F = r.F;
   in_word* L = r.L;
   if (Sem(F, 11) && Sem(L, 11)) {
-    L->subcode = 0xA4;
-  } else if (E(F, 5, 27) && E(L, 5, 27)) {
-    L->subcode = 0x80;
+    L->subcode = subcodes::kVariantDe;
+  } else if (Has(F, gram::kPairVariantA) && Has(L, gram::kPairVariantA)) {
+    L->subcode = subcodes::kVariantA;
   } else if (Sem(F, 27) && Sem(L, 27)) {
-    L->subcode = '1';
+    L->subcode = subcodes::kFirstVariant;
   } else if (Sem(F, 28) && Sem(L, 28)) {
-    L->subcode = '2';
+    L->subcode = subcodes::kSecondVariant;
   }
   if (L->tag == 'd') {
     r.Tag(L, 'D');
@@ -326,7 +334,8 @@ RuleNext MarkPairedMeaning(kit::Roles& r) {
 
 RuleNext MarkPlaceMeaning(kit::Roles& r) {
   in_word* L = r.L;
-  if (E(L, 4, 26) || E(L, 3, 20) || E(L, 5, 30)) L->subcode = 0xAD;
+  if (Has(L, classes::kCountry) || Has(L, classes::kRegion) || Has(L, classes::kTown))
+    L->subcode = subcodes::kVariantEn;
   return r.ToE();
 }
 
@@ -351,7 +360,7 @@ constexpr LateActionRow kRows[] = {
     {LateTable::kFinal2, 17, "read last as particle", ReadLastAsParticle},
     {LateTable::kFinal2, 19, "replace verb only", ReplaceVerbOnly},
     {LateTable::kFinal2, 22, "leave unlinked preposition out", LeaveUnlinkedWordOut},
-    {LateTable::kFinal2, 23, "mark first with E6:7", MarkFirstWithE67},
+    {LateTable::kFinal2, 23, "settle variant of copula-like first", SettleVariantOfCopulaLike},
     {LateTable::kFinal2, 24, "read determiner and drop article", ReadDeterminerAndDropArticle},
     {LateTable::kFinal2, 25, "mark meaning of plain verb", MarkMeaningOfPlainVerb},
     {LateTable::kFinal2, 31, "take case from verb and replace", TakeCaseFromVerbAndReplace},
@@ -373,7 +382,7 @@ constexpr LateActionRow kRows[] = {
     {LateTable::kFinal2, 65, "tag before last D", TagBeforeLastD},
     {LateTable::kFinal2, 66, "leave unlinked that out", LeaveUnlinkedWordOut},
     {LateTable::kFinal2, 68, "rebuild when marked", RebuildWhenMarked},
-    {LateTable::kFinal2, 69, "mark first with E8:1", MarkFirstWithE81},
+    {LateTable::kFinal2, 69, "mark first as simple past", MarkFirstSimplePast},
     {LateTable::kFinal2, 70, "join closing comma", JoinClosingComma},
     {LateTable::kFinal2, 71, "leave unlinked comma out", LeaveUnlinkedWordOutAndGoOn},
     {LateTable::kFinal2, 72, "leave unlinked comma out", LeaveUnlinkedWordOutAndGoOn},

@@ -31,8 +31,8 @@ RuleNext CopyFirstVerbReading(kit::Roles& r) {
       L->verb_flags = w->verb_flags;
     } else if (w->tense == 2) {
       L->verb_flags |= w->verb_flags & 8;
-    } else if (E(w, 6, 10) && L->prev_tag == 'E') {
-      SetE(L, 6, 10);
+    } else if (Has(w, gram::kGivesVoice) && L->prev_tag == 'E') {
+      Set(L, gram::kGivesVoice);
       L->tf = 1;
       L->voice = w->voice;
       L->h_flag = w->h_flag;
@@ -44,7 +44,7 @@ RuleNext CopyFirstVerbReading(kit::Roles& r) {
 
 RuleNext ReadLastAsPlainVerb(kit::Roles& r) {
   in_word* L = r.L;
-  if (E(r.F, 8, 12)) {
+  if (Has(r.F, gram::kNounReading)) {
     r.Tag(L, 'V');
     L->tense = 0;
     r.Rebuild();
@@ -56,8 +56,8 @@ RuleNext ReadNextAsVerb(kit::Roles& r) {
   in_word* f1 = kit::Next(r.F);
   if (f1 != nullptr && f1->tense == 0) {
     r.Tag(f1, 'V');
-    f1->rgram.w[7] = (f1->rgram.w[7] & ~63u) | 16u;
-    f1->rgram.w[7] |= 1u << 16;
+    SetFieldOf(f1->rgram, gram::kGovernedCase, 16);
+    kit::SetTarget(f1, gram::kPronounX);
     r.Rebuild();
   }
   return r.ToE();
@@ -80,7 +80,7 @@ RuleNext ReadFirstEAsVerb(kit::Roles& r) {
 RuleNext ReadFirstPersonAndReplace(kit::Roles& r) {
   in_word* L = r.L;
   in_word* w = r.W(r.s + 1);
-  if (E(w, 8, 13) && E(w, 6, 11) && w->person == 0) {
+  if (Has(w, gram::kPronounObjectAfter) && Has(w, gram::kGivesVerbFlag4) && w->person == 0) {
     L->tf = 1;
     L->person = 1;
     L->number = 1;
@@ -92,7 +92,9 @@ RuleNext ReadFirstPersonAndReplace(kit::Roles& r) {
 
 RuleNext SetVerbTf(kit::Roles& r) {
   in_word* L = r.L;
-  if (L->prev_tag == 'V' && !E(L, 8, 1) && !E(r.F, 8, 1) && L->subcode != 0xA8) L->tf = 1;
+  if (L->prev_tag == 'V' && !Has(L, gram::kSimplePastReading) && !Has(r.F, gram::kSimplePastReading) &&
+      L->subcode != subcodes::kVariantSmallI)
+    L->tf = 1;
   return r.ToE();
 }
 
@@ -110,11 +112,11 @@ RuleNext ReadLastAsVerbAfterE(kit::Roles& r) {
 
 RuleNext SetPersonFromGrammar(kit::Roles& r) {
   in_word* L = r.L;
-  const unsigned bits = (L->egram.w[1] >> 8) & 3u;
+  const unsigned bits = FieldValue(L->egram, classes::kGrammaticalPerson);
   if (L->person == 0 && bits != 0) {
     L->person = static_cast<std::uint8_t>(bits);
-  } else if (E(L, 6, 11) || (L->prev_tag != 'E' && L->person == 0 && bits == 0)) {
-    if (r.T(r.e - 1) != 'K' && !E(L, 8, 1) && !E(L, 6, 26)) L->tf = 1;
+  } else if (Has(L, gram::kGivesVerbFlag4) || (L->prev_tag != 'E' && L->person == 0 && bits == 0)) {
+    if (r.T(r.e - 1) != 'K' && !Has(L, gram::kSimplePastReading) && !Has(L, gram::kClearsTf)) L->tf = 1;
     L->verb_flags |= 4;
   }
   return r.ToE();
@@ -122,15 +124,15 @@ RuleNext SetPersonFromGrammar(kit::Roles& r) {
 
 RuleNext FlagLastVerbByFirst(kit::Roles& r) {
   in_word* L = r.L;
-  if (E(r.F, 6, 11)) {
-    if (!E(L, 8, 1) && !E(L, 6, 26)) L->tf = 1;
+  if (Has(r.F, gram::kGivesVerbFlag4)) {
+    if (!Has(L, gram::kSimplePastReading) && !Has(L, gram::kClearsTf)) L->tf = 1;
     L->verb_flags |= 4;
   }
   return r.ToE();
 }
 
 RuleNext SetTenseAfterClauseMark(kit::Roles& r) {
-  if (r.F->subcode == 0xA9) r.L->tense = 1;
+  if (r.F->subcode == subcodes::kVariantShortI) r.L->tense = 1;
   return r.ToE();
 }
 
@@ -148,17 +150,18 @@ RuleNext AgreeNumberWithKeyNoun(kit::Roles& r) {
 RuleNext ReadThatOrAs(kit::Roles& r) {
   in_word* F = r.F;
   in_word* L = r.L;
-  F->subcode = 0xA9;
+  F->subcode = subcodes::kVariantShortI;
   in_word* w = r.W(r.s + 1);
-  if (E(F, 8, 18)) {
+  if (Has(F, gram::kThatClauseVerb)) {
     SetTran(w, ", that");
     L->tense = 1;
   }
-  if (E(F, 8, 21)) {
+  if (Has(F, gram::kAsClauseVerb)) {
     SetTran(w, "as");
     L->tense = 1;
   }
-  if (E(F, 8, 5) && E(F, 8, 19) && !E(F, 8, 21) && L->tag != 'X' && L->tense == 0) {
+  if (Has(F, gram::kPerfectClauseVerb) && Has(F, gram::kClauseVerb) && !Has(F, gram::kAsClauseVerb) &&
+      L->tag != 'X' && L->tense == 0) {
     L->tense = 2;
     L->tf = 1;
   }
@@ -168,8 +171,8 @@ RuleNext ReadThatOrAs(kit::Roles& r) {
 RuleNext CarryMarksToLast(kit::Roles& r) {
   in_word* F = r.F;
   in_word* L = r.L;
-  if (E(F, 6, 7)) SetE(L, 6, 7);
-  if (E(F, 6, 23)) L->tf = 1;
+  if (Has(F, gram::kVariantSettled)) Set(L, gram::kVariantSettled);
+  if (Has(F, gram::kPassesTf)) L->tf = 1;
   L->person = 0;
   return r.ToE();
 }
@@ -201,7 +204,7 @@ RuleNext DropCaseWordAndResetLast(kit::Roles& r) {
 RuleNext FlagFirstVerbAndResetLast(kit::Roles& r) {
   in_word* F = r.F;
   in_word* L = r.L;
-  SetE(F, 6, 14);
+  Set(F, gram::kGivesVerbFlag2);
   F->verb_flags = 2;
   L->number = 0;
   L->person = 0;
@@ -221,8 +224,8 @@ RuleNext ReadAdjectiveOrParticiple(kit::Roles& r) {
   if (TagIs(f1, 'N') || TagIs(f1, 'W')) {
     F->tf = 0;
     F->voice = 0;
-    ClearE(F, 6, 8);
-    ClearE(F, 6, 12);
+    Clear(F, gram::kGivesTf);
+    Clear(F, gram::kGivesHFlag);
     F->prev_tag = 'F';
     r.Tag(F, 'F');
     F->head_tag = 'F';
@@ -243,13 +246,13 @@ RuleNext SetTfOfPlainVerb(kit::Roles& r) {
   in_word* F = r.F;
   in_word* L = r.L;
   if (F->prev_tag == 'E' && F->voice == 0 && F->verb_flags == 0) {
-    if (E(L, 8, 1)) {
+    if (Has(L, gram::kSimplePastReading)) {
       F->tf = 0;
-    } else if (E(L, 9, 4)) {
+    } else if (Has(L, gram::kGivesPerfect)) {
       F->tf = 1;
     }
   }
-  if (E(F, 7, 31) && E(L, 9, 23)) r.Rebuild();
+  if (Has(F, gram::kNameWord) && Has(L, gram::kClauseLink)) r.Rebuild();
   return r.ToE();
 }
 
@@ -280,7 +283,7 @@ RuleNext TakeTenseAndTfFromSecond(kit::Roles& r) {
 
 RuleNext SetTfOfPresent(kit::Roles& r) {
   in_word* L = r.L;
-  if (E(r.F, 6, 9) && L->tense == 1) L->tf = 1;
+  if (Has(r.F, gram::kGivesTense1) && L->tense == 1) L->tf = 1;
   return r.ToE();
 }
 
@@ -289,13 +292,13 @@ RuleNext SetTfOfPresent(kit::Roles& r) {
 void NegateVerb(kit::Roles& r) {
   in_word* F = r.F;
   in_word* L = r.L;
-  if (E(F, 6, 30)) {
+  if (Has(F, gram::kNegativeWord)) {
     PrependPrefixTran(L, "no ");
-  } else if (E(F, 7, 31) && F->tense != 2) {
+  } else if (Has(F, gram::kNameWord) && F->tense != 2) {
     PrependPrefixTran(L, "nor ");
     L->tense = 1;
     L->tf = 1;
-  } else if (E(F, 6, 22) && L->tag != 'X') {
+  } else if (Has(F, gram::kDroppedBeforeVerb) && L->tag != 'X') {
     L->verb_flags |= 16;
     EmptyTran(F);
   }
@@ -314,19 +317,19 @@ void NegateVerb(kit::Roles& r) {
 RuleNext ReadNegation(kit::Roles& r) {
   in_word* F = r.F;
   in_word* L = r.L;
-  if (E(F, 6, 7) && r.s >= 6) {
-    F->subcode = '1';
+  if (Has(F, gram::kVariantSettled) && r.s >= 6) {
+    F->subcode = subcodes::kFirstVariant;
   } else if (F->prev_tag == 's') {
     r.Tag(F, F->prev_tag);
     r.Rebuild();
-  } else if (E(F, 3, 29) && E(F, 6, 9)) {
+  } else if (Has(F, classes::kTime) && Has(F, gram::kGivesTense1)) {
     if (L->tense == 0) {
       L->tense = 2;
       L->tf = 1;
     }
-  } else if (L->tag == 'V' && E(F, 8, 18) && E(F, 6, 9)) {
+  } else if (L->tag == 'V' && Has(F, gram::kThatClauseVerb) && Has(F, gram::kGivesTense1)) {
     L->tense = 1;
-  } else if (L->tag == 'x' && E(F, 8, 18) && E(F, 6, 9)) {
+  } else if (L->tag == 'x' && Has(F, gram::kThatClauseVerb) && Has(F, gram::kGivesTense1)) {
     r.Tag(L, 'X');
     L->tense = 1;
     r.Rebuild();
@@ -339,7 +342,7 @@ RuleNext ReadNegation(kit::Roles& r) {
 }
 
 RuleNext NegateLastAfterNegation(kit::Roles& r) {
-  if (E(r.F, 6, 30)) PrependPrefixTran(r.L, "no ");
+  if (Has(r.F, gram::kNegativeWord)) PrependPrefixTran(r.L, "no ");
   return r.ToE();
 }
 

@@ -21,7 +21,7 @@ RuleNext ReadNounOrVerbAsNoun(kit::Roles& r) {
 
 RuleNext ReadAdjectiveAfterNumberless(kit::Roles& r) {
   in_word* P = r.P;
-  if (P != nullptr && P->number == 0 && !E(P, 3, 29)) {
+  if (P != nullptr && P->number == 0 && !Has(P, classes::kTime)) {
     r.Tag(r.F, 'A');
     r.Rebuild();
   }
@@ -30,7 +30,7 @@ RuleNext ReadAdjectiveAfterNumberless(kit::Roles& r) {
 
 RuleNext ReadLanguageBeforeLanguageAsAdjective(kit::Roles& r) {
   in_word* F = r.F;
-  if (E(F, 5, 13) && E(r.L, 5, 13)) {
+  if (Has(F, classes::kLanguage) && Has(r.L, classes::kLanguage)) {
     r.Tag(F, 'a');
     r.Rebuild();
   }
@@ -40,8 +40,8 @@ RuleNext ReadLanguageBeforeLanguageAsAdjective(kit::Roles& r) {
 RuleNext ReplaceInflectedWord(kit::Roles& r) {
   in_word* F = r.F;
   in_word* w = r.W(r.s + 1);
-  if ((F->person != 0 || F->number != 0) && !E(w, 8, 18) && !E(w, 8, 19) && F->tran != nullptr &&
-      F->tran[0] != '\0')
+  if ((F->person != 0 || F->number != 0) && !Has(w, gram::kThatClauseVerb) && !Has(w, gram::kClauseVerb) &&
+      F->tran != nullptr && F->tran[0] != '\0')
     return RuleNext::Generic();
   return r.ToE();
 }
@@ -83,9 +83,9 @@ RuleNext ReadRepeatedTagAsConjunction(kit::Roles& r) {
 
 RuleNext FlagVerbAfterMarkerWord(kit::Roles& r) {
   in_word* F = r.F;
-  if (E(F, 9, 23) || E(F, 6, 22)) {
+  if (Has(F, gram::kClauseLink) || Has(F, gram::kDroppedBeforeVerb)) {
     r.L->verb_flags |= 16;
-    if (E(F, 6, 22)) EmptyTran(F);
+    if (Has(F, gram::kDroppedBeforeVerb)) EmptyTran(F);
     r.Rebuild();
   }
   return r.ToE();
@@ -93,7 +93,7 @@ RuleNext FlagVerbAfterMarkerWord(kit::Roles& r) {
 
 RuleNext ReadJoinedParticle(kit::Roles& r) {
   in_word* F = r.F;
-  if (E(F, 8, 15) && !E(F, 8, 12)) {
+  if (Has(F, gram::kParticipleReading) && !Has(F, gram::kNounReading)) {
     r.Tag(F, 'J');
     r.Tag(r.P, 'b');
     r.L->verb_flags |= 16;
@@ -104,7 +104,7 @@ RuleNext ReadJoinedParticle(kit::Roles& r) {
 
 RuleNext ReadPlainVerbForm(kit::Roles& r) {
   in_word* L = r.L;
-  if (E(L, 8, 1)) {
+  if (Has(L, gram::kSimplePastReading)) {
     r.Tag(L, 'F');
     L->tense = 0;
     L->voice = 0;
@@ -155,7 +155,7 @@ RuleNext ReplaceFormerG(kit::Roles& r) { return r.F->prev_tag == 'G' ? RuleNext:
 
 RuleNext ReadVerbParticle(kit::Roles& r) {
   in_word* F = r.F;
-  if (E(F, 8, 15) && E(F, 8, 7)) {
+  if (Has(F, gram::kParticipleReading) && Has(F, gram::kPassesPerson)) {
     r.Tag(F, 'U');
     r.Rebuild();
   }
@@ -163,13 +163,13 @@ RuleNext ReadVerbParticle(kit::Roles& r) {
 }
 
 RuleNext MarkClauseAfterConjunction(kit::Roles& r) {
-  if (E(r.F, 8, 18)) r.L->subcode = 0xA9;
+  if (Has(r.F, gram::kThatClauseVerb)) r.L->subcode = subcodes::kVariantShortI;
   return r.ToE();
 }
 
 RuleNext ReadPrepositionBeforeNegation(kit::Roles& r) {
   in_word* F = r.F;
-  if (E(r.L, 6, 30) && E(F, 6, 23)) {
+  if (Has(r.L, gram::kNegativeWord) && Has(F, gram::kPassesTf)) {
     r.Tag(F, 'f');
     F->case_bits = 2;
     r.Rebuild();
@@ -178,14 +178,14 @@ RuleNext ReadPrepositionBeforeNegation(kit::Roles& r) {
 }
 
 RuleNext NegateFirstBeforeNegation(kit::Roles& r) {
-  if (E(r.L, 6, 30)) PrependPrefixTran(r.F, "no ");
+  if (Has(r.L, gram::kNegativeWord)) PrependPrefixTran(r.F, "no ");
   return r.ToE();
 }
 
 RuleNext ReadRelativeAndItsVerb(kit::Roles& r) {
   in_word* P = r.P;
   in_word* w = r.W(r.s + 1);
-  if (TagIs(w, 'x') && !E(w, 6, 14) && P != nullptr) {
+  if (TagIs(w, 'x') && !Has(w, gram::kGivesVerbFlag2) && P != nullptr) {
     P->tense = 2;
     P->person = 3;
   }
@@ -197,7 +197,7 @@ RuleNext ReadRelativeAndItsVerb(kit::Roles& r) {
 
 RuleNext ReadPrepositionAfterNegation(kit::Roles& r) {
   in_word* P = r.P;
-  if (E(P, 6, 30) || (P != nullptr && P->prev_tag == 'K')) {
+  if (Has(P, gram::kNegativeWord) || (P != nullptr && P->prev_tag == 'K')) {
     r.Tag(r.L, 'f');
     r.Rebuild();
   }
@@ -206,7 +206,7 @@ RuleNext ReadPrepositionAfterNegation(kit::Roles& r) {
 
 RuleNext MarkWordAfterNegation(kit::Roles& r) {
   in_word* P = r.P;
-  if (E(P, 6, 30) || (P != nullptr && P->prev_tag == 'K')) SetE(r.L, 7, 7);
+  if (Has(P, gram::kNegativeWord) || (P != nullptr && P->prev_tag == 'K')) Set(r.L, gram::kAfterLinkingWord);
   return r.ToE();
 }
 
@@ -237,7 +237,7 @@ RuleNext ReadVerbAgreeingWithFirst(kit::Roles& r) {
   L->number = F->number;
   L->tense = F->tense;
   L->person = F->person;
-  ClearE(L, 8, 20);
+  Clear(L, gram::kCopulaLike);
   r.Rebuild();
   return r.ToE();
 }
@@ -251,9 +251,9 @@ RuleNext MarkLastAndMoveAfterAdjective(kit::Roles& r) {
 RuleNext TakeTfFromLast(kit::Roles& r) {
   in_word* F = r.F;
   in_word* L = r.L;
-  if (E(L, 9, 4)) {
+  if (Has(L, gram::kGivesPerfect)) {
     F->tf = 1;
-  } else if (E(L, 8, 1)) {
+  } else if (Has(L, gram::kSimplePastReading)) {
     F->tf = 0;
   }
   return r.ToE();
@@ -262,11 +262,11 @@ RuleNext TakeTfFromLast(kit::Roles& r) {
 RuleNext GiveTfToLast(kit::Roles& r) {
   in_word* F = r.F;
   in_word* L = r.L;
-  if (E(F, 9, 4)) {
+  if (Has(F, gram::kGivesPerfect)) {
     L->tf = 1;
-  } else if (E(F, 8, 1)) {
+  } else if (Has(F, gram::kSimplePastReading)) {
     L->tf = 0;
-    SetE(L, 8, 1);
+    Set(L, gram::kSimplePastReading);
   }
   return r.ToE();
 }
@@ -288,12 +288,12 @@ RuleNext ReadParticleOrAgreeVerb(kit::Roles& r) {
   in_word* F = r.F;
   in_word* L = r.L;
   const short e = r.e;
-  if (E(F, 8, 15) && !E(F, 8, 7) && r.T(r.s + 1) == 'K') {
+  if (Has(F, gram::kParticipleReading) && !Has(F, gram::kPassesPerson) && r.T(r.s + 1) == 'K') {
     r.Tag(F, 'V');
     F->tense = 1;
-    ClearE(F, 8, 15);
-    ClearE(F, 6, 14);
-  } else if (E(F, 8, 15)) {
+    Clear(F, gram::kParticipleReading);
+    Clear(F, gram::kGivesVerbFlag2);
+  } else if (Has(F, gram::kParticipleReading)) {
     r.Tag(F, 'U');
   } else {
     L->person = 3;
