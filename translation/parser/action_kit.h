@@ -123,7 +123,7 @@ inline bool TranLacks(const in_word* w, char c) { return w != nullptr && !TranHa
 inline void SetTran(in_word* w, std::string_view text) {
   if (w == nullptr) return;
   const std::size_t n = text.size() < sizeof w->tran_buf - 1 ? text.size() : sizeof w->tran_buf - 1;
-  std::memmove(w->tran_buf, text.data(), n);
+  if (n > 0) std::memmove(w->tran_buf, text.data(), n);
   w->tran_buf[n] = '\0';
   w->tran = w->tran_buf;
 }
