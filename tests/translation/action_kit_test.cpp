@@ -9,6 +9,7 @@
 
 #include "tests/translation/parser_fixture.h"
 #include "translation/parser/correction_tables.h"
+#include "translation/parser/final_tables.h"
 #include "translation/parser/late_action.h"
 
 namespace {
@@ -128,12 +129,12 @@ TEST_F(RolesTest, RolesReadTheMatchAndItsNeighbours) {
 
 TEST(LateActions, EveryCodeRegisteredOnceAndUsedByItsTable) {
   EXPECT_TRUE(qx::parser::LateActionFaults().empty());
-  const PATTERN_RULE* tables[] = {g_correction_rules1, g_correction_rules2, g_correction_rules3};
+  const PATTERN_RULE* tables[] = {g_correction_rules1, g_correction_rules2, g_correction_rules3,
+                                  g_final_rules1, g_final_rules2};
   for (auto group : qx::parser::LateActionGroups()) {
     for (const qx::parser::LateActionRow& row : group()) {
       ASSERT_NE(row.action, nullptr) << row.name;
       const int t = static_cast<int>(row.table);
-      if (t > 2) continue;
       bool used = false;
       for (const PATTERN_RULE* r = tables[t]; r->pattern != nullptr; ++r)
         used = used || r->action == row.code;

@@ -60,6 +60,14 @@ inline constexpr ClassBit kProgressive{6, 14};
 inline constexpr ClassBit kMakesAdjectiveBefore{6, 23};
 // A verb that takes a prepositional object.
 inline constexpr ClassBit kTakesPreposition{6, 24};
+// Bits of words 6 that a verb's reading takes its fields from (tf, h_flag),
+// and marks of the target side.
+inline constexpr ClassBit kGivesTf{6, 8};
+inline constexpr ClassBit kGivesHFlag{6, 12};
+inline constexpr ClassBit kDroppedBeforeVerb{6, 22};
+inline constexpr ClassBit kClearsTf{6, 26};
+inline constexpr ClassBit kClearsVerbFlag1{6, 28};
+inline constexpr ClassBit kNegativeWord{6, 30};
 
 // Word 7.
 // The cases a verb governs (its 'C' sequence): 2 genitive, 8 accusative, 16
@@ -200,6 +208,8 @@ inline constexpr unsigned char kVariantShortI = 0xA9;  // й
 inline constexpr unsigned char kVariantKha = 0xE5;     // х
 inline constexpr unsigned char kPastParticiple = 'n';  // the participle reading of an 'E' verb
 inline constexpr unsigned char kFirstVariant = '1';    // the first variant of the translation
+inline constexpr unsigned char kVariantEn = 0xAD;       // н
+inline constexpr unsigned char kSecondVariant = '2';    // the second variant of the translation
 
 }  // namespace subcodes
 

@@ -38,6 +38,9 @@ std::span<std::span<const LateActionRow> (*const)()> LateActionGroups() {
       CorrectionTable2VerbActions,
       CorrectionTable2WordActions,
       CorrectionTable3Actions,
+      FinalWordActions,
+      FinalVerbActions,
+      FinalSegmentActions,
   };
   return kGroups;
 }

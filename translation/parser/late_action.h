@@ -61,6 +61,9 @@ std::span<const LateActionRow> CorrectionTable1Actions();
 std::span<const LateActionRow> CorrectionTable2VerbActions();
 std::span<const LateActionRow> CorrectionTable2WordActions();
 std::span<const LateActionRow> CorrectionTable3Actions();
+std::span<const LateActionRow> FinalWordActions();     // final table 1: tags, verb marks, word order
+std::span<const LateActionRow> FinalVerbActions();     // final table 2: tense, participles, negation
+std::span<const LateActionRow> FinalSegmentActions();  // final table 2: tags, prepositions, meanings, order
 // Every family.
 std::span<std::span<const LateActionRow> (*const)()> LateActionGroups();
 
