@@ -105,6 +105,34 @@ void WriteTran(in_word* w, const char* text);
 // it is; the result lives in the record's own tran_buf.
 void CutTran(in_word* w, std::size_t n);
 
+// The tag of a word left untranslated.
+constexpr unsigned char kUnknown = 0211;
+
+// The roles of one match: F, L, P are the first, last and previous-to-last
+// matched words, s and e the start and end entries; F1, F2 (L1) are the
+// words that follow F (L) in the queue. The tests of an action run in the
+// order written, each on what the tests before it left.
+struct Roles {
+  explicit Roles(RuleMatch& m)
+      : F(m.first_word),
+        L(m.last_word),
+        P(m.prev_word),
+        F1(After(m.first_word)),
+        F2(After(m.first_word, 2)),
+        L1(After(m.last_word)),
+        s(m.start_index),
+        e(m.end_index) {}
+  Word F, L, P, F1, F2, L1;
+  int s, e;
+};
+
+// The first entry k from j on (k < e) whose word has the tag; e when none.
+inline int FirstFrom(const RuleMatch& m, unsigned char tag, int j) {
+  int k = j;
+  while (k < m.end_index && At(m, k) != nullptr && At(m, k)->tag != tag) ++k;
+  return k;
+}
+
 // The ways the scan goes on.
 inline ActionResult ToEnd(RuleMatch& m) {
   m.start_index = m.end_index;
@@ -157,5 +185,13 @@ class FinalRebuild {
   std::array<WordBuildInputs, 4> before_{};
   std::size_t n_ = 0;
 };
+
+// The word-tag actions by what they look at (word_tag_*.cpp); WordTagActions
+// lists them all as one group.
+std::span<const ActionRow> ReadingActions();    // noun, verb or adjective by the neighbours
+std::span<const ActionRow> NameActions();       // capitals, names and unknown words
+std::span<const ActionRow> SenseActions();      // class bits and rule flags of a reading
+std::span<const ActionRow> CompoundActions();   // hyphenated words, pairs, brackets
+std::span<const ActionRow> AgreementActions();  // number, person and tense
 
 }  // namespace qx::rules::word_actions
