@@ -25,7 +25,7 @@ ActionResult Plural(RuleMatch& m) {
 
 // "'s" and "'d" before their verb: has or is, had or could.
 ActionResult HasOrIsHadOrCould(RuleMatch& m) {
-  Roles r(m);
+  MatchRoles r(m);
   if (Ends(r.F, "'s") && (r.L->tense == 1 || r.L->tense == 0)) {
     SetFlag(r.F, fl::kReadingA);
     SetFlag(r.F1, fl::kReadingA);
@@ -40,12 +40,12 @@ ActionResult HasOrIsHadOrCould(RuleMatch& m) {
     SetFlag(r.F1, fl::kReadingB);
     SetTag(r.L, 'V');
   }
-  RebuildLast(m);
+  r.RebuildLast();
   return ToEnd(m);
 }
 
 ActionResult HasReading(RuleMatch& m) {
-  Roles r(m);
+  MatchRoles r(m);
   if ((r.F->tense == 1 || TagIn(r.F, "VX")) && (TagIn(r.L, "N") || (TranHas(r.L, 'V') && Ends(r.L, "'s")))) {
     SetFlag(r.L, fl::kReadingA);
   }
@@ -53,21 +53,21 @@ ActionResult HasReading(RuleMatch& m) {
     SetTag(r.F, 'A');
     SetFlag(r.F, fl::kReadingA);
   }
-  if (Is(r.F, "added") && Has(r.F1, c::kPerson)) {
-    ClearBit(r.F, c::kPut);
-    ClearBit(r.F, c::kVariantA);
-    SetBit(r.F, c::kSpeech);
+  if (TextIs(r.F, "added") && Has(r.F1, c::kPerson)) {
+    Clear(r.F, c::kPut);
+    Clear(r.F, c::kVariantA);
+    Set(r.F, c::kSpeech);
   }
   return ToEnd(m);
 }
 
 ActionResult HasBeforeParticiple(RuleMatch& m) {
-  Roles r(m);
-  if (Ends(r.F, "'s") && (r.L->tense == 1 || Is(r.L, "been"))) {
+  MatchRoles r(m);
+  if (Ends(r.F, "'s") && (r.L->tense == 1 || TextIs(r.L, "been"))) {
     SetFlag(r.F, fl::kReadingA);
     SetFlag(r.F1, fl::kReadingA);
   }
-  RebuildLast(m);
+  r.RebuildLast();
   return ToEnd(m);
 }
 
@@ -78,29 +78,30 @@ ActionResult PluralPair(RuleMatch& m) {
 }
 
 ActionResult PluralAfterAmong(RuleMatch& m) {
-  Roles r(m);
-  if (In(r.P, {"among", "amongst", "of"}) && (TagIn(r.F, "HI") || Is(r.F, "some") || Ends(r.L, "ajority"))) {
+  MatchRoles r(m);
+  if (TextIn(r.P, {"among", "amongst", "of"}) &&
+      (TagIn(r.F, "HI") || TextIs(r.F, "some") || Ends(r.L, "ajority"))) {
     r.L->number = 1;
   }
-  RebuildLast(m);
+  r.RebuildLast();
   return ToEnd(m);
 }
 
 ActionResult NumberOfYou(RuleMatch& m) {
-  Roles r(m);
+  MatchRoles r(m);
   if (r.L->number == 1) r.F->number = 1;
   if (r.L->number == 0) r.F->number = 0;
-  RebuildLast(m);
+  r.RebuildLast();
   return ToEnd(m);
 }
 
 ActionResult BeWithGerund(RuleMatch& m) {
-  Roles r(m);
-  if (TagIn(At(m, r.s - 1), "N") && TagNot(r.L, 'G') && Has(r.F, E(8, 15))) {
+  MatchRoles r(m);
+  if (TagIn(r.W(r.s - 1), "N") && TagNot(r.L, 'G') && Has(r.F, gram::kParticipleReading)) {
     SetTag(r.F, 'U');
     SetTag(r.L, 'V');
     r.L->tf = 1;
-    Rebuild(m);
+    r.Rebuild();
     return ToEnd(m);
   }
   r.L->tense = 2;
@@ -115,18 +116,18 @@ ActionResult BeWithGerund(RuleMatch& m) {
 }
 
 ActionResult ParticipleAfterAuxiliary(RuleMatch& m) {
-  Roles r(m);
-  if (Lacks(r.F, c::kGivesVerbFlag2)) {
+  MatchRoles r(m);
+  if (Lacks(r.F, c::kProgressive)) {
     SetTag(r.L, 'V');
     r.L->tf = 1;
     r.L->tense = 2;
-    Rebuild(m);
+    r.Rebuild();
   }
   return ToEnd(m);
 }
 
 ActionResult VerbAgreement(RuleMatch& m) {
-  Roles r(m);
+  MatchRoles r(m);
   r.L->verb_flags |= 1;
   r.L->number = r.F->number;
   r.L->tense = r.F->tense;
@@ -135,36 +136,37 @@ ActionResult VerbAgreement(RuleMatch& m) {
 }
 
 ActionResult VerbAfterParticle(RuleMatch& m) {
-  Roles r(m);
+  MatchRoles r(m);
   if (r.L->number == 0) {
     r.L->tense = r.F->tense;
     r.L->person = r.F->person;
     if (r.L->tag == 'P') r.L->case_bits = 8;
     r.L->tag = 'V';
     if (r.L->person != 0) r.L->mark = 'p';
-    Rebuild(m);
+    r.Rebuild();
   }
   return ToEnd(m);
 }
 
 ActionResult PastParticiple(RuleMatch& m) {
-  SetFlag(m.last_word, fl::kPastParticiple);
-  RebuildLast(m);
+  MatchRoles r(m);
+  SetFlag(r.L, fl::kPastParticiple);
+  r.RebuildLast();
   return ToEnd(m);
 }
 
 ActionResult WordAfterAuxiliary(RuleMatch& m) {
-  Roles r(m);
-  if (E9Letter(r.L) == 0xA8) SetTag(r.L, 'D');
+  MatchRoles r(m);
+  if (Letter(r.L) == subcodes::kVariantSmallI) SetTag(r.L, 'D');
   if (TranHas(r.L, 'N')) {
     if (Upper(r.F)) {
       SetTag(r.L, 'N');
-    } else if (Is(r.L, "no")) {
+    } else if (TextIs(r.L, "no")) {
       SetTag(r.L, 'K');
     }
   }
-  if (TagIn(r.F, "X") && Is(r.L, "over")) SetBit(r.L, c::kEnd);
-  RebuildLast(m);
+  if (TagIn(r.F, "X") && TextIs(r.L, "over")) Set(r.L, c::kEnd);
+  r.RebuildLast();
   return ToEnd(m);
 }
 
@@ -172,38 +174,38 @@ ActionResult WordAfterAuxiliary(RuleMatch& m) {
 bool FinitePredicate(const in_word* w) { return TagIn(w, "VXxUY"); }
 
 ActionResult Whose(RuleMatch& m) {
-  Roles r(m);
+  MatchRoles r(m);
   if (!Has(r.L, c::kPerson)) return ActionResult::kGeneric;
-  if (TagIn(r.L, "N") && (Has(r.F, c::kPerson) || (PersonFieldIs(r.F, 1) && Is(r.P, "which")))) {
-    WriteTran(r.P, "whose");
+  if (TagIn(r.L, "N") && (Has(r.F, c::kPerson) || (PersonFieldIs(r.F, 1) && TextIs(r.P, "which")))) {
+    SetTran(r.P, "whose");
   }
-  RebuildLast(m);
+  r.RebuildLast();
   return ToEnd(m);
 }
 
 ActionResult Who(RuleMatch& m) {
-  Roles r(m);
+  MatchRoles r(m);
   if (!Has(r.F, c::kPerson)) return ActionResult::kGeneric;
-  if (FinitePredicate(r.L)) WriteTran(r.P, "who");
-  RebuildLast(m);
+  if (FinitePredicate(r.L)) SetTran(r.P, "who");
+  r.RebuildLast();
   return ToEnd(m);
 }
 
 ActionResult That(RuleMatch& m) {
-  Roles r(m);
-  if (Lacks(r.F, c::kPerson) && !PersonFieldIs(r.F, 1) && TagIn(r.F, "N") && Is(r.P, "which") &&
+  MatchRoles r(m);
+  if (Lacks(r.F, c::kPerson) && !PersonFieldIs(r.F, 1) && TagIn(r.F, "N") && TextIs(r.P, "which") &&
       FinitePredicate(r.L)) {
-    WriteTran(r.P, "that");
+    SetTran(r.P, "that");
   }
-  RebuildLast(m);
+  r.RebuildLast();
   return ToEnd(m);
 }
 
 // "since ... years": for the past.
 ActionResult ForThePast(RuleMatch& m, std::initializer_list<const char*> since) {
-  Roles r(m);
-  if (Is(r.L, "years") && In(r.F, since) && TagIn(r.P, "HI")) WriteTran(r.F, "for the past");
-  RebuildLast(m);
+  MatchRoles r(m);
+  if (TextIs(r.L, "years") && TextIn(r.F, since) && TagIn(r.P, "HI")) SetTran(r.F, "for the past");
+  r.RebuildLast();
   return ToEnd(m);
 }
 
@@ -213,7 +215,7 @@ ActionResult SinceLastYears(RuleMatch& m) { return ForThePast(m, {"since the las
 
 ActionResult ParticipleReading(RuleMatch& m) {
   Word l = m.last_word;
-  if (l->tense == 1 && TranHas(l, 'F') && (Has(l, c::kUninflected) || Has(l, c::kNoIngEnding))) {
+  if (l->tense == 1 && TranHas(l, 'F') && (Has(l, c::kUninflected) || Has(l, c::kVerbCodeL))) {
     l->tag = 'E';
     SetFlag(l, fl::kPastParticiple);
   }
@@ -221,32 +223,34 @@ ActionResult ParticipleReading(RuleMatch& m) {
 }
 
 ActionResult PluralAfterNumeral(RuleMatch& m) {
-  Word l = m.last_word;
-  if (Ends(l, "ism") || Has(l, c::kSingular) || Has(l, c::kPlural) || Has(l, E(8, 24)) || Has(l, E(8, 27)) ||
-      Has(l, E(8, 31)) || Has(l, E(9, 0)) || l->number != 1) {
+  MatchRoles r(m);
+  Word l = r.L;
+  if (Ends(l, "ism") || Has(l, c::kSingular) || Has(l, c::kPlural) || Has(l, gram::kProperName) ||
+      Has(l, gram::kSingularInS) || Has(l, gram::kSingularNoun) || Has(l, gram::kPluralNoun) ||
+      l->number != 1) {
     return ActionResult::kGeneric;
   }
   if (Ends(l, "s") || Ends(l, "es")) {
     l->number = 1;
     l->tag = 'n';
   }
-  RebuildLast(m);
+  r.RebuildLast();
   return ToEnd(m);
 }
 
 // Person and number of "to be" and of what follows it.
 ActionResult PersonOfBe(RuleMatch& m) {
-  Roles r(m);
-  if (Is(r.F, "am") || Ends(r.F, "m")) {
+  MatchRoles r(m);
+  if (TextIs(r.F, "am") || Ends(r.F, "m")) {
     r.F->person = 1;
     r.F->number = 0;
     r.L->number = 0;
   }
-  if (In(r.F, {"is", "was"})) {
+  if (TextIn(r.F, {"is", "was"})) {
     r.F->person = 3;
     r.L->number = 0;
   }
-  if (In(r.F, {"are", "were"})) {
+  if (TextIn(r.F, {"are", "were"})) {
     r.F->person = 1;
     r.L->number = 1;
   }
@@ -277,18 +281,18 @@ void IngAgreement(in_word* l, in_word* aux, int flag) {
 }
 
 ActionResult IngAfterSubject(RuleMatch& m) {
-  Roles r(m);
+  MatchRoles r(m);
   if (!Ends(r.L, "ing")) return ActionResult::kGeneric;
   IngAgreement(r.L, r.F1, fl::kIngAfterSubject);
-  if (Is(r.F1, "can") && TagIn(r.L, "N")) {
+  if (TextIs(r.F1, "can") && TagIn(r.L, "N")) {
     SetTag(r.F1, 'V');
-    SetBit(r.F1, c::kContainer);
+    Set(r.F1, c::kContainer);
   }
   return ToEnd(m);
 }
 
 ActionResult IngAfterSubjectSecondMark(RuleMatch& m) {
-  Roles r(m);
+  MatchRoles r(m);
   IngAgreement(r.L, r.F1, fl::kIngAfterSubjectAgain);
   return ToEnd(m);
 }

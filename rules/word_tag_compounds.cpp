@@ -16,39 +16,45 @@ namespace {
 
 namespace c = classes;
 
+// The quote-mark sub-code that the word after F gets ("general" alone in
+// brackets, "direction" before "for").
+constexpr unsigned char kQuoteSubcode = '"';
+
 ActionResult CorrelativePair(RuleMatch& m) {
-  Roles r(m);
-  if (Has(r.F, E(9, 2)) && Has(r.P, E(9, 2)) && Has(At(m, r.s + 1), E(9, 27)) && Has(r.L, E(9, 27))) {
+  MatchRoles r(m);
+  if (Has(r.F, gram::kVerbCodeF) && Has(r.P, gram::kVerbCodeF) && Has(r.W(r.s + 1), gram::kAdverbPair) &&
+      Has(r.L, gram::kAdverbPair)) {
     SetTag(r.F, 'J');
-    SetTag(At(m, r.s + 1), 'D');
+    SetTag(r.W(r.s + 1), 'D');
     SetTag(r.P, 'j');
     SetTag(r.L, 'D');
-    Rebuild(m);
+    r.Rebuild();
   }
   return ToEnd(m);
 }
 
 // "X-like", "half X", "X-free": genitive marks and prefix texts.
 ActionResult LikeSuffix(RuleMatch& m) {
-  Word f = m.first_word;
+  MatchRoles r(m);
+  Word f = r.F;
   f->mark = 'f';
   f->case_bits = 2;
   PrependPrefixTran(f, "like ");
-  RebuildLast(m);
+  r.RebuildLast();
   return ToEnd(m);
 }
 
 ActionResult HalfPrefix(RuleMatch& m) {
-  Roles r(m);
+  MatchRoles r(m);
   r.L->h_flag = 1;
   r.L->case_bits = 2;
   PrependPrefixTran(r.L, "half");
-  if (TagIn(r.P, "T")) Rebuild(m);
+  if (TagIn(r.P, "T")) r.Rebuild();
   return ToEnd(m);
 }
 
 ActionResult FreeSuffix(RuleMatch& m) {
-  Roles r(m);
+  MatchRoles r(m);
   SetTag(r.L, 'A');
   r.F->tf = 1;
   r.F->mark = 'f';
@@ -57,72 +63,72 @@ ActionResult FreeSuffix(RuleMatch& m) {
 }
 
 ActionResult AdjectivePair(RuleMatch& m) {
-  Roles r(m);
-  SetTag(At(m, r.s + 1), '&');
+  MatchRoles r(m);
+  SetTag(r.W(r.s + 1), '&');
   SetTag(r.P, 'A');
-  RebuildLast(m);
+  r.RebuildLast();
   return ToNextStart(m);
 }
 
 // Languages and countries joined: "English-French", "English and French".
 ActionResult LanguagePairJoined(RuleMatch& m) {
-  Roles r(m);
-  Word k = At(m, FirstFrom(m, 'N', r.s));
+  MatchRoles r(m);
+  Word k = r.W(r.FirstWord(r.s, 'N'));
   if (Has(k, c::kLanguage) && Has(r.L, c::kLanguage)) {
     SetTag(k, 'a');
     PrependPrefixTran(r.L, "-");
-    r.L->subcode = '1';
-    Rebuild(m);
+    r.L->subcode = subcodes::kFirstVariant;
+    r.Rebuild();
   }
   return ToNextStart(m);
 }
 
 ActionResult LanguagePairWithConjunction(RuleMatch& m) {
-  Roles r(m);
+  MatchRoles r(m);
   if (Has(r.F, c::kLanguage) && Has(r.F, c::kCountry) && Has(r.L, c::kLanguage) && Has(r.L, c::kCountry)) {
-    r.F->subcode = '1';
-    r.L->subcode = '1';
+    r.F->subcode = subcodes::kFirstVariant;
+    r.L->subcode = subcodes::kFirstVariant;
     SetTag(r.P, '&');
-    Rebuild(m);
+    r.Rebuild();
   }
   return ToNextStart(m);
 }
 
 ActionResult LanguagePairWithInfinitive(RuleMatch& m) {
-  Roles r(m);
+  MatchRoles r(m);
   if (Has(r.F, c::kLanguage) && Has(r.L, c::kLanguage) && Has(r.L, c::kCountry)) {
-    r.F->subcode = '1';
-    r.L->subcode = '1';
-    SetTag(At(m, r.s + 1), 'P');
-    Rebuild(m);
+    r.F->subcode = subcodes::kFirstVariant;
+    r.L->subcode = subcodes::kFirstVariant;
+    SetTag(r.W(r.s + 1), 'P');
+    r.Rebuild();
   }
   return ToNextStart(m);
 }
 
 ActionResult NamePair(RuleMatch& m) {
-  Roles r(m);
+  MatchRoles r(m);
   if (Has(r.F, c::kName) && Has(r.P, c::kName)) {
     SetTag(r.P, 'A');
     SetTag(r.F, 'A');
-    SetTag(At(m, r.s + 1), '&');
-    Rebuild(m);
+    SetTag(r.W(r.s + 1), '&');
+    r.Rebuild();
   }
   return ToEnd(m);
 }
 
 // "X-ed": the prefix text of the participle's second part goes before F.
 ActionResult HyphenatedParticiple(RuleMatch& m) {
-  Roles r(m);
+  MatchRoles r(m);
   if (TagIn(r.F, "Z")) SetTag(r.F, 'N');
   std::string_view tran = TranText(r.L);
-  if (Has(r.L, E(8, 23)) && tran.find('p') != std::string_view::npos) {
+  if (Has(r.L, gram::kOfLike) && tran.find('p') != std::string_view::npos) {
     std::string text(tran.substr(tran.find('p') + 1));
     text += ' ';
     PrependPrefixTran(r.F, text.c_str());
     r.F->mark = 'f';
     r.F->case_bits = 2;
   }
-  RebuildLast(m);
+  r.RebuildLast();
   return ToEnd(m);
 }
 
@@ -134,27 +140,29 @@ void PrependPair(RuleMatch& m) {
 }
 
 ActionResult HyphenatedAdjective(RuleMatch& m) {
-  SetTag(m.last_word, 'A');
+  MatchRoles r(m);
+  SetTag(r.L, 'A');
   PrependPair(m);
-  RebuildLast(m);
+  r.RebuildLast();
   return ToEnd(m);
 }
 
 ActionResult HyphenatedNounOrAdjective(RuleMatch& m) {
-  Roles r(m);
-  SetTag(r.L, TranHas(r.L, 'A') && TagIn(At(m, r.e + 1), "ZN") ? 'A' : 'N');
+  MatchRoles r(m);
+  SetTag(r.L, TranHas(r.L, 'A') && TagIn(r.W(r.e + 1), "ZN") ? 'A' : 'N');
   PrependPair(m);
-  RebuildLast(m);
+  r.RebuildLast();
   return ToEnd(m);
 }
 
 ActionResult PluralPossessive(RuleMatch& m) {
-  Word f = m.first_word;
+  MatchRoles r(m);
+  Word f = r.F;
   if (f->number != 0) {
     f->tag = 0224;
     if (f->prev_tag == 'n') f->prev_tag = 'N';
     f->mark = '\'';
-    Rebuild(m);
+    r.Rebuild();
   }
   return ToEnd(m);
 }
@@ -166,8 +174,8 @@ ActionResult NounAfterPossessiveMark(RuleMatch& m) {
 }
 
 ActionResult HyphenAfterWord(RuleMatch& m) {
-  Roles r(m);
-  if (TagIn(At(m, r.e + 1), "H#") || (TagIn(r.F, "#") && r.F->mark != 'w') || r.L->mark == '/') {
+  MatchRoles r(m);
+  if (TagIn(r.W(r.e + 1), "H#") || (TagIn(r.F, "#") && r.F->mark != 'w') || r.L->mark == '/') {
     return ToNextStart(m);
   }
   return ActionResult::kGeneric;
@@ -175,9 +183,9 @@ ActionResult HyphenAfterWord(RuleMatch& m) {
 
 // "(s)" after a noun: a plural ending in brackets.
 ActionResult PluralEndingInBrackets(RuleMatch& m) {
-  Roles r(m);
-  Word before = At(m, r.s - 1);
-  if (Is(r.P, "s") && r.s > 1 && before != nullptr && before->number == 0 && TagIn(before, "NZ")) {
+  MatchRoles r(m);
+  Word before = r.W(r.s - 1);
+  if (TextIs(r.P, "s") && r.s > 1 && before != nullptr && before->number == 0 && TagIn(before, "NZ")) {
     if (before->tag == 'Z') before->tag = 'N';
     r.P->tag = '=';
     r.P->status = 3;
@@ -187,19 +195,20 @@ ActionResult PluralEndingInBrackets(RuleMatch& m) {
   }
   SetTag(r.F, '{');
   SetTag(r.L, '}');
-  RebuildLast(m);
+  r.RebuildLast();
   return ToEnd(m);
 }
 
 ActionResult BracketsJoined(RuleMatch& m) {
-  SetTag(At(m, m.start_index + 1), '&');
-  RebuildLast(m);
+  MatchRoles r(m);
+  SetTag(r.W(r.s + 1), '&');
+  r.RebuildLast();
   return ToNextStart(m);
 }
 
 ActionResult QuotedSubcode(RuleMatch& m) {
-  Word f1 = After(m.first_word);
-  if (f1 != nullptr) f1->subcode = '"';
+  Word f1 = Next(m.first_word);
+  if (f1 != nullptr) f1->subcode = kQuoteSubcode;
   return ToEnd(m);
 }
 
@@ -212,7 +221,8 @@ void MarkCombinedParticiple(RuleMatch& m, in_word* adjective) {
 }
 
 ActionResult CombinedParticipleAdjectiveAfterStart(RuleMatch& m) {
-  MarkCombinedParticiple(m, At(m, m.start_index + 1));
+  MatchRoles r(m);
+  MarkCombinedParticiple(m, r.W(r.s + 1));
   return ToEnd(m);
 }
 
@@ -222,9 +232,10 @@ ActionResult CombinedParticipleAdjectiveBeforeIt(RuleMatch& m) {
 }
 
 ActionResult AdverbSwapped(RuleMatch& m) {
-  SetTag(m.last_word, 'D');
-  change_wrd(m.parser.words, m.parser.tags, static_cast<short>(m.start_index), m.end_index, m.parser.queue);
-  RebuildLast(m);
+  MatchRoles r(m);
+  SetTag(r.L, 'D');
+  change_wrd(m.parser.words, m.parser.tags, r.s, r.e, m.parser.queue);
+  r.RebuildLast();
   return ToEnd(m);
 }
 

@@ -19,18 +19,18 @@ namespace fl = flags;
 
 // A capitalised word inside the sentence, or the sentence's first word.
 ActionResult FirstWord(RuleMatch& m) {
-  Roles r(m);
+  MatchRoles r(m);
   if (TagIn(r.F, "*")) SetFlag(r.L, fl::kFirstWord);
-  RebuildLast(m);
+  r.RebuildLast();
   return ToEnd(m);
 }
 
 ActionResult CapitalisedName(RuleMatch& m) {
-  Roles r(m);
-  FinalRebuild rebuild(m, {r.F});
-  if (!FlagSet(r.F, fl::kFirstWord) && Upper(r.F) && SecondLower(r.F)) {
+  MatchRoles r(m);
+  kit::FinalRebuild rebuild(r, {r.F});
+  if (!HasFlag(r.F, fl::kFirstWord) && Upper(r.F) && SecondLower(r.F)) {
     SetTag(r.F, 'N');
-    SetBit(r.F, c::kName);
+    Set(r.F, c::kName);
   }
   rebuild.Finish();
   return ToEnd(m);
@@ -55,18 +55,18 @@ ActionResult UntranslatedLastWord(RuleMatch& m) {
 
 // Capitalised words beside an untranslated one stay untranslated.
 ActionResult CapitalsBesideUnknownWord(RuleMatch& m) {
-  Roles r(m);
-  for (int j = r.s; j <= r.e && At(m, j) != nullptr && At(m, j)->tag != '*'; ++j) {
-    Word w = At(m, j);
-    if (Upper(w) && Lacks(w, E(7, 31)) && Lacks(w, c::kTime)) w->tag = kUnknown;
+  MatchRoles r(m);
+  for (int j = r.s; j <= r.e && r.W(j) != nullptr && r.W(j)->tag != '*'; ++j) {
+    Word w = r.W(j);
+    if (Upper(w) && Lacks(w, gram::kNameWord) && Lacks(w, c::kTime)) w->tag = kUnknown;
   }
-  RebuildLast(m);
+  r.RebuildLast();
   return ToStart(m);
 }
 
 ActionResult BracketedWord(RuleMatch& m) {
-  Roles r(m);
-  Word w = At(m, r.s + 1);
+  MatchRoles r(m);
+  Word w = r.W(r.s + 1);
   if (w != nullptr) {
     w->tag = kUnknown;
     w->status = 0;
@@ -74,74 +74,77 @@ ActionResult BracketedWord(RuleMatch& m) {
   SetTag(r.F, '{');
   SetTag(r.L, '}');
   r.F->tf = 1;
-  RebuildLast(m);
+  r.RebuildLast();
   return ToEnd(m);
 }
 
 ActionResult UntranslatedNoun(RuleMatch& m) {
-  if (Has(m.first_word, E(7, 31))) {
-    SetTag(m.first_word, kUnknown);
-    Rebuild(m);
+  MatchRoles r(m);
+  if (Has(r.F, gram::kNameWord)) {
+    SetTag(r.F, kUnknown);
+    r.Rebuild();
   }
   return ToEnd(m);
 }
 
 ActionResult CapitalisedNo(RuleMatch& m) {
-  Roles r(m);
+  MatchRoles r(m);
   if (r.s > 1 && Upper(r.F) && SecondLower(r.F)) {
     SetTag(r.F, '#');
     r.F->status = 0;
-    Word before = At(m, r.s - 1);
+    Word before = r.W(r.s - 1);
     if (TagIn(before, "Z")) before->tag = 'N';
-    Rebuild(m);
+    r.Rebuild();
   }
   return ToStart(m);
 }
 
 ActionResult CapitalAfterNumeral(RuleMatch& m) {
-  if (Upper(m.last_word) && m.start_index < 5) {
-    SetTag(m.prev_word, ';');
-    Rebuild(m);
+  MatchRoles r(m);
+  if (Upper(r.L) && r.s < 5) {
+    SetTag(r.P, ';');
+    r.Rebuild();
   }
   return ToEnd(m);
 }
 
 ActionResult UnknownWord(RuleMatch& m) {
-  Word f = m.first_word;
+  MatchRoles r(m);
+  Word f = r.F;
   f->status = 0;
   if (Upper(f)) {
     f->tag = kUnknown;
     f->prev_tag = '?';
-    SetBit(f, E(8, 24));
-    Rebuild(m);
+    Set(f, gram::kProperName);
+    r.Rebuild();
   }
   if (Ends(f, "'s")) {
     f->tag = 'N';
-    Rebuild(m);
+    r.Rebuild();
   }
   return ToStart(m);
 }
 
 ActionResult NamePairUnknown(RuleMatch& m) {
-  Roles r(m);
+  MatchRoles r(m);
   if (Has(r.F, c::kName) && Upper(r.F) && Upper(r.L)) {
     SetTag(r.F, kUnknown);
     SetTag(r.L, kUnknown);
     r.F->prev_tag = kUnknown;
     r.L->status = 0;
-    SetBit(r.F, c::kName);
-    Rebuild(m);
+    Set(r.F, c::kName);
+    r.Rebuild();
   }
   return ToStart(m);
 }
 
 ActionResult CapitalPairUnknown(RuleMatch& m) {
-  Roles r(m);
+  MatchRoles r(m);
   if (Upper(r.F) && Upper(r.L)) {
     SetTag(r.F, kUnknown);
     SetTag(r.L, kUnknown);
     r.L->status = 0;
-    Rebuild(m);
+    r.Rebuild();
   }
   return ToEnd(m);
 }
@@ -160,83 +163,88 @@ bool AdjectiveMarked(const in_word* w) {
 }
 
 ActionResult NounBeforeCombination(RuleMatch& m) {
-  Word f = m.first_word;
-  if (Upper(f) && Has(f, E(8, 24)) && Has(f, E(7, 18))) {
-    f->subcode = 0x88;
+  MatchRoles r(m);
+  Word f = r.F;
+  if (Upper(f) && Has(f, gram::kProperName) && Has(f, gram::kPronounZ)) {
+    f->subcode = subcodes::kVariantI;
     return ToStart(m);
   }
   if (SecondUpper(f) && Has(f, c::kName) && f->number == 0) {
     f->tag = kUnknown;
     f->status = 0;
-    Rebuild(m);
+    r.Rebuild();
     return ToStart(m);
   }
   f->sem &= ~(1u << 14);
-  if (f->number == 0 && f->prev_tag != 'd' && AdjectiveMarked(f)) SetBit(f, E(8, 8));
+  if (f->number == 0 && f->prev_tag != 'd' && AdjectiveMarked(f)) Set(f, gram::kAdjectiveIng);
   return ToStart(m);
 }
 
 ActionResult CapitalsBetweenCommas(RuleMatch& m) {
-  Roles r(m);
-  Word w = At(m, r.s + 1);
+  MatchRoles r(m);
+  Word w = r.W(r.s + 1);
   if (Upper(w) && Upper(r.P) && Lacks(w, c::kName) && Lacks(w, c::kTime) && Lacks(w, c::kRegion) &&
       Lacks(w, c::kCountry)) {
     r.P->tag = kUnknown;
     w->tag = kUnknown;
     r.P->status = 0;
     w->status = 0;
-    Rebuild(m);
+    r.Rebuild();
   }
   return ToEnd(m);
 }
 
 ActionResult CapitalisedVerb(RuleMatch& m) {
-  Word k = At(m, FirstFrom(m, 'V', m.start_index));
+  MatchRoles r(m);
+  Word k = r.W(r.FirstWord(r.s, 'V'));
   if (Upper(k)) {
     k->tag = kUnknown;
     k->status = 0;
-    Rebuild(m);
+    r.Rebuild();
   }
   return ToEnd(m);
 }
 
 ActionResult SecondCapital(RuleMatch& m) {
-  if (SecondUpper(m.first_word)) {
-    SetTag(m.first_word, kUnknown);
-    Rebuild(m);
+  MatchRoles r(m);
+  if (SecondUpper(r.F)) {
+    SetTag(r.F, kUnknown);
+    r.Rebuild();
   }
   return ToEnd(m);
 }
 
 ActionResult CapitalAfterGenderedWord(RuleMatch& m) {
-  Roles r(m);
+  MatchRoles r(m);
   if (r.F->gender != 0 && Upper(r.L) && SecondLower(r.L)) {
     r.L->tag = kUnknown;
-    if (Lacks(r.L, E(8, 24))) r.L->status = 0;
-    Rebuild(m);
+    if (Lacks(r.L, gram::kProperName)) r.L->status = 0;
+    r.Rebuild();
   }
   return ToStart(m);
 }
 
 ActionResult ParticipleOrName(RuleMatch& m) {
-  Word f = m.first_word;
-  if (Upper(f) && Has(f, c::kName) && m.start_index > 1) {
+  MatchRoles r(m);
+  Word f = r.F;
+  if (Upper(f) && Has(f, c::kName) && r.s > 1) {
     f->tag = kUnknown;
-    SetBit(f, E(8, 24));
+    Set(f, gram::kProperName);
     f->status = 0;
-    Rebuild(m);
+    r.Rebuild();
   } else {
     f->tag = 'E';
   }
-  RebuildLast(m);
+  r.RebuildLast();
   return ToStart(m);
 }
 
 ActionResult ToBeforePlace(RuleMatch& m) {
-  Word l = m.last_word;
+  MatchRoles r(m);
+  Word l = r.L;
   if (Has(l, c::kName) || Has(l, c::kContinent) || Has(l, c::kCountry)) {
-    SetTag(m.first_word, 'P');
-    Rebuild(m);
+    SetTag(r.F, 'P');
+    r.Rebuild();
   }
   return ToStart(m);
 }

@@ -18,12 +18,12 @@ namespace fl = flags;
 bool VerbOrPast(const in_word* w) { return TagIn(w, "V") || (w != nullptr && w->tense == 1); }
 
 // The match starts at the first word of the sentence.
-bool OpensSentence(const RuleMatch& m) { return TagIn(At(m, m.start_index - 1), "*"); }
+bool OpensSentence(const kit::Roles& r) { return TagIn(r.W(r.s - 1), "*"); }
 
 ActionResult NounAfterNumeral(RuleMatch& m) {
-  Roles r(m);
+  MatchRoles r(m);
   if (TagIn(r.F, "IH") && TranHas(r.F1, 'N') && TagIn(r.F2, "P")) SetTag(r.F1, 'N');
-  RebuildLast(m);
+  r.RebuildLast();
   return ToStart(m);
 }
 
@@ -35,16 +35,17 @@ bool VerbAfterTo(const in_word* w) { return TranHas(w, 'N') && TranHas(w, 'V'); 
 
 // Around "to": verb or noun after it; do, does, did as verbs.
 ActionResult AroundTo(RuleMatch& m) {
-  Roles r(m);
-  FinalRebuild rebuild(m, {r.F, r.F1, r.L});
-  if (Lacks(r.F, c::kMovement) && Is(r.F1, "to") && VerbAfterTo(r.L) && IsNot(r.L, "school"))
+  MatchRoles r(m);
+  kit::FinalRebuild rebuild(r, {r.F, r.F1, r.L});
+  if (Lacks(r.F, c::kMovement) && TextIs(r.F1, "to") && VerbAfterTo(r.L) && IsNot(r.L, "school"))
     SetTag(r.L, 'V');
-  if (Has(r.F, c::kMovement) && Is(r.F1, "to") && TranHas(r.L, 'N') && Is(r.L, "school")) SetTag(r.L, 'N');
-  if (TranLacks(r.F, 'V') && Is(r.F1, "to") && TranHas(r.L, 'N') && Is(r.L, "matter"))
+  if (Has(r.F, c::kMovement) && TextIs(r.F1, "to") && TranHas(r.L, 'N') && TextIs(r.L, "school"))
+    SetTag(r.L, 'N');
+  if (TranLacks(r.F, 'V') && TextIs(r.F1, "to") && TranHas(r.L, 'N') && TextIs(r.L, "matter"))
     SetTags(r.F, 'N', r.L, 'N');
-  if (TagIn(r.F, "*C") && Is(r.F1, "to") && TranHas(r.L, 'V')) SetTags(r.F1, 'B', r.L, 'V');
+  if (TagIn(r.F, "*C") && TextIs(r.F1, "to") && TranHas(r.L, 'V')) SetTags(r.F1, 'B', r.L, 'V');
   if (TagIn(r.F, "*C") && TranHas(r.L, 'A') && TagIn(r.L1, "D")) SetTag(r.L, 'D');
-  if (In(r.F, {"do", "does"}) || (Is(r.F, "did") && TranHas(r.L, 'V'))) SetTags(r.F, 'V', r.L, 'V');
+  if (TextIn(r.F, {"do", "does"}) || (TextIs(r.F, "did") && TranHas(r.L, 'V'))) SetTags(r.F, 'V', r.L, 'V');
   rebuild.Finish();
   return ToEnd(m);
 }
@@ -52,9 +53,9 @@ ActionResult AroundTo(RuleMatch& m) {
 // The word after a determiner, a comma or the sentence start: noun, verb or
 // adjective by what follows.
 ActionResult WordAfterOpener(RuleMatch& m) {
-  Roles r(m);
+  MatchRoles r(m);
   const bool open = TagIn(r.F, ";,*");
-  if (IsQuestion(m) && TagIn(r.F, "Ux") && TranHas(r.F1, 'N') && TranHas(r.F2, 'N') && TagIn(r.L, "dDT")) {
+  if (r.IsQuestion() && TagIn(r.F, "Ux") && TranHas(r.F1, 'N') && TranHas(r.F2, 'N') && TagIn(r.L, "dDT")) {
     SetTag(r.F1, 'N');
   }
   if (TagIn(r.F, "IH") && TranHas(r.F1, 'N') && TagIn(r.F2, "P")) SetTag(r.F1, 'N');
@@ -63,127 +64,132 @@ ActionResult WordAfterOpener(RuleMatch& m) {
   if (open && TranHas(r.F1, 'N') && TranHas(r.F2, 'N') && TagIn(r.L, ",*")) SetTags(r.F1, 'V', r.F2, 'N');
   if (open && TranHas(r.F1, 'N') && TagIn(r.F2, "N") && TagIn(r.L, "ST")) SetTag(r.F1, 'V');
   if (open && TranHas(r.F1, 'V') && TagIn(r.F2, "P") && TagIn(r.L, "STN")) SetTag(r.F1, 'V');
-  if (open && TranHas(r.F1, 'A') && Is(r.F2, "like") && TagIn(r.L, "TSN")) SetTags(r.F1, 'A', r.F2, 'J');
+  if (open && TranHas(r.F1, 'A') && TextIs(r.F2, "like") && TagIn(r.L, "TSN")) SetTags(r.F1, 'A', r.F2, 'J');
   if (open && TranHas(r.F1, 'N') && TagIn(r.F2, "RN") && TagIn(r.L, "JQDP")) SetTag(r.F1, 'V');
   if (open && TranHas(r.F1, 'N') && TagIn(r.F2, "dD") && TagIn(r.L, "&C") && TranHas(r.L1, 'N'))
     SetTags(r.F1, 'V', r.L1, 'V');
-  RebuildLast(m);
+  r.RebuildLast();
   return ToStart(m);
 }
 
 // A numeral or article before a noun: a verb after "one", "a" before a
 // singular.
 ActionResult VerbAfterNumeral(RuleMatch& m) {
-  Roles r(m);
+  MatchRoles r(m);
   bool plural = false;
-  for (int j = r.s + 1; j < r.e && At(m, j) != nullptr && At(m, j)->tag != '*'; ++j) {
-    Word w = At(m, j);
+  for (int j = r.s + 1; j < r.e && r.W(j) != nullptr && r.W(j)->tag != '*'; ++j) {
+    Word w = r.W(j);
     if (IsNot(r.F, "one") && w->tag == 'N') {
-      if (w->number != 0 || FlagSet(w, fl::kNeverSet3)) {
+      if (w->number != 0 || HasFlag(w, fl::kNeverSet3)) {
         plural = true;
         break;
       }
       if (TranHas(r.F1, 'N')) SetTag(r.F1, 'V');
     }
   }
-  if ((Is(r.F, "one") || TagIn(r.F, "I")) && (TagIn(r.F1, "Z") || TranHas(r.F1, 'N'))) SetTag(r.F1, 'V');
+  if ((TextIs(r.F, "one") || TagIn(r.F, "I")) && (TagIn(r.F1, "Z") || TranHas(r.F1, 'N'))) SetTag(r.F1, 'V');
   if (TagIn(r.F, "H") && !plural) SetTag(r.F, 'I');
-  RebuildLast(m);
+  r.RebuildLast();
   return ToEnd(m);
 }
 
 ActionResult NounThenVerb(RuleMatch& m) {
-  Roles r(m);
+  MatchRoles r(m);
   if (TranHas(r.P, 'N')) {
     SetTag(r.P, 'N');
-    SetTag(At(m, r.s + 1), 'V');
-    Rebuild(m);
+    SetTag(r.W(r.s + 1), 'V');
+    r.Rebuild();
   }
   return ToEnd(m);
 }
 
 ActionResult VerbAfterNoun(RuleMatch& m) {
-  Roles r(m);
-  Word w = At(m, r.s + 1);
+  MatchRoles r(m);
+  Word w = r.W(r.s + 1);
   if (w != nullptr && w->number == 0 && TagNot(r.P, 'w') && r.P->tf == 0) {
     SetTag(w, 'V');
-    Rebuild(m);
+    r.Rebuild();
   }
   return ToEnd(m);
 }
 
 ActionResult ObjectPronoun(RuleMatch& m) {
-  Roles r(m);
-  Word next = At(m, r.e + 1);
+  MatchRoles r(m);
+  Word next = r.W(r.e + 1);
   if (r.F->number != 0 && next != nullptr && next->number != 0) {
     SetTag(r.F, 'O');
   } else if (r.F->number == r.L->number)
     SetTags(r.F, 'O', r.L, 'N');
-  RebuildLast(m);
+  r.RebuildLast();
   return ToEnd(m);
 }
 
 ActionResult FirstOpenWordIsNoun(RuleMatch& m) {
-  SetTag(At(m, FirstFrom(m, 'Z', m.start_index)), 'N');
-  RebuildLast(m);
+  MatchRoles r(m);
+  SetTag(r.W(r.FirstWord(r.s, 'Z')), 'N');
+  r.RebuildLast();
   return ToEnd(m);
 }
 
 unsigned char NounOrAdjective(const in_word* w) { return TranHas(w, 'N') ? 'N' : 'A'; }
 
 ActionResult NounsBeforePredicate(RuleMatch& m) {
-  Roles r(m);
+  MatchRoles r(m);
   if (r.e < 7) SetTag(r.P, NounOrAdjective(r.P));
   if (r.s >= 2 && r.s < 10) {
-    for (int j = 1; j < r.e && At(m, j) != nullptr && At(m, j)->tag != '*'; ++j) {
-      Word w = At(m, j);
-      if (w->tag == 'Z' && TagNot(At(m, j - 1), 'B')) w->tag = NounOrAdjective(w);
+    for (int j = 1; j < r.e && r.W(j) != nullptr && r.W(j)->tag != '*'; ++j) {
+      Word w = r.W(j);
+      if (w->tag == 'Z' && TagNot(r.W(j - 1), 'B')) w->tag = NounOrAdjective(w);
     }
-    Rebuild(m);
+    r.Rebuild();
   }
   return ToCount(m);
 }
 
 ActionResult QuestionWordOrConjunction(RuleMatch& m) {
-  Word k = At(m, FirstFrom(m, 'Q', m.start_index));
-  SetTag(k, !IsQuestion(m) && Sem(k, 28) ? 'J' : 'L');
-  RebuildLast(m);
+  MatchRoles r(m);
+  Word k = r.W(r.FirstWord(r.s, 'Q'));
+  SetTag(k, !r.IsQuestion() && Sem(k, 28) ? 'J' : 'L');
+  r.RebuildLast();
   return ToEnd(m);
 }
 
 ActionResult GerundPair(RuleMatch& m) {
-  Roles r(m);
-  SetTag(r.P, Has(r.P, E(8, 8)) ? 'A' : 'N');
+  MatchRoles r(m);
+  SetTag(r.P, Has(r.P, gram::kAdjectiveIng) ? 'A' : 'N');
   SetTag(r.L, 'N');
-  RebuildLast(m);
+  r.RebuildLast();
   return ToEnd(m);
 }
 
 ActionResult AdverbBeforeComma(RuleMatch& m) {
-  SetTag(m.first_word, 'd');
-  SetBit(m.first_word, E(9, 12));
-  RebuildLast(m);
+  MatchRoles r(m);
+  SetTag(r.F, 'd');
+  Set(r.F, gram::kAdjectiveReading);
+  r.RebuildLast();
   return ToEnd(m);
 }
 
 ActionResult NounAfterQuoteAndConjunction(RuleMatch& m) {
-  if (TagIn(m.last_word, "Z")) SetTag(m.last_word, 'N');
-  if (TagIn(m.prev_word, "C")) Rebuild(m);
+  MatchRoles r(m);
+  if (TagIn(r.L, "Z")) SetTag(r.L, 'N');
+  if (TagIn(r.P, "C")) r.Rebuild();
   return ToEnd(m);
 }
 
 ActionResult NounAfterQuote(RuleMatch& m) {
-  if (TagIn(m.last_word, "Z")) SetTag(m.last_word, 'N');
-  RebuildLast(m);
+  MatchRoles r(m);
+  if (TagIn(r.L, "Z")) SetTag(r.L, 'N');
+  r.RebuildLast();
   return ToEnd(m);
 }
 
 ActionResult NounAfterApostropheWord(RuleMatch& m) {
-  Roles r(m);
+  MatchRoles r(m);
   SetTag(r.L, 'N');
   if (r.F->prev_tag != 'N' && TranLacks(r.L, 'N')) SetTag(r.L, kUnknown);
   r.L->prev_tag = 'N';
-  RebuildLast(m);
+  r.RebuildLast();
   return ToEnd(m);
 }
 
@@ -191,98 +197,104 @@ ActionResult NounAfterApostropheWord(RuleMatch& m) {
 // when the pronoun has neither person 1 nor bit 13 of egram word 8 is not
 // built: it was placed nowhere.
 ActionResult PronounBeforeDelimiter(RuleMatch& m) {
-  if (m.first_word->mark == 'w') return ToStart(m);
-  Word k = At(m, FirstFrom(m, 'R', m.start_index));
+  MatchRoles r(m);
+  if (r.F->mark == 'w') return ToStart(m);
+  Word k = r.W(r.FirstWord(r.s, 'R'));
   if (k != nullptr && k->person == 1) {
     k->tag = '#';
     k->status = 0;
-  } else if (Has(k, E(8, 13))) {
+  } else if (Has(k, gram::kPronounObjectAfter)) {
     k->tag = 'M';
   }
-  RebuildLast(m);
+  r.RebuildLast();
   return ToEnd(m);
 }
 
 ActionResult ApostropheWord(RuleMatch& m) {
-  Word f = m.first_word;
-  if (TranHas(f, 'A') || Has(f, E(8, 8))) {
+  MatchRoles r(m);
+  Word f = r.F;
+  if (TranHas(f, 'A') || Has(f, gram::kAdjectiveIng)) {
     f->rule_mark = 'A';
     f->tag = 'A';
   } else {
     f->tag = 'N';
   }
-  RebuildLast(m);
+  r.RebuildLast();
   return ToStart(m);
 }
 
 ActionResult QuestionStart(RuleMatch& m) {
-  if (IsQuestion(m)) {
-    SetTag(m.first_word, ';');
-    Rebuild(m);
+  MatchRoles r(m);
+  if (r.IsQuestion()) {
+    SetTag(r.F, ';');
+    r.Rebuild();
   }
   return ToEnd(m);
 }
 
 ActionResult NounAfterVerb(RuleMatch& m) {
-  Roles r(m);
+  MatchRoles r(m);
   if (VerbOrPast(r.F) && TranHas(r.L, 'N')) SetTag(r.L, 'N');
-  RebuildLast(m);
+  r.RebuildLast();
   return ToStart(m);
 }
 
 ActionResult NounBeforeDo(RuleMatch& m) {
-  if (In(m.last_word, {"do", "does"})) SetTag(m.first_word, 'N');
-  RebuildLast(m);
+  MatchRoles r(m);
+  if (TextIn(r.L, {"do", "does"})) SetTag(r.F, 'N');
+  r.RebuildLast();
   return ToEnd(m);
 }
 
 ActionResult PrepositionBeforeUnknownWord(RuleMatch& m) {
-  Roles r(m);
+  MatchRoles r(m);
   if (r.P->number != 0) {
     SetTag(r.P, 'N');
     SetTag(r.F, 'P');
   } else {
     SetTag(r.P, 'V');
   }
-  RebuildLast(m);
+  r.RebuildLast();
   return ToEnd(m);
 }
 
 ActionResult NounOrVerbAfterX(RuleMatch& m) {
-  Roles r(m);
-  SetTag(r.L, r.F->mark == 'w' && Has(r.F, c::kNominalMark) ? 'N' : 'V');
-  RebuildLast(m);
+  MatchRoles r(m);
+  SetTag(r.L, r.F->mark == 'w' && Has(r.F, c::kMakesAdjectiveBefore) ? 'N' : 'V');
+  r.RebuildLast();
   return ToEnd(m);
 }
 
 ActionResult InfinitiveAfterPreposition(RuleMatch& m) {
-  Roles r(m);
-  if (Has(r.F, E(7, 21)) && E9Letter(r.F) == 0xA4 && E9Letter(r.P) == 0xA4) {
-    r.F->subcode = 0xA1;
+  MatchRoles r(m);
+  if (Has(r.F, gram::kNoPluralForm) && Letter(r.F) == subcodes::kVariantDe &&
+      Letter(r.P) == subcodes::kVariantDe) {
+    r.F->subcode = subcodes::kVariantBe;
     SetTag(r.P, 'b');
     SetTag(r.L, 'V');
-    Rebuild(m);
+    r.Rebuild();
   }
   return ToEnd(m);
 }
 
 ActionResult InfinitiveAfterAdverb(RuleMatch& m) {
-  SetTag(m.first_word, 'B');
-  SetTag(m.last_word, 'V');
-  RebuildLast(m);
+  MatchRoles r(m);
+  SetTag(r.F, 'B');
+  SetTag(r.L, 'V');
+  r.RebuildLast();
   return ToEnd(m);
 }
 
 // Three words: the middle one (F1) read as noun, verb or adjective by its
 // neighbours.
 ActionResult ThreeWordReading(RuleMatch& m) {
-  Roles r(m);
-  const bool q = IsQuestion(m);
+  MatchRoles r(m);
+  const bool q = r.IsQuestion();
   Word F = r.F, F1 = r.F1, L = r.L, L1 = r.L1;
   // Only the tags of the four words and F's class bits are written.
-  FinalRebuild rebuild(m, {F, F1, L, L1});
-  if (TranHas(F, 'N') && Is(F1, "right") && TagIn(L, "P")) SetTags(F, 'V', F1, 'N');
-  if (q && (In(F, {"did", "do", "does"}) || TagIn(F, "U")) && TagNot(F1, 'T') && TranLacks(L, 'V')) {
+  kit::FinalRebuild rebuild(r, {F, F1, L, L1});
+  if (TranHas(F, 'N') && TextIs(F1, "right") && TagIn(L, "P")) SetTags(F, 'V', F1, 'N');
+  if (q && (TextIn(F, {"did", "do", "does"}) || TagIn(F, "U")) && TagNot(F1, 'T') && TranLacks(L, 'V')) {
     SetTag(F1, 'N');
   }
   if (q && TagIn(F, "M") && TranHas(F1, 'N') && TranHas(L, 'A')) SetTag(F1, 'N');
@@ -291,13 +303,13 @@ ActionResult ThreeWordReading(RuleMatch& m) {
     SetTag(L, 'V');
   }
   if (IsNot(L, "be") && TranHas(F1, 'N') && TagIn(L, "X")) SetTag(F1, 'N');
-  if (VerbOrPast(F) && TagIn(L, "N") && TranHas(L1, 'A')) SetTag(L1, Is(L1, "like") ? 'J' : 'A');
+  if (VerbOrPast(F) && TagIn(L, "N") && TranHas(L1, 'A')) SetTag(L1, TextIs(L1, "like") ? 'J' : 'A');
   if (VerbOrPast(F) && TagIn(F1, "MO") && TranHas(L, 'V')) SetTag(L, 'V');
   // A modal that opens a question is followed by its subject ("Can birds
   // fly?"), not by a verb.
-  if (TagIn(F, "U") && !(q && OpensSentence(m)) && TranHas(F1, 'N') && TranHas(L, 'N')) SetTag(F1, 'V');
+  if (TagIn(F, "U") && !(q && OpensSentence(r)) && TranHas(F1, 'N') && TranHas(L, 'N')) SetTag(F1, 'V');
   if (q && TagIn(F, "N") && TranHas(F1, 'N') && TranHas(L, 'N') && TagIn(L1, "*")) SetTags(F1, 'V', L, 'N');
-  if (TagIn(F, "Vu") && Is(F1, "to") && VerbAfterTo(L)) SetTags(F1, 'B', L, 'V');
+  if (TagIn(F, "Vu") && TextIs(F1, "to") && VerbAfterTo(L)) SetTags(F1, 'B', L, 'V');
   if (q && TagIn(F, "Q") && TranHas(F1, 'N') && TagIn(L, "NR") && TagIn(L1, "V")) SetTag(F1, 'N');
   if (!Ends(F, "'s") && TagIn(F, "N") && TranHas(F1, 'N') && TranHas(L, 'N') && TagIn(L1, "DPQJ*"))
     SetTags(F1, 'V', L, 'N');
@@ -308,17 +320,17 @@ ActionResult ThreeWordReading(RuleMatch& m) {
   if (TagIn(F, "N") && TagIn(F1, "U") && TranHas(F1, 'N') && Has(L, c::kMeasure)) SetTag(F1, 'N');
   if (TagIn(F, "C") && TranHas(F1, 'N') && TagIn(L, "N")) SetTag(F1, 'V');
   if (TagIn(F, "N") && TranHas(F1, 'N') && TagIn(L, "P")) SetTag(F1, 'V');
-  if (TagIn(F, "NR") && Is(F1, "still") && TranHas(L, 'N')) SetTags(F1, 'D', L, 'V');
+  if (TagIn(F, "NR") && TextIs(F1, "still") && TranHas(L, 'N')) SetTags(F1, 'D', L, 'V');
   if (TagIn(F, "K") && TranHas(F1, 'N') && TagIn(L, "JLQ")) SetTag(F1, 'N');
   if (TagIn(F, "N") && TranHas(F1, 'N') && TagIn(L, "ADd")) SetTag(F1, Ends(F, "'s") ? 'N' : 'V');
   if (TagIn(F, "C") && TranHas(F1, 'N') && TagIn(L, "Dd")) SetTag(F1, 'V');
   if (TagIn(F, "P") && TagIn(F1, "ST") && TranHas(L, 'N')) SetTag(L, 'N');
   if ((Ends(F, "'s") || TagIn(F, "MOoST")) && TranHas(F1, 'N') && TranHas(L, 'V') && TagIn(L1, "D"))
     SetTags(F1, 'N', L, 'V');
-  if (VerbOrPast(F) && (TagIn(F1, "NM") || In(F1, {"it", "this"})) && TranHas(L, 'D')) SetTag(L, 'D');
-  if (Is(F, "one") && (TranHas(F1, 'N') || (F1 != nullptr && F1->tense == 1)) && TagIn(L, ",*;dPDTSQJ")) {
+  if (VerbOrPast(F) && (TagIn(F1, "NM") || TextIn(F1, {"it", "this"})) && TranHas(L, 'D')) SetTag(L, 'D');
+  if (TextIs(F, "one") && (TranHas(F1, 'N') || (F1 != nullptr && F1->tense == 1)) && TagIn(L, ",*;dPDTSQJ")) {
     SetTag(F, 'N');
-    SetBit(F, c::kPerson);
+    Set(F, c::kPerson);
     SetTag(F1, 'V');
   }
   rebuild.Finish();
@@ -328,14 +340,14 @@ ActionResult ThreeWordReading(RuleMatch& m) {
 // Four words: the two middle ones (F1, F2) and the last read by their
 // neighbours.
 ActionResult FourWordReading(RuleMatch& m) {
-  Roles r(m);
+  MatchRoles r(m);
   Word F = r.F, F1 = r.F1, F2 = r.F2, L = r.L, L1 = r.L1;
-  FinalRebuild rebuild(m, {F1, F2, L});
+  kit::FinalRebuild rebuild(r, {F1, F2, L});
   if (Ends(F, "'s") && (TranHas(F1, 'V') || TagIn(F1, "N")) && TranHas(F2, 'N') && TagIn(L, "STJDdP,*;")) {
     SetTag(F2, 'V');
   }
   if ((Ends(F, "'s") || TagIn(F, "MOoST")) && TranHas(F1, 'A') && TranHas(F2, 'V')) SetTags(F1, 'N', F2, 'V');
-  if (TagIn(F, "N") && Is(F1, "of") && TranHas(F2, 'A') && TranHas(L, 'N')) SetTag(L, 'N');
+  if (TagIn(F, "N") && TextIs(F1, "of") && TranHas(F2, 'A') && TranHas(L, 'N')) SetTag(L, 'N');
   if (TagIn(F, "Dd") && TranHas(F1, 'N') && TagIn(F2, "HIA") && TagIn(L, "N")) SetTag(F1, 'V');
   if (TagIn(F, "P") && TagIn(F1, "T") && TranHas(F2, 'N') && TranHas(L, 'V')) SetTags(F2, 'A', L, 'N');
   const bool aux = TagIn(F, "NR") && TagIn(F1, "YUx");
@@ -357,28 +369,29 @@ ActionResult FourWordReading(RuleMatch& m) {
 }
 
 ActionResult VerbAfterOf(RuleMatch& m) {
-  Roles r(m);
-  if (Has(r.F, E(8, 12)) || Has(r.F, E(7, 21))) {
+  MatchRoles r(m);
+  if (Has(r.F, gram::kNounReading) || Has(r.F, gram::kNoPluralForm)) {
     SetTag(r.L, 'V');
-    SetTag(At(m, r.s + 1), 'b');
-    Rebuild(m);
+    SetTag(r.W(r.s + 1), 'b');
+    r.Rebuild();
   }
   return ToEnd(m);
 }
 
 ActionResult NounByNeighbours(RuleMatch& m) {
-  Roles r(m);
+  MatchRoles r(m);
   const bool noun_last = TranHas(r.L, 'Z') || TranHas(r.L, 'N');
   if (TranHas(r.F2, 'V') && noun_last) SetTags(r.F2, 'V', r.L, 'N');
   if (TranHas(r.F, 'A') && noun_last) SetTag(r.L, 'N');
-  if (Has(r.F, c::kPerson) && Has(r.L, c::kLanguage) && (VerbOrPast(r.F1) || VerbOrPast(r.F2))) SetTag(r.L, 'N');
-  if (Is(r.F, "mum") && Has(r.F1, c::kVariantA) && (Has(r.F1, c::kVegetation) || Has(r.F1, c::kIncrease)) &&
-      Has(r.L1, c::kVegetation)) {
-    ClearBit(r.F, c::kPerson);
-    ClearBit(r.F, c::kConnection);
+  if (Has(r.F, c::kPerson) && Has(r.L, c::kLanguage) && (VerbOrPast(r.F1) || VerbOrPast(r.F2)))
+    SetTag(r.L, 'N');
+  if (TextIs(r.F, "mum") && Has(r.F1, c::kVariantA) &&
+      (Has(r.F1, c::kVegetation) || Has(r.F1, c::kIncrease)) && Has(r.L1, c::kVegetation)) {
+    Clear(r.F, c::kPerson);
+    Clear(r.F, c::kConnection);
     SetFieldValue(r.F->egram, c::kVegetation, 1);
   }
-  RebuildLast(m);
+  r.RebuildLast();
   return ToEnd(m);
 }
 
