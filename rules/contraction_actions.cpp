@@ -21,10 +21,11 @@ namespace qx::rules {
 namespace {
 
 using namespace word_actions;  // NOLINT(google-build-using-namespace)
+using word_actions::TextIs;    // not the answers' TextIs of the enclosing namespace
 
 bool Holds(const in_word* f, ContractionCondition condition) {
-  const bool a = FlagSet(f, flags::kReadingA);
-  const bool b = FlagSet(f, flags::kReadingB);
+  const bool a = HasFlag(f, flags::kReadingA);
+  const bool b = HasFlag(f, flags::kReadingB);
   switch (condition) {
     case ContractionCondition::kAlways:
       return true;
@@ -54,19 +55,19 @@ bool EndsInDigitOrK(const in_word* f) {
 
 // Inserts the new word after the token at entry s. When the record cannot
 // be made nothing is inserted; a refused position frees it again.
-in_word* InsertAfter(RuleMatch& m, char letter, const char* text, char final_tag, in_word* token,
+in_word* InsertAfter(kit::Roles& r, char letter, const char* text, char final_tag, in_word* token,
                      unsigned char token_tag) {
   in_word* w = enque_word(nullptr, static_cast<unsigned char>(letter), text);
   if (w == nullptr) return nullptr;
   w->status = 3;
-  const short at = static_cast<short>(m.start_index + 1);
-  if (m.parser.InsertWordPrimary(w, at) == 0) {
+  const short at = static_cast<short>(r.s + 1);
+  if (r.p.InsertWordPrimary(w, at) == 0) {
     qx::free_word_record(w);
-    m.parser.count = static_cast<short>(::strnlen(m.parser.tags, kParserTagBytes));
+    r.p.count = static_cast<short>(::strnlen(r.p.tags, kParserTagBytes));
     return nullptr;
   }
-  m.parser.count = static_cast<short>(::strnlen(m.parser.tags, kParserTagBytes));
-  SetTag(At(m, at), static_cast<unsigned char>(final_tag));
+  r.p.count = static_cast<short>(::strnlen(r.p.tags, kParserTagBytes));
+  SetTag(r.W(at), static_cast<unsigned char>(final_tag));
   if (token_tag != 0) token->tag = token_tag;
   return w;
 }
@@ -96,16 +97,17 @@ bool OwnCaseApplies(const in_word* f) {
   if (f == nullptr) return false;
   const auto cases = ContractionCases();
   for (const std::uint8_t k : CasesByFirstByte()[LowerAscii(f->text[0])]) {
-    if (Is(f, cases[k].text) && Holds(f, cases[k].condition)) return true;
+    if (TextIs(f, cases[k].text) && Holds(f, cases[k].condition)) return true;
   }
   return false;
 }
 
 ActionResult ExpandContraction(RuleMatch& m) {
-  in_word* f = m.first_word;
+  MatchRoles r(m);
+  in_word* f = r.F;
   // A case that applies inserts a word; a token that none fits is left as
   // it is.
-  FinalRebuild rebuild(m, {});
+  kit::FinalRebuild rebuild(r, {});
   bool applied = false;
   // A contraction that a case of its own expands is expanded once: a
   // capitalised "Where's" after an opening bracket or quote is read as a
@@ -114,7 +116,7 @@ ActionResult ExpandContraction(RuleMatch& m) {
   if (!OwnCaseApplies(f)) {
     for (const ContractionFormCase& c : ContractionFormCases()) {
       const bool applies = c.row == 0 ? TagIn(f, c.tags) && EndsInDigitOrK(f)
-                                      : TagIn(f, c.tags) && Ends(f, "'s") && !FlagSet(f, flags::kReadingA);
+                                      : TagIn(f, c.tags) && Ends(f, "'s") && !HasFlag(f, flags::kReadingA);
       if (!applies) continue;
       applied = true;
       if (c.row == 0) {
@@ -125,7 +127,7 @@ ActionResult ExpandContraction(RuleMatch& m) {
         if (apostrophe != std::string_view::npos) CutTran(f, apostrophe);
       }
       in_word* added =
-          InsertAfter(m, c.new_letter, c.new_text, c.final_tag, f, static_cast<unsigned char>(c.token_tag));
+          InsertAfter(r, c.new_letter, c.new_text, c.final_tag, f, static_cast<unsigned char>(c.token_tag));
       // The "'s" is written against its noun, as it was typed.
       if (added != nullptr && c.row != 0) added->spacing = '=';
     }
@@ -135,14 +137,14 @@ ActionResult ExpandContraction(RuleMatch& m) {
     const auto cases = ContractionCases();
     for (const std::uint8_t k : CasesByFirstByte()[LowerAscii(f->text[0])]) {
       const ContractionCase& c = cases[k];
-      if (!Is(f, c.text) || !Holds(f, c.condition)) continue;
+      if (!TextIs(f, c.text) || !Holds(f, c.condition)) continue;
       applied = true;
       if (c.replacement != nullptr) {
-        WriteTran(f, c.replacement);
+        SetTran(f, c.replacement);
       } else {
         CutTran(f, c.keep);
       }
-      InsertAfter(m, c.letter, c.new_text, c.final_tag, f, 0);
+      InsertAfter(r, c.letter, c.new_text, c.final_tag, f, 0);
     }
   }
   rebuild.Finish(applied);

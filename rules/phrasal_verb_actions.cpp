@@ -114,21 +114,22 @@ namespace {
 // Code 6: the particle after the object (pull the house down). The scan goes
 // on after the match.
 ActionResult ParticleAfterObject(RuleMatch& m) {
+  word_actions::MatchRoles r(m);
   // The changes write only fields of F, the word after it and L.
-  word_actions::FinalRebuild rebuild(m, {m.first_word, sense::After(m.first_word), m.last_word});
-  phrasal::ApplyEntries(phrasal::Entries(), phrasal::kA, m.first_word, m.last_word);
+  kit::FinalRebuild rebuild(r, {r.F, r.F1, r.L});
+  phrasal::ApplyEntries(phrasal::Entries(), phrasal::kA, r.F, r.L);
   rebuild.Finish();
-  m.start_index = m.end_index;
-  return ActionResult::kContinue;
+  return word_actions::ToEnd(m);
 }
 
 // Code 209: the particle right after the verb or after a longer gap (pull
 // down the house). The scan goes on at the match's second word, so the words
 // inside the match are tried again as verbs.
 ActionResult ParticleAfterVerb(RuleMatch& m) {
+  word_actions::MatchRoles r(m);
   // The changes write only fields of F, the word after it and L.
-  word_actions::FinalRebuild rebuild(m, {m.first_word, sense::After(m.first_word), m.last_word});
-  phrasal::ApplyEntries(phrasal::Entries(), phrasal::kB, m.first_word, m.last_word);
+  kit::FinalRebuild rebuild(r, {r.F, r.F1, r.L});
+  phrasal::ApplyEntries(phrasal::Entries(), phrasal::kB, r.F, r.L);
   rebuild.Finish();
   return ActionResult::kContinue;
 }

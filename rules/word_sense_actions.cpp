@@ -84,10 +84,11 @@ void ReportUnknownWord(AnswerIo& io, const in_word& f) {
 
 // Code 76: one word through the lexicon; the scan goes on at the next word.
 ActionResult WordSense(RuleMatch& m) {
-  in_word* f = m.first_word;
+  word_actions::MatchRoles r(m);
+  in_word* f = r.F;
+  in_word* next = r.F1;
   // The lexicon's changes write only fields of the word and the one after it.
-  in_word* next = f != nullptr ? sense::After(f) : nullptr;
-  word_actions::FinalRebuild rebuild(m, {f, next});
+  kit::FinalRebuild rebuild(r, {f, next});
   if (f != nullptr) {
     ApplyPlainRows(f, next);
     // No change touches the text, so the rows that may hold are known once
@@ -104,8 +105,7 @@ ActionResult WordSense(RuleMatch& m) {
     });
   }
   rebuild.Finish();
-  m.start_index = m.end_index;
-  return ActionResult::kContinue;
+  return word_actions::ToEnd(m);
 }
 
 constexpr ActionRow kRows[] = {

@@ -117,6 +117,12 @@ inline constexpr ClassBit kParticle{1, 29};
 inline constexpr ClassBit kTransfer{1, 30};
 // blow; on a verb: blow.
 inline constexpr ClassBit kBlow{1, 31};
+// Not a class: the word keeps its form (a noun no plural, a verb no -ed
+// ending); with it or kVerbCodeL a past form may read as a participle.
+inline constexpr ClassBit kUninflected{1, 17};
+// Not a class: 'l' in a verb's code; the verb's -ing form takes no "ing"
+// ending.
+inline constexpr ClassBit kVerbCodeL{1, 18};
 
 // Word 2.
 // smell; on a verb: smell; aroma (good), stink (bad).
@@ -380,6 +386,15 @@ inline constexpr ClassBit kFurniture{6, 4};
 inline constexpr ClassBit kExplosion{6, 11};
 // expectation; on a verb: expect.
 inline constexpr ClassBit kExpectation{6, 13};
+// Not classes. A word the passes have placed in its clause (as a subject, a
+// link or a verb with its object); the array build clears it on an open
+// word read as a noun.
+inline constexpr ClassBit kPlacedInClause{6, 7};
+// Verb properties: tf 1; verb_flags 2 (progressive).
+inline constexpr ClassBit kGivesTf{6, 8};
+inline constexpr ClassBit kProgressive{6, 14};
+// A word that makes the word before it an adjective.
+inline constexpr ClassBit kMakesAdjectiveBefore{6, 23};
 
 }  // namespace classes
 
