@@ -112,6 +112,11 @@ bool EndsInAny(const in_word* w, const char* endings) {
   }
 }
 
+void ChangeBits(in_word* w, std::initializer_list<BitStep> steps) {
+  if (w == nullptr) return;
+  for (const BitStep& step : steps) step.set ? Set(w->egram, step.bit) : Clear(w->egram, step.bit);
+}
+
 namespace {
 
 // One step of a change; Apply with a null word only checks the step.

@@ -21,10 +21,12 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
 #include "kernel/word.h"
+#include "rules/class_bits.h"
 
 namespace qx::rules::sense {
 
@@ -109,6 +111,17 @@ bool BeginsLower(const in_word* w);
 bool SecondUpper(const in_word* w);
 // The text ends in one of the '|'-separated endings.
 bool EndsInAny(const in_word* w, const char* endings);
+
+// One step of a change of class bits, written as in the change strings:
+// +kBad sets the bit, -kBad clears it.
+struct BitStep {
+  ClassBit bit;
+  bool set;
+};
+constexpr BitStep operator+(ClassBit bit) { return BitStep{bit, true}; }
+constexpr BitStep operator-(ClassBit bit) { return BitStep{bit, false}; }
+// Applies the steps to w in order; a missing word takes no change.
+void ChangeBits(in_word* w, std::initializer_list<BitStep> steps);
 
 // Applies a change string (see above) to its targets. Returns false, having
 // changed nothing, when the string is not well formed.
