@@ -19,219 +19,219 @@ using namespace classes;
 
 // Clause codes 1, 2, 3 and 48 once built a punctuation word that reached no
 // sentence; code 51 does nothing at all.
-ActionResult GoOnAfterTheMatch(RuleMatch& m) {
-  m.start_index = m.end_index;
-  return ActionResult::kContinue;
-}
+ActionResult GoOnAfterTheMatch(RuleMatch& m) { return ToEnd(m); }
 
 ActionResult AdjectiveOrNounByTranslation(RuleMatch& m) {
-  Ctx c(m);
-  if (in_word* w = c.W(c.s + 1); w != nullptr) w->tag = TranHas(w, 'A') ? 'A' : 'N';
-  c.Rebuild();
-  return c.ToEnd();
+  kit::Roles r = RolesOf(m);
+  if (in_word* w = r.W(r.s + 1); w != nullptr) w->tag = TranHas(w, 'A') ? 'A' : 'N';
+  r.Rebuild();
+  return ToEnd(m);
 }
 
 ActionResult Gerund(RuleMatch& m) {
-  Ctx c(m);
-  in_word* w = c.W(c.FirstFrom(c.s, 'G'));
-  if (Tag(w) == 'G') {
+  kit::Roles r = RolesOf(m);
+  in_word* w = r.W(r.FirstWord(r.s, 'G'));
+  if (TagIs(w, 'G')) {
     w->tag = 'g';
-    c.Rebuild();
+    r.Rebuild();
   }
-  return c.ToEnd();
+  return ToEnd(m);
 }
 
 ActionResult RebuildAtAGerund(RuleMatch& m) {
-  Ctx c(m);
-  if (Tag(c.W(c.FirstFrom(c.s, 'G'))) == 'G') c.Rebuild();
-  return c.ToEnd();
+  kit::Roles r = RolesOf(m);
+  if (TagIs(r.W(r.FirstWord(r.s, 'G')), 'G')) r.Rebuild();
+  return ToEnd(m);
 }
 
 ActionResult PluralVerb(RuleMatch& m) {
-  Ctx c(m);
-  if (c.P->number != 0) {
-    c.P->tag = 'V';
-    c.Rebuild();
+  kit::Roles r = RolesOf(m);
+  if (r.P->number != 0) {
+    r.P->tag = 'V';
+    r.Rebuild();
   }
-  return c.ToEnd();
+  return ToEnd(m);
 }
 
 ActionResult VerbOrNounAfterAModal(RuleMatch& m) {
-  Ctx c(m);
-  c.L->tag = (E(c.F, 8, 12) || E(c.F, 8, 13)) && c.L->number == 0 ? 'V' : 'N';
-  c.Rebuild();
-  return c.ToEnd();
+  kit::Roles r = RolesOf(m);
+  r.L->tag =
+      (Has(r.F, gram::kNounReading) || Has(r.F, gram::kPronounObjectAfter)) && r.L->number == 0 ? 'V' : 'N';
+  r.Rebuild();
+  return ToEnd(m);
 }
 
 ActionResult AmbiguousFormByTranslation(RuleMatch& m) {
-  Ctx c(m);
-  if (in_word* w = c.W(c.FirstFrom(c.s, 'Z')); w != nullptr) {
+  kit::Roles r = RolesOf(m);
+  if (in_word* w = r.W(r.FirstWord(r.s, 'Z')); w != nullptr) {
     unsigned char t = FirstAN(w);
     w->tag = t == 0 || w->number != 0 ? 'N' : t;
   }
-  c.Rebuild();
-  return c.ToEnd();
+  r.Rebuild();
+  return ToEnd(m);
 }
 
 ActionResult AmbiguousFormAsNoun(RuleMatch& m) {
-  Ctx c(m);
-  SetTag(c.W(c.FirstFrom(c.s, 'Z')), 'N');
-  c.Rebuild();
-  return c.ToEnd();
+  kit::Roles r = RolesOf(m);
+  SetTag(r.W(r.FirstWord(r.s, 'Z')), 'N');
+  r.Rebuild();
+  return ToEnd(m);
 }
 
 ActionResult GerundAsNoun(RuleMatch& m) {
-  Ctx c(m);
-  in_word* w = c.W(c.FirstFrom(c.s, 'G'));
-  if (Tag(w) == 'G' && E(w, 8, 9)) {
+  kit::Roles r = RolesOf(m);
+  in_word* w = r.W(r.FirstWord(r.s, 'G'));
+  if (TagIs(w, 'G') && Has(w, gram::kNounIng)) {
     w->tag = 'N';
-    c.Rebuild();
+    r.Rebuild();
   }
-  return c.ToEnd();
+  return ToEnd(m);
 }
 
 ActionResult VerbByNumber(RuleMatch& m) {
-  Ctx c(m);
-  if (c.F->number == c.L->number) {
-    c.L->tag = 'V';
-    c.Rebuild();
+  kit::Roles r = RolesOf(m);
+  if (r.F->number == r.L->number) {
+    r.L->tag = 'V';
+    r.Rebuild();
   }
-  return c.ToEnd();
+  return ToEnd(m);
 }
 
 ActionResult VerbByDifferingNumber(RuleMatch& m) {
-  Ctx c(m);
-  in_word* w = c.W(c.s + 1);
-  if (w != nullptr && ((w->number == 0) != (c.L->number == 0))) {
-    c.L->tag = 'V';
-    c.Rebuild();
+  kit::Roles r = RolesOf(m);
+  in_word* w = r.W(r.s + 1);
+  if (w != nullptr && ((w->number == 0) != (r.L->number == 0))) {
+    r.L->tag = 'V';
+    r.Rebuild();
   }
-  return c.ToEnd();
+  return ToEnd(m);
 }
 
 ActionResult AmbiguousFormByNumber(RuleMatch& m) {
-  Ctx c(m);
-  if (in_word* w = c.W(c.FirstFrom(c.s, 'Z')); w != nullptr) w->tag = w->number != 0 ? 'V' : 'N';
-  c.Rebuild();
-  return c.ToCount();
+  kit::Roles r = RolesOf(m);
+  if (in_word* w = r.W(r.FirstWord(r.s, 'Z')); w != nullptr) w->tag = w->number != 0 ? 'V' : 'N';
+  r.Rebuild();
+  return ToCount(m);
 }
 
 ActionResult VerbBeforeAClause(RuleMatch& m) {
-  Ctx c(m);
-  if (HeadsClause(c.L)) {
-    c.P->tag = 'V';
-    if (c.P->prev_tag == 'e') c.P->tf = 1;
-    c.Rebuild();
+  kit::Roles r = RolesOf(m);
+  if (HeadsClause(r.L)) {
+    r.P->tag = 'V';
+    if (r.P->prev_tag == 'e') r.P->tf = 1;
+    r.Rebuild();
   }
-  return c.ToEnd();
+  return ToEnd(m);
 }
 
 ActionResult SubcodeOfTheFirstHead(RuleMatch& m) {
-  Ctx c(m);
-  if (Has(c.F, kCodeDot)) {
-    c.F->subcode = 0xAE;
-    c.Rebuild();
+  kit::Roles r = RolesOf(m);
+  if (Has(r.F, kCodeDot)) {
+    r.F->subcode = subcodes::kVariantSmallO;
+    r.Rebuild();
   }
-  return c.ToEnd();
+  return ToEnd(m);
 }
 
 ActionResult InfinitiveReading(RuleMatch& m) {
-  Ctx c(m);
-  if (in_word* w = c.W(c.s + 1); w != nullptr) {
+  kit::Roles r = RolesOf(m);
+  if (in_word* w = r.W(r.s + 1); w != nullptr) {
     w->number = 0;
-    SetE(w, 8, 22);
-    SetE7Low(w, 4);
+    Set(w, gram::kInfinitiveReading);
+    SetFieldOf(w, gram::kGovernedCase, 4);
     w->case_bits = 4;
   }
   return kGeneric;
 }
 
 ActionResult PossessiveBeforeANoun(RuleMatch& m) {
-  Ctx c(m);
-  if (!E(c.F, 8, 18) && !E(c.F, 8, 19) && (E(c.P, 7, 7) || (c.P->number != 0 && c.P->person == 2))) {
-    c.P->tag = 'M';
-    c.Rebuild();
+  kit::Roles r = RolesOf(m);
+  if (!Has(r.F, gram::kThatClauseVerb) && !Has(r.F, gram::kClauseVerb) &&
+      (Has(r.P, gram::kAfterLinkingWord) || (r.P->number != 0 && r.P->person == 2))) {
+    r.P->tag = 'M';
+    r.Rebuild();
   }
-  return c.ToEnd();
+  return ToEnd(m);
 }
 
 ActionResult DeterminerAfterTheFirstHead(RuleMatch& m) {
-  Ctx c(m);
-  in_word* f1 = Follower(c.F);
-  if (E(f1, 8, 10)) {
+  kit::Roles r = RolesOf(m);
+  in_word* f1 = r.F1;
+  if (Has(f1, gram::kMakesAdverbBefore)) {
     f1->tag = 'D';
-    c.Rebuild();
+    r.Rebuild();
   }
-  return c.ToEnd();
+  return ToEnd(m);
 }
 
 ActionResult HeadDeterminerFirst(RuleMatch& m) {
-  Ctx c(m);
-  if (E(c.F, 8, 10)) {
-    c.F->tag = 'D';
-    c.F->person = 3;
-    c.Rebuild();
+  kit::Roles r = RolesOf(m);
+  if (Has(r.F, gram::kMakesAdverbBefore)) {
+    r.F->tag = 'D';
+    r.F->person = 3;
+    r.Rebuild();
   }
-  return c.ToEnd();
+  return ToEnd(m);
 }
 
 // Once also built a ", that" word that reached no sentence.
 ActionResult ThatClause(RuleMatch& m) {
-  Ctx c(m);
-  if ((E(c.F, 8, 18) || E(c.F, 8, 19)) && E(c.F, 8, 5)) {
-    c.F->tag = 'V';
-    Retag(c.L, 'Z', 'V');
-    Retag(c.P, 'M', 'R');
-    if (Tag(c.W(c.s + 1)) == 's') c.Rebuild();
+  kit::Roles r = RolesOf(m);
+  if ((Has(r.F, gram::kThatClauseVerb) || Has(r.F, gram::kClauseVerb)) &&
+      Has(r.F, gram::kPerfectClauseVerb)) {
+    r.F->tag = 'V';
+    Retag(r.L, 'Z', 'V');
+    Retag(r.P, 'M', 'R');
+    if (TagIs(r.W(r.s + 1), 's')) r.Rebuild();
   }
-  return c.ToEnd();
+  return ToEnd(m);
 }
 
 ActionResult ParticipleHead(RuleMatch& m) {
-  Ctx c(m);
-  if (E(c.F, 8, 20) && E(c.F, 8, 13)) {
-    c.F->subcode = 0xA1;
-    c.F->tf = 1;
-    if (in_word* w = c.W(c.s + 2); Tag(w) == 'Z') {
+  kit::Roles r = RolesOf(m);
+  if (Has(r.F, gram::kCopulaLike) && Has(r.F, gram::kPronounObjectAfter)) {
+    r.F->subcode = subcodes::kVariantBe;
+    r.F->tf = 1;
+    if (in_word* w = r.W(r.s + 2); TagIs(w, 'Z')) {
       w->tag = 'V';
-      c.Rebuild();
+      r.Rebuild();
     }
   }
-  return c.ToEnd();
+  return ToEnd(m);
 }
 
 ActionResult VerbOfAParticipleHead(RuleMatch& m) {
-  Ctx c(m);
-  in_word* w = c.W(c.FirstFrom(c.s + 1, 'E'));
-  if (E(w, 8, 12)) {
+  kit::Roles r = RolesOf(m);
+  in_word* w = r.W(r.FirstWord(r.s + 1, 'E'));
+  if (Has(w, gram::kNounReading)) {
     w->tag = 'V';
     w->voice = 0;
-    c.Rebuild();
+    r.Rebuild();
   }
-  return c.ToEnd();
+  return ToEnd(m);
 }
 
 ActionResult PrepositionOrGerund(RuleMatch& m) {
-  Ctx c(m);
-  if (E(c.F, 8, 11)) {
-    if (TranHas(c.L, 'N')) {
-      c.F->tag = 'P';
-      c.L->tag = 'N';
+  kit::Roles r = RolesOf(m);
+  if (Has(r.F, gram::kBoundPreposition)) {
+    if (TranHas(r.L, 'N')) {
+      r.F->tag = 'P';
+      r.L->tag = 'N';
     } else {
-      c.L->tag = 'g';
+      r.L->tag = 'g';
     }
-    c.Rebuild();
+    r.Rebuild();
   }
-  return c.ToEnd();
+  return ToEnd(m);
 }
 
 ActionResult PossessiveHead(RuleMatch& m) {
-  Ctx c(m);
-  if (c.F->mark != 'w' && E(c.F, 7, 7)) {
-    c.F->tag = 'M';
-    c.Rebuild();
+  kit::Roles r = RolesOf(m);
+  if (r.F->mark != 'w' && Has(r.F, gram::kAfterLinkingWord)) {
+    r.F->tag = 'M';
+    r.Rebuild();
   }
-  return c.ToEnd();
+  return ToEnd(m);
 }
 
 ActionResult JoinedSpacing(RuleMatch& m) {
@@ -241,121 +241,118 @@ ActionResult JoinedSpacing(RuleMatch& m) {
 }
 
 ActionResult SemicolonBeforeAClauseHead(RuleMatch& m) {
-  Ctx c(m);
-  if (HeadsClause(c.L)) {
-    c.P->tag = ';';
-    c.Rebuild();
+  kit::Roles r = RolesOf(m);
+  if (HeadsClause(r.L)) {
+    r.P->tag = ';';
+    r.Rebuild();
   }
-  return c.ToEnd();
+  return ToEnd(m);
 }
 
 ActionResult SemicolonAfterAClauseHead(RuleMatch& m) {
-  Ctx c(m);
-  if (HeadsClause(c.P)) {
-    SetTag(c.W(c.e - 2), ';');
-    c.Rebuild();
+  kit::Roles r = RolesOf(m);
+  if (HeadsClause(r.P)) {
+    SetTag(r.W(r.e - 2), ';');
+    r.Rebuild();
   }
-  return c.ToEnd();
+  return ToEnd(m);
 }
 
 ActionResult CommaAsSemicolon(RuleMatch& m) {
-  Ctx c(m);
-  in_word* w = c.W(c.FirstFrom(c.s, ','));
-  if (Tag(w) == ',') {
+  kit::Roles r = RolesOf(m);
+  in_word* w = r.W(r.FirstWord(r.s, ','));
+  if (TagIs(w, ',')) {
     w->tag = ';';
-    c.Rebuild();
+    r.Rebuild();
   }
-  return c.ToEnd();
+  return ToEnd(m);
 }
 
 ActionResult UnlessAClauseHead(RuleMatch& m) {
-  if (m.last_word->head_tag == 'T') {
-    m.start_index = m.end_index;
-    return ActionResult::kContinue;
-  }
+  if (m.last_word->head_tag == 'T') return ToEnd(m);
   return kGeneric;
 }
 
 ActionResult NounsAtTheLineEnd(RuleMatch& m) {
-  Ctx c(m);
-  if (LineEnd(c.p)) {
-    for (int k = 1; k <= c.e; ++k) {
-      in_word* w = c.W(k);
+  kit::Roles r = RolesOf(m);
+  if (LineEnd(r.p)) {
+    for (int k = 1; k <= r.e; ++k) {
+      in_word* w = r.W(k);
       if (w == nullptr || w->tag == '*') break;
       if (w->tag == 'G') {
         w->tag = 'N';
-        if (k == 1) ClearE(w, 8, 8);
+        if (k == 1) Clear(w, gram::kAdjectiveIng);
       } else if (w->tag == 'Z') {
         w->tag = 'N';
       } else if (w->tag == 'E') {
         w->tag = 'e';
       }
     }
-    c.Rebuild();
+    r.Rebuild();
   }
-  return c.ToEnd();
+  return ToEnd(m);
 }
 
 ActionResult AdjectiveOrVerbAndUngroup(RuleMatch& m) {
-  Ctx c(m);
-  c.P->tag = 'N';
-  in_word* w = c.W(c.s + 1);
-  in_word* f1 = Follower(c.F);
-  if (TranHas(w, 'A') && w->number == 0 && !E(c.P, 8, 21)) {
+  kit::Roles r = RolesOf(m);
+  r.P->tag = 'N';
+  in_word* w = r.W(r.s + 1);
+  in_word* f1 = r.F1;
+  if (TranHas(w, 'A') && w->number == 0 && !Has(r.P, gram::kAsClauseVerb)) {
     SetTag(f1, 'A');
-    c.Rebuild();
-    c.p.UnmergeSentence();
+    r.Rebuild();
+    r.p.UnmergeSentence();
     return ActionResult::kEndPass;
   }
-  if (f1 != nullptr) f1->tag = Has(f1, kVerbReading) ? 'V' : 'N';
-  c.Rebuild();
-  c.p.UnmergeSentence();
+  if (f1 != nullptr) f1->tag = Has(f1, kRuleVerbMark) ? 'V' : 'N';
+  r.Rebuild();
+  r.p.UnmergeSentence();
   return NounsAtTheLineEnd(m);
 }
 
 // Once also built a "-" word that reached no sentence.
 ActionResult VerbAndDash(RuleMatch& m) {
-  Ctx c(m);
-  in_word* w = c.W(c.FirstFrom(1, 'Z'));
+  kit::Roles r = RolesOf(m);
+  in_word* w = r.W(r.FirstWord(1, 'Z'));
   if (w != nullptr && w->number != 0) {
     w->tag = 'V';
     w->person = 0;
-    SetTag(Follower(c.F), 'b');
+    SetTag(r.F1, 'b');
   }
-  return c.ToEnd();
+  return ToEnd(m);
 }
 
 ActionResult PluralVerbFirst(RuleMatch& m) {
-  Ctx c(m);
-  in_word* w = c.W(c.FirstFrom(1, 'Z'));
+  kit::Roles r = RolesOf(m);
+  in_word* w = r.W(r.FirstWord(1, 'Z'));
   if (w != nullptr && w->number != 0) {
     w->tag = 'V';
-    c.Rebuild();
+    r.Rebuild();
   }
-  return c.ToEnd();
+  return ToEnd(m);
 }
 
 ActionResult SingularVerbFirst(RuleMatch& m) {
-  Ctx c(m);
-  in_word* w = c.W(c.FirstFrom(1, 'Z'));
+  kit::Roles r = RolesOf(m);
+  in_word* w = r.W(r.FirstWord(1, 'Z'));
   if (w != nullptr && w->number == 0) {
     w->tag = 'V';
-    c.Rebuild();
+    r.Rebuild();
   }
-  return c.ToEnd();
+  return ToEnd(m);
 }
 
 ActionResult TwoVerbs(RuleMatch& m) {
-  Ctx c(m);
-  int k = c.FirstFrom(1, 'Z');
-  in_word* a = c.W(k);
-  in_word* b = c.W(k + 2);
+  kit::Roles r = RolesOf(m);
+  int k = r.FirstWord(1, 'Z');
+  in_word* a = r.W(k);
+  in_word* b = r.W(k + 2);
   if (a != nullptr && b != nullptr && a->number == 0 && b->number == 0) {
     a->tag = 'V';
     b->tag = 'V';
-    c.Rebuild();
+    r.Rebuild();
   }
-  return c.ToEnd();
+  return ToEnd(m);
 }
 
 constexpr RuleTable kC = RuleTable::kClause;

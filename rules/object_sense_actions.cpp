@@ -9,6 +9,7 @@
 
 #include "rules/answer_output.h"
 #include "rules/class_bits.h"
+#include "rules/match_roles.h"
 #include "rules/object_sense_data.h"
 #include "rules/rule_action.h"
 #include "rules/sense_effects.h"
@@ -24,21 +25,21 @@ using W = const in_word*;
 
 using namespace classes;
 
-using word_actions::FinalRebuild;
+using kit::FinalRebuild;
 
 // Rebuild (left out where it would change nothing), and the scan goes on
 // after the match.
 ActionResult RebuildAfter(RuleMatch& m, FinalRebuild& rebuild) {
   rebuild.Finish();
-  m.start_index = m.end_index;
-  return ActionResult::kContinue;
+  return word_actions::ToEnd(m);
 }
 
 // The actions that end with a rebuild write, if anything, only fields of F,
 // the word after it and L, and nothing after the rebuild.
 template <ActionResult (*Act)(RuleMatch&, FinalRebuild&)>
 ActionResult WithFinalRebuild(RuleMatch& m) {
-  FinalRebuild rebuild(m, {m.first_word, After(m.first_word), m.last_word});
+  kit::Roles r = RolesOf(m);
+  FinalRebuild rebuild(r, {r.F, r.F1, r.L});
   return Act(m, rebuild);
 }
 
@@ -208,14 +209,12 @@ ActionResult PersonsNoun(RuleMatch& m, FinalRebuild& rebuild) {  // 168
 ActionResult ScaldFood(RuleMatch& m) {  // 169
   if (Food(m.last_word) != 1) return ActionResult::kGeneric;
   if (Is(m.first_word, "scald|scalded|scalds")) m.parser.RebuildWords();
-  m.start_index = m.end_index;
-  return ActionResult::kContinue;
+  return word_actions::ToEnd(m);
 }
 ActionResult SeizeATown(RuleMatch& m) {  // 170
   if (!Has(m.last_word, kTown)) return ActionResult::kGeneric;
   if (Is(m.first_word, "seize|seized")) m.parser.RebuildWords();
-  m.start_index = m.end_index;
-  return ActionResult::kContinue;
+  return word_actions::ToEnd(m);
 }
 ActionResult StewAPlant(RuleMatch& m, FinalRebuild& rebuild) {  // 171
   return GuardedVerb(m, rebuild, Plant(m.last_word) == 1, "stew|stewed|stews", {-kBad, -kFeeling});
@@ -230,7 +229,7 @@ ActionResult PrepositionAndNoun(RuleMatch& m, FinalRebuild& rebuild) {  // 174
     if (Is(f, "on") && Is(after_l, "that")) ChangeBits(m.last_word, {+kThought, -kHoliday, -kTaking});
     if (Is(after_l, "of")) ChangeBits(m.last_word, {-kThought, -kHoliday, +kTaking});
   }
-  if (Is(f, "by") && Is(Next(f, 1), "air")) ChangeBits(After(m.first_word), {-kGas});
+  if (Is(f, "by") && Is(Next(f, 1), "air")) ChangeBits(kit::Next(m.first_word), {-kGas});
   if (Is(l, "charge") && Is(f, "in|of|without")) ChangeBits(m.last_word, {-kAttack});
   if (Is(f, "at") && EndsIn(l, "onvention")) ChangeBits(m.last_word, {-kAgreement, +kGroup, +kGathering});
   return RebuildAfter(m, rebuild);
@@ -247,8 +246,8 @@ ActionResult VerbAndItsGain(RuleMatch& m, FinalRebuild& rebuild) {  // 175
   return RebuildAfter(m, rebuild);
 }
 ActionResult AdjectiveAfterDeterminer(RuleMatch& m, FinalRebuild& rebuild) {  // 176
-  in_word* next = After(m.first_word);
-  if (sense::TranHas(next, 'A')) next->tag = 'A';
+  in_word* next = kit::Next(m.first_word);
+  if (TranHas(next, 'A')) next->tag = 'A';
   return RebuildAfter(m, rebuild);
 }
 // The "else" of the bat test belongs to the bat verbs: bat an eyelid moves,
@@ -261,13 +260,11 @@ ActionResult BatPaveAndPrepare(RuleMatch& m) {  // 191, no rebuild
   if (Is(f, "pave|paved|paving|paves") && Is(l, "way")) ChangeBits(m.last_word, {-kRoad, +kExpectation});
   if (Is(f, "prepare|prepared|preparing|prepares") && Is(l, "ground"))
     ChangeBits(m.last_word, {-kRegion, +kExpectation});
-  m.start_index = m.end_index;
-  return ActionResult::kContinue;
+  return word_actions::ToEnd(m);
 }
 ActionResult VerbObjectLexicon(RuleMatch& m) {  // 206, no rebuild
   object_sense::ApplyRows(object_sense::VerbObjectRows(), m.first_word, m.last_word);
-  m.start_index = m.end_index;
-  return ActionResult::kContinue;
+  return word_actions::ToEnd(m);
 }
 ActionResult NounPhraseLexicon(RuleMatch& m, FinalRebuild& rebuild) {  // 207
   object_sense::ApplyRows(object_sense::NounPhraseRows(), m.first_word, m.last_word);

@@ -12,220 +12,219 @@ namespace {
 using namespace classes;
 
 ActionResult PluralOnly(RuleMatch& m) {
-  Ctx c(m);
-  if (c.L->number != 0) return kGeneric;
-  return c.ToEnd();
+  kit::Roles r = RolesOf(m);
+  if (r.L->number != 0) return kGeneric;
+  return ToEnd(m);
 }
 
 ActionResult AdjectiveReadingOfTheFirstWord(RuleMatch& m) {
-  Ctx c(m);
-  if (c.F->number == 0 && TranHas(c.F, 'A')) {
-    c.F->tag = 'A';
-    c.Rebuild();
+  kit::Roles r = RolesOf(m);
+  if (r.F->number == 0 && TranHas(r.F, 'A')) {
+    r.F->tag = 'A';
+    r.Rebuild();
   }
-  return c.ToEnd();
+  return ToEnd(m);
 }
 
 ActionResult AdjectiveReadingOfTheWordBeforeTheLast(RuleMatch& m) {
-  Ctx c(m);
-  if (c.P->number == 0 && TranHas(c.P, 'A')) {
-    c.P->tag = 'A';
-    c.Rebuild();
+  kit::Roles r = RolesOf(m);
+  if (r.P->number == 0 && TranHas(r.P, 'A')) {
+    r.P->tag = 'A';
+    r.Rebuild();
   }
-  return c.ToEnd();
+  return ToEnd(m);
 }
 
 ActionResult PluralNoun(RuleMatch& m) {
-  Ctx c(m);
-  if (TranHas(c.L, 'N') && TextEndsWith(c.L, "s")) c.L->tag = 'N';
-  c.Rebuild();
-  return c.ToEnd();
+  kit::Roles r = RolesOf(m);
+  if (TranHas(r.L, 'N') && TextEndsWith(r.L, "s")) r.L->tag = 'N';
+  r.Rebuild();
+  return ToEnd(m);
 }
 
 ActionResult UnlessAFixedPhrase(RuleMatch& m) {
-  Ctx c(m);
-  if (E(c.F, 7, 30)) return c.ToEnd();
+  kit::Roles r = RolesOf(m);
+  if (Has(r.F, gram::kKeepsIngReading)) return ToEnd(m);
   return kGeneric;
 }
 
 ActionResult AdjectiveAfterTheFirstWord(RuleMatch& m) {
-  Ctx c(m);
-  in_word* w = c.W(c.s + 1);
-  if (E(w, 8, 8)) {
+  kit::Roles r = RolesOf(m);
+  in_word* w = r.W(r.s + 1);
+  if (Has(w, gram::kAdjectiveIng)) {
     w->tag = 'A';
-    c.Rebuild();
+    r.Rebuild();
   }
-  return c.ToNext();
+  return ToNextStart(m);
 }
 
 ActionResult DeterminerOrTranslationTag(RuleMatch& m) {
-  Ctx c(m);
-  if (E(c.L, 8, 10)) {
-    c.L->tag = 'd';
-  } else if (unsigned char t = FirstAN(c.L); t != 0) {
-    c.L->tag = t;
+  kit::Roles r = RolesOf(m);
+  if (Has(r.L, gram::kMakesAdverbBefore)) {
+    r.L->tag = 'd';
+  } else if (unsigned char t = FirstAN(r.L); t != 0) {
+    r.L->tag = t;
   }
-  c.Rebuild();
-  return c.ToEnd();
+  r.Rebuild();
+  return ToEnd(m);
 }
 
 ActionResult IngFormByTranslation(RuleMatch& m) {
-  Ctx c(m);
-  in_word* w = c.W(c.FirstFrom(c.s, 'G'));
+  kit::Roles r = RolesOf(m);
+  in_word* w = r.W(r.FirstWord(r.s, 'G'));
   if (unsigned char t = FirstAN(w); t != 0) {
     w->tag = t;
-    c.Rebuild();
+    r.Rebuild();
   }
-  return c.ToEnd();
+  return ToEnd(m);
 }
 
 ActionResult AmbiguousForm(RuleMatch& m) {
-  Ctx c(m);
-  in_word* w = c.W(c.FirstFrom(c.s + 1, 'Z'));
-  if (w != nullptr) w->tag = w->number != 0 ? 'V' : E(w, 8, 8) ? 'A' : 'N';
-  c.Rebuild();
-  return c.ToCount();
+  kit::Roles r = RolesOf(m);
+  in_word* w = r.W(r.FirstWord(r.s + 1, 'Z'));
+  if (w != nullptr) w->tag = w->number != 0 ? 'V' : Has(w, gram::kAdjectiveIng) ? 'A' : 'N';
+  r.Rebuild();
+  return ToCount(m);
 }
 
 ActionResult ParticipleAsNoun(RuleMatch& m) {
-  Ctx c(m);
-  in_word* w = c.W(c.FirstFrom(c.s, 'e'));
-  if (E(w, 8, 9)) w->tag = 'N';
-  c.Rebuild();
-  return c.ToEnd();
+  kit::Roles r = RolesOf(m);
+  in_word* w = r.W(r.FirstWord(r.s, 'e'));
+  if (Has(w, gram::kNounIng)) w->tag = 'N';
+  r.Rebuild();
+  return ToEnd(m);
 }
 
 ActionResult TagByTranslation(RuleMatch& m) {
-  Ctx c(m);
-  unsigned char t = FirstAN(c.P);
-  c.P->tag = t != 0 ? t : 'A';
-  if (c.L->tag == 'Z' && c.L->number == 0) c.L->tag = 'N';
-  c.Rebuild();
-  return c.ToEnd();
+  kit::Roles r = RolesOf(m);
+  unsigned char t = FirstAN(r.P);
+  r.P->tag = t != 0 ? t : 'A';
+  if (r.L->tag == 'Z' && r.L->number == 0) r.L->tag = 'N';
+  r.Rebuild();
+  return ToEnd(m);
 }
 
 ActionResult NounOrAdjectiveByTranslation(RuleMatch& m) {
-  Ctx c(m);
-  in_word* w = c.W(c.s + 1);
+  kit::Roles r = RolesOf(m);
+  in_word* w = r.W(r.s + 1);
   if (w != nullptr) {
     bool noun = TranHas(w, 'N') || TranText(w).find("n.") != std::string_view::npos;
     w->tag = noun ? 'N' : 'A';
   }
-  c.Rebuild();
-  return c.ToEnd();
+  r.Rebuild();
+  return ToEnd(m);
 }
 
 ActionResult VerbBeforeAPlural(RuleMatch& m) {
-  Ctx c(m);
-  in_word* w = c.W(c.s + 1);
-  if (w != nullptr && w->number != 0 && c.P->number == 0) {
-    c.P->tag = 'V';
-    c.Rebuild();
+  kit::Roles r = RolesOf(m);
+  in_word* w = r.W(r.s + 1);
+  if (w != nullptr && w->number != 0 && r.P->number == 0) {
+    r.P->tag = 'V';
+    r.Rebuild();
   }
-  return c.ToEnd();
+  return ToEnd(m);
 }
 
 ActionResult VerbOrNoun(RuleMatch& m) {
-  Ctx c(m);
-  if (E(c.F, 7, 21) || E(c.L, 8, 19)) {
-    c.F->tag = 'J';
-    c.L->tag = 'V';
-    c.L->tf = 1;
-    SetBit(c.L, kVerbReading);
+  kit::Roles r = RolesOf(m);
+  if (Has(r.F, gram::kNoPluralForm) || Has(r.L, gram::kClauseVerb)) {
+    r.F->tag = 'J';
+    r.L->tag = 'V';
+    r.L->tf = 1;
+    Set(r.L, kRuleVerbMark);
   } else {
-    c.L->tag = 'N';
+    r.L->tag = 'N';
   }
-  c.Rebuild();
-  return c.ToEnd();
+  r.Rebuild();
+  return ToEnd(m);
 }
 
 ActionResult UnlessAModal(RuleMatch& m) {
-  Ctx c(m);
-  if (E(c.W(c.e - 2), 8, 7)) return kGeneric;
-  return c.ToEnd();
+  kit::Roles r = RolesOf(m);
+  if (Has(r.W(r.e - 2), gram::kPassesPerson)) return kGeneric;
+  return ToEnd(m);
 }
 
 ActionResult NounOrVerbBeforeTheLast(RuleMatch& m) {
-  Ctx c(m);
-  c.P->tag = c.P->number != 0 || c.L->tf != 1 ? 'N' : 'V';
-  c.Rebuild();
-  return c.ToEnd();
+  kit::Roles r = RolesOf(m);
+  r.P->tag = r.P->number != 0 || r.L->tf != 1 ? 'N' : 'V';
+  r.Rebuild();
+  return ToEnd(m);
 }
 
 ActionResult VerbOrNounThird(RuleMatch& m) {
-  Ctx c(m);
-  if (in_word* w = c.W(c.s + 2); w != nullptr) w->tag = w->number != 0 ? 'V' : 'N';
-  c.Rebuild();
-  return c.ToEnd();
+  kit::Roles r = RolesOf(m);
+  if (in_word* w = r.W(r.s + 2); w != nullptr) w->tag = w->number != 0 ? 'V' : 'N';
+  r.Rebuild();
+  return ToEnd(m);
 }
 
 ActionResult NounOrVerbFirst(RuleMatch& m) {
-  Ctx c(m);
-  c.F->tag = E(c.F, 8, 9) ? 'N' : 'V';
-  c.Rebuild();
-  return c.ToEnd();
+  kit::Roles r = RolesOf(m);
+  r.F->tag = Has(r.F, gram::kNounIng) ? 'N' : 'V';
+  r.Rebuild();
+  return ToEnd(m);
 }
 
 ActionResult IngFormsAsNouns(RuleMatch& m) {
-  Ctx c(m);
-  for (int k = c.s; k <= c.e; ++k) {
-    in_word* w = c.W(k);
+  kit::Roles r = RolesOf(m);
+  for (int k = r.s; k <= r.e; ++k) {
+    in_word* w = r.W(k);
     if (w == nullptr || w->tag == '*') break;
     Retag(w, 'G', 'N');
   }
-  c.Rebuild();
-  return c.ToEnd();
+  r.Rebuild();
+  return ToEnd(m);
 }
 
 ActionResult UnlessJ(RuleMatch& m) {
   if (m.last_word->tag != 'j') return kGeneric;
-  m.start_index = m.end_index;
-  return ActionResult::kContinue;
+  return ToEnd(m);
 }
 
 ActionResult NounThird(RuleMatch& m) {
-  Ctx c(m);
-  if (c.L->person != 0) {
-    SetTag(c.W(c.s + 2), 'N');
-    c.Rebuild();
+  kit::Roles r = RolesOf(m);
+  if (r.L->person != 0) {
+    SetTag(r.W(r.s + 2), 'N');
+    r.Rebuild();
   }
-  return c.ToEnd();
+  return ToEnd(m);
 }
 
 ActionResult NounFirst(RuleMatch& m) {
-  Ctx c(m);
-  if (!E(c.F, 8, 13) || c.L->person != 0) {
-    c.F->tag = 'N';
-    c.Rebuild();
+  kit::Roles r = RolesOf(m);
+  if (!Has(r.F, gram::kPronounObjectAfter) || r.L->person != 0) {
+    r.F->tag = 'N';
+    r.Rebuild();
   }
-  return c.ToEnd();
+  return ToEnd(m);
 }
 
 ActionResult ObjectPronoun(RuleMatch& m) {
-  Ctx c(m);
-  if (c.F->prev_tag != 's' && c.F->number != 0) {
-    c.F->tag = 'O';
-    c.Rebuild();
+  kit::Roles r = RolesOf(m);
+  if (r.F->prev_tag != 's' && r.F->number != 0) {
+    r.F->tag = 'O';
+    r.Rebuild();
   }
-  return c.ToEnd();
+  return ToEnd(m);
 }
 
 ActionResult DeterminerFirst(RuleMatch& m) {
-  Ctx c(m);
-  if (E(c.F, 9, 11)) {
-    c.F->tag = 'D';
-    c.Rebuild();
+  kit::Roles r = RolesOf(m);
+  if (Has(r.F, gram::kAdverbReading)) {
+    r.F->tag = 'D';
+    r.Rebuild();
   }
-  return c.ToEnd();
+  return ToEnd(m);
 }
 
 ActionResult DeterminerBeforeTheLast(RuleMatch& m) {
-  Ctx c(m);
-  if (E(c.P, 8, 10)) {
-    c.P->tag = 'D';
-    c.Rebuild();
+  kit::Roles r = RolesOf(m);
+  if (Has(r.P, gram::kMakesAdverbBefore)) {
+    r.P->tag = 'D';
+    r.Rebuild();
   }
-  return c.ToEnd();
+  return ToEnd(m);
 }
 
 constexpr RuleTable kP = RuleTable::kPhrase;

@@ -12,36 +12,36 @@ namespace {
 using namespace classes;
 
 ActionResult ParticipleAfterTense(RuleMatch& m) {
-  Ctx c(m);
-  in_word* w = c.W(c.s + 1);
-  if (c.F->tense != 0 && E(w, 9, 13) && E(w, 9, 12)) {
+  kit::Roles r = RolesOf(m);
+  in_word* w = r.W(r.s + 1);
+  if (r.F->tense != 0 && Has(w, gram::kVerbReadingAfterTense) && Has(w, gram::kAdjectiveReading)) {
     SetTag(w, 'v');
-    SetE(w, 8, 22);
-    SetE7Low(w, 4);
-    Retag(c.L, 'Z', 'V');
-    c.Rebuild();
+    Set(w, gram::kInfinitiveReading);
+    SetFieldOf(w, gram::kGovernedCase, 4);
+    Retag(r.L, 'Z', 'V');
+    r.Rebuild();
   }
-  return c.ToEnd();
+  return ToEnd(m);
 }
 
 ActionResult ParticipleReading(RuleMatch& m) {
-  Ctx c(m);
-  if (E(c.F, 8, 22)) {
-    c.F->tag = 'v';
-    SetE7Low(c.F, 4);
-    Retag(c.L, 'Z', 'V');
-    SetBit(c.L, kVerbReading);
-    c.Rebuild();
+  kit::Roles r = RolesOf(m);
+  if (Has(r.F, gram::kInfinitiveReading)) {
+    r.F->tag = 'v';
+    SetFieldOf(r.F, gram::kGovernedCase, 4);
+    Retag(r.L, 'Z', 'V');
+    Set(r.L, kRuleVerbMark);
+    r.Rebuild();
   }
-  return c.ToEnd();
+  return ToEnd(m);
 }
 
 ActionResult PresentThirdPerson(RuleMatch& m) {
-  Ctx c(m);
-  c.L->verb_flags |= 1;
-  c.L->tense = 0;
-  c.L->person = 3;
-  c.L->mark = 'J';
+  kit::Roles r = RolesOf(m);
+  r.L->verb_flags |= 1;
+  r.L->tense = 0;
+  r.L->person = 3;
+  r.L->mark = 'J';
   return kGeneric;
 }
 
@@ -51,70 +51,70 @@ ActionResult PresentTense(RuleMatch& m) {
 }
 
 ActionResult VerbAfterTheFirstWord(RuleMatch& m) {
-  Ctx c(m);
-  in_word* w = c.W(c.s + 1);
-  if (E(w, 8, 14)) {
+  kit::Roles r = RolesOf(m);
+  in_word* w = r.W(r.s + 1);
+  if (Has(w, gram::kVerbAfterSubject)) {
     w->tag = 'V';
-    c.Rebuild();
+    r.Rebuild();
   }
-  return c.ToEnd();
+  return ToEnd(m);
 }
 
 ActionResult VerbOfAParticiple(RuleMatch& m) {
-  Ctx c(m);
-  for (int k = c.e; k >= c.s; --k) {
-    in_word* w = c.W(k);
-    if (Tag(w) == 'e' || Tag(w) == 'u') {
+  kit::Roles r = RolesOf(m);
+  for (int k = r.e; k >= r.s; --k) {
+    in_word* w = r.W(k);
+    if (TagIs(w, 'e') || TagIs(w, 'u')) {
       w->tag = 'V';
       w->tense = 0;
       break;
     }
   }
-  c.Rebuild();
-  return c.ToEnd();
+  r.Rebuild();
+  return ToEnd(m);
 }
 
 ActionResult PassiveOrPresent(RuleMatch& m) {
-  Ctx c(m);
-  if (E(c.F, 8, 15) && Tag(c.W(c.s - 1)) == 'N' && c.L->tag != 'G') {
-    c.F->tag = 'U';
-    c.Rebuild();
-    return c.ToEnd();
+  kit::Roles r = RolesOf(m);
+  if (Has(r.F, gram::kParticipleReading) && TagIs(r.W(r.s - 1), 'N') && r.L->tag != 'G') {
+    r.F->tag = 'U';
+    r.Rebuild();
+    return ToEnd(m);
   }
-  c.L->rule_mark = 'F';
-  c.L->person = 3;
-  if (E(c.L, 8, 1)) {
-    c.L->tense = 0;
-    c.L->verb_flags |= 9;
+  r.L->rule_mark = 'F';
+  r.L->person = 3;
+  if (Has(r.L, gram::kSimplePastReading)) {
+    r.L->tense = 0;
+    r.L->verb_flags |= 9;
   } else {
-    c.L->tf = 1;
-    c.L->h_flag = 1;
-    c.L->voice = 1;
+    r.L->tf = 1;
+    r.L->h_flag = 1;
+    r.L->voice = 1;
   }
   return kGeneric;
 }
 
 ActionResult PastOfTheWordBeforeTheLast(RuleMatch& m) {
-  Ctx c(m);
-  if (Has(c.F, kVerbFlagsTwo)) {
-    c.P->subcode = 0xE5;
-    c.P->tense = 1;
-    c.P->verb_flags |= 2;
-    SetE(c.P, 8, 5);
-    SetE(c.P, 8, 12);
-    SetE(c.P, 8, 18);
+  kit::Roles r = RolesOf(m);
+  if (Has(r.F, kGivesVerbFlag2)) {
+    r.P->subcode = subcodes::kVariantKha;
+    r.P->tense = 1;
+    r.P->verb_flags |= 2;
+    Set(r.P, gram::kPerfectClauseVerb);
+    Set(r.P, gram::kNounReading);
+    Set(r.P, gram::kThatClauseVerb);
   }
   return kGeneric;
 }
 
 ActionResult ActiveVerb(RuleMatch& m) {
-  Ctx c(m);
-  if (c.L->voice == 0) {
-    c.L->tag = 'V';
-    c.L->tense = 0;
-    c.Rebuild();
+  kit::Roles r = RolesOf(m);
+  if (r.L->voice == 0) {
+    r.L->tag = 'V';
+    r.L->tense = 0;
+    r.Rebuild();
   }
-  return c.ToEnd();
+  return ToEnd(m);
 }
 
 ActionResult PassiveParticiple(RuleMatch& m) {
@@ -129,35 +129,35 @@ ActionResult PassiveParticiple(RuleMatch& m) {
 
 ActionResult PastOfTheLastWord(RuleMatch& m) {
   m.last_word->tense = 1;
-  SetE(m.last_word, 8, 1);
+  Set(m.last_word, gram::kSimplePastReading);
   return kGeneric;
 }
 
 ActionResult ParticipleOrPassive(RuleMatch& m) {
-  Ctx c(m);
-  in_word* l1 = Follower(c.L);
-  if (E(c.L, 8, 22) && l1 != nullptr && l1->tag != 'P') {
-    c.L->tag = 'v';
-    c.L->tf = 1;
-    c.L->tense = 1;
-    c.L->number = 1;
-    c.L->person = 3;
-    c.Rebuild();
-    return c.ToStart();
+  kit::Roles r = RolesOf(m);
+  in_word* l1 = r.L1;
+  if (Has(r.L, gram::kInfinitiveReading) && l1 != nullptr && l1->tag != 'P') {
+    r.L->tag = 'v';
+    r.L->tf = 1;
+    r.L->tense = 1;
+    r.L->number = 1;
+    r.L->person = 3;
+    r.Rebuild();
+    return ToStart(m);
   }
-  if (E(c.L, 8, 3)) {
-    c.L->tf = 1;
-    c.L->tense = 1;
-    c.L->person = c.F->person;
+  if (Has(r.L, gram::kParticipleAfterSubject)) {
+    r.L->tf = 1;
+    r.L->tense = 1;
+    r.L->person = r.F->person;
     return kGeneric;
   }
-  if (c.F->tense != 0) c.L->rule_mark = 'X';
-  c.L->tf = 1;
-  c.L->h_flag = 1;
-  c.L->voice = 1;
-  c.L->person = c.F->person;
-  SetBit(c.L, kVerbTf);
-  SetBit(c.L, kVerbVoice);
+  if (r.F->tense != 0) r.L->rule_mark = 'X';
+  r.L->tf = 1;
+  r.L->h_flag = 1;
+  r.L->voice = 1;
+  r.L->person = r.F->person;
+  Set(r.L, kGivesTf);
+  Set(r.L, kGivesVoice);
   return kGeneric;
 }
 
@@ -168,11 +168,11 @@ ActionResult Agreement(RuleMatch& m) {
 }
 
 ActionResult AgreementAndRebuild(RuleMatch& m) {
-  Ctx c(m);
-  c.L->tense = c.F->tense;
-  c.L->person = c.F->person;
-  c.Rebuild();
-  return c.ToEnd();
+  kit::Roles r = RolesOf(m);
+  r.L->tense = r.F->tense;
+  r.L->person = r.F->person;
+  r.Rebuild();
+  return ToEnd(m);
 }
 
 ActionResult PresentWithModifiers(RuleMatch& m) {
@@ -187,12 +187,12 @@ ActionResult ParticipleMark(RuleMatch& m) {
 }
 
 ActionResult PastParticipleFirst(RuleMatch& m) {
-  Ctx c(m);
-  c.F->tag = 'E';
-  c.F->prev_tag = 'e';
-  c.F->tense = 1;
-  c.Rebuild();
-  return c.ToNext();
+  kit::Roles r = RolesOf(m);
+  r.F->tag = 'E';
+  r.F->prev_tag = 'e';
+  r.F->tense = 1;
+  r.Rebuild();
+  return ToNextStart(m);
 }
 
 ActionResult ThirdPersonSubject(RuleMatch& m) {
@@ -202,18 +202,18 @@ ActionResult ThirdPersonSubject(RuleMatch& m) {
 }
 
 ActionResult VerbAfterAModal(RuleMatch& m) {
-  Ctx c(m);
-  if (E(c.F, 8, 12) && c.L->voice == 0) {
-    c.L->tag = 'V';
-    c.L->tense = 0;
-    c.Rebuild();
+  kit::Roles r = RolesOf(m);
+  if (Has(r.F, gram::kNounReading) && r.L->voice == 0) {
+    r.L->tag = 'V';
+    r.L->tense = 0;
+    r.Rebuild();
   }
-  return c.ToEnd();
+  return ToEnd(m);
 }
 
 ActionResult PassiveOrPresentOfTheLastWord(RuleMatch& m) {
   in_word* L = m.last_word;
-  if (Has(L, kVerbFlagsOneOff)) {
+  if (Has(L, kTargetClearsVerbFlag1)) {
     L->tf = 1;
     L->voice = 1;
     L->h_flag = 1;
@@ -225,124 +225,124 @@ ActionResult PassiveOrPresentOfTheLastWord(RuleMatch& m) {
 }
 
 ActionResult VerbAfterAnObject(RuleMatch& m) {
-  Ctx c(m);
-  if (c.F->voice == 0 && c.F->verb_flags == 0 && E(c.F, 7, 21)) {
-    Retag(c.F, 'Z', 'V');
-    Retag(c.P, 'O', 'M');
-    Retag(c.P, 'B', 'b');
-    if (E(c.F, 8, 22)) {
-      c.F->tag = 'v';
-      c.F->person = 3;
+  kit::Roles r = RolesOf(m);
+  if (r.F->voice == 0 && r.F->verb_flags == 0 && Has(r.F, gram::kNoPluralForm)) {
+    Retag(r.F, 'Z', 'V');
+    Retag(r.P, 'O', 'M');
+    Retag(r.P, 'B', 'b');
+    if (Has(r.F, gram::kInfinitiveReading)) {
+      r.F->tag = 'v';
+      r.F->person = 3;
     }
-    c.F->subcode = 0xA3;
-    if (c.F->tense == 1) c.F->tf = 1;
-    c.L->tag = 'V';
-    c.Rebuild();
+    r.F->subcode = subcodes::kVariantGe;
+    if (r.F->tense == 1) r.F->tf = 1;
+    r.L->tag = 'V';
+    r.Rebuild();
   }
-  return c.ToEnd();
+  return ToEnd(m);
 }
 
 ActionResult VerbByTheFirstWord(RuleMatch& m) {
-  Ctx c(m);
-  c.L->tense = c.F->tense;
-  c.L->person = 3;
-  c.L->tag = 'V';
-  c.Rebuild();
-  return c.ToEnd();
+  kit::Roles r = RolesOf(m);
+  r.L->tense = r.F->tense;
+  r.L->person = 3;
+  r.L->tag = 'V';
+  r.Rebuild();
+  return ToEnd(m);
 }
 
 ActionResult QuotedParticiple(RuleMatch& m) {
-  Ctx c(m);
-  if (in_word* w = c.W(c.FirstFrom(c.s + 1, 'E')); w != nullptr) {
+  kit::Roles r = RolesOf(m);
+  if (in_word* w = r.W(r.FirstWord(r.s + 1, 'E')); w != nullptr) {
     w->tag = 'e';
     w->tf = 1;
     w->voice = 1;
-    w->subcode = '"';
+    w->subcode = subcodes::kQuoted;
   }
-  c.Rebuild();
-  return c.ToEnd();
+  r.Rebuild();
+  return ToEnd(m);
 }
 
 ActionResult GerundAfterAParticiple(RuleMatch& m) {
-  Ctx c(m);
-  if (in_word* w = c.W(c.FirstFrom(c.s + 1, 'E')); w != nullptr) {
+  kit::Roles r = RolesOf(m);
+  if (in_word* w = r.W(r.FirstWord(r.s + 1, 'E')); w != nullptr) {
     w->tag = 'g';
     w->tf = 1;
     w->voice = 1;
   }
-  c.Rebuild();
-  return c.ToEnd();
+  r.Rebuild();
+  return ToEnd(m);
 }
 
 ActionResult VerbPair(RuleMatch& m) {
-  Ctx c(m);
-  if (E(c.F, 8, 19) && E(c.F, 8, 14)) {
-    Retag(c.F, 'Z', 'V');
-    c.L->tag = 'V';
-    c.Rebuild();
+  kit::Roles r = RolesOf(m);
+  if (Has(r.F, gram::kClauseVerb) && Has(r.F, gram::kVerbAfterSubject)) {
+    Retag(r.F, 'Z', 'V');
+    r.L->tag = 'V';
+    r.Rebuild();
   }
-  return c.ToEnd();
+  return ToEnd(m);
 }
 
 ActionResult UnknownVerb(RuleMatch& m) {
-  Ctx c(m);
-  if (in_word* w = c.W(c.FirstFrom(c.s, 'V')); w != nullptr) {
+  kit::Roles r = RolesOf(m);
+  if (in_word* w = r.W(r.FirstWord(r.s, 'V')); w != nullptr) {
     w->tag = '#';
     w->status = 0;
     w->mark = '=';
   }
-  c.Rebuild();
-  return c.ToEnd();
+  r.Rebuild();
+  return ToEnd(m);
 }
 
 ActionResult ParticipleAsAdjective(RuleMatch& m) {
-  Ctx c(m);
-  c.L->tag = 'A';
-  c.L->prev_tag = 'G';
-  c.L->tense = 0;
-  c.L->tf = 0;
-  c.L->h_flag = 0;
-  ClearBit(c.L, kVerbTf);
-  ClearBit(c.L, kVerbHFlag);
-  c.L->voice = 1;
-  return c.ToEnd();
+  kit::Roles r = RolesOf(m);
+  r.L->tag = 'A';
+  r.L->prev_tag = 'G';
+  r.L->tense = 0;
+  r.L->tf = 0;
+  r.L->h_flag = 0;
+  Clear(r.L, kGivesTf);
+  Clear(r.L, kGivesHFlag);
+  r.L->voice = 1;
+  return ToEnd(m);
 }
 
 ActionResult ActiveOrPassiveReading(RuleMatch& m) {
-  Ctx c(m);
-  if (Tag(c.W(c.s - 1)) == 'B') return c.ToEnd();
-  in_word* L = c.L;
-  L->number = c.F->number;
-  L->person = c.F->person;
-  unsigned char next = Tag(c.W(c.e + 1));
-  bool next_ends = next != 0 && std::strchr(";)BJsP", next) != nullptr;
-  bool active = !Has(L, kVerbFlagsOneOff) && !Has(L, kVerbHFlag) && !Has(L, kVerbTf) &&
-                (Has(L, kVerbFlagsOneOn) || E(L, 8, 1) || E(L, 8, 10) || next_ends);
+  kit::Roles r = RolesOf(m);
+  if (TagIs(r.W(r.s - 1), 'B')) return ToEnd(m);
+  in_word* L = r.L;
+  L->number = r.F->number;
+  L->person = r.F->person;
+  bool next_ends = TagIn(r.W(r.e + 1), ";)BJsP");
+  bool active = !Has(L, kTargetClearsVerbFlag1) && !Has(L, kGivesHFlag) && !Has(L, kGivesTf) &&
+                (Has(L, kTargetSetsVerbFlag1) || Has(L, gram::kSimplePastReading) ||
+                 Has(L, gram::kMakesAdverbBefore) || next_ends);
   if (active) {
     L->verb_flags |= 1;
-    L->tense = c.F->tense;
+    L->tense = r.F->tense;
     L->tf = 0;
     L->voice = 0;
   } else {
     L->tf = 1;
     L->voice = 1;
     L->h_flag = 1;
-    bool none = c.F->tense == 0 && c.F->person == 0 && c.F->number == 0;
-    if (c.F->tense != 0 || none) L->rule_mark = 'X';
+    bool none = r.F->tense == 0 && r.F->person == 0 && r.F->number == 0;
+    if (r.F->tense != 0 || none) L->rule_mark = 'X';
     if (none) L->verb_flags |= 8;
   }
-  c.Rebuild();
-  return c.ToEnd();
+  r.Rebuild();
+  return ToEnd(m);
 }
 
 ActionResult VerbAfterAParticiple(RuleMatch& m) {
-  Ctx c(m);
-  if (c.F->prev_tag == 'E') {
-    c.L->rule_mark = 0;
-    c.L->tag = 'V';
-    c.Rebuild();
+  kit::Roles r = RolesOf(m);
+  if (r.F->prev_tag == 'E') {
+    r.L->rule_mark = 0;
+    r.L->tag = 'V';
+    r.Rebuild();
   }
-  return c.ToEnd();
+  return ToEnd(m);
 }
 
 constexpr RuleTable kP = RuleTable::kPhrase;

@@ -19,84 +19,87 @@ namespace {
 using namespace classes;
 
 ActionResult ConjunctionPair(RuleMatch& m) {
-  Ctx c(m);
-  in_word* w = c.W(c.s + 1);
-  if ((E(c.F, 8, 18) || E(c.F, 8, 19)) && (E(w, 8, 18) || E(w, 8, 19))) {
+  kit::Roles r = RolesOf(m);
+  in_word* w = r.W(r.s + 1);
+  if ((Has(r.F, gram::kThatClauseVerb) || Has(r.F, gram::kClauseVerb)) &&
+      (Has(w, gram::kThatClauseVerb) || Has(w, gram::kClauseVerb))) {
     w->prev_tag = 's';
     w->tag = 's';
-    SetTag(c.P, 'R');
-    c.L->tag = c.L->tag == 0xE9 ? 'Y' : 'V';
-    c.Rebuild();
+    SetTag(r.P, 'R');
+    r.L->tag = r.L->tag == 0xE9 ? 'Y' : 'V';
+    r.Rebuild();
   }
-  return c.ToEnd();
+  return ToEnd(m);
 }
 
 ActionResult PrepositionGovernment(RuleMatch& m) {
-  Ctx c(m);
-  if (ClassBitsAre(c.F, 9, 15, 22, 0xA5) && c.L->mark != 'w' && !Has(c.F, kTime)) {
-    c.L->tf = 0;
-    SetE(c.L, 8, 11);
-    if (E(c.F, 9, 29)) {
-      c.F->subcode = 0x90;
-      c.L->mark = 'P';
-      if (ClassBitsAre(c.F, 10, 2, 6, 3)) SetTran(c.L, "from");
-    } else if (E(c.F, 10, 1)) {
-      c.F->subcode = 0x8F;
-      c.L->case_bits = 32;
-      c.L->mark = 'P';
-      if (ClassBitsAre(c.F, 10, 2, 6, 1)) SetTran(c.L, "about");
+  kit::Roles r = RolesOf(m);
+  if (Letter(r.F) == 0xA5 && r.L->mark != 'w' && !Has(r.F, kTime)) {
+    r.L->tf = 0;
+    Set(r.L, gram::kBoundPreposition);
+    if (Has(r.F, gram::kGovernsGenitive)) {
+      r.F->subcode = subcodes::kVariantR;
+      r.L->mark = 'P';
+      if (FieldOf(r.F, gram::kVariantNumber) == 3) SetTran(r.L, "from");
+    } else if (Has(r.F, gram::kGovernsPrepositional)) {
+      r.F->subcode = subcodes::kVariantP;
+      r.L->case_bits = 32;
+      r.L->mark = 'P';
+      if (FieldOf(r.F, gram::kVariantNumber) == 1) SetTran(r.L, "about");
     }
   }
-  return c.ToEnd();
+  return ToEnd(m);
 }
 
 ActionResult ApostropheSAsIs(RuleMatch& m) {
-  Ctx c(m);
-  in_word* f1 = Follower(c.F);
-  unsigned char t = c.F->tag;
-  if ((t == 'S' || t == 'N' || t == 's') && TranHas(f1, 'Z') && TextEndsWith(f1, "'s") && c.L->tag == 'D') {
+  kit::Roles r = RolesOf(m);
+  in_word* f1 = r.F1;
+  unsigned char t = r.F->tag;
+  if ((t == 'S' || t == 'N' || t == 's') && TranHas(f1, 'Z') && TextEndsWith(f1, "'s") && r.L->tag == 'D') {
     f1->tag = 'V';
   }
-  return c.ToEnd();
+  return ToEnd(m);
 }
 
 ActionResult GenderFromTheNoun(RuleMatch& m) {
-  Ctx c(m);
-  if (Has(c.F, kMale) && Has(c.F, kFemale)) c.F->gender = c.L->gender;
-  return c.ToEnd();
+  kit::Roles r = RolesOf(m);
+  if (Has(r.F, kMale) && Has(r.F, kFemale)) r.F->gender = r.L->gender;
+  return ToEnd(m);
 }
 
 ActionResult PrepositionByGender(RuleMatch& m) {
-  Ctx c(m);
-  in_word* w = c.W(c.s + 1);
-  if (w != nullptr && w->gender == c.L->gender) {
+  kit::Roles r = RolesOf(m);
+  in_word* w = r.W(r.s + 1);
+  if (w != nullptr && w->gender == r.L->gender) {
     w->tag = 'P';
     w->tf = 1;
-    c.Rebuild();
+    r.Rebuild();
   }
-  return c.ToEnd();
+  return ToEnd(m);
 }
 
 ActionResult ApostropheForm(RuleMatch& m) {
-  Ctx c(m);
-  in_word* w = c.W(c.s + 1);
+  kit::Roles r = RolesOf(m);
+  in_word* w = r.W(r.s + 1);
   if (w != nullptr && w->mark == '\'') {
     w->tag = 'Y';
-    c.Rebuild();
+    r.Rebuild();
   }
-  return c.ToEnd();
+  return ToEnd(m);
 }
 
 ActionResult RelativeThat(RuleMatch& m) {
-  Ctx c(m);
-  if ((E(c.F, 7, 7) || c.F->prev_tag == 's') && (E(c.L, 8, 10) || E(c.L, 8, 18) || E(c.L, 8, 19))) {
-    c.F->gender = 0;
-    c.L->tag = 'D';
-    SetE(c.W(c.s + 1), 8, 12);
-    Retag(c.W(c.e + 1), 'B', 'b');
-    c.Rebuild();
+  kit::Roles r = RolesOf(m);
+  if ((Has(r.F, gram::kAfterLinkingWord) || r.F->prev_tag == 's') &&
+      (Has(r.L, gram::kMakesAdverbBefore) || Has(r.L, gram::kThatClauseVerb) ||
+       Has(r.L, gram::kClauseVerb))) {
+    r.F->gender = 0;
+    r.L->tag = 'D';
+    Set(r.W(r.s + 1), gram::kNounReading);
+    Retag(r.W(r.e + 1), 'B', 'b');
+    r.Rebuild();
   }
-  return c.ToEnd();
+  return ToEnd(m);
 }
 
 ActionResult CaseOfTheLastWord(RuleMatch& m) {
@@ -105,218 +108,207 @@ ActionResult CaseOfTheLastWord(RuleMatch& m) {
 }
 
 ActionResult VerbAfterAConjunction(RuleMatch& m) {
-  Ctx c(m);
-  if (E(c.P, 8, 18) || E(c.P, 8, 19)) {
-    c.F->gender = 0;
-    SetE(c.P, 7, 7);
-    c.P->tag = E(c.P, 8, 7) ? 'l' : 'V';
-    c.P->person = 3;
-    c.P->number = 1;
-    c.P->tense = 0;
-    c.P->tf = 0;
-    c.P->gender = 1;
-    c.L->tag = 'J';
-    c.Rebuild();
+  kit::Roles r = RolesOf(m);
+  if (Has(r.P, gram::kThatClauseVerb) || Has(r.P, gram::kClauseVerb)) {
+    r.F->gender = 0;
+    Set(r.P, gram::kAfterLinkingWord);
+    r.P->tag = Has(r.P, gram::kPassesPerson) ? 'l' : 'V';
+    r.P->person = 3;
+    r.P->number = 1;
+    r.P->tense = 0;
+    r.P->tf = 0;
+    r.P->gender = 1;
+    r.L->tag = 'J';
+    r.Rebuild();
   }
-  return c.ToEnd();
+  return ToEnd(m);
 }
 
 // Once also built a ", that" word that reached no sentence.
 ActionResult ConjunctionThat(RuleMatch& m) {
-  Ctx c(m);
-  in_word* w = c.W(c.s + 1);
+  kit::Roles r = RolesOf(m);
+  in_word* w = r.W(r.s + 1);
   if (w != nullptr) {
     w->tag = 'S';
-    w->subcode = 0xA8;
+    w->subcode = subcodes::kVariantSmallI;
   }
-  return c.ToEnd();
+  return ToEnd(m);
 }
 
 ActionResult QuestionWordMark(RuleMatch& m) {
-  Ctx c(m);
-  if (c.L->mark == 'w') c.L->tf = 1;
-  return c.ToEnd();
+  kit::Roles r = RolesOf(m);
+  if (r.L->mark == 'w') r.L->tf = 1;
+  return ToEnd(m);
 }
 
 ActionResult PossessiveHer(RuleMatch& m) {
-  Ctx c(m);
-  in_word* w = c.W(c.FirstFrom(c.s, 'O'));
+  kit::Roles r = RolesOf(m);
+  in_word* w = r.W(r.FirstWord(r.s, 'O'));
   if (Has(w, kGrammarTest) && Has(w, kFemale)) {
     w->tag = 'M';
-    c.Rebuild();
+    r.Rebuild();
   }
-  return c.ToEnd();
+  return ToEnd(m);
 }
 
 ActionResult PossessiveHerAfterAVerb(RuleMatch& m) {
-  if (!E(m.first_word, 8, 20)) {
-    m.start_index = m.end_index;
-    return ActionResult::kContinue;
-  }
+  if (!Has(m.first_word, gram::kCopulaLike)) return ToEnd(m);
   return PossessiveHer(m);
 }
 
 ActionResult ConjunctionAfterAVerb(RuleMatch& m) {
-  Ctx c(m);
-  if (E(c.F, 8, 18) || E(c.F, 8, 19)) {
-    c.F->tag = 'V';
-    SetTag(c.W(c.s + 1), 'J');
-    c.Rebuild();
+  kit::Roles r = RolesOf(m);
+  if (Has(r.F, gram::kThatClauseVerb) || Has(r.F, gram::kClauseVerb)) {
+    r.F->tag = 'V';
+    SetTag(r.W(r.s + 1), 'J');
+    r.Rebuild();
   }
-  return c.ToEnd();
+  return ToEnd(m);
 }
 
 ActionResult ProperName(RuleMatch& m) {
-  Ctx c(m);
-  bool small_second = c.F->text[1] >= 'a' && c.F->text[1] <= 'z';
-  bool place = Has(c.F, kName) || Has(c.P, kName) || Has(c.L, kName);
-  if (Capitalised(c.F) && Capitalised(c.P) && Capitalised(c.L) && small_second && place && c.P->number == 0) {
-    c.F->tag = 0x89;
-    c.F->person = 3;
-    c.Rebuild();
+  kit::Roles r = RolesOf(m);
+  bool small_second = r.F->text[1] >= 'a' && r.F->text[1] <= 'z';
+  bool place = Has(r.F, kName) || Has(r.P, kName) || Has(r.L, kName);
+  if (Capitalised(r.F) && Capitalised(r.P) && Capitalised(r.L) && small_second && place && r.P->number == 0) {
+    r.F->tag = 0x89;
+    r.F->person = 3;
+    r.Rebuild();
   }
-  return c.ToStart();
+  return ToStart(m);
 }
 
 ActionResult NumberOrDate(RuleMatch& m) {
-  Ctx c(m);
-  const char* t = c.F->text;
-  std::size_t n = strnlen(t, sizeof c.F->text);
+  kit::Roles r = RolesOf(m);
+  const char* t = r.F->text;
+  std::size_t n = strnlen(t, sizeof r.F->text);
   std::string_view text(t, n);
   if (text.find_first_of(":-/") != std::string_view::npos || (n == 4 && text.substr(0, 2) == "19")) {
-    c.F->tag = 'h';
-    c.Rebuild();
+    r.F->tag = 'h';
+    r.Rebuild();
   }
-  return c.ToNext();
+  return ToNextStart(m);
 }
 
 // Once also built a "," word that reached no sentence.
 ActionResult CommaReading(RuleMatch& m) {
-  Ctx c(m);
-  c.L->tag = 'j';
-  return c.ToEnd();
+  kit::Roles r = RolesOf(m);
+  r.L->tag = 'j';
+  return ToEnd(m);
 }
 
 ActionResult SubcodeOne(RuleMatch& m) {
-  m.first_word->subcode = '1';
-  m.start_index = m.end_index;
-  return ActionResult::kContinue;
+  m.first_word->subcode = subcodes::kFirstVariant;
+  return ToEnd(m);
 }
 
 ActionResult AdverbTranslationIntoThePrefix(RuleMatch& m) {
-  Ctx c(m);
-  if (c.P->prev_tag != 'A' && !E(c.P, 8, 8) && c.P->subcode == 0) {
-    if (c.P->tran != nullptr) {
-      if (char* d = std::strchr(c.P->tran, 'D'); d != nullptr) c.P->tran = d + 1;
+  kit::Roles r = RolesOf(m);
+  if (r.P->prev_tag != 'A' && !Has(r.P, gram::kAdjectiveIng) && r.P->subcode == 0) {
+    if (r.P->tran != nullptr) {
+      if (char* d = std::strchr(r.P->tran, 'D'); d != nullptr) r.P->tran = d + 1;
     }
-    MoveIntoPrefix(c.P, c.L);
-    c.Rebuild();
+    MoveIntoPrefix(r.P, r.L);
+    r.Rebuild();
   }
-  return c.ToEnd();
+  return ToEnd(m);
 }
 
 ActionResult TwoTranslationsIntoThePrefix(RuleMatch& m) {
-  Ctx c(m);
-  if (c.F->prev_tag != 'B') {
-    MoveIntoPrefix(c.P, c.L);
-    MoveIntoPrefix(c.F, c.L);
-    c.Rebuild();
+  kit::Roles r = RolesOf(m);
+  if (r.F->prev_tag != 'B') {
+    MoveIntoPrefix(r.P, r.L);
+    MoveIntoPrefix(r.F, r.L);
+    r.Rebuild();
   }
-  return c.ToEnd();
+  return ToEnd(m);
 }
 
 ActionResult AdjectiveSwap(RuleMatch& m) {
-  Ctx c(m);
-  c.L->tag = 'A';
-  Retag(c.F, 'Z', 'N');
-  SwapEntries(c.p, c.s, c.e);
-  c.Rebuild();
-  return c.ToEnd();
+  kit::Roles r = RolesOf(m);
+  r.L->tag = 'A';
+  Retag(r.F, 'Z', 'N');
+  SwapEntries(r.p, r.s, r.e);
+  r.Rebuild();
+  return ToEnd(m);
 }
 
 ActionResult ReportedSpeech(RuleMatch& m) {
-  Ctx c(m);
-  in_word* w = c.W(c.s + 1);
-  if ((c.F->tense != 0 || c.F->person != 0 || c.F->number != 0) && E(w, 8, 7)) {
-    if (c.F->tense == 1) {
-      if (in_word* w2 = c.W(c.e - 2); w2 != nullptr) w2->subcode = 0xAF;
+  kit::Roles r = RolesOf(m);
+  in_word* w = r.W(r.s + 1);
+  if ((r.F->tense != 0 || r.F->person != 0 || r.F->number != 0) && Has(w, gram::kPassesPerson)) {
+    if (r.F->tense == 1) {
+      if (in_word* w2 = r.W(r.e - 2); w2 != nullptr) w2->subcode = subcodes::kVariantSmallPe;
     }
-    c.L->tense = 2;
-    c.L->tf = 1;
-    c.L->person = c.F->person;
-    c.L->number = c.F->number;
-    if (E(w, 8, 18)) {
-      SetTran(c.P, ", that");
-      c.L->tense = 1;
+    r.L->tense = 2;
+    r.L->tf = 1;
+    r.L->person = r.F->person;
+    r.L->number = r.F->number;
+    if (Has(w, gram::kThatClauseVerb)) {
+      SetTran(r.P, ", that");
+      r.L->tense = 1;
     }
     return kGeneric;
   }
-  return c.ToEnd();
+  return ToEnd(m);
 }
 
 ActionResult DegreeWord(RuleMatch& m) {
-  Ctx c(m);
-  c.F->tag = Has(c.L, kVerbFlagsOne) ? 'm' : 'r';
-  c.Rebuild();
-  return c.ToEnd();
+  kit::Roles r = RolesOf(m);
+  r.F->tag = Has(r.L, kGivesVerbFlag1) ? 'm' : 'r';
+  r.Rebuild();
+  return ToEnd(m);
 }
 
 ActionResult UnknownWordEndsThePass(RuleMatch& m) {
-  Ctx c(m);
-  if (!LineEnd(c.p)) return c.ToEnd();
-  if (c.P->tag != 'V') c.P->tag = 'N';
-  if (in_word* f1 = Follower(c.F); f1 != nullptr) {
+  kit::Roles r = RolesOf(m);
+  if (!LineEnd(r.p)) return ToEnd(m);
+  if (r.P->tag != 'V') r.P->tag = 'N';
+  if (in_word* f1 = r.F1; f1 != nullptr) {
     f1->tag = '#';
     f1->status = 0;
     f1->person = 3;
   }
-  c.Rebuild();
+  r.Rebuild();
   return ActionResult::kEndPass;
 }
 
 ActionResult SemPlace(RuleMatch& m) {
-  Ctx c(m);
-  if (((c.F->sem >> 27) & 1u) != 0) {
-    c.F->tag = 'L';
-    if (c.F->person != 0) c.F->tf = 1;
-    c.Rebuild();
+  kit::Roles r = RolesOf(m);
+  if (Sem(r.F, 27)) {
+    r.F->tag = 'L';
+    if (r.F->person != 0) r.F->tf = 1;
+    r.Rebuild();
   }
-  return c.ToEnd();
+  return ToEnd(m);
 }
 
 ActionResult Dash(RuleMatch& m) {
-  Ctx c(m);
-  c.P->tag = 'C';
-  SetTran(c.P, "-");
-  c.Rebuild();
-  return c.ToNext();
+  kit::Roles r = RolesOf(m);
+  r.P->tag = 'C';
+  SetTran(r.P, "-");
+  r.Rebuild();
+  return ToNextStart(m);
 }
 
 ActionResult InnerSwap(RuleMatch& m) {
-  Ctx c(m);
-  SwapEntries(c.p, c.s + 1, c.e - 1);
-  c.Rebuild();
-  return c.ToEnd();
+  kit::Roles r = RolesOf(m);
+  SwapEntries(r.p, r.s + 1, r.e - 1);
+  r.Rebuild();
+  return ToEnd(m);
 }
 
-ActionResult NoTranslationOfTheLastWord(RuleMatch& m) {
-  m.start_index = m.end_index;
-  return ActionResult::kContinue;
-}
+ActionResult NoTranslationOfTheLastWord(RuleMatch& m) { return ToEnd(m); }
 
 ActionResult NoTranslationOfTheFirstWord(RuleMatch& m) {
   m.last_word->mark = 0x01;
-  m.start_index = m.end_index;
-  return ActionResult::kContinue;
+  return ToEnd(m);
 }
 
-ActionResult NoTranslationAfterAParticiple(RuleMatch& m) {
-  Ctx c(m);
-  return c.ToEnd();
-}
+ActionResult NoTranslationAfterAParticiple(RuleMatch& m) { return ToEnd(m); }
 
 ActionResult SubcodeBeforeTheLast(RuleMatch& m) {
-  m.prev_word->subcode = 0xA8;
+  m.prev_word->subcode = subcodes::kVariantSmallI;
   return kGeneric;
 }
 

@@ -27,11 +27,12 @@
 
 #include "kernel/word.h"
 #include "rules/class_bits.h"
+#include "translation/parser/action_kit.h"
 
 namespace qx::rules::sense {
 
 // The word after w in the queue; nullptr past the end of the sentence.
-in_word* After(in_word* w);
+inline in_word* After(in_word* w) { return kit::Next(w); }
 
 // The whole text of w is one of the '|'-separated alternatives, regardless of
 // ASCII case. False for a missing word or a missing list.
@@ -92,9 +93,8 @@ void ForEachAlternative(const char* list, const std::function<void(std::string_v
 
 // The text of w ends with `ending` (case-sensitive, as the kernel's isflex).
 bool EndsIn(const in_word* w, const char* ending);
-// The text that w's tran points at contains c.
-bool TranHas(const in_word* w, char c);
-bool TagIn(const in_word* w, const char* tags);
+using kit::TagIn;
+using kit::TranHas;
 // The word-tests of the lexicon rows, false (or 0) for a missing word.
 inline bool Is(const in_word* w, const TextList& alternatives) { return alternatives.Holds(w); }  // TextIn
 inline bool Tag(const in_word* w, unsigned char tag) { return w != nullptr && w->tag == tag; }

@@ -381,32 +381,28 @@ inline constexpr ClassBit kExplosion{6, 11};
 // expectation; on a verb: expect.
 inline constexpr ClassBit kExpectation{6, 13};
 
-// Bits of words 0 to 6 with no class of their own that the phrase and clause
-// actions test or set. The verb properties of word 6 are those that fill a
-// verb's fields when it is looked up (tf, voice, h_flag, verb_flags); the
-// actions keep them in step with the fields when they change a reading.
-// A '.' in the word's grammar code (word 0).
+// Verb properties, not classes. A mark that the rules set on a verb and
+// test; the array build clears it on an open word read as a noun.
+inline constexpr ClassBit kRuleVerbMark{6, 7};
+// The verb's record gives it tf 1.
+inline constexpr ClassBit kGivesTf{6, 8};
+// The verb's record adds 2 to its verb_flags.
+inline constexpr ClassBit kGivesVerbFlag2{6, 14};
+// The verb's record gives it voice 1 (passive).
+inline constexpr ClassBit kGivesVoice{6, 10};
+// The verb's record gives it h_flag 1.
+inline constexpr ClassBit kGivesHFlag{6, 12};
+// The verb's record adds 1 to its verb_flags.
+inline constexpr ClassBit kGivesVerbFlag1{6, 21};
+// The verb's target-side record sets (clears) 1 in its verb_flags: an active
+// (a passive) reading.
+inline constexpr ClassBit kTargetSetsVerbFlag1{6, 27};
+inline constexpr ClassBit kTargetClearsVerbFlag1{6, 28};
+// Not a class: a '.' in the word's grammar code (word 0).
 inline constexpr ClassBit kCodeDot{0, 3};
-// The bit a pattern's grammar test asks of a noun; on a pronoun with
-// kFemale it marks the possessive 'her'.
+// Not a class: the bit a pattern's grammar test asks of a noun; on a pronoun
+// with kFemale it marks the possessive "her".
 inline constexpr ClassBit kGrammarTest{5, 27};
-// The word reads as a finite verb; a noun reading of an ambiguous form
-// drops it.
-inline constexpr ClassBit kVerbReading{6, 7};
-// The verb form gives tf 1.
-inline constexpr ClassBit kVerbTf{6, 8};
-// The verb form gives voice 1 (passive).
-inline constexpr ClassBit kVerbVoice{6, 10};
-// The verb form gives h_flag 1.
-inline constexpr ClassBit kVerbHFlag{6, 12};
-// The verb form ORs 2 into verb_flags.
-inline constexpr ClassBit kVerbFlagsTwo{6, 14};
-// The verb form ORs 1 into verb_flags.
-inline constexpr ClassBit kVerbFlagsOne{6, 21};
-// The target side of the verb form sets (kVerbFlagsOneOn) or clears
-// (kVerbFlagsOneOff) bit 0 of verb_flags: an active or a passive reading.
-inline constexpr ClassBit kVerbFlagsOneOn{6, 27};
-inline constexpr ClassBit kVerbFlagsOneOff{6, 28};
 
 }  // namespace classes
 

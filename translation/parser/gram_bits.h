@@ -173,9 +173,12 @@ inline constexpr unsigned char kVariantDe = 0xA4;       // д
 inline constexpr unsigned char kVariantYe = 0xA5;       // е
 inline constexpr unsigned char kVariantSmallI = 0xA8;   // и
 inline constexpr unsigned char kVariantShortI = 0xA9;   // й
+inline constexpr unsigned char kVariantSmallO = 0xAE;   // о
+inline constexpr unsigned char kVariantSmallPe = 0xAF;  // п
 inline constexpr unsigned char kVariantKha = 0xE5;      // х
 inline constexpr unsigned char kPastParticiple = 'n';   // the participle reading of an 'E' verb
 inline constexpr unsigned char kFirstVariant = '1';     // the first variant of the translation
+inline constexpr unsigned char kQuoted = '"';           // a participle in quotes
 
 }  // namespace subcodes
 
