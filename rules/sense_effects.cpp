@@ -13,11 +13,6 @@
 
 namespace qx::rules::sense {
 
-in_word* After(in_word* w) {
-  if (w == nullptr || w->que.next == nullptr) return nullptr;
-  return wrd_from_que(w->que.next);
-}
-
 // The text test of TextIs, on each alternative where it stands: the
 // lengths first, then the bytes ignoring ASCII case.
 bool TextIn(const in_word* w, const char* alternatives) {
@@ -71,14 +66,6 @@ void ForEachAlternative(const char* list, const std::function<void(std::string_v
 
 bool EndsIn(const in_word* w, const char* ending) { return TextEndsWith(w, ending); }
 
-bool TranHas(const in_word* w, char c) {
-  return w != nullptr && w->tran != nullptr && std::strchr(w->tran, c) != nullptr;
-}
-
-bool TagIn(const in_word* w, const char* tags) {
-  return w != nullptr && w->tag != 0 && std::strchr(tags, w->tag) != nullptr;
-}
-
 bool E(const in_word* w, int word, int bit) {
   return Has(w, ClassBit{static_cast<std::uint8_t>(word), static_cast<std::uint8_t>(bit)});
 }
@@ -110,6 +97,11 @@ bool EndsInAny(const in_word* w, const char* endings) {
     while (start != endings && start[-1] != '|') --start;
     if (ScopeEndsWith(scope, start, static_cast<std::size_t>(p + 1 - start))) return true;
   }
+}
+
+void ChangeBits(in_word* w, std::initializer_list<BitStep> steps) {
+  if (w == nullptr) return;
+  for (const BitStep& step : steps) step.set ? Set(w->egram, step.bit) : Clear(w->egram, step.bit);
 }
 
 namespace {
@@ -167,12 +159,7 @@ bool Step(std::string_view step, in_word* w) {
   }
   if (value("tran=", &rest)) {
     if (rest.empty()) return false;
-    if (w != nullptr) {
-      std::size_t n = std::min(rest.size(), sizeof w->tran_buf - 1);
-      std::memcpy(w->tran_buf, rest.data(), n);
-      w->tran_buf[n] = '\0';
-      w->tran = w->tran_buf;
-    }
+    kit::SetTran(w, rest);
     return true;
   }
   if (value("number=", &rest) || value("vf=", &rest)) {

@@ -21,15 +21,18 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
 #include "kernel/word.h"
+#include "rules/class_bits.h"
+#include "translation/parser/action_kit.h"
 
 namespace qx::rules::sense {
 
 // The word after w in the queue; nullptr past the end of the sentence.
-in_word* After(in_word* w);
+inline in_word* After(in_word* w) { return kit::Next(w); }
 
 // The whole text of w is one of the '|'-separated alternatives, regardless of
 // ASCII case. False for a missing word or a missing list.
@@ -90,9 +93,8 @@ void ForEachAlternative(const char* list, const std::function<void(std::string_v
 
 // The text of w ends with `ending` (case-sensitive, as the kernel's isflex).
 bool EndsIn(const in_word* w, const char* ending);
-// The text that w's tran points at contains c.
-bool TranHas(const in_word* w, char c);
-bool TagIn(const in_word* w, const char* tags);
+using kit::TagIn;
+using kit::TranHas;
 // The word-tests of the lexicon rows, false (or 0) for a missing word.
 inline bool Is(const in_word* w, const TextList& alternatives) { return alternatives.Holds(w); }  // TextIn
 inline bool Tag(const in_word* w, unsigned char tag) { return w != nullptr && w->tag == tag; }
@@ -109,6 +111,17 @@ bool BeginsLower(const in_word* w);
 bool SecondUpper(const in_word* w);
 // The text ends in one of the '|'-separated endings.
 bool EndsInAny(const in_word* w, const char* endings);
+
+// One step of a change of class bits, written as in the change strings:
+// +kBad sets the bit, -kBad clears it.
+struct BitStep {
+  ClassBit bit;
+  bool set;
+};
+constexpr BitStep operator+(ClassBit bit) { return BitStep{bit, true}; }
+constexpr BitStep operator-(ClassBit bit) { return BitStep{bit, false}; }
+// Applies the steps to w in order; a missing word takes no change.
+void ChangeBits(in_word* w, std::initializer_list<BitStep> steps);
 
 // Applies a change string (see above) to its targets. Returns false, having
 // changed nothing, when the string is not well formed.

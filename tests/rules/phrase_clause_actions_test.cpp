@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "rules/phrase_clause_words.h"
 #include "tests/rules/phrase_clause_fixture.h"
+#include "translation/parser/action_kit.h"
 
 namespace {
 
@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
                 0,
                 ActionResult::kEndPass,
                 '\n',
-                [](ActionTest& t) { qx::rules::SetTran(t.W(1), "Afast/Vfast"); }},
+                [](ActionTest& t) { qx::kit::SetTran(t.W(1), "Afast/Vfast"); }},
         TagCase{"NounThenLineEndNouns", {{"run", 'Z'}, {"home", 'N'}}, kC, 71, 0, 0, "*NN*", kToEnd},
         TagCase{"LineEndNouns", {{"john", 'N'}, {"walked", 'E'}, {"in", 'P'}}, kC, 73, 0, 0, "*NeP*", kToEnd},
         TagCase{"LineEndNounsNotAfterAQuestionMark",
@@ -264,7 +264,7 @@ TEST_F(ActionTest, TranslationMovesIntoThePrefixWhole) {
   Sentence({{"away", 'D'}, {"today", 'N'}}, '.');
   in_word* adverb = W(1);
   in_word* word = W(2);
-  qx::rules::SetTran(adverb, "Daway/Aaway");
+  qx::kit::SetTran(adverb, "Daway/Aaway");
   std::memset(word->prefix_tran, 'x', 58);
   word->prefix_tran[58] = '\0';
   Force(kP, 62, 0, 2);
@@ -274,14 +274,14 @@ TEST_F(ActionTest, TranslationMovesIntoThePrefixWhole) {
 
   // The text after the first 'D' is the adverb's reading.
   Sentence({{"very", 'D'}, {"well", 'A'}}, '.');
-  qx::rules::SetTran(W(1), "Avery;much/Dvery;really");
+  qx::kit::SetTran(W(1), "Avery;much/Dvery;really");
   Force(kP, 62, 0, 2);
   EXPECT_EQ(std::string(W(2)->prefix_tran), "very ");
 
   // Both words go, in their order; each reading starts after its letter.
   Sentence({{"in", 'P'}, {"and", 'C'}, {"on", 'P'}}, '.');
-  qx::rules::SetTran(W(1), "Pin/Din");
-  qx::rules::SetTran(W(2), "Cand;plus");
+  qx::kit::SetTran(W(1), "Pin/Din");
+  qx::kit::SetTran(W(2), "Cand;plus");
   Force(kP, 63, 1, 3);
   EXPECT_EQ(std::string(W(3)->prefix_tran), "in and ");
   EXPECT_EQ(std::string(W(1)->tran) + std::string(W(2)->tran), "");
@@ -324,10 +324,10 @@ TEST_F(ActionTest, TranslationWritesAreBounded) {
   Sentence({{"said", 'E'}, {"he", 'R'}, {"came", 'h'}}, '.');
   in_word* w = W(2);
   w->tran = w->tran_buf + 250;
-  qx::rules::SetTran(w, ", that");
+  qx::kit::SetTran(w, ", that");
   EXPECT_EQ(w->tran, w->tran_buf);
   EXPECT_STREQ(w->tran, ", that");
-  qx::rules::SetTran(w, std::string(400, 'a'));
+  qx::kit::SetTran(w, std::string(400, 'a'));
   EXPECT_EQ(std::strlen(w->tran), sizeof w->tran_buf - 1);
 
   // Reported speech writes ", that" into the word before the last.
@@ -344,9 +344,11 @@ TEST_F(ActionTest, TranslationWritesAreBounded) {
 // Entries beyond the array are no word for every action that reaches them.
 TEST_F(ActionTest, EntriesBeyondTheArrayAreNoWord) {
   Sentence({{"run", 'Z'}}, '.');
-  EXPECT_EQ(qx::rules::Entry(parser_, parser_.count), nullptr);
-  EXPECT_EQ(qx::rules::Entry(parser_, -1), nullptr);
-  EXPECT_NE(qx::rules::Entry(parser_, parser_.count - 1), nullptr);
+  bool leaves_current = false;
+  const qx::kit::Roles roles(parser_, 1, 1, W(1), W(1), W(0), leaves_current);
+  EXPECT_EQ(roles.W(parser_.count), nullptr);
+  EXPECT_EQ(roles.W(-1), nullptr);
+  EXPECT_NE(roles.W(parser_.count - 1), nullptr);
 }
 
 // Every action of these groups, on every window of a short mixed sentence

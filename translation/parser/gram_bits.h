@@ -210,6 +210,9 @@ inline constexpr unsigned char kPastParticiple = 'n';  // the participle reading
 inline constexpr unsigned char kFirstVariant = '1';    // the first variant of the translation
 inline constexpr unsigned char kVariantEn = 0xAD;       // н
 inline constexpr unsigned char kSecondVariant = '2';    // the second variant of the translation
+inline constexpr unsigned char kVariantSmallO = 0xAE;   // о
+inline constexpr unsigned char kVariantSmallPe = 0xAF;  // п
+inline constexpr unsigned char kQuoted = '"';           // a participle in quotes
 
 }  // namespace subcodes
 
