@@ -158,7 +158,7 @@ ActionResult DidSomeoneDie(RuleMatch& m) {
   }
   if (TextIs(F, "can") && TagIs(L, 'V')) {
     F->tag = 'U';
-    F->egram.w[4] &= ~1u;
+    Clear(F->egram, c::kContainer);
   }
   const in_word* verb = N(L, 1);
   bool asks = TextIs(F, "did") || TextIs(F, "do") || (TextIs(F, "does") && TagIs(L, 'N') && TagIs(verb, 'V'));
