@@ -459,7 +459,7 @@ void Nations(RuleMatch& m, const in_word* s) {
   }
 }
 
-ActionResult IsXaY(RuleMatch& m) {
+ActionResult IsOneAThing(RuleMatch& m) {
   const in_word* F = m.first_word;
   const in_word* L = m.last_word;
   const in_word* F1 = N(F, 1);
@@ -538,7 +538,7 @@ constexpr ActionRow kRows[] = {
     {kW, 233, "bigger and smaller", BiggerSmaller},
     {kW, 239, "what something probably does", Probably},
     {kW, 240, "can it fly", CanItFly},
-    {kW, 241, "is one a thing", IsXaY},
+    {kW, 241, "is one a thing", IsOneAThing},
 };
 
 }  // namespace
