@@ -238,10 +238,6 @@ bool TextEndsWith(const in_word* w, const char* ending) {
 
 bool TagIs(const in_word* w, unsigned char tag) { return w != nullptr && w->tag == tag; }
 
-bool Has(const in_word* w, ClassBit bit) { return w != nullptr && Has(w->egram, bit); }
-
-bool Has(const in_word* w, ClassField field) { return w != nullptr && Has(w->egram, field); }
-
 bool ClassBitsAre(const in_word* w, int word, int lo, int hi, unsigned value) {
   if (w == nullptr || word < 0 || word > 10 || lo < 0 || hi > 31 || lo > hi) return false;
   unsigned width = static_cast<unsigned>(hi - lo + 1);

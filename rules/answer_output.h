@@ -243,9 +243,6 @@ inline bool ScopeEndsWith(std::string_view scope, const char* ending, std::size_
          std::memcmp(scope.data() + scope.size() - n, ending, n) == 0;
 }
 bool TagIs(const in_word* w, unsigned char tag);
-bool Has(const in_word* w, ClassBit bit);
-// A food or vegetation field holding 1.
-bool Has(const in_word* w, ClassField field);
 // Bits lo to hi of word `word` of the egram record, read as a number, equal
 // value.
 bool ClassBitsAre(const in_word* w, int word, int lo, int hi, unsigned value);

@@ -11,13 +11,24 @@
 #include <cstring>
 
 #include "translation/parser/correction_tables.h"
+#include "translation/parser/late_action.h"
 #include "translation/parser/parser.h"
 #include "translation/parser/rule_actions.h"
 #include "translation/parser/rule_pass.h"
 
 using namespace qx::parser;
+namespace kit = qx::kit;
 
 namespace {
+
+// "a" before a plural noun reads as "the".
+RuleNext ArticleABeforePluralAsThe(kit::Roles& r) {
+  if (kit::TextIs(r.F, "a") && r.L->number != 0) {
+    kit::SetTran(r.F, "the");
+    r.Rebuild();
+  }
+  return r.ToE();
+}
 
 // A noun-or-verb word 'Z' after a noun: with the noun's number it is a noun
 // beside it, else a verb. Its number is that of its noun reading, and in
@@ -70,12 +81,6 @@ RuleNext Table1(Act& a, int code) {
       return a.ToE();
     case 5:
       return L->prev_tag == 's' ? a.ToE() : RuleNext::Generic();
-    case 6:
-      if (TextIs(F, "a") && L->number != 0) {
-        SetTran(F, "the");
-        a.Rebuild();
-      }
-      return a.ToE();
     case 7:
       if (F->tense == 1) {
         a.Tag(F, 'E');
@@ -1068,7 +1073,20 @@ RuleNext Table3(Act& a, int code) {
 
 }  // namespace
 
+std::span<const LateActionRow> qx::parser::CorrectionActions() {
+  static constexpr LateActionRow kRows[] = {
+      {LateTable::kCorrection1, 6, "article a before a plural as the", ArticleABeforePluralAsThe},
+  };
+  return kRows;
+}
+
 RuleNext qx::parser::CorrectionAction(int table, CParser& parser, const RuleMatch& m) {
+  constexpr LateTable kTables[] = {LateTable::kCorrection1, LateTable::kCorrection2, LateTable::kCorrection3};
+  const LateTable late = kTables[table == 1 ? 0 : table == 2 ? 1 : 2];
+  if (HasLateAction(late, m.row->action)) {
+    bool leaves_current = false;
+    return RunLateAction(late, parser, m, false, leaves_current);
+  }
   Act a(parser, m);
   switch (table) {
     case 1:

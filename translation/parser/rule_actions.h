@@ -1,6 +1,6 @@
-// Helpers of the rule actions of the correction and final passes: the roles
-// of a match, grammar bits read safely, bounded translation writes and the
-// continuation points.
+// The late passes' side of the action toolkit (action_kit.h): the match as
+// their actions see it, the tracking of a current word array, and the
+// preposition case.
 //
 // A neighbour that does not exist (before the first entry, at or after the
 // count, or a missing key word) is "no word": every test on it fails and
@@ -14,6 +14,7 @@
 #include <span>
 
 #include "kernel/word.h"
+#include "translation/parser/action_kit.h"
 #include "translation/parser/parser.h"
 #include "translation/parser/preposition_case.h"
 #include "translation/parser/rule_pass.h"
@@ -22,11 +23,9 @@ namespace qx::parser {
 
 inline bool Bit(std::uint32_t word, int bit) { return (word & (1u << bit)) != 0; }
 
-// Bit b of egram word n (En:b), of rgram word n (Rn:b), of sem and sem2.
+// Bit b of egram word n (En:b) and of rgram word n (Rn:b).
 inline bool E(const in_word* w, int n, int b) { return w != nullptr && Bit(w->egram.w[n], b); }
 inline bool R(const in_word* w, int n, int b) { return w != nullptr && Bit(w->rgram.w[n], b); }
-inline bool Sem(const in_word* w, int b) { return w != nullptr && Bit(w->sem, b); }
-inline bool Sem2(const in_word* w, int b) { return w != nullptr && Bit(w->sem2, b); }
 inline void SetE(in_word* w, int n, int b) {
   if (w != nullptr) w->egram.w[n] |= 1u << b;
 }
@@ -34,52 +33,20 @@ inline void ClearE(in_word* w, int n, int b) {
   if (w != nullptr) w->egram.w[n] &= ~(1u << b);
 }
 
-// The grammar letter of a word: bits 15-22 of egram word 9.
-inline unsigned Letter(const in_word* w) { return w != nullptr ? (w->egram.w[9] >> 15) & 0xFFu : 0u; }
+// The tests and writes of the toolkit, under the names the passes use.
+using kit::EmptyTran;
+using kit::Key;
+using kit::Letter;
+using kit::PrependPrefixTran;
+using kit::Sem;
+using kit::Sem2;
+using kit::SetTran;
+using kit::TagIs;
+using kit::TextIs;
+using kit::TranHas;
 
-// The key word of a segment head; none for a missing word.
-inline in_word* Key(const in_word* w) { return w != nullptr ? w->key_word : nullptr; }
-
-inline bool TagIs(const in_word* w, unsigned char c) { return w != nullptr && w->tag == c; }
-
-// X's text is t, ignoring letter case.
-inline bool TextIs(const in_word* w, const char* t) { return w != nullptr && strcasecmp(w->text, t) == 0; }
-
-// X tran has c.
-inline bool TranHas(const in_word* w, char c) {
-  return w != nullptr && w->tran != nullptr && c != '\0' && std::strchr(w->tran, c) != nullptr;
-}
-
-// X.tran := text: copied into the word's own buffer, cut at its size.
-inline void SetTran(in_word* w, const char* text) {
-  if (w == nullptr) return;
-  std::size_t n = std::strlen(text);
-  if (n > sizeof w->tran_buf - 1) n = sizeof w->tran_buf - 1;
-  std::memmove(w->tran_buf, text, n);
-  w->tran_buf[n] = '\0';
-  w->tran = w->tran_buf;
-}
-
-// Empty X tran.
-inline void EmptyTran(in_word* w) {
-  if (w == nullptr) return;
-  w->tran_buf[0] = '\0';
-  w->tran = w->tran_buf;
-}
-
-// Puts text in front of the word's prefix translation, cut to what it holds.
-inline void PrefixInFront(in_word* w, const char* text) {
-  if (w == nullptr) return;
-  char out[sizeof w->prefix_tran];
-  std::size_t n = std::strlen(text);
-  if (n > sizeof out - 1) n = sizeof out - 1;
-  std::memcpy(out, text, n);
-  std::size_t rest = strnlen(w->prefix_tran, sizeof w->prefix_tran);
-  if (rest > sizeof out - 1 - n) rest = sizeof out - 1 - n;
-  std::memcpy(out + n, w->prefix_tran, rest);
-  out[n + rest] = '\0';
-  std::memcpy(w->prefix_tran, out, n + rest + 1);
-}
+// The older name of PrependPrefixTran.
+inline void PrefixInFront(in_word* w, const char* text) { kit::PrependPrefixTran(w, text); }
 
 // One match as an action sees it: the roles F, L, P, the entries and the
 // parser whose arrays they index.
