@@ -360,7 +360,6 @@ ActionResult HeadsByNationality(RuleMatch& m) {
 
 bool Colour(const in_word* w) { return Has(w, kColour); }
 bool AnimalBirdOrPlant(const in_word* w) { return Has(w, kAnimal) || Has(w, kBird) || Has(w, kVegetation); }
-bool NameWord(const in_word* w) { return TextIs(w, "name") || TextEndsWith(w, "name"); }
 
 void ColourOf(AnswerIo& io, const in_word* l) {
   if (TextIs(l, "water")) PrintPiece(io, "Water has no colour.\n");

@@ -38,9 +38,6 @@ const char* AboutPronoun(const in_word* w, bool with_it) {
   return nullptr;
 }
 
-// w9 bit 0.
-bool HasW9Bit0(const in_word* w) { return w != nullptr && (w->egram.w[9] & 1u) != 0; }
-
 // Code 213: conditions.
 ActionResult Conditions(RuleMatch& m) {
   if (IsQuestion(m) && TextIn(m.first_word, {"if", "in case", "in case of", "on condition that",
@@ -93,15 +90,15 @@ void HowIs(AnswerIo& io, const in_word* f, const in_word* l) {
     Say(io, {"Well. Thank you for asking.\n"}, voices::kWell);
   } else if (!are) {
     Say(io, {"Quite well.\n"}, voices::kWell);
-  } else if (person && Has(l, kFemale) && !HasW9Bit0(l)) {
+  } else if (person && Has(l, kFemale) && !Has(l, gram::kPluralNoun)) {
     Say(io, {"\n She is well. Thank you for asking.\n"}, voices::kWell);
-  } else if (person && Has(l, kMale) && !HasW9Bit0(l)) {
+  } else if (person && Has(l, kMale) && !Has(l, gram::kPluralNoun)) {
     Say(io, {"\n He is well. Thank you for asking.\n"}, voices::kWell);
   } else if (TextIs(Next(f, 2), "your")) {
     Say(io, {"\n Well. Thank you for asking.\n"}, voices::kWell);
   } else if (beast && Plural(l)) {
     Say(io, {"\n They are well. Thank you for asking.\n"}, voices::kWell);
-  } else if (beast && !HasW9Bit0(l)) {
+  } else if (beast && !Has(l, gram::kPluralNoun)) {
     Say(io, {"\n It is well. Thank you for asking.\n"}, voices::kWell);
   } else if (Has(l, kFood) || Has(l, kFruit) || Has(l, kEating)) {
     PrintPiece(io, "\n Tasty. Thank you for asking.\n");

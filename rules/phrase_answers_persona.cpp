@@ -14,7 +14,6 @@ namespace {
 using namespace qx::rules::answers;
 using namespace qx::rules::classes;
 
-bool NameWord(const in_word* w) { return TextIs(w, "name") || TextEndsWith(w, "name"); }
 bool DidDoDoes(const in_word* w) { return TextIn(w, {"did", "do", "does"}); }
 
 // Code 125: how many, how much.

@@ -14,7 +14,6 @@ namespace {
 using namespace qx::rules::answers;
 using namespace qx::rules::classes;
 
-bool NameWord(const in_word* w) { return TextIs(w, "name") || TextEndsWith(w, "name"); }
 bool Negated(const in_word* w) {
   return TextIn(w, {"isn't", "wasn't", "weren't", "won't", "aren't"}) || TextEndsWith(w, "n't");
 }

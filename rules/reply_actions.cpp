@@ -5,66 +5,50 @@
 // the answers to a question about an earlier clause of the same line.
 #include <string>
 
-#include "rules/answer_pieces.h"
+#include "rules/answer_shorthands.h"
 #include "rules/reply_tables.h"
 
 namespace qx::rules {
 
-using namespace pieces;
+using namespace answers;
 namespace c = classes;
 
 namespace {
 
-const in_word* N(const in_word* w, int n) { return Next(w, n); }
-// The same neighbour, for the actions that correct it.
-in_word* MutableNext(in_word* w, int n) { return const_cast<in_word*>(Next(w, n)); }
-
-bool TextIn(const in_word* w, std::initializer_list<const char*> texts) {
-  for (const char* t : texts) {
-    if (TextIs(w, t)) return true;
-  }
-  return false;
-}
-bool VerbOrPast(const in_word* w) { return TagIs(w, 'V') || (w != nullptr && w->tense == 1); }
 // The piece "%s.\n" with the word's text.
-void Said(AnswerIo& io, const in_word* w) { Piece(io, "%s.\n", w); }
-
-ActionResult AfterRebuild(RuleMatch& m) {
-  m.parser.RebuildWords();
-  return AfterMatch(m);
-}
+void Said(AnswerIo& io, const in_word* w) { PrintWord(io, "%s.\n", w); }
 
 // Code 20: tag questions.
 ActionResult TagQuestion(RuleMatch& m) {
-  if (!Question(m)) return AfterRebuild(m);
+  if (!IsQuestion(m)) return RebuildAfterMatch(m);
   AnswerIo& io = m.io;
   const in_word* F = m.first_word;
-  const in_word* aux = N(F, 2);
+  const in_word* aux = Next(F, 2);
   const in_word* subject = m.last_word;
   const TagQuestionRow& are = kTagQuestionRows[0];
   bool you = TextIs(subject, "you");
   if (TextIs(aux, are.negative) && you) {
     PrintPiece(io, "Yes, I am ");
-    Piece(io, " %s.\n", F);
+    PrintWord(io, " %s.\n", F);
     PlayVoice(io, voices::kYesLong);
   }
   if (TextIs(aux, are.positive) && you) {
     PrintPiece(io, "No, I am not ");
-    Piece(io, " %s.\n", F);
+    PrintWord(io, " %s.\n", F);
     PlayVoice(io, voices::kNoLong);
   }
   if (TextIs(aux, are.negative) && !you) {
     PrintPiece(io, "Yes, ");
-    Piece(io, " %s ", subject);
+    PrintWord(io, " %s ", subject);
     PrintPiece(io, "are ");
-    Piece(io, " %s.\n", F);
+    PrintWord(io, " %s.\n", F);
     PlayVoice(io, voices::kYesLong);
   }
   if (TextIs(aux, are.positive) && !you) {
     PrintPiece(io, "No, ");
-    Piece(io, " %s ", subject);
+    PrintWord(io, " %s ", subject);
     PrintPiece(io, "aren't ");
-    Piece(io, " %s.\n", F);
+    PrintWord(io, " %s.\n", F);
     PlayVoice(io, voices::kNoLong);
   }
   for (std::size_t i = 1; i < kTagQuestionRows.size(); ++i) {
@@ -76,36 +60,36 @@ ActionResult TagQuestion(RuleMatch& m) {
     if (row.first_person && TextIs(subject, "i")) {
       PrintPiece(io, std::string("you ") + answer_form + ".\n");
     } else {
-      Piece(io, " %s ", subject);
+      PrintWord(io, " %s ", subject);
       PrintPiece(io, std::string(answer_form) + ".\n");
     }
     PlayVoice(io, negative ? voices::kYesLong : voices::kNoLong);
   }
-  return AfterRebuild(m);
+  return RebuildAfterMatch(m);
 }
 
 // Code 31: "how" questions about doing something.
 ActionResult HowToDo(RuleMatch& m) {
   const in_word* F = m.first_word;
   const in_word* L = m.last_word;
-  const in_word* F1 = N(F, 1);
-  const in_word* F2 = N(F, 2);
-  const in_word* F3 = N(F, 3);
-  if (!Question(m) || !TagIs(F, 'Q') || !TextIs(F, "how") || !TagIn(F1, "UX") || !TagIn(F2, "NR") ||
+  const in_word* F1 = Next(F, 1);
+  const in_word* F2 = Next(F, 2);
+  const in_word* F3 = Next(F, 3);
+  if (!IsQuestion(m) || !TagIs(F, 'Q') || !TextIs(F, "how") || !TagIn(F1, "UX") || !TagIn(F2, "NR") ||
       !TagIs(F3, 'V') || !TagIn(L, "NRMO")) {
     return AfterMatch(m);
   }
   AnswerIo& io = m.io;
   if (TextIs(F2, "we") && TextIs(L, "you")) {
     PrintPiece(io, "I have not decided yet ");
-    Piece(io, "%s ", F);
+    PrintWord(io, "%s ", F);
     PrintPiece(io, "you ");
-    Piece(io, "%s ", F1);
+    PrintWord(io, "%s ", F1);
     Said(io, F3);
   }
   if (!TextIs(L, "you")) {
     PrintPiece(io, "I must think ");
-    Pieces(io, "%s ", {F, F2, F1, F3});
+    PrintWords(io, "%s ", {F, F2, F1, F3});
     Said(io, L);
   }
   return AfterMatch(m);
@@ -118,9 +102,9 @@ ActionResult LetUs(RuleMatch& m) {
   if (Has(L, c::kTime) || L->prev_tag == 'I') F->tag = 'A';
   if (TextIs(F, "let's") && L->prev_tag == 'V') {
     PrintPiece(m.io, "OK, let's ");
-    Piece(m.io, "%s.", L);
+    PrintWord(m.io, "%s.", L);
   }
-  return AfterRebuild(m);
+  return RebuildAfterMatch(m);
 }
 
 // Code 137: weather, and the number and person of a plural subject.
@@ -137,7 +121,7 @@ ActionResult Weather(RuleMatch& m) {
       L->person = p.person;
     }
   }
-  bool never = TextIs(N(F, 1), "never");
+  bool never = TextIs(Next(F, 1), "never");
   if (TextIs(F, "it") && TextIs(L, "rains")) {
     PrintPiece(m.io,
                never ? "From where do you get water when it is so dry?\n" : "Do you have an umbrella?\n");
@@ -145,7 +129,7 @@ ActionResult Weather(RuleMatch& m) {
   if (TextIs(F, "it") && TextIs(L, "snows")) {
     PrintPiece(m.io, never ? "Are you living in the warm south?\n" : "Are you going skiing?\n");
   }
-  return AfterRebuild(m);
+  return RebuildAfterMatch(m);
 }
 
 // Code 152: did someone die.
@@ -160,19 +144,19 @@ ActionResult DidSomeoneDie(RuleMatch& m) {
     F->tag = 'U';
     Clear(F->egram, c::kContainer);
   }
-  const in_word* verb = N(L, 1);
+  const in_word* verb = Next(L, 1);
   bool asks = TextIs(F, "did") || TextIs(F, "do") || (TextIs(F, "does") && TagIs(L, 'N') && TagIs(verb, 'V'));
-  if (Question(m) && asks) {
+  if (IsQuestion(m) && asks) {
     AnswerIo& io = m.io;
     if (Has(verb, c::kKilling) && Has(verb, c::kVariantA)) {
       PrintPiece(io, "I don't know whether ");
-      Piece(io, "%s ", L);
+      PrintWord(io, "%s ", L);
       PrintPiece(io, "has died.\n");
       PlayVoice(io, voices::kDontKnow);
     }
     if (Has(verb, c::kEnd)) {
       PrintPiece(io, "I don't know whether ");
-      Piece(io, "%s ", L);
+      PrintWord(io, "%s ", L);
       PrintPiece(io, "has ended.\n");
       PlayVoice(io, voices::kDontKnow);
     }
@@ -181,7 +165,7 @@ ActionResult DidSomeoneDie(RuleMatch& m) {
       PlayVoice(io, voices::kDontKnow);
     }
   }
-  return AfterRebuild(m);
+  return RebuildAfterMatch(m);
 }
 
 // Code 172: I am a teacher.
@@ -189,38 +173,38 @@ ActionResult IAmA(RuleMatch& m) {
   const in_word* F = m.first_word;
   in_word* L = m.last_word;
   if (Has(F, c::kTown) && TextEndsWith(L, "apital")) Clear(L->egram, c::kMoney);
-  const in_word* F1 = N(F, 1);
-  const in_word* F2 = N(F, 2);
-  const in_word* L1 = N(L, 1);
+  const in_word* F1 = Next(F, 1);
+  const in_word* F2 = Next(F, 2);
+  const in_word* L1 = Next(L, 1);
   if (TagIn(F, "NR") && TagIs(F1, 'X') && TagIs(F2, 'M') && TagIs(L1, 'N')) {
     AnswerIo& io = m.io;
     if (TextIs(F, "i")) {
       PrintPiece(io, "You are ");
     } else {
-      Piece(io, "%s ", F);
-      Piece(io, " %s ", F1);
+      PrintWord(io, "%s ", F);
+      PrintWord(io, " %s ", F1);
     }
-    Pieces(io, "%s ", {F2, L1});
+    PrintWords(io, "%s ", {F2, L1});
     PrintPiece(io, "indeed.\n");
   }
-  return AfterRebuild(m);
+  return RebuildAfterMatch(m);
 }
 
 // Code 182: sister and brother.
 ActionResult SisterBrother(RuleMatch& m) {
   const in_word* F = m.first_word;
   const in_word* L = m.last_word;
-  const in_word* F4 = N(F, 4);
-  if (TagIn(F, "NR") && TextIs(N(F, 1), "is") && TextIs(N(F, 2), "father") && IsPerson(F4) &&
-      TextIs(N(F, 6), "i") && Has(L, c::kConnection)) {
+  const in_word* F4 = Next(F, 4);
+  if (TagIn(F, "NR") && TextIs(Next(F, 1), "is") && TextIs(Next(F, 2), "father") && IsPerson(F4) &&
+      TextIs(Next(F, 6), "i") && Has(L, c::kConnection)) {
     if (Has(F4, c::kFemale) && TextEndsWith(L, "on")) {
       PrintPiece(m.io, "So, ");
-      Piece(m.io, "%s ", F4);
+      PrintWord(m.io, "%s ", F4);
       PrintPiece(m.io, "is your sister.\n");
     }
     if (Has(F4, c::kMale) && TextEndsWith(L, "aughter")) {
       PrintPiece(m.io, "So, ");
-      Piece(m.io, "%s ", F4);
+      PrintWord(m.io, "%s ", F4);
       PrintPiece(m.io, "is your brother.\n");
     }
   }
@@ -231,7 +215,7 @@ ActionResult SisterBrother(RuleMatch& m) {
 ActionResult AdjectiveBeforeNoun(RuleMatch& m) {
   in_word* F = m.first_word;
   in_word* L = m.last_word;
-  in_word* F1 = MutableNext(F, 1);
+  in_word* F1 = kit::Next(F, 1);
   if (Has(F1, c::kMountain) && (TextIs(L, "stream") || TextIs(L, "streams"))) {
     F1->tag = 'A';
     L->tag = 'N';
@@ -268,7 +252,7 @@ struct Scene {
 
 Scene SceneOf(const RuleMatch& m) {
   Scene s{m.first_word, m.last_word, {}};
-  for (int i = 0; i < 5; ++i) s.W[i] = N(m.first_word, i + 1);
+  for (int i = 0; i < 5; ++i) s.W[i] = Next(m.first_word, i + 1);
   return s;
 }
 
@@ -290,13 +274,13 @@ enum class Lead { kLastOnly, kSomething, kSomeone };
 void AnswerRow(RuleMatch& m, const Scene& s, const SituationRow& row, Lead lead, AnswerLog& log) {
   AnswerIo& io = m.io;
   PrintPiece(io, row.answer);
-  if (lead != Lead::kLastOnly) Piece(io, "%s ", s.F);
+  if (lead != Lead::kLastOnly) PrintWord(io, "%s ", s.F);
   Said(io, s.L);
   if (row.voice.file != nullptr) PlayVoice(io, row.voice);
   if (row.log != nullptr) log.Append(row.log);
 }
 
-bool Guarded(const RuleMatch& m) { return Question(m) && !DoNotAnswer(m); }
+bool Guarded(const RuleMatch& m) { return IsQuestion(m) && !DoNotAnswer(m); }
 
 constexpr SituationRow kWithoutRows[] = {
     {[](const Scene& s) { return s.someone() && Has(s.L, c::kWork) && !IsPerson(s.L); },
@@ -477,13 +461,13 @@ ActionResult DeadFound(RuleMatch& m) {
       log.Append("animal slaughter\n");
     }
   }
-  if (Question(m) && !dying && TagIn(s.F, "UX") && TagIs(s.W[0], 'T') && TagIs(s.W[1], 'N') &&
+  if (IsQuestion(m) && !dying && TagIn(s.F, "UX") && TagIs(s.W[0], 'T') && TagIs(s.W[1], 'N') &&
       TagIs(s.W[2], 'V') && TagIn(s.L, "NRMO")) {
     if (TextIs(s.L, "you")) {
       PrintPiece(m.io, "I have not decided yet.\n");
     } else {
       PrintPiece(m.io, "I must think whether ");
-      Pieces(m.io, "%s ", {s.W[0], s.W[1], s.F, s.W[2]});
+      PrintWords(m.io, "%s ", {s.W[0], s.W[1], s.F, s.W[2]});
       Said(m.io, s.L);
     }
   }
@@ -515,12 +499,12 @@ ActionResult WhereWhatEarlier(RuleMatch& m) {
   Scene s = SceneOf(m);
   if (TagIn(s.F, "NR") && TagIs(s.W[1], 'P') && TagIs(s.W[2], 'N')) {
     if (TextIs(s.W[4], "where")) {
-      Piece(m.io, "%s ", s.W[1]);
+      PrintWord(m.io, "%s ", s.W[1]);
       Said(m.io, s.W[2]);
     }
     if (TextIs(s.W[4], "what")) Said(m.io, s.F);
     bool who = (TagIs(s.W[2], 'N') || TagIs(s.W[3], 'N')) && TextIs(s.W[4], "who");
-    if (who || TextIs(N(s.F, 6), "who")) Said(m.io, s.F);
+    if (who || TextIs(Next(s.F, 6), "who")) Said(m.io, s.F);
   }
   return AfterMatch(m);
 }
@@ -559,20 +543,20 @@ void NotKnown(AnswerIo& io, const in_word* w) {
 ActionResult WhoEarlier(RuleMatch& m) {
   const in_word* F = m.first_word;
   const in_word* L = m.last_word;
-  const in_word* F1 = N(F, 1);
-  const in_word* F2 = N(F, 2);
-  const in_word* F4 = N(F, 4);
+  const in_word* F1 = Next(F, 1);
+  const in_word* F2 = Next(F, 2);
+  const in_word* F4 = Next(F, 4);
   AnswerIo& io = m.io;
-  bool asks = TextIs(N(F, 3), "who") || TextIs(F4, "who") || TextIs(F4, "what");
-  if (!TagIs(N(L, 1), 'N') && asks) {
+  bool asks = TextIs(Next(F, 3), "who") || TextIs(F4, "who") || TextIs(F4, "what");
+  if (!TagIs(Next(L, 1), 'N') && asks) {
     if (IsPerson(F) && Has(F1, c::kSpeech) && IsPerson(F2)) {
       if (Has(L, c::kSpeech) && TagIn(L, "EG")) Said(io, F2);
       if (Has(L, c::kSpeech) && TagIs(L, 'N')) Said(io, F);
       if (!Has(L, c::kSpeech) && TagIn(L, "EGN")) NotKnown(io, F4);
     }
     bool no_speech = !Has(F1, c::kSpeech) && !Has(L, c::kSpeech);
-    bool subject = TagIn(F, "NR") && VerbOrPast(F1);
-    if (no_speech && subject && (VerbOrPast(L) || TagIs(L, 'G'))) {
+    bool subject = TagIn(F, "NR") && VerbOrTense1(F1);
+    if (no_speech && subject && (VerbOrTense1(L) || TagIs(L, 'G'))) {
       if (TagIs(F2, 'N')) Said(io, F2);
       struct Mention {
         const char* word;
@@ -605,8 +589,8 @@ ActionResult WhoEarlier(RuleMatch& m) {
       }
     }
   }
-  if (TagIs(N(L, 1), 'N') && TagIn(F, "NR") && VerbOrPast(F1) && TagIs(F2, 'N') && TagIn(N(F, 5), "YX") &&
-      VerbOrPast(L)) {
+  if (TagIs(Next(L, 1), 'N') && TagIn(F, "NR") && VerbOrTense1(F1) && TagIs(F2, 'N') &&
+      TagIn(Next(F, 5), "YX") && VerbOrTense1(L)) {
     Said(io, F);
   }
   return AfterMatch(m);
@@ -616,9 +600,9 @@ ActionResult WhoEarlier(RuleMatch& m) {
 ActionResult BirdTrue(RuleMatch& m) {
   const in_word* F = m.first_word;
   const in_word* L = m.last_word;
-  const in_word* F1 = N(F, 1);
-  if (Question(m) && Has(F, c::kBird) && !TextIs(F1, "cannot") && !TextIs(F1, "can't") &&
-      Has(N(F, 2), c::kBird)) {
+  const in_word* F1 = Next(F, 1);
+  if (IsQuestion(m) && Has(F, c::kBird) && !TextIs(F1, "cannot") && !TextIs(F1, "can't") &&
+      Has(Next(F, 2), c::kBird)) {
     if (TextIs(L, "true")) {
       PrintPiece(m.io, "Yes, it is true.\n");
       PlayVoice(m.io, voices::kYes);
@@ -635,11 +619,11 @@ ActionResult BirdTrue(RuleMatch& m) {
 ActionResult WhoOfTwo(RuleMatch& m) {
   const in_word* F = m.first_word;
   const in_word* L = m.last_word;
-  const in_word* F1 = N(F, 1);
-  const in_word* F2 = N(F, 2);
-  const in_word* F3 = N(F, 3);
-  const in_word* F4 = N(F, 4);
-  const in_word* F5 = N(F, 5);
+  const in_word* F1 = Next(F, 1);
+  const in_word* F2 = Next(F, 2);
+  const in_word* F3 = Next(F, 3);
+  const in_word* F4 = Next(F, 4);
+  const in_word* F5 = Next(F, 5);
   AnswerIo& io = m.io;
   bool asks = TextIs(F3, "who") || TextIs(F4, "who") || TextIs(F4, "what");
   if (asks && TagIs(F, 'N') && Has(F, c::kMale) && TagIn(F2, "NR") && TagIn(L, "NR")) {
@@ -655,7 +639,7 @@ ActionResult WhoOfTwo(RuleMatch& m) {
     }
   }
   bool asks_again = TextIs(F3, "who") || TextIs(F5, "who") || TextIs(F5, "what");
-  if (asks_again && TagIn(F, "NR") && VerbOrPast(F1) && TagIs(F3, 'N') && TagIs(L, 'N')) Said(io, F);
+  if (asks_again && TagIn(F, "NR") && VerbOrTense1(F1) && TagIs(F3, 'N') && TagIs(L, 'N')) Said(io, F);
   return AfterMatch(m);
 }
 
@@ -664,21 +648,21 @@ ActionResult WhoIsBad(RuleMatch& m) {
   const in_word* F = m.first_word;
   const in_word* L = m.last_word;
   AnswerIo& io = m.io;
-  if (!TextIs(N(F, 11), "who")) return AfterMatch(m);
-  const in_word* F8 = N(F, 8);
-  const in_word* F9 = N(F, 9);
-  const in_word* F12 = N(F, 12);
-  if (Has(F9, c::kBad) && !Has(F12, c::kBad) && !Has(F8, c::kBad) && Has(L, c::kBad)) Said(io, N(F, 3));
+  if (!TextIs(Next(F, 11), "who")) return AfterMatch(m);
+  const in_word* F8 = Next(F, 8);
+  const in_word* F9 = Next(F, 9);
+  const in_word* F12 = Next(F, 12);
+  if (Has(F9, c::kBad) && !Has(F12, c::kBad) && !Has(F8, c::kBad) && Has(L, c::kBad)) Said(io, Next(F, 3));
   if (Has(F9, c::kBad) && Has(F12, c::kBad) && Has(F8, c::kBad) && Has(L, c::kBad)) {
     Said(io, F);
     return AfterMatch(m);
   }
-  const in_word* F1 = N(F, 1);
+  const in_word* F1 = Next(F, 1);
   if (Has(F1, c::kSpeech) && Has(F1, c::kVariantB) && Has(F12, c::kSpeech) && Has(F12, c::kVariantB)) {
     Said(io, F);
     return AfterMatch(m);
   }
-  if (Has(N(F, 5), c::kAgreement) && Has(F8, c::kBad) && Has(F12, c::kFeeling) && Has(L, c::kAgreement))
+  if (Has(Next(F, 5), c::kAgreement) && Has(F8, c::kBad) && Has(F12, c::kFeeling) && Has(L, c::kAgreement))
     Said(io, F);
   return AfterMatch(m);
 }

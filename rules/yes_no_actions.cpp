@@ -5,17 +5,15 @@
 // only a question and write no log.
 #include <array>
 
-#include "rules/answer_pieces.h"
+#include "rules/answer_shorthands.h"
 #include "rules/yes_no_tables.h"
 
 namespace qx::rules {
 
-using namespace pieces;
+using namespace answers;
 namespace c = classes;
 
 namespace {
-
-const in_word* N(const in_word* w, int n) { return Next(w, n); }
 
 bool HumanQuality(const in_word* w) {
   return Has(w, c::kHumanCharacter) || Has(w, c::kBad) || Has(w, c::kGood) || Has(w, c::kCleverness) ||
@@ -30,26 +28,26 @@ bool IsTreeOrPlant(const in_word* w) { return Has(w, c::kTree) || Has(w, c::kVeg
 
 // Code 214: qualities of people and animals.
 ActionResult Qualities(RuleMatch& m) {
-  if (!Question(m)) return AfterMatch(m);
+  if (!IsQuestion(m)) return AfterMatch(m);
   const in_word* F = m.first_word;
   const in_word* L = m.last_word;
   AnswerIo& io = m.io;
   if (IsPerson(F) && !Has(F, c::kNation) && HumanQuality(L)) {
-    Piece(io, "Perhaps. Some people are %s.\n", L);
+    PrintWord(io, "Perhaps. Some people are %s.\n", L);
     PlayVoice(io, voices::kPerhaps);
     return AfterMatch(m);
   }
   if (IsPerson(F) && (TextIs(L, "mortal") || TextIs(L, "perishable"))) {
-    Piece(io, "Yes. All people are %s.\n", L);
+    PrintWord(io, "Yes. All people are %s.\n", L);
     PlayVoice(io, voices::kYes);
   } else if ((Has(F, c::kAnimal) || Has(F, c::kInsect) || Has(F, c::kBird) || Has(F, c::kFish)) &&
              HumanQuality(L)) {
-    Piece(io, "I don't know if animals can be %s.\n", L);
+    PrintWord(io, "I don't know if animals can be %s.\n", L);
     PlayVoice(io, voices::kDontKnow);
   } else if (!IsPerson(F) && !Has(F, c::kInsect) && !Has(F, c::kBird) && !Has(F, c::kFish) &&
              !TextIs(F, "last") && HumanQuality(L)) {
-    Piece(io, "I don't know if %s ", F);
-    Piece(io, "can be %s ", L);
+    PrintWord(io, "I don't know if %s ", F);
+    PrintWord(io, "can be %s ", L);
     PrintPiece(io, ".\n");
     PlayVoice(io, voices::kDontKnow);
   }
@@ -64,8 +62,8 @@ void CanDo(RuleMatch& m, const in_word* subject, std::initializer_list<const in_
   const in_word* L = m.last_word;
   AnswerIo& io = m.io;
   auto three = [&] {
-    Pieces(io, "%s ", named);
-    Piece(io, "%s ", F);
+    PrintWords(io, "%s ", named);
+    PrintWord(io, "%s ", F);
   };
   bool person = IsPerson(subject);
   bool number01 = subject != nullptr && (subject->number == 0 || subject->number == 1);
@@ -76,14 +74,14 @@ void CanDo(RuleMatch& m, const in_word* subject, std::initializer_list<const in_
   if (person && Has(L, c::kDance)) {
     PrintPiece(io, "Yes, ");
     three();
-    Piece(io, "%s ", L);
+    PrintWord(io, "%s ", L);
     PrintPiece(io, "very well.\n");
     PlayVoice(io, voices::kYes);
   }
   if (Has(L, c::kDance) && IsTreeOrPlant(subject)) {
     PrintPiece(io, "Yes, ");
     three();
-    Piece(io, "%s ", L);
+    PrintWord(io, "%s ", L);
     PrintPiece(io, "only on the wind.\n");
     PlayVoice(io, voices::kYes);
   }
@@ -91,71 +89,70 @@ void CanDo(RuleMatch& m, const in_word* subject, std::initializer_list<const in_
   if (living && Has(L, c::kMovement)) {
     PrintPiece(io, "Yes, ");
     three();
-    Piece(io, "%s.\n", L);
+    PrintWord(io, "%s.\n", L);
     PlayVoice(io, voices::kYes);
   }
   bool other = !Has(L, c::kMovement) && !Has(L, c::kDance) && !Has(L, c::kSport);
   if (living && other) {
     if (with_i && TextIs(subject, "i")) {
       PrintPiece(io, "I am not sure whether you ");
-      Piece(io, "%s ", F);
+      PrintWord(io, "%s ", F);
     } else {
       PrintPiece(io, "I am not sure whether ");
       three();
     }
-    Piece(io, "%s.\n", L);
+    PrintWord(io, "%s.\n", L);
     PlayVoice(io, voices::kDontKnow);
   }
   if (!living && other) {
     PrintPiece(io, "I don't know whether ");
     three();
-    Piece(io, "%s.\n", L);
+    PrintWord(io, "%s.\n", L);
     PlayVoice(io, voices::kDontKnow);
   }
 }
 
-bool AtSentenceEnd(const RuleMatch& m) { return TagIn(N(m.last_word, 1), "*;"); }
+bool AtSentenceEnd(const RuleMatch& m) { return TagIn(Next(m.last_word, 1), "*;"); }
 
 ActionResult CanSomething(RuleMatch& m) {
-  if (Question(m) && !DoNotAnswer(m) && AtSentenceEnd(m)) {
-    const in_word* s = N(m.first_word, 1);
+  if (IsQuestion(m) && !DoNotAnswer(m) && AtSentenceEnd(m)) {
+    const in_word* s = Next(m.first_word, 1);
     CanDo(m, s, {s}, true);
   }
   return AfterMatch(m);
 }
 
 ActionResult CanTheSomething(RuleMatch& m) {
-  if (Question(m) && !DoNotAnswer(m) && AtSentenceEnd(m)) {
-    const in_word* s = N(m.first_word, 2);
-    CanDo(m, s, {N(m.first_word, 1), s}, false);
+  if (IsQuestion(m) && !DoNotAnswer(m) && AtSentenceEnd(m)) {
+    const in_word* s = Next(m.first_word, 2);
+    CanDo(m, s, {Next(m.first_word, 1), s}, false);
   }
   return AfterMatch(m);
 }
 
 // Code 230: where, and what one has.
 ActionResult WhereAndHave(RuleMatch& m) {
-  if (!Question(m)) return AfterMatch(m);
+  if (!IsQuestion(m)) return AfterMatch(m);
   const in_word* F = m.first_word;
   const in_word* L = m.last_word;
-  const in_word* F1 = N(F, 1);
-  const in_word* L1 = N(L, 1);
+  const in_word* F1 = Next(F, 1);
+  const in_word* L1 = Next(L, 1);
   AnswerIo& io = m.io;
-  if (TextIs(F, "where") && TagIs(F1, 'V') && TagIn(L, "NR") &&
-      (TagIs(L1, 'V') || (L1 != nullptr && L1->tense == 1))) {
+  if (TextIs(F, "where") && TagIs(F1, 'V') && TagIn(L, "NR") && VerbOrTense1(L1)) {
     if (Has(L1, c::kAcquaintance)) {
       PrintPiece(io, "On Regent street No 10.\n");
     } else {
       PrintPiece(io, "I do not know ");
-      Pieces(io, "%s ", {F, F1, L});
-      Piece(io, "%s.\n", L1);
+      PrintWords(io, "%s ", {F, F1, L});
+      PrintWord(io, "%s.\n", L1);
     }
   }
   if (TagIs(F1, 'Y')) {
     bool owner = IsPerson(F) || Has(F, c::kAnimal) || Has(F, c::kFish) || Has(F, c::kInsect) || TagIs(F, 'R');
     bool organ = Has(L, c::kOrgan);
     if (F->number == 0 && !TextIs(F, "i") && organ && owner) {
-      Piece(io, "Yes, %s ", F);
-      Piece(io, "has %s.\n", L);
+      PrintWord(io, "Yes, %s ", F);
+      PrintWord(io, "has %s.\n", L);
       PlayVoice(io, voices::kYes);
     }
     if (F->number == 0 && TextIs(F, "i") && organ && owner) {
@@ -163,24 +160,24 @@ ActionResult WhereAndHave(RuleMatch& m) {
       PlayVoice(io, voices::kYes);
     }
     if (F->number == 1 && organ && owner) {
-      Piece(io, "Yes, %s ", F);
-      Piece(io, "have %s. \n", L);
+      PrintWord(io, "Yes, %s ", F);
+      PrintWord(io, "have %s. \n", L);
       PlayVoice(io, voices::kYes);
     }
     bool jewel = IsJewel(L);
     if (IsFemale(F) && jewel && F->number <= 1) {
-      Piece(io, "Yes, %s ", F);
-      Piece(io, F->number == 1 ? "have %s. \n" : "has %s. \n", L);
+      PrintWord(io, "Yes, %s ", F);
+      PrintWord(io, F->number == 1 ? "have %s. \n" : "has %s. \n", L);
       PlayVoice(io, voices::kYes);
     }
     if (IsMale(F) && jewel) {
       if (F->number == 1) {
-        Piece(io, "Yes, some %s ", F);
-        Piece(io, "have %s. \n", L);
+        PrintWord(io, "Yes, some %s ", F);
+        PrintWord(io, "have %s. \n", L);
         PlayVoice(io, voices::kYes);
       } else if (F->number == 0) {
-        Piece(io, "Perhaps %s ", F);
-        Piece(io, "has %s. \n", L);
+        PrintWord(io, "Perhaps %s ", F);
+        PrintWord(io, "has %s. \n", L);
         PlayVoice(io, voices::kPerhapsShort);
       }
     }
@@ -195,31 +192,31 @@ ActionResult WhereAndHave(RuleMatch& m) {
 
 // Code 231: has the X ...
 ActionResult HasThe(RuleMatch& m) {
-  if (!Question(m) || DoNotAnswer(m)) return AfterMatch(m);
+  if (!IsQuestion(m) || DoNotAnswer(m)) return AfterMatch(m);
   const in_word* F = m.first_word;
   const in_word* L = m.last_word;
-  const in_word* F1 = N(F, 1);
-  const in_word* owner = N(F, 2);
+  const in_word* F1 = Next(F, 1);
+  const in_word* owner = Next(F, 2);
   AnswerIo& io = m.io;
   if ((IsFemale(owner) || IsMale(owner)) && IsJewel(L)) {
     if (IsFemale(owner) && owner->number <= 1) {
-      Piece(io, "Yes, %s ", owner);
-      Piece(io, owner->number == 1 ? "have %s.\n" : "has %s.\n", L);
+      PrintWord(io, "Yes, %s ", owner);
+      PrintWord(io, owner->number == 1 ? "have %s.\n" : "has %s.\n", L);
       PlayVoice(io, voices::kYes);
     } else if (IsMale(owner) && owner->number == 1) {
-      Piece(io, "Yes, some %s ", owner);
-      Piece(io, "have %s.\n", L);
+      PrintWord(io, "Yes, some %s ", owner);
+      PrintWord(io, "have %s.\n", L);
       PlayVoice(io, voices::kYes);
     } else if (IsMale(owner) && owner->number == 0) {
-      Piece(io, "Probably, %s ", owner);
-      Piece(io, "has not %s.\n", L);
+      PrintWord(io, "Probably, %s ", owner);
+      PrintWord(io, "has not %s.\n", L);
       PlayVoice(io, voices::kProbably);
     }
   }
   if (TagIs(L, 'N') && (TagIs(F1, 'A') || TagIn(owner, "AN"))) {
     PrintPiece(io, "Probably, the ");
-    Piece(io, "%s ", L);
-    Piece(io, "is %s.\n", owner);
+    PrintWord(io, "%s ", L);
+    PrintWord(io, "is %s.\n", owner);
     PlayVoice(io, voices::kProbably);
   }
   return AfterMatch(m);
@@ -229,21 +226,21 @@ ActionResult HasThe(RuleMatch& m) {
 ActionResult CanEnter(RuleMatch& m) {
   const in_word* F = m.first_word;
   const in_word* L = m.last_word;
-  const in_word* F1 = N(F, 1);
+  const in_word* F1 = Next(F, 1);
   bool enters = Has(F, c::kInsect) || Has(F, c::kAnimal) || IsPerson(F);
-  if (Question(m) && F->number == 0 && Has(F1, c::kMovement) && Has(F1, c::kVariantC) &&
+  if (IsQuestion(m) && F->number == 0 && Has(F1, c::kMovement) && Has(F1, c::kVariantC) &&
       Has(L, c::kBuilding) && enters) {
-    Piece(m.io, "\n Yes, the %s ", F);
-    Piece(m.io, "can enter the %s.\n", L);
+    PrintWord(m.io, "\n Yes, the %s ", F);
+    PrintWord(m.io, "can enter the %s.\n", L);
     PlayVoice(m.io, voices::kYes);
   }
   return AfterMatch(m);
 }
 
 Size SizeOf(const in_word* w) {
-  if (Flag(w, flags::kInsectNoun)) return Size::kSmall;
-  if (Flag(w, flags::kLivingBeingNoun)) return Size::kMiddle;
-  if (Flag(w, flags::kShipRoomOrBuildingNoun)) return Size::kLarge;
+  if (HasFlag(w, flags::kInsectNoun)) return Size::kSmall;
+  if (HasFlag(w, flags::kLivingBeingNoun)) return Size::kMiddle;
+  if (HasFlag(w, flags::kShipRoomOrBuildingNoun)) return Size::kLarge;
   return Size::kNone;
 }
 
@@ -254,16 +251,17 @@ bool SizeMatches(Size want, Size have) {
 
 // Code 233: bigger and smaller, the first row of the table that holds.
 ActionResult BiggerSmaller(RuleMatch& m) {
-  if (!Question(m)) return AfterMatch(m);
+  if (!IsQuestion(m)) return AfterMatch(m);
   const in_word* F = m.first_word;
   const in_word* L = m.last_word;
   Size first = SizeOf(F);
   Size last = SizeOf(L);
   for (const SizeRow& row : kSizeRows) {
-    if (!SizeMatches(row.first, first) || !TextIs(N(F, 1), row.comparative) || !SizeMatches(row.last, last))
+    if (!SizeMatches(row.first, first) || !TextIs(Next(F, 1), row.comparative) ||
+        !SizeMatches(row.last, last))
       continue;
-    Piece(m.io, row.head, row.head_is_last ? L : F);
-    Piece(m.io, row.tail, row.head_is_last ? F : L);
+    PrintWord(m.io, row.head, row.head_is_last ? L : F);
+    PrintWord(m.io, row.tail, row.head_is_last ? F : L);
     if (row.no) PlayVoice(m.io, voices::kNo);
     break;
   }
@@ -272,33 +270,33 @@ ActionResult BiggerSmaller(RuleMatch& m) {
 
 // Code 239: what something probably does.
 ActionResult Probably(RuleMatch& m) {
-  if (!Question(m) || DoNotAnswer(m)) return AfterMatch(m);
+  if (!IsQuestion(m) || DoNotAnswer(m)) return AfterMatch(m);
   const in_word* F = m.first_word;
   const in_word* L = m.last_word;
   AnswerIo& io = m.io;
   auto rest = [&](const in_word* after) {
-    Piece(io, "%s ", F);
+    PrintWord(io, "%s ", F);
     PrintPiece(io, "probably ");
-    Piece(io, "%s ", after);
-    Piece(io, "%s.\n", L);
+    PrintWord(io, "%s ", after);
+    PrintWord(io, "%s.\n", L);
   };
-  const in_word* F1 = N(F, 1);
-  const in_word* F2 = N(F, 2);
-  const in_word* F3 = N(F, 3);
+  const in_word* F1 = Next(F, 1);
+  const in_word* F2 = Next(F, 2);
+  const in_word* F3 = Next(F, 3);
   if (TagIs(F1, 'N') && !Has(F1, c::kName)) {
-    Piece(io, "\nThe %s ", F1);
+    PrintWord(io, "\nThe %s ", F1);
     rest(F2);
   }
   if (TagIs(F1, 'N') && Has(F1, c::kName)) {
-    Piece(io, "\n%s ", F1);
+    PrintWord(io, "\n%s ", F1);
     rest(F2);
   }
   if (TagIs(F1, 'A') && F1->text[0] >= 'A' && F1->text[0] <= 'Z') {
-    Piece(io, "%s ", F1);
+    PrintWord(io, "%s ", F1);
     rest(F2);
   }
   if (TagIs(F2, 'N')) {
-    Piece(io, "%s ", F2);
+    PrintWord(io, "%s ", F2);
     rest(F3);
   }
   if (TagIs(F1, 'R')) {
@@ -306,17 +304,17 @@ ActionResult Probably(RuleMatch& m) {
       PrintPiece(io, "I don't know.\n");
       PlayVoice(io, voices::kDontKnow);
     } else {
-      Piece(io, "\n  %s ", F1);
+      PrintWord(io, "\n  %s ", F1);
       rest(F2);
     }
   }
   if (TagIs(F2, 'R')) {
-    Piece(io, "\n  %s ", F2);
+    PrintWord(io, "\n  %s ", F2);
     rest(F3);
   }
   if (TagIs(F3, 'R')) {
-    Piece(io, "\n  %s ", F3);
-    rest(N(F, 4));
+    PrintWord(io, "\n  %s ", F3);
+    rest(Next(F, 4));
   }
   return AfterMatch(m);
 }
@@ -329,32 +327,32 @@ bool FlyAnswer(RuleMatch& m, const in_word* subject, std::initializer_list<const
   AnswerIo& io = m.io;
   auto answer = [&](bool yes) {
     PrintPiece(io, yes ? "Yes, " : "Probably, ");
-    Pieces(io, " %s ", named);
-    Piece(io, "%s ", F);
+    PrintWords(io, " %s ", named);
+    PrintWord(io, "%s ", F);
     if (!yes) PrintPiece(io, "not ");
-    Piece(io, "%s.\n", L);
+    PrintWord(io, "%s.\n", L);
     PlayVoice(io, yes ? voices::kYes : voices::kProbably);
   };
   bool flies = Has(L, c::kBird) || TextIs(L, "fly");
   bool flier = Has(subject, c::kBird) || Has(subject, c::kInsect);
   if (flies) answer(flier);
-  if (Has(L, c::kCrime) && Has(L, c::kTaking)) answer(Flag(subject, flags::kAnimateNoun));
+  if (Has(L, c::kCrime) && Has(L, c::kTaking)) answer(HasFlag(subject, flags::kAnimateNoun));
   return true;
 }
 
 ActionResult CanItFly(RuleMatch& m) {
   const in_word* F = m.first_word;
   bool asks = TagIn(F, "Ux") || TextIs(F, "did") || TextIs(F, "do") || TextIs(F, "does");
-  if (!Question(m) || DoNotAnswer(m) || !asks) return AfterMatch(m);
+  if (!IsQuestion(m) || DoNotAnswer(m) || !asks) return AfterMatch(m);
   const in_word* L = m.last_word;
-  const in_word* F1 = N(F, 1);
-  const in_word* F2 = N(F, 2);
-  const in_word* F3 = N(F, 3);
+  const in_word* F1 = Next(F, 1);
+  const in_word* F2 = Next(F, 2);
+  const in_word* F3 = Next(F, 3);
   AnswerIo& io = m.io;
   auto possibly = [&](const in_word* w) {
-    Piece(io, "%s ", w);
-    Piece(io, "%s ", F);
-    Piece(io, "possibly %s.\n", L);
+    PrintWord(io, "%s ", w);
+    PrintWord(io, "%s ", F);
+    PrintWord(io, "possibly %s.\n", L);
   };
   if (TagIn(F1, "NR")) {
     FlyAnswer(m, F1, {F1});
@@ -365,9 +363,9 @@ ActionResult CanItFly(RuleMatch& m) {
   } else if (TagIn(F2, "NR")) {
     FlyAnswer(m, F2, {F1, F2});
   } else if (TagIn(F3, "NR")) {
-    Piece(io, "\n The %s ", F3);
-    Piece(io, "%s ", F);
-    Piece(io, "possibly %s.\n", L);
+    PrintWord(io, "\n The %s ", F3);
+    PrintWord(io, "%s ", F);
+    PrintWord(io, "possibly %s.\n", L);
     PlayVoice(io, voices::kProbably);
   }
   return AfterMatch(m);
@@ -382,14 +380,14 @@ struct IsAnswer {
 
   void PrintNamed() const {
     for (const in_word* w : named) {
-      if (w != nullptr) Piece(m.io, "%s ", w);
+      if (w != nullptr) PrintWord(m.io, "%s ", w);
     }
   }
   void Yes(const char* head = "Yes, ") const {
     PrintPiece(m.io, head);
     PrintNamed();
-    Piece(m.io, "%s ", m.first_word);
-    Piece(m.io, "%s.\n", m.last_word);
+    PrintWord(m.io, "%s ", m.first_word);
+    PrintWord(m.io, "%s.\n", m.last_word);
     PlayVoice(m.io, std::string_view(head) == "Yes, " ? voices::kYes : voices::kPerhaps);
   }
   void No() const {
@@ -397,7 +395,7 @@ struct IsAnswer {
     PrintPiece(m.io, "No, ");
     PrintNamed();
     PrintPiece(m.io, "cannot be ");
-    Piece(m.io, "%s.\n", m.last_word);
+    PrintWord(m.io, "%s.\n", m.last_word);
     PlayVoice(m.io, voices::kNo);
   }
   // One class pair: the class on both sides gives yes; on the predicate
@@ -439,34 +437,34 @@ void Nations(RuleMatch& m, const in_word* s) {
   if (Has(s, c::kNation) && Has(L, c::kBad)) {
     PrintPiece(io, "There are no bad nations.\n");
     PrintPiece(io, "Nations are not ");
-    Piece(io, "%s.\n", L);
+    PrintWord(io, "%s.\n", L);
     PrintPiece(io, "There are only ");
-    Piece(io, "%s ", L);
+    PrintWord(io, "%s ", L);
     PrintPiece(io, "people.\n");
   }
   if (Has(s, c::kNation) && Has(L, c::kGood)) {
     PrintPiece(io, "All nations are ");
-    Piece(io, "%s.\n", L);
+    PrintWord(io, "%s.\n", L);
   }
   if (Has(s, c::kCountry) && Has(L, c::kBad)) {
     PrintPiece(io, "There are no bad countries.\n");
     PrintPiece(io, "Cantries are not ");
-    Piece(io, "%s.\n", L);
+    PrintWord(io, "%s.\n", L);
   }
   if (Has(s, c::kCountry) && Has(L, c::kGood)) {
     PrintPiece(io, "All countries are ");
-    Piece(io, "%s.\n", L);
+    PrintWord(io, "%s.\n", L);
   }
 }
 
 ActionResult IsOneAThing(RuleMatch& m) {
   const in_word* F = m.first_word;
   const in_word* L = m.last_word;
-  const in_word* F1 = N(F, 1);
-  const in_word* F2 = N(F, 2);
+  const in_word* F1 = Next(F, 1);
+  const in_word* F2 = Next(F, 2);
   AnswerIo& io = m.io;
-  bool branch_a = TagIs(F, 'X') && Question(m) && !DoNotAnswer(m);
-  bool branch_b = !branch_a && TagIs(F, 'Y') && Question(m);
+  bool branch_a = TagIs(F, 'X') && IsQuestion(m) && !DoNotAnswer(m);
+  bool branch_b = !branch_a && TagIs(F, 'Y') && IsQuestion(m);
   if (!branch_a && !branch_b) return AfterMatch(m);
   if (branch_a) {
     Nations(m, F1);
@@ -479,11 +477,11 @@ ActionResult IsOneAThing(RuleMatch& m) {
       if (branch_a && TextIs(F1, "you")) {
         if (Has(L, c::kSeeing)) {
           PrintPiece(io, "I am ");
-          Piece(io, "%s ", L);
+          PrintWord(io, "%s ", L);
           PrintPiece(io, "for a buyer.\n");
         } else {
           PrintPiece(io, "No, I am not ");
-          Piece(io, "%s.\n", L);
+          PrintWord(io, "%s.\n", L);
           PlayVoice(io, voices::kNo);
         }
       } else {
@@ -493,12 +491,12 @@ ActionResult IsOneAThing(RuleMatch& m) {
     if (branch_a && TagIs(L, 'N') && L->number == 0 && IsPerson(L) && TextIs(F1, "you")) {
       if (TextEndsWith(L, "uman")) {
         PrintPiece(io, "No, I am not ");
-        Piece(io, "%s.\n", L);
+        PrintWord(io, "%s.\n", L);
         PrintPiece(io, "I am humanoid.\n");
         PlayVoice(io, voices::kNo);
       } else {
         PrintPiece(io, "Yes, I am ");
-        Piece(io, "%s.\n", L);
+        PrintWord(io, "%s.\n", L);
         PlayVoice(io, voices::kYes);
       }
     }
