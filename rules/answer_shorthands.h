@@ -55,6 +55,13 @@ inline bool IsSentenceEnd(const in_word* w) { return TagIs(w, '*'); }
 // Followed by the sentence end '*', ',' or ';'.
 inline bool AtEnd(const in_word* w) { return w != nullptr && TagIn(Next(w, 1), "*,;"); }
 
+// The roles of the match in the toolkit's names: F, L, P and the neighbours
+// F1, F2 and L1, taken as the action begins.
+inline kit::Roles RolesOf(RuleMatch& m) {
+  return kit::Roles(m.parser, static_cast<short>(m.start_index), m.end_index, m.first_word, m.last_word,
+                    m.prev_word, m.leaves_words_current, m.words_current);
+}
+
 inline bool IsQuestion(const RuleMatch& m) { return qx::rules::IsQuestion(m.parser.final_char); }
 // The first word of the match is marked not to be answered.
 inline bool DoNotAnswer(const RuleMatch& m) { return HasFlag(m.first_word, flags::kDoNotAnswer); }
