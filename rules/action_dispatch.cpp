@@ -61,7 +61,6 @@ const std::array<std::bitset<kCodes>, kTables>& CodesWithoutAction() {
 }
 
 constexpr DispatchEntry kGenericEntry{DispatchKind::kGeneric, "generic replacement", nullptr};
-constexpr DispatchEntry kPendingEntry{DispatchKind::kPending, "pending", ContinueAfterMatch};
 
 std::bitset<kCodes> UsedCodes(RuleTable table) {
   std::bitset<kCodes> used;
@@ -75,12 +74,7 @@ struct Dispatch {
 
   Dispatch() {
     std::array<std::bitset<kCodes>, kTables> given{};
-    for (int t = 0; t < kTables; ++t) {
-      const auto table = static_cast<RuleTable>(t);
-      for (int c = 0; c < kCodes; ++c)
-        entries[t][c] = c == 0 || IsCodeWithoutAction(table, static_cast<std::uint8_t>(c)) ? kGenericEntry
-                                                                                           : kPendingEntry;
-    }
+    for (auto& table_entries : entries) table_entries.fill(kGenericEntry);
     std::array<std::bitset<kCodes>, kTables> used{UsedCodes(RuleTable::kWord), UsedCodes(RuleTable::kPhrase),
                                                   UsedCodes(RuleTable::kClause)};
     for (auto group : ActionGroups()) {
@@ -103,6 +97,14 @@ struct Dispatch {
         }
         given[t].set(row.code);
         entries[t][row.code] = DispatchEntry{DispatchKind::kAction, row.name, row.action};
+      }
+    }
+    for (int t = 0; t < kTables; ++t) {
+      const auto table = static_cast<RuleTable>(t);
+      for (int c = 1; c < kCodes; ++c) {
+        if (used[t].test(c) && !given[t].test(c) && !IsCodeWithoutAction(table, static_cast<std::uint8_t>(c)))
+          faults.push_back(std::string(NameOf(table)) + " code " + std::to_string(c) +
+                           ": a row carries it, and it has no action");
       }
     }
   }
@@ -147,21 +149,6 @@ const char* NameOf(RuleTable table) {
   return "clause rules";
 }
 
-std::vector<std::uint8_t> PendingCodes(RuleTable table) {
-  std::vector<std::uint8_t> codes;
-  const std::bitset<kCodes> used = UsedCodes(table);
-  for (int c = 1; c < kCodes; ++c) {
-    const auto code = static_cast<std::uint8_t>(c);
-    if (used.test(c) && DispatchFor(table, code).kind == DispatchKind::kPending) codes.push_back(code);
-  }
-  return codes;
-}
-
 std::vector<std::string> DispatchFaults() { return TheDispatch().faults; }
-
-ActionResult ContinueAfterMatch(RuleMatch& m) {
-  m.start_index = m.end_index;
-  return ActionResult::kContinue;
-}
 
 }  // namespace qx::rules

@@ -3,9 +3,8 @@
 //
 // Every action group's rows are collected once into one lookup by (table,
 // code). A code takes the generic replacement when it is 0 or one of the
-// codes that have no action in their table. A code whose action is not in
-// any group yet continues after the match without replacing anything, so
-// that its row matches and the scan goes on as the action would let it.
+// codes that have no action in their table; every other code that a row
+// carries has its action in a group (DispatchFaults names any that has not).
 #pragma once
 
 #include <cstdint>
@@ -19,12 +18,11 @@ namespace qx::rules {
 enum class DispatchKind : std::uint8_t {
   kGeneric,  // the row's replacement (code 0 and the codes without an action)
   kAction,   // an action of a group
-  kPending,  // an action that no group has yet: continue after the match
 };
 
 struct DispatchEntry {
   DispatchKind kind;
-  const char* name;   // the action's name; "generic replacement" or "pending"
+  const char* name;   // the action's name, or "generic replacement"
   RuleAction action;  // NULL for kGeneric
 };
 
@@ -39,16 +37,11 @@ bool IsCodeWithoutAction(RuleTable table, std::uint8_t code);
 const PATTERN_RULE* RowsOf(RuleTable table);
 const char* NameOf(RuleTable table);
 
-// The codes that rows of the table carry and whose action no group has yet.
-std::vector<std::uint8_t> PendingCodes(RuleTable table);
-
 // What is wrong with the groups' rows, one line each: a (table, code) given
-// twice, an action for a code that has none in its table, or an action for a
-// code that no row of its table carries. Empty when the rows are sound (the
-// dispatch then uses the first row given for a code).
+// twice, an action for a code that has none in its table, an action for a
+// code that no row of its table carries, or a code that a row carries with
+// neither an action nor a place among the codes without one. Empty when the
+// rows are sound (the dispatch then uses the first row given for a code).
 std::vector<std::string> DispatchFaults();
-
-// The action of the codes that no group has yet: start_index := end_index.
-ActionResult ContinueAfterMatch(RuleMatch& m);
 
 }  // namespace qx::rules

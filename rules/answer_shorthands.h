@@ -1,6 +1,8 @@
-// Shorthands shared by the answer actions of the fact, persona and phrase
-// answer groups: tests on a word (any of a set of tags, any of a set of
-// texts, a person, a rule flag) and an answer made of fixed texts and words.
+// Shorthands of the answer actions (replies, yes/no reasoning, facts, the
+// persona and the phrase answers): the word tests of the action toolkit that
+// the answers read, the tests only answers make (a person, a living being, a
+// plural, the end of the sentence), an answer made of fixed texts and words,
+// and the ways an answer action ends.
 //
 // A word is passed as a pointer; nullptr is a neighbour past the end of the
 // sentence, on which every test is false and whose text prints empty.
@@ -13,27 +15,20 @@
 #include "rules/answer_output.h"
 #include "rules/class_bits.h"
 #include "rules/rule_action.h"
+#include "translation/parser/action_kit.h"
 #include "translation/parser/parser.h"
 
 namespace qx::rules::answers {
 
-// The tag of w is one of the letters of `tags` (bytes, compared unsigned).
-inline bool TagIn(const in_word* w, std::string_view tags) {
-  if (w == nullptr) return false;
-  for (char c : tags) {
-    if (w->tag == static_cast<unsigned char>(c)) return true;
-  }
-  return false;
-}
+// The toolkit's tests on a word. Next, TagIs and TextIs are the answer
+// notation's own (answer_output.h).
+using kit::HasFlag;
+using kit::TagIn;
+using kit::TextIn;
+using kit::TextOf;
+namespace gram = kit::gram;
 
-// The text of w is one of `texts`, regardless of ASCII case.
-inline bool TextIn(const in_word* w, std::initializer_list<const char*> texts) {
-  for (const char* t : texts) {
-    if (TextIs(w, t)) return true;
-  }
-  return false;
-}
-
+// The text of w ends with one of `endings` (case-sensitive).
 inline bool EndsIn(const in_word* w, std::initializer_list<const char*> endings) {
   for (const char* e : endings) {
     if (TextEndsWith(w, e)) return true;
@@ -41,11 +36,18 @@ inline bool EndsIn(const in_word* w, std::initializer_list<const char*> endings)
   return false;
 }
 
+// "name", or a word ending in it.
+inline bool NameWord(const in_word* w) { return TextIs(w, "name") || TextEndsWith(w, "name"); }
+
 // A verb: tagged 'V', or of tense 1 (past or participle).
 inline bool VerbOrTense1(const in_word* w) { return w != nullptr && (w->tag == 'V' || w->tense == 1); }
 inline bool Tense1(const in_word* w) { return w != nullptr && w->tense == 1; }
 inline bool IsPerson(const in_word* w) { return Has(w, classes::kPerson); }
-inline bool HasFlag(const in_word* w, int flag) { return w != nullptr && RuleFlag(*w, flag) != 0; }
+// A person, an animal, a bird or an insect.
+inline bool IsLiving(const in_word* w) {
+  return Has(w, classes::kPerson) || Has(w, classes::kAnimal) || Has(w, classes::kBird) ||
+         Has(w, classes::kInsect);
+}
 // Plural: number 1, or w1 bit 7.
 inline bool Plural(const in_word* w) { return w != nullptr && (w->number == 1 || Has(w, classes::kPlural)); }
 // The sentence end: the '*' record that bounds the sentence.
@@ -53,7 +55,26 @@ inline bool IsSentenceEnd(const in_word* w) { return TagIs(w, '*'); }
 // Followed by the sentence end '*', ',' or ';'.
 inline bool AtEnd(const in_word* w) { return w != nullptr && TagIn(Next(w, 1), "*,;"); }
 
-inline std::string_view TextOf(const in_word* w) { return w != nullptr ? WordText(*w) : std::string_view(); }
+// The roles of the match in the toolkit's names: F, L, P and the neighbours
+// F1, F2 and L1, taken as the action begins.
+inline kit::Roles RolesOf(RuleMatch& m) {
+  return kit::Roles(m.parser, static_cast<short>(m.start_index), m.end_index, m.first_word, m.last_word,
+                    m.prev_word, m.leaves_words_current, m.words_current);
+}
+
+inline bool IsQuestion(const RuleMatch& m) { return qx::rules::IsQuestion(m.parser.final_char); }
+// The first word of the match is marked not to be answered.
+inline bool DoNotAnswer(const RuleMatch& m) { return HasFlag(m.first_word, flags::kDoNotAnswer); }
+
+// Prints format (one "%s") with the text of w; a missing word prints as an
+// empty text.
+inline void PrintWord(AnswerIo& io, std::string_view format, const in_word* w) {
+  PrintPiece(io, format, TextOf(w));
+}
+// The same format once per word.
+inline void PrintWords(AnswerIo& io, std::string_view format, std::initializer_list<const in_word*> words) {
+  for (const in_word* w : words) PrintWord(io, format, w);
+}
 
 // One piece of an answer: a fixed text, or a word printed through a format
 // with one "%s" ("%s " unless given). In Say the last piece, when it is a
@@ -77,9 +98,9 @@ inline void Say(AnswerIo& io, std::initializer_list<Piece> pieces) {
     if (!p.is_word) {
       PrintPiece(io, p.text);
     } else if (p.text != nullptr) {
-      PrintPiece(io, p.text, TextOf(p.word));
+      PrintWord(io, p.text, p.word);
     } else {
-      PrintPiece(io, i == pieces.size() ? "%s.\n" : "%s ", TextOf(p.word));
+      PrintWord(io, i == pieces.size() ? "%s.\n" : "%s ", p.word);
     }
   }
 }
@@ -88,8 +109,6 @@ inline void Say(AnswerIo& io, std::initializer_list<Piece> pieces, const Voice& 
   Say(io, pieces);
   PlayVoice(io, voice);
 }
-
-inline bool IsQuestion(const RuleMatch& m) { return qx::rules::IsQuestion(m.parser.final_char); }
 
 // The scan goes on after the match.
 inline ActionResult AfterMatch(RuleMatch& m) {

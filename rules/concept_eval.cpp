@@ -6,6 +6,7 @@
 #include "kernel/utils.h"
 #include "rules/class_bits.h"
 #include "rules/concept_table.h"
+#include "translation/parser/action_kit.h"
 
 namespace qx::concepts {
 namespace {
@@ -147,7 +148,7 @@ bool ItemHolds(const Item& item, const Subject& subject) {
       r = w.rule_flags[item.a - 1] == item.value;
       break;
     case Item::kTranHas:
-      r = w.tran != nullptr && item.value != 0 && std::strchr(w.tran, item.value) != nullptr;
+      r = kit::TranHas(&w, static_cast<char>(item.value));
       break;
     case Item::kNextTag:
       r = next->tag == item.value;

@@ -47,24 +47,24 @@ void TellStored(AnswerIo& io, const char* file, bool line_end) {
 
 // Code 210: what the person told before.
 ActionResult StoredUserData(RuleMatch& m) {
-  const in_word* f = m.first_word;
-  const in_word* l = m.last_word;
-  bool asked = TextIn(l, {"name", "called", "father", "date"}) || TextEndsWith(l, "pointment") ||
-               Has(l, kName) || Has(l, kMedicament) || Has(l, kMoney) || Has(l, kDesire) || Has(l, kSeeing);
+  const kit::Roles r = RolesOf(m);
+  bool asked = TextIn(r.L, {"name", "called", "father", "date"}) || TextEndsWith(r.L, "pointment") ||
+               Has(r.L, kName) || Has(r.L, kMedicament) || Has(r.L, kMoney) || Has(r.L, kDesire) ||
+               Has(r.L, kSeeing);
   if (!asked) return ActionResult::kGeneric;
   if (IsQuestion(m)) {
     AnswerIo& io = m.io;
-    bool my = TextIs(f, "my");
-    if (my && (TextIs(l, "name") || TextEndsWith(l, "name"))) TellStored(io, "user_name.txt", false);
-    if (my && TextIs(l, "father")) TellStored(io, "father.txt", true);
-    if (my && TextIs(l, "key")) TellStored(io, "my_key.txt", true);
-    if (my && (TextIs(l, "date") || TextEndsWith(l, "pointment") || Has(l, kAgreement) || Has(l, kDesire) ||
-               (Has(l, kSeeing) && Has(l, kVariantC))))
+    bool my = TextIs(r.F, "my");
+    if (my && (TextIs(r.L, "name") || TextEndsWith(r.L, "name"))) TellStored(io, "user_name.txt", false);
+    if (my && TextIs(r.L, "father")) TellStored(io, "father.txt", true);
+    if (my && TextIs(r.L, "key")) TellStored(io, "my_key.txt", true);
+    if (my && (TextIs(r.L, "date") || TextEndsWith(r.L, "pointment") || Has(r.L, kAgreement) ||
+               Has(r.L, kDesire) || (Has(r.L, kSeeing) && Has(r.L, kVariantC))))
       TellStored(io, "my_date.txt", true);
-    if (TagIn(f, "MNO") && TextIs(Next(f, 1), "last")) TellStored(io, "my_last.txt", true);
-    if (my && TextIs(Next(f, 1), "first") && !TagIs(Next(l, 1), 'X')) TellStored(io, "my_first.txt", true);
-    if (my && Has(l, kMedicament)) TellStored(io, "my_medic.txt", true);
-    if (my && Has(l, kMoney)) TellStored(io, "my_money.txt", true);
+    if (TagIn(r.F, "MNO") && TextIs(r.F1, "last")) TellStored(io, "my_last.txt", true);
+    if (my && TextIs(r.F1, "first") && !TagIs(r.L1, 'X')) TellStored(io, "my_first.txt", true);
+    if (my && Has(r.L, kMedicament)) TellStored(io, "my_medic.txt", true);
+    if (my && Has(r.L, kMoney)) TellStored(io, "my_money.txt", true);
   }
   return AfterMatch(m);
 }
@@ -80,33 +80,32 @@ ActionResult OfficeHolders(RuleMatch& m) {
   AnswerLog log;
   if (!IsQuestion(m)) return AfterMatch(m);
   AnswerIo& io = m.io;
-  const in_word* f = m.first_word;
-  const in_word* l = m.last_word;
-  if (TextIn(f, {"who", "who's"}) && !TextIn(Next(l, 1), {"that", "to", "who", ","})) {
-    if (IsAmericanCountry(l) && TextEndsWith(Next(f, 4), "resident")) {
-      if (TextIs(Next(f, 3), "first"))
+  const kit::Roles r = RolesOf(m);
+  if (TextIn(r.F, {"who", "who's"}) && !TextIn(r.L1, {"that", "to", "who", ","})) {
+    if (IsAmericanCountry(r.L) && TextEndsWith(Next(r.F, 4), "resident")) {
+      if (TextIs(Next(r.F, 3), "first"))
         President(io, log, "George Washington was the first president of the USA.\n", "George Washington\n");
-      if (TextIs(Next(f, 3), "last"))
+      if (TextIs(Next(r.F, 3), "last"))
         President(io, log, "Joe Biden was the last president of the USA.\n", "Joe Biden\n");
-      if (TextIs(Next(f, 3), "present"))
+      if (TextIs(Next(r.F, 3), "present"))
         President(io, log, "Donald Trump is the present president of the USA.\n", "Donald Trump\n");
     }
-    if (TextIs(Next(f, 3), "last") && IsBritishForCurrency(l) &&
-        (EndsIn(Next(f, 4), {"resident", "remier"}) || TextEndsWith(Next(f, 5), "inister")))
+    if (TextIs(Next(r.F, 3), "last") && IsBritishForCurrency(r.L) &&
+        (EndsIn(Next(r.F, 4), {"resident", "remier"}) || TextEndsWith(Next(r.F, 5), "inister")))
       President(io, log, "Rishi Sunak was the last prime minister of Britain.\n", "Rishi Sunak\n");
   }
-  if (TextIs(f, "what") && TagIs(Next(f, 1), 'x') && TagIn(Next(f, 2), "NR") && Next(f, 3) != nullptr &&
-      TagIs(l, 'V')) {
-    if (Has(l, kEating)) {
+  if (TextIs(r.F, "what") && TagIs(r.F1, 'x') && TagIn(r.F2, "NR") && Next(r.F, 3) != nullptr &&
+      TagIs(r.L, 'V')) {
+    if (Has(r.L, kEating)) {
       PrintPiece(io, "Anything tasty.\n");
     } else {
-      Say(io, {"I don't know ", f}, voices::kDontKnow);
+      Say(io, {"I don't know ", r.F}, voices::kDontKnow);
     }
   }
-  if (TextIn(f, {"where", "when", "how"}) && TagIs(Next(f, 1), 'x') && TagIn(Next(f, 2), "NR") &&
-      Next(f, 3) != nullptr && TagIs(l, 'V'))
-    Say(io, {"I don't know ", f}, voices::kDontKnow);
-  PrintFollowUpLine(io, *l);
+  if (TextIn(r.F, {"where", "when", "how"}) && TagIs(r.F1, 'x') && TagIn(r.F2, "NR") &&
+      Next(r.F, 3) != nullptr && TagIs(r.L, 'V'))
+    Say(io, {"I don't know ", r.F}, voices::kDontKnow);
+  PrintFollowUpLine(io, *r.L);
   return AfterMatch(m);
 }
 
@@ -115,15 +114,14 @@ ActionResult WhereIs(RuleMatch& m) {
   AnswerLog log;
   if (!IsQuestion(m)) return AfterMatch(m);
   AnswerIo& io = m.io;
-  const in_word* f = m.first_word;
-  const in_word* l = m.last_word;
+  const kit::Roles r = RolesOf(m);
   // What is the matter: asked with "what", so it is not under the where test.
-  if (TextIn(f, {"what", "what's"}) && TagIs(l, 'N') && TextIs(l, "matter"))
+  if (TextIn(r.F, {"what", "what's"}) && TagIs(r.L, 'N') && TextIs(r.L, "matter"))
     PrintPiece(io, "Nothing. Everything is OK.\n");
-  if (!TextIn(f, {"where", "where's"})) return AfterMatch(m);
-  bool from = TextIs(Next(l, 1), "from");
-  if (!from && (Has(l, kName) || Has(l, kCountry) || Has(l, kRiver) || Has(l, kMountain) || Has(l, kTown) ||
-                Has(l, kRegion))) {
+  if (!TextIn(r.F, {"where", "where's"})) return AfterMatch(m);
+  bool from = TextIs(r.L1, "from");
+  if (!from && (Has(r.L, kName) || Has(r.L, kCountry) || Has(r.L, kRiver) || Has(r.L, kMountain) ||
+                Has(r.L, kTown) || Has(r.L, kRegion))) {
     static constexpr struct {
       ClassBit bit;
       const char* answer;
@@ -133,23 +131,23 @@ ActionResult WhereIs(RuleMatch& m) {
                        {kAmerica, "In America.\n", "in America\n"},
                        {kAustralia, "In Australia.\n", "in Australia\n"}};
     for (const auto& c : kContinents) {
-      if (Has(l, c.bit)) {
+      if (Has(r.L, c.bit)) {
         PrintPiece(io, c.answer);
         log.Append(c.log);
         break;
       }
     }
   }
-  if (TagIs(l, 'N') && !from) {
+  if (TagIs(r.L, 'N') && !from) {
     for (const PlaceRow& row : PlaceRows()) {
-      if (row.holds(l)) {
+      if (row.holds(r.L)) {
         PrintPiece(io, row.answer);
         log.Append(row.log);
         break;
       }
     }
   }
-  OfferTopics(io, l, OfferCopy::kAfterWhereIs);
+  OfferTopics(io, r.L, OfferCopy::kAfterWhereIs);
   return AfterMatch(m);
 }
 
@@ -256,18 +254,17 @@ ActionResult SexAndCurrencies(RuleMatch& m) {
   AnswerLog log;
   if (!IsQuestion(m)) return AfterMatch(m);
   AnswerIo& io = m.io;
-  const in_word* f = m.first_word;
-  const in_word* l = m.last_word;
-  if (TextIs(l, "sex")) {
-    if (IsPerson(f) && Has(f, kMale)) {
+  const kit::Roles r = RolesOf(m);
+  if (TextIs(r.L, "sex")) {
+    if (IsPerson(r.F) && Has(r.F, kMale)) {
       Say(io, {"\n Yes, except the impotent and the eunuch.\n"}, voices::kYes);
-    } else if (IsPerson(f)) {
+    } else if (IsPerson(r.F)) {
       Say(io, {"\n Yes, with some exceptions.\n"}, voices::kYes);
-    } else if (!Living(f)) {
+    } else if (!Living(r.F)) {
       Say(io, {"\n No. The unanimate things are an exception.\n"}, voices::kNo);
     }
   }
-  Currencies(io, log, f, l);
+  Currencies(io, log, r.F, r.L);
   return AfterMatch(m);
 }
 
@@ -280,19 +277,18 @@ ActionResult LaterCurrencies(RuleMatch& m) {
 
 // Code 221: sums.
 ActionResult Sums(RuleMatch& m) {
-  const in_word* f = m.first_word;
-  if (!IsQuestion(m) || !TagIn(f, "HI")) return AfterMatch(m);
+  const kit::Roles r = RolesOf(m);
+  if (!IsQuestion(m) || !TagIn(r.F, "HI")) return AfterMatch(m);
   AnswerIo& io = m.io;
-  const in_word* op = Next(f, 1);
-  if (TagIs(op, '-') || TextIs(op, "minus"))
+  if (TagIs(r.F1, '-') || TextIs(r.F1, "minus"))
     PrintPiece(io, "I cannot extract numbers. I have no calculator.\n");
-  if (TagIs(op, '#')) PrintPiece(io, "I have no calculator to calculate.\n");
-  if (TagIs(op, ':') || TextIs(op, "divided"))
+  if (TagIs(r.F1, '#')) PrintPiece(io, "I have no calculator to calculate.\n");
+  if (TagIs(r.F1, ':') || TextIs(r.F1, "divided"))
     PrintPiece(io, "I cannot divide numbers. I have no calculator.\n");
-  if (TagIs(op, '+') || TextIn(op, {"and", "plus"}))
+  if (TagIs(r.F1, '+') || TextIn(r.F1, {"and", "plus"}))
     PrintPiece(io, "I cannot add numbers. I have no calculator.\n");
-  if (TextIs(op, "multiplied")) PrintPiece(io, "I cannot multiply numbers. I have no calculator.\n");
-  if (!TagIn(op, "-:") && !TextIn(op, {"divided", "and", "minus", "multiplied"}))
+  if (TextIs(r.F1, "multiplied")) PrintPiece(io, "I cannot multiply numbers. I have no calculator.\n");
+  if (!TagIn(r.F1, "-:") && !TextIn(r.F1, {"divided", "and", "minus", "multiplied"}))
     PrintPiece(io, "I don't know. Please, use your calculator.\n");
   return AfterMatch(m);
 }
@@ -341,12 +337,11 @@ ActionResult Prices(RuleMatch& m) {
 
 // Code 234: heads of state by nationality.
 ActionResult HeadsByNationality(RuleMatch& m) {
-  const in_word* f = m.first_word;
-  const in_word* l = m.last_word;
-  if (!IsQuestion(m) || !TextIn(f, {"who", "who's"})) return AfterMatch(m);
+  const kit::Roles r = RolesOf(m);
+  if (!IsQuestion(m) || !TextIn(r.F, {"who", "who's"})) return AfterMatch(m);
   AnswerIo& io = m.io;
-  if (EndsIn(l, {"remier", "resident"})) {
-    const in_word* nation = Next(f, 3);
+  if (EndsIn(r.L, {"remier", "resident"})) {
+    const in_word* nation = Next(r.F, 3);
     for (const HeadOfState& h : HeadsOfState()) {
       if (h.nation(nation)) {
         PrintPiece(io, "%s \n", h.name);
@@ -354,13 +349,12 @@ ActionResult HeadsByNationality(RuleMatch& m) {
       }
     }
   }
-  if (TextEndsWith(l, kInventorSurnameEnding)) PrintPiece(io, "He is an inventor of synchronous music.\n");
+  if (TextEndsWith(r.L, kInventorSurnameEnding)) PrintPiece(io, "He is an inventor of synchronous music.\n");
   return AfterMatch(m);
 }
 
 bool Colour(const in_word* w) { return Has(w, kColour); }
 bool AnimalBirdOrPlant(const in_word* w) { return Has(w, kAnimal) || Has(w, kBird) || Has(w, kVegetation); }
-bool NameWord(const in_word* w) { return TextIs(w, "name") || TextEndsWith(w, "name"); }
 
 void ColourOf(AnswerIo& io, const in_word* l) {
   if (TextIs(l, "water")) PrintPiece(io, "Water has no colour.\n");
@@ -375,40 +369,38 @@ void ColourOf(AnswerIo& io, const in_word* l) {
 ActionResult ColoursAndWhoIs(RuleMatch& m) {
   if (!IsQuestion(m)) return AfterMatch(m);
   AnswerIo& io = m.io;
-  const in_word* f = m.first_word;
-  const in_word* f1 = Next(f, 1);
-  const in_word* f2 = Next(f, 2);
-  const in_word* f3 = Next(f, 3);
-  const in_word* l = m.last_word;
-  bool plain_last = !AnimalBirdOrPlant(l) && !TextIs(l, "water") && !NameWord(l);
-  if (TextIn(f, {"what", "what's"})) {
-    if (Colour(f3)) ColourOf(io, l);
-    if (TagIs(f, 'Q') && TagIs(f1, 'X') && TagIn(f2, "MNO") && (TagIs(f3, 'A') || TagIn(f2, "NO")) &&
-        !TextIn(f2, {"my", "your"}) && !TextIn(f3, {"first", "last"}) && !Has(f3, kConnection) &&
+  const kit::Roles r = RolesOf(m);
+  const in_word* f3 = Next(r.F, 3);
+  bool plain_last = !AnimalBirdOrPlant(r.L) && !TextIs(r.L, "water") && !NameWord(r.L);
+  if (TextIn(r.F, {"what", "what's"})) {
+    if (Colour(f3)) ColourOf(io, r.L);
+    if (TagIs(r.F, 'Q') && TagIs(r.F1, 'X') && TagIn(r.F2, "MNO") && (TagIs(f3, 'A') || TagIn(r.F2, "NO")) &&
+        !TextIn(r.F2, {"my", "your"}) && !TextIn(f3, {"first", "last"}) && !Has(f3, kConnection) &&
         !TextEndsWith(f3, "amily") && !Colour(f3) && plain_last)
       Say(io, {"I don't know exactly.\n"}, voices::kDontKnow);
-    if (TagIs(f1, 'X') && TagIn(f2, "MNO") && !TextIn(f2, {"my", "your"}) &&
-        !TextIn(f3, {"last", "first", "second"}) && !TextEndsWith(f3, "amily") && !Colour(f2) && plain_last) {
-      if (TagIs(f3, 'A') && !Has(f3, kConnection) && TagIs(l, 'N'))
-        Say(io, {"I don't know ", f, f1, f2, f3, l}, voices::kDontKnow);
-      if (TagIs(f3, 'T') && TagIs(l, 'N')) Say(io, {"I don't know ", f, f1, f2, f3, l}, voices::kDontKnow);
+    if (TagIs(r.F1, 'X') && TagIn(r.F2, "MNO") && !TextIn(r.F2, {"my", "your"}) &&
+        !TextIn(f3, {"last", "first", "second"}) && !TextEndsWith(f3, "amily") && !Colour(r.F2) &&
+        plain_last) {
+      if (TagIs(f3, 'A') && !Has(f3, kConnection) && TagIs(r.L, 'N'))
+        Say(io, {"I don't know ", r.F, r.F1, r.F2, f3, r.L}, voices::kDontKnow);
+      if (TagIs(f3, 'T') && TagIs(r.L, 'N'))
+        Say(io, {"I don't know ", r.F, r.F1, r.F2, f3, r.L}, voices::kDontKnow);
     }
-    if (Colour(f2)) ColourOf(io, l);
+    if (Colour(r.F2)) ColourOf(io, r.L);
   }
-  if (TextIn(f, {"who", "who's"})) {
-    for (const in_word* named : {f3, f2}) {
+  if (TextIn(r.F, {"who", "who's"})) {
+    for (const in_word* named : {f3, Next(r.F, 2)}) {
       if (!TagIs(named, 'N')) continue;
-      const in_word* after = Next(l, 1);
-      if (TagIs(after, 'N')) {
-        Say(io, {"I do not know exactly ", f, f1, named, after}, voices::kDontKnow);
+      if (TagIs(r.L1, 'N')) {
+        Say(io, {"I do not know exactly ", r.F, r.F1, named, r.L1}, voices::kDontKnow);
       } else {
-        Say(io, {"I do not know exactly ", f, f1, named}, voices::kDontKnow);
+        Say(io, {"I do not know exactly ", r.F, r.F1, named}, voices::kDontKnow);
       }
     }
   }
-  if (TextIn(f, {"what", "what's"}) && (Colour(f3) || Colour(f2))) {
-    if (Has(l, kOrgan) && TextEndsWith(l, "lood")) PrintPiece(io, "It is red.\n");
-    if (TextIs(l, "wine")) PrintPiece(io, "It is red or white.\n");
+  if (TextIn(r.F, {"what", "what's"}) && (Colour(f3) || Colour(r.F2))) {
+    if (Has(r.L, kOrgan) && TextEndsWith(r.L, "lood")) PrintPiece(io, "It is red.\n");
+    if (TextIs(r.L, "wine")) PrintPiece(io, "It is red or white.\n");
   }
   return AfterMatch(m);
 }

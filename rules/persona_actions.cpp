@@ -38,9 +38,6 @@ const char* AboutPronoun(const in_word* w, bool with_it) {
   return nullptr;
 }
 
-// w9 bit 0.
-bool HasW9Bit0(const in_word* w) { return w != nullptr && (w->egram.w[9] & 1u) != 0; }
-
 // Code 213: conditions.
 ActionResult Conditions(RuleMatch& m) {
   if (IsQuestion(m) && TextIn(m.first_word, {"if", "in case", "in case of", "on condition that",
@@ -54,26 +51,24 @@ ActionResult HowAndThink(RuleMatch& m) {
   AnswerLog log;
   if (!IsQuestion(m)) return AfterMatch(m);
   AnswerIo& io = m.io;
-  const in_word* f = m.first_word;
-  const in_word* f1 = Next(f, 1);
-  const in_word* f3 = Next(f, 3);
-  const in_word* l = m.last_word;
-  if (TextIs(f, "how") && (TagIn(f1, "UV") || Tense1(f1)) && Has(f3, kEntrance) && Has(l, kEntrance))
+  const kit::Roles r = RolesOf(m);
+  const in_word* f3 = Next(r.F, 3);
+  if (TextIs(r.F, "how") && (TagIn(r.F1, "UV") || Tense1(r.F1)) && Has(f3, kEntrance) && Has(r.L, kEntrance))
     PrintPiece(io, "With a key.\n");
-  if (TextIs(f, "how") && TagIs(f1, 'I') && VerbOrTense1(f3) && TagIs(Next(f, 4), 'P'))
-    PrintPiece(io, "Not %s.\n", TextOf(f1));
+  if (TextIs(r.F, "how") && TagIs(r.F1, 'I') && VerbOrTense1(f3) && TagIs(Next(r.F, 4), 'P'))
+    PrintPiece(io, "Not %s.\n", TextOf(r.F1));
   if (VerbOrTense1(f3)) {
     bool think = TextIs(f3, "think");
-    if (think && IsPerson(l) && Has(l, kMale) && l->number != 1) {
+    if (think && IsPerson(r.L) && Has(r.L, kMale) && r.L->number != 1) {
       PrintPiece(io, "\n He is a nice chap.\n");
       log.Append("He is a nice chap.\n");
-    } else if (think && IsPerson(l) && Has(l, kFemale) && l->number != 1) {
+    } else if (think && IsPerson(r.L) && Has(r.L, kFemale) && r.L->number != 1) {
       PrintPiece(io, "\n She is a nice person.\n");
       log.Append("She is a nice person.\n");
-    } else if (think && IsPerson(l) && Plural(l)) {
+    } else if (think && IsPerson(r.L) && Plural(r.L)) {
       PrintPiece(io, "\n They are nice people.\n");
       log.Append("They are nice people.\n");
-    } else if (!IsPerson(l)) {
+    } else if (!IsPerson(r.L)) {
       Say(io, {"\n I do not know what to say.\n"}, voices::kDontKnow);
     }
   }
@@ -93,15 +88,15 @@ void HowIs(AnswerIo& io, const in_word* f, const in_word* l) {
     Say(io, {"Well. Thank you for asking.\n"}, voices::kWell);
   } else if (!are) {
     Say(io, {"Quite well.\n"}, voices::kWell);
-  } else if (person && Has(l, kFemale) && !HasW9Bit0(l)) {
+  } else if (person && Has(l, kFemale) && !Has(l, gram::kPluralNoun)) {
     Say(io, {"\n She is well. Thank you for asking.\n"}, voices::kWell);
-  } else if (person && Has(l, kMale) && !HasW9Bit0(l)) {
+  } else if (person && Has(l, kMale) && !Has(l, gram::kPluralNoun)) {
     Say(io, {"\n He is well. Thank you for asking.\n"}, voices::kWell);
   } else if (TextIs(Next(f, 2), "your")) {
     Say(io, {"\n Well. Thank you for asking.\n"}, voices::kWell);
   } else if (beast && Plural(l)) {
     Say(io, {"\n They are well. Thank you for asking.\n"}, voices::kWell);
-  } else if (beast && !HasW9Bit0(l)) {
+  } else if (beast && !Has(l, gram::kPluralNoun)) {
     Say(io, {"\n It is well. Thank you for asking.\n"}, voices::kWell);
   } else if (Has(l, kFood) || Has(l, kFruit) || Has(l, kEating)) {
     PrintPiece(io, "\n Tasty. Thank you for asking.\n");
@@ -157,69 +152,64 @@ void WhoIs(AnswerIo& io, const in_word* f, const in_word* l) {
 ActionResult WhatHowWhoWhere(RuleMatch& m) {
   if (!IsQuestion(m)) return AfterMatch(m);
   AnswerIo& io = m.io;
-  const in_word* f = m.first_word;
-  const in_word* f1 = Next(f, 1);
-  const in_word* f2 = Next(f, 2);
-  const in_word* l = m.last_word;
-  const in_word* l1 = Next(l, 1);
-  if (TextIn(f, {"what", "what's"}) && TagIs(l, 'N')) {
-    if (!Has(l, kTime)) {
-      Say(io, {"I don't know what ", l}, voices::kDontKnow);
-    } else if (!TextIs(l, "season")) {
+  const kit::Roles r = RolesOf(m);
+  if (TextIn(r.F, {"what", "what's"}) && TagIs(r.L, 'N')) {
+    if (!Has(r.L, kTime)) {
+      Say(io, {"I don't know what ", r.L}, voices::kDontKnow);
+    } else if (!TextIs(r.L, "season")) {
       PrintPiece(io, "My watch says: \n");
       PrintClock(io);
     }
   }
-  if (TextIs(f, "how") && TagIs(f1, 'X')) HowIs(io, f, l);
-  if (TextIs(f, "how") && TextIs(f1, "old") && TagIs(f2, 'X') && IsPerson(l))
+  if (TextIs(r.F, "how") && TagIs(r.F1, 'X')) HowIs(io, r.F, r.L);
+  if (TextIs(r.F, "how") && TextIs(r.F1, "old") && TagIs(r.F2, 'X') && IsPerson(r.L))
     PrintPiece(io, "\n Fourty five.\n");
-  if (TextIs(f, "how") && TextIs(f1, "far") && TagIs(f2, 'X') && Has(l, kTown))
+  if (TextIs(r.F, "how") && TextIs(r.F1, "far") && TagIs(r.F2, 'X') && Has(r.L, kTown))
     PrintPiece(io, "\n Fifty miles.\n");
-  if (TextIs(f, "how's") && TagIs(l, 'N')) Say(io, {"Well. Thank you for asking.\n"}, voices::kWell);
-  if (!TextIs(l, "you") && (TextIs(f, "who") || (TextIs(f, "who's") && TagIs(l, 'G'))))
-    Say(io, {"I don't know. I will find out ", f}, voices::kDontKnow);
-  if (TextIs(f, "who") || (TextIs(f, "who's") && TagIs(f1, 'X'))) WhoIs(io, f, l);
-  if ((TextIn(f, {"where", "where're"}) || (TextIs(f, "where's") && TagIs(f1, 'X'))) && IsSentenceEnd(l1) &&
-      (Has(l, kName) || TagIs(l, 'R'))) {
-    bool person = IsPerson(l);
-    if (person && TextIs(l, "you")) PrintPiece(io, "I am here. I am reading what you have just written.\n");
-    if (person && TextIn(l, {"i", "we"})) PrintPiece(io, "You are here, talking with me.\n");
-    const char* about = AboutPronoun(l, true);
+  if (TextIs(r.F, "how's") && TagIs(r.L, 'N')) Say(io, {"Well. Thank you for asking.\n"}, voices::kWell);
+  if (!TextIs(r.L, "you") && (TextIs(r.F, "who") || (TextIs(r.F, "who's") && TagIs(r.L, 'G'))))
+    Say(io, {"I don't know. I will find out ", r.F}, voices::kDontKnow);
+  if (TextIs(r.F, "who") || (TextIs(r.F, "who's") && TagIs(r.F1, 'X'))) WhoIs(io, r.F, r.L);
+  if ((TextIn(r.F, {"where", "where're"}) || (TextIs(r.F, "where's") && TagIs(r.F1, 'X'))) &&
+      IsSentenceEnd(r.L1) && (Has(r.L, kName) || TagIs(r.L, 'R'))) {
+    bool person = IsPerson(r.L);
+    if (person && TextIs(r.L, "you")) PrintPiece(io, "I am here. I am reading what you have just written.\n");
+    if (person && TextIn(r.L, {"i", "we"})) PrintPiece(io, "You are here, talking with me.\n");
+    const char* about = AboutPronoun(r.L, true);
     if (person && about != nullptr) Say(io, {about}, voices::kDontKnow);
-    if (!TextIn(l, {"you", "i", "we", "he", "it", "she", "they"})) {
+    if (!TextIn(r.L, {"you", "i", "we", "he", "it", "she", "they"})) {
       if (person) {
-        Say(io, {"I don't really know. I have to find out about ", l}, voices::kDontKnow);
+        Say(io, {"I don't really know. I have to find out about ", r.L}, voices::kDontKnow);
       } else {
-        Say(io, {"I don't really know. I have to find out about ", l});
+        Say(io, {"I don't really know. I have to find out about ", r.L});
       }
     }
   }
-  bool where = TextIn(f, {"where", "where're"});
-  bool wheres = TextIs(f, "where's") && TagIs(f1, 'X') && TagIn(l, "NMO") && !Has(l, kName) &&
-                !TagIs(l, 'R') && !TextIn(l, {"you", "i", "he", "she", "they"});
-  if ((where || wheres) && !TextIs(l, "my") && !TextIn(l1, {"key", "first", "last"}) &&
-      !Has(l1, kMedicament) && !Has(l1, kMoney)) {
-    if (TextIn(l, {"i", "we"})) {
+  bool where = TextIn(r.F, {"where", "where're"});
+  bool wheres = TextIs(r.F, "where's") && TagIs(r.F1, 'X') && TagIn(r.L, "NMO") && !Has(r.L, kName) &&
+                !TagIs(r.L, 'R') && !TextIn(r.L, {"you", "i", "he", "she", "they"});
+  if ((where || wheres) && !TextIs(r.L, "my") && !TextIn(r.L1, {"key", "first", "last"}) &&
+      !Has(r.L1, kMedicament) && !Has(r.L1, kMoney)) {
+    if (TextIn(r.L, {"i", "we"})) {
       Say(io, {"I have no idea. I saw you ", "last week.\n"}, voices::kDontKnow);
-    } else if (TagIs(l, 'N')) {
-      Say(io, {"I have no idea. I saw ", Piece("%s ", l), "last week.\n"}, voices::kDontKnow);
+    } else if (TagIs(r.L, 'N')) {
+      Say(io, {"I have no idea. I saw ", Piece("%s ", r.L), "last week.\n"}, voices::kDontKnow);
     } else {
       Say(io, {"I have no idea.\n"}, voices::kDontKnow);
     }
   }
-  if (TagIs(l, 'S')) Say(io, {"I don't really know. I have to find out about ", l}, voices::kDontKnow);
+  if (TagIs(r.L, 'S')) Say(io, {"I don't really know. I have to find out about ", r.L}, voices::kDontKnow);
   return AfterMatch(m);
 }
 
 // Code 225: birthdays.
 ActionResult Birthdays(RuleMatch& m) {
-  const in_word* f = m.first_word;
-  const in_word* l = m.last_word;
-  if (IsQuestion(m) && TextIs(Next(f, 2), "born") && IsPerson(l)) {
-    if (Has(f, kDate)) {
-      Say(m.io, {"I do not know when ", Piece("%s was born.\n", l)}, voices::kDontKnow);
-    } else if (Has(f, kTime)) {
-      Say(m.io, {"I do not know exactly when ", Piece("%s was born.\n", l)}, voices::kDontKnow);
+  const kit::Roles r = RolesOf(m);
+  if (IsQuestion(m) && TextIs(r.F2, "born") && IsPerson(r.L)) {
+    if (Has(r.F, kDate)) {
+      Say(m.io, {"I do not know when ", Piece("%s was born.\n", r.L)}, voices::kDontKnow);
+    } else if (Has(r.F, kTime)) {
+      Say(m.io, {"I do not know exactly when ", Piece("%s was born.\n", r.L)}, voices::kDontKnow);
     }
   }
   return AfterMatch(m);
@@ -229,26 +219,24 @@ ActionResult Birthdays(RuleMatch& m) {
 // translation has an 'N' or 'n' (statements too), answers a question,
 // rebuilds, and leaves start_index where it was.
 ActionResult WhatIsSomeone(RuleMatch& m) {
-  in_word* l = m.last_word;
-  if (l != nullptr && l->tran != nullptr && std::strpbrk(l->tran, "Nn") != nullptr) l->tag = 'N';
+  const kit::Roles r = RolesOf(m);
+  if (r.L != nullptr && r.L->tran != nullptr && std::strpbrk(r.L->tran, "Nn") != nullptr) r.L->tag = 'N';
   if (IsQuestion(m)) {
     AnswerIo& io = m.io;
-    const in_word* f = m.first_word;
-    const in_word* l1 = Next(l, 1);
-    bool noun = TagIn(l, "RN");
-    if (noun && !TagIn(l1, "Gg")) {
-      if (TextIs(l, "you")) {
+    bool noun = TagIn(r.L, "RN");
+    if (noun && !TagIn(r.L1, "Gg")) {
+      if (TextIs(r.L, "you")) {
         PrintPiece(io, kWhatAreYou);
-      } else if (TextIs(l, "i")) {
+      } else if (TextIs(r.L, "i")) {
         PrintPiece(io, "You are the person who asks me.\n");
-      } else if (const char* about = AboutPronoun(l, false)) {
+      } else if (const char* about = AboutPronoun(r.L, false)) {
         PrintPiece(io, about);
       } else {
-        Say(io, {"I will ask around ", f, Next(f, 1), l});
+        Say(io, {"I will ask around ", r.F, r.F1, r.L});
       }
     }
-    if (noun && TagIn(l1, "Gg")) PrintPiece(io, "Nothing special.\n");
-    if (TagIs(Next(f, 1), 'X') && (TagIs(l, 'S') || TextIs(l, "that"))) PrintPiece(io, "Nothing special.\n");
+    if (noun && TagIn(r.L1, "Gg")) PrintPiece(io, "Nothing special.\n");
+    if (TagIs(r.F1, 'X') && (TagIs(r.L, 'S') || TextIs(r.L, "that"))) PrintPiece(io, "Nothing special.\n");
   }
   m.parser.RebuildWords();
   return ActionResult::kContinue;
@@ -258,45 +246,40 @@ ActionResult WhatIsSomeone(RuleMatch& m) {
 ActionResult WhereYouLive(RuleMatch& m) {
   if (!IsQuestion(m)) return AfterMatch(m);
   AnswerIo& io = m.io;
-  const in_word* f = m.first_word;
-  const in_word* f1 = Next(f, 1);
-  const in_word* f2 = Next(f, 2);
-  const in_word* f3 = Next(f, 3);
-  const in_word* l = m.last_word;
-  if (TagIn(f1, "XY") && !TextIs(f2, "my") && TagIn(f2, "NMORA") && !TextIn(f3, {"first", "last"}) &&
-      TagIs(l, 'N') && !TextIn(l, {"key", "name"}) && !TextEndsWith(l, "name") && !Has(l, kMedicament) &&
-      !Has(l, kMoney) && !TagIs(Next(l, 1), 'N')) {
-    if (TextIn(f2, {"i", "we"})) {
-      Say(io, {"I do not know exactly ", f, "you are ", f3, l}, voices::kDontKnow);
-    } else if (!TextIs(f2, "your")) {
+  const kit::Roles r = RolesOf(m);
+  const in_word* f3 = Next(r.F, 3);
+  if (TagIn(r.F1, "XY") && !TextIs(r.F2, "my") && TagIn(r.F2, "NMORA") && !TextIn(f3, {"first", "last"}) &&
+      TagIs(r.L, 'N') && !TextIn(r.L, {"key", "name"}) && !TextEndsWith(r.L, "name") &&
+      !Has(r.L, kMedicament) && !Has(r.L, kMoney) && !TagIs(r.L1, 'N')) {
+    if (TextIn(r.F2, {"i", "we"})) {
+      Say(io, {"I do not know exactly ", r.F, "you are ", f3, r.L}, voices::kDontKnow);
+    } else if (!TextIs(r.F2, "your")) {
       if (TagIs(f3, 'P')) {
-        Say(io, {"I do not know exactly ", f, f1, f2, f3, l}, voices::kDontKnow);
+        Say(io, {"I do not know exactly ", r.F, r.F1, r.F2, f3, r.L}, voices::kDontKnow);
       } else {
-        Say(io, {"I do not know exactly ", f, f1, f2, l}, voices::kDontKnow);
+        Say(io, {"I do not know exactly ", r.F, r.F1, r.F2, r.L}, voices::kDontKnow);
       }
-    } else if (Has(l, kRegion) || Has(l, kTown) || Has(l, kCountry)) {
+    } else if (Has(r.L, kRegion) || Has(r.L, kTown) || Has(r.L, kCountry)) {
       PrintPiece(io, kWhereDoYouLive);
-    } else if (TextIn(l, {"telephone", "address", "phone", "e-mail"})) {
-      Say(io, {"I don't tell my ", Piece("%s ", l), "because they send me SPAM.\n"});
+    } else if (TextIn(r.L, {"telephone", "address", "phone", "e-mail"})) {
+      Say(io, {"I don't tell my ", Piece("%s ", r.L), "because they send me SPAM.\n"});
     } else {
-      Say(io, {"I do not know exactly ", f, f1, "my ", l}, voices::kDontKnow);
+      Say(io, {"I do not know exactly ", r.F, r.F1, "my ", r.L}, voices::kDontKnow);
     }
   }
-  if (!TextIs(l, "name") && TextIn(f, {"who's", "where's", "how's"}))
+  if (!TextIs(r.L, "name") && TextIn(r.F, {"who's", "where's", "how's"}))
     Say(io, {"I do not know exactly.\n"}, voices::kDontKnow);
-  if (TagIs(f2, 'D') && TagIs(l, 'D')) Say(io, {"I don't know.\n"}, voices::kDontKnow);
+  if (TagIs(r.F2, 'D') && TagIs(r.L, 'D')) Say(io, {"I don't know.\n"}, voices::kDontKnow);
   return AfterMatch(m);
 }
 
 // Code 238: living and morality.
 ActionResult LivingAndMorality(RuleMatch& m) {
-  const in_word* f = m.first_word;
-  const in_word* f1 = Next(f, 1);
-  const in_word* l = m.last_word;
-  if (IsQuestion(m) && TextIn(f, {"what", "why"})) {
-    if (TextIs(f1, "living") && Has(l, kBad) && TextEndsWith(l, "orality"))
+  const kit::Roles r = RolesOf(m);
+  if (IsQuestion(m) && TextIn(r.F, {"what", "why"})) {
+    if (TextIs(r.F1, "living") && Has(r.L, kBad) && TextEndsWith(r.L, "orality"))
       Say(m.io, {"I do not know.\n"}, voices::kDontKnow);
-    if (Has(f1, kColour) && Has(l, kAnimal)) PrintPiece(m.io, "Animals have natural colour.\n");
+    if (Has(r.F1, kColour) && Has(r.L, kAnimal)) PrintPiece(m.io, "Animals have natural colour.\n");
   }
   return AfterMatch(m);
 }
@@ -305,50 +288,48 @@ ActionResult LivingAndMorality(RuleMatch& m) {
 ActionResult WhQuestions(RuleMatch& m) {
   if (!IsQuestion(m)) return AfterMatch(m);
   AnswerIo& io = m.io;
-  const in_word* f = m.first_word;
-  const in_word* f1 = Next(f, 1);
-  const in_word* f2 = Next(f, 2);
-  const in_word* f3 = Next(f, 3);
-  const in_word* l = m.last_word;
-  const in_word* l1 = Next(l, 1);
-  if (TextIn(f, {"who", "who's"}) && TagIn(f1, "XV") && TagIn(f2, "NMOS")) {
-    if (TagIn(l, "NPD") || TagIs(l1, 'V')) Say(io, {"I don't know ", f, f1, f2, l, l1}, voices::kDontKnow);
-    if (TagIs(l, 'V')) Say(io, {"I don't know ", f, f1, f2, l}, voices::kDontKnow);
+  const kit::Roles r = RolesOf(m);
+  const in_word* f3 = Next(r.F, 3);
+  if (TextIn(r.F, {"who", "who's"}) && TagIn(r.F1, "XV") && TagIn(r.F2, "NMOS")) {
+    if (TagIn(r.L, "NPD") || TagIs(r.L1, 'V'))
+      Say(io, {"I don't know ", r.F, r.F1, r.F2, r.L, r.L1}, voices::kDontKnow);
+    if (TagIs(r.L, 'V')) Say(io, {"I don't know ", r.F, r.F1, r.F2, r.L}, voices::kDontKnow);
   }
-  if (TextIn(f, {"what", "where", "when"})) {
-    if (TagIn(f1, "XV") && !TextIs(f2, "your") && TagIn(f2, "NMOAS") && TagIn(l, "NPD") && TagIs(l1, 'V'))
-      Say(io, {"I don't know ", f, f1, f2, l, l1}, voices::kDontKnow);
-    if (TagIn(f1, "Ux") && (TagIn(f2, "RNA") || TagIs(f3, 'N')) && TagIn(l, "VZ"))
+  if (TextIn(r.F, {"what", "where", "when"})) {
+    if (TagIn(r.F1, "XV") && !TextIs(r.F2, "your") && TagIn(r.F2, "NMOAS") && TagIn(r.L, "NPD") &&
+        TagIs(r.L1, 'V'))
+      Say(io, {"I don't know ", r.F, r.F1, r.F2, r.L, r.L1}, voices::kDontKnow);
+    if (TagIn(r.F1, "Ux") && (TagIn(r.F2, "RNA") || TagIs(f3, 'N')) && TagIn(r.L, "VZ"))
       Say(io, {"I don't know.\n", "A person cannot know everything.\n"}, voices::kDontKnow);
-    if (TagIs(f1, 'Y') && (TagIn(f2, "RN") || TagIs(f3, 'N')) && VerbOrTense1(l))
+    if (TagIs(r.F1, 'Y') && (TagIn(r.F2, "RN") || TagIs(f3, 'N')) && VerbOrTense1(r.L))
       Say(io, {"I don't know.\n", "A person cannot know everything.\n"}, voices::kDontKnow);
-    if (TagIs(f1, 'Y') && TagIn(f2, "RN") && TagIs(f3, 'X') && TagIn(l, "Dd") && TagIs(l1, 'P'))
-      Say(io, {"Just thinking ", f}, voices::kDontKnow);
+    if (TagIs(r.F1, 'Y') && TagIn(r.F2, "RN") && TagIs(f3, 'X') && TagIn(r.L, "Dd") && TagIs(r.L1, 'P'))
+      Say(io, {"Just thinking ", r.F}, voices::kDontKnow);
   }
-  if (TextIs(f, "why")) {
-    if (TagIn(l, "Dd")) PrintPiece(io, "Just to have a look.\n");
-    if (TagIn(f1, "Xx") && (TagIn(l, "VEG") || Tense1(l))) Say(io, {"I don't know ", f}, voices::kDontKnow);
-    if (TagIn(l, "NS")) Say(io, {"I don't know ", f}, voices::kDontKnow);
+  if (TextIs(r.F, "why")) {
+    if (TagIn(r.L, "Dd")) PrintPiece(io, "Just to have a look.\n");
+    if (TagIn(r.F1, "Xx") && (TagIn(r.L, "VEG") || Tense1(r.L)))
+      Say(io, {"I don't know ", r.F}, voices::kDontKnow);
+    if (TagIn(r.L, "NS")) Say(io, {"I don't know ", r.F}, voices::kDontKnow);
   }
-  if (TextIs(f, "where")) {
-    if (TextIs(l, "from")) PrintPiece(io, "From a well known place.\n");
-    if (TagIs(f1, 'X') && TagIn(f2, "NMOS") && TagIs(l, 'N') && !TextIs(f2, "my") &&
-        !TextIn(f3, {"first", "last"}) && !TextIs(l, "key") && !Has(l, kMedicament) && !Has(l, kMoney))
-      Say(io, {"I don't know ", f, f1, f2, l}, voices::kDontKnow);
+  if (TextIs(r.F, "where")) {
+    if (TextIs(r.L, "from")) PrintPiece(io, "From a well known place.\n");
+    if (TagIs(r.F1, 'X') && TagIn(r.F2, "NMOS") && TagIs(r.L, 'N') && !TextIs(r.F2, "my") &&
+        !TextIn(f3, {"first", "last"}) && !TextIs(r.L, "key") && !Has(r.L, kMedicament) && !Has(r.L, kMoney))
+      Say(io, {"I don't know ", r.F, r.F1, r.F2, r.L}, voices::kDontKnow);
   }
   return AfterMatch(m);
 }
 
 // Code 243: what one does.
 ActionResult WhatOneDoes(RuleMatch& m) {
-  const in_word* f = m.first_word;
-  const in_word* f4 = Next(f, 4);
-  const in_word* l = m.last_word;
+  const kit::Roles r = RolesOf(m);
+  const in_word* f4 = Next(r.F, 4);
   if (IsQuestion(m) && TagIn(f4, "NRI")) {
     if (TextIs(f4, "you")) {
-      Say(m.io, {"I do not know precisely ", f, "I ", l}, voices::kDontKnow);
+      Say(m.io, {"I do not know precisely ", r.F, "I ", r.L}, voices::kDontKnow);
     } else {
-      Say(m.io, {"I do not know ", f, Next(f, 1), f4, l}, voices::kDontKnow);
+      Say(m.io, {"I do not know ", r.F, r.F1, f4, r.L}, voices::kDontKnow);
     }
   }
   return AfterMatch(m);

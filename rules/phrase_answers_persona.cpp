@@ -14,7 +14,6 @@ namespace {
 using namespace qx::rules::answers;
 using namespace qx::rules::classes;
 
-bool NameWord(const in_word* w) { return TextIs(w, "name") || TextEndsWith(w, "name"); }
 bool DidDoDoes(const in_word* w) { return TextIn(w, {"did", "do", "does"}); }
 
 // Code 125: how many, how much.
@@ -33,26 +32,24 @@ ActionResult HowMany(RuleMatch& m) {
 ActionResult HowMuchDoes(RuleMatch& m) {
   if (!IsQuestion(m)) return AfterMatch(m);
   AnswerIo& io = m.io;
-  const in_word* f = m.first_word;
-  const in_word* f1 = Next(f, 1);
-  const in_word* f2 = Next(f, 2);
-  const in_word* f3 = Next(f, 3);
-  const in_word* l = m.last_word;
-  const in_word* l1 = Next(l, 1);
-  if (TextIs(f, "how") && TextIs(f1, "much")) {
-    if (TextIs(l, "you") && TagIs(l, 'R') && TagIs(l1, 'V')) Say(io, {"I ", l1, "not ", f1});
-    if (TagIs(l, 'R') && !TextIs(l, "you") && TagIs(l1, 'V'))
-      Say(io, {"I do not know exactly ", f, f1, f2, l, l1}, voices::kDontKnow);
-    if (!TagIn(l1, "NV")) Say(io, {"I do not know exactly ", f, f1, f2, l}, voices::kDontKnow);
-    if (!TagIs(l, 'R') && TagIs(l1, 'V'))
-      Say(io, {"I do not know exactly ", f, f1, f2, l, l1}, voices::kDontKnow);
-    if (TagIs(l1, 'N')) Say(io, {"I do not know exactly ", f, f1, f2, "the ", l, l1}, voices::kDontKnow);
+  const kit::Roles r = RolesOf(m);
+  const in_word* f3 = Next(r.F, 3);
+  if (TextIs(r.F, "how") && TextIs(r.F1, "much")) {
+    if (TextIs(r.L, "you") && TagIs(r.L, 'R') && TagIs(r.L1, 'V')) Say(io, {"I ", r.L1, "not ", r.F1});
+    if (TagIs(r.L, 'R') && !TextIs(r.L, "you") && TagIs(r.L1, 'V'))
+      Say(io, {"I do not know exactly ", r.F, r.F1, r.F2, r.L, r.L1}, voices::kDontKnow);
+    if (!TagIn(r.L1, "NV")) Say(io, {"I do not know exactly ", r.F, r.F1, r.F2, r.L}, voices::kDontKnow);
+    if (!TagIs(r.L, 'R') && TagIs(r.L1, 'V'))
+      Say(io, {"I do not know exactly ", r.F, r.F1, r.F2, r.L, r.L1}, voices::kDontKnow);
+    if (TagIs(r.L1, 'N'))
+      Say(io, {"I do not know exactly ", r.F, r.F1, r.F2, "the ", r.L, r.L1}, voices::kDontKnow);
   }
-  if (TextIs(f, "what") && Has(f1, kColour) && Has(f2, kMaking) && Has(l, kColour))
+  if (TextIs(r.F, "what") && Has(r.F1, kColour) && Has(r.F2, kMaking) && Has(r.L, kColour))
     PrintPiece(io, "Mixture of different colours.\n");
-  if (TextIs(f, "why") && TagIs(f2, 'U') && TagIs(l, 'V')) Say(io, {"I don't know ", f}, voices::kDontKnow);
-  if (TagIn(f1, "NR") && TagIs(f3, 'P') && TagIs(l, 'N'))
-    Say(io, {"I don't know ", f, f1, f2, f3, l}, voices::kDontKnow);
+  if (TextIs(r.F, "why") && TagIs(r.F2, 'U') && TagIs(r.L, 'V'))
+    Say(io, {"I don't know ", r.F}, voices::kDontKnow);
+  if (TagIn(r.F1, "NR") && TagIs(f3, 'P') && TagIs(r.L, 'N'))
+    Say(io, {"I don't know ", r.F, r.F1, r.F2, f3, r.L}, voices::kDontKnow);
   return AfterMatch(m);
 }
 
@@ -135,52 +132,46 @@ void DoYouLikeSubject(AnswerIo& io, const in_word* f, const in_word* l) {
 // Code 127: do you like me, and the topic offer.
 ActionResult DoYouLikeMe(RuleMatch& m) {
   AnswerIo& io = m.io;
-  const in_word* f = m.first_word;
-  const in_word* s = Next(f, 1);
-  const in_word* v = Next(f, 2);
-  const in_word* l = m.last_word;
-  if (IsQuestion(m) && TagIn(f, "xU") && TagIn(s, "NR") && TagIs(v, 'V') && TagIn(l, "Dd") &&
-      Has(s, kApparatus)) {
-    if (Has(s, kVariantA) || Has(s, kCleverness)) {
-      Say(io, {"No, ", s, f, "never ", v, l}, voices::kNo);
+  const kit::Roles r = RolesOf(m);
+  if (IsQuestion(m) && TagIn(r.F, "xU") && TagIn(r.F1, "NR") && TagIs(r.F2, 'V') && TagIn(r.L, "Dd") &&
+      Has(r.F1, kApparatus)) {
+    if (Has(r.F1, kVariantA) || Has(r.F1, kCleverness)) {
+      Say(io, {"No, ", r.F1, r.F, "never ", r.F2, r.L}, voices::kNo);
     } else {
-      Say(io, {"Yes, ", s, f, "eventually ", v, l}, voices::kYes);
+      Say(io, {"Yes, ", r.F1, r.F, "eventually ", r.F2, r.L}, voices::kYes);
     }
   }
-  if (IsQuestion(m) && !HasFlag(f, flags::kDoNotAnswer) &&
-      (TagIn(f, "UYx") || DidDoDoes(f) || TagIs(Next(l, 1), 'D'))) {
-    const in_word* o = Next(f, 3);
-    if (TagIn(s, "NRMOS") && TagIn(l, "NDMOS")) DoYouLikeSubject(io, f, l);
-    if (TagIs(s, 'A') && s->text[0] >= 'A' && s->text[0] <= 'Z') {
-      if (Has(l, kName)) {
-        Say(io, {s, f, v, l});
+  if (IsQuestion(m) && !HasFlag(r.F, flags::kDoNotAnswer) &&
+      (TagIn(r.F, "UYx") || DidDoDoes(r.F) || TagIs(r.L1, 'D'))) {
+    const in_word* o = Next(r.F, 3);
+    if (TagIn(r.F1, "NRMOS") && TagIn(r.L, "NDMOS")) DoYouLikeSubject(io, r.F, r.L);
+    if (TagIs(r.F1, 'A') && r.F1->text[0] >= 'A' && r.F1->text[0] <= 'Z') {
+      if (Has(r.L, kName)) {
+        Say(io, {r.F1, r.F, r.F2, r.L});
       } else {
-        Say(io, {s, f, v, "the ", l});
+        Say(io, {r.F1, r.F, r.F2, "the ", r.L});
       }
     }
-    if (TagIs(l, 'N') && Has(l, kEating)) PrintPiece(io, "%s with toasted bread.\n", *l);
-    if (TagIs(f, 'Y') && TagIn(s, "Ss") && TagIs(v, 'X')) Say(io, {s, f, v, l});
-    if (TagIs(f, 'Y') && TagIn(s, "SRN") && TagIs(v, 'X') && TagIs(l, 'G'))
-      Say(io, {"Perhaps, ", s, f, v, l}, voices::kPerhaps);
-    if (TagIs(f, 'Y') && TagIn(s, "SRN") && TagIs(v, 'Y') && TagIs(o, 'X') && TagIs(l, 'G'))
-      Say(io, {"Perhaps, ", s, f, v, o, l}, voices::kPerhaps);
+    if (TagIs(r.L, 'N') && Has(r.L, kEating)) PrintPiece(io, "%s with toasted bread.\n", *r.L);
+    if (TagIs(r.F, 'Y') && TagIn(r.F1, "Ss") && TagIs(r.F2, 'X')) Say(io, {r.F1, r.F, r.F2, r.L});
+    if (TagIs(r.F, 'Y') && TagIn(r.F1, "SRN") && TagIs(r.F2, 'X') && TagIs(r.L, 'G'))
+      Say(io, {"Perhaps, ", r.F1, r.F, r.F2, r.L}, voices::kPerhaps);
+    if (TagIs(r.F, 'Y') && TagIn(r.F1, "SRN") && TagIs(r.F2, 'Y') && TagIs(o, 'X') && TagIs(r.L, 'G'))
+      Say(io, {"Perhaps, ", r.F1, r.F, r.F2, o, r.L}, voices::kPerhaps);
   }
-  OfferTopics(io, l, OfferCopy::kPhraseAnswer);
+  OfferTopics(io, r.L, OfferCopy::kPhraseAnswer);
   return AfterMatch(m);
 }
 
 // Code 128: whether.
 ActionResult Whether(RuleMatch& m) {
-  const in_word* f = m.first_word;
-  const in_word* l = m.last_word;
-  if (IsQuestion(m) && !HasFlag(f, flags::kDoNotAnswer) && (TagIn(f, "UXYx") || DidDoDoes(f))) {
-    const in_word* f1 = Next(f, 1);
-    const in_word* f2 = Next(f, 2);
-    const in_word* f3 = Next(f, 3);
-    if (TagIn(f2, "NA")) {
-      Say(m.io, {"I do not know whether ", f1, f2, f, l}, voices::kDontKnow);
+  const kit::Roles r = RolesOf(m);
+  if (IsQuestion(m) && !HasFlag(r.F, flags::kDoNotAnswer) && (TagIn(r.F, "UXYx") || DidDoDoes(r.F))) {
+    const in_word* f3 = Next(r.F, 3);
+    if (TagIn(r.F2, "NA")) {
+      Say(m.io, {"I do not know whether ", r.F1, r.F2, r.F, r.L}, voices::kDontKnow);
     } else if (TagIn(f3, "NA")) {
-      Say(m.io, {"I do not know whether ", f1, f2, f3, f, l}, voices::kDontKnow);
+      Say(m.io, {"I do not know whether ", r.F1, r.F2, f3, r.F, r.L}, voices::kDontKnow);
     }
   }
   return AfterMatch(m);
@@ -188,19 +179,17 @@ ActionResult Whether(RuleMatch& m) {
 
 // Code 129: what exactly.
 ActionResult WhatExactly(RuleMatch& m) {
-  const in_word* f = m.first_word;
-  const in_word* f1 = Next(f, 1);
-  const in_word* f2 = Next(f, 2);
-  const in_word* l = m.last_word;
-  const in_word* l1 = Next(l, 1);
-  if (IsQuestion(m) && TagIn(l, "NRMOA")) {
-    bool pronoun = TagIn(l, "RMO");
-    if (!TagIs(l1, 'N') && pronoun) Say(m.io, {"I do not know exactly ", f, f1, f2, l}, voices::kDontKnow);
-    if (!TagIs(l1, 'N') && !pronoun)
-      Say(m.io, {"I do not know exactly ", f, f1, f2, "the ", l}, voices::kDontKnow);
-    if (TagIs(l1, 'N') && pronoun) Say(m.io, {"I do not know exactly ", f, f1, f2, l, l1}, voices::kDontKnow);
-    if (TagIs(l1, 'N') && !pronoun)
-      Say(m.io, {"I do not know exactly ", f, f1, f2, "the ", l, l1}, voices::kDontKnow);
+  const kit::Roles r = RolesOf(m);
+  if (IsQuestion(m) && TagIn(r.L, "NRMOA")) {
+    bool pronoun = TagIn(r.L, "RMO");
+    if (!TagIs(r.L1, 'N') && pronoun)
+      Say(m.io, {"I do not know exactly ", r.F, r.F1, r.F2, r.L}, voices::kDontKnow);
+    if (!TagIs(r.L1, 'N') && !pronoun)
+      Say(m.io, {"I do not know exactly ", r.F, r.F1, r.F2, "the ", r.L}, voices::kDontKnow);
+    if (TagIs(r.L1, 'N') && pronoun)
+      Say(m.io, {"I do not know exactly ", r.F, r.F1, r.F2, r.L, r.L1}, voices::kDontKnow);
+    if (TagIs(r.L1, 'N') && !pronoun)
+      Say(m.io, {"I do not know exactly ", r.F, r.F1, r.F2, "the ", r.L, r.L1}, voices::kDontKnow);
   }
   return AfterMatch(m);
 }
@@ -209,49 +198,47 @@ ActionResult WhatExactly(RuleMatch& m) {
 ActionResult NameAndAge(RuleMatch& m) {
   if (!IsQuestion(m)) return AfterMatch(m);
   AnswerIo& io = m.io;
-  const in_word* f = m.first_word;
-  const in_word* f1 = Next(f, 1);
-  const in_word* f2 = Next(f, 2);
-  const in_word* f3 = Next(f, 3);
-  const in_word* l = m.last_word;
-  bool x1 = TagIs(f1, 'X');
-  bool your = TextIs(f2, "your");
-  if (x1 && your && (!TagIs(f3, 'A') || TextIs(f3, "first") || TextEndsWith(f3, "hristian")) && NameWord(l)) {
+  const kit::Roles r = RolesOf(m);
+  const in_word* f3 = Next(r.F, 3);
+  bool x1 = TagIs(r.F1, 'X');
+  bool your = TextIs(r.F2, "your");
+  if (x1 && your && (!TagIs(f3, 'A') || TextIs(f3, "first") || TextEndsWith(f3, "hristian")) &&
+      NameWord(r.L)) {
     PrintPiece(io, "My name is Zundo.\n");
     PrintPiece(io, "May I ask you, in return, what is your name?\n");
   }
   if (x1 && your && TagIs(f3, 'A') &&
-      (TextIs(f3, "second") || TextEndsWith(f3, "amily") || Has(f3, kConnection)) && TextIs(l, "name"))
-    Say(io, {"My ", f3, Piece("%s ", l), Piece("%s ", f1), "Velmora.\n"});
-  if (x1 && TagIs(f3, 'A') && NameWord(l)) {
-    if (TextIs(f2, "my")) Say(io, {"Your ", Piece("%s ", l), Piece("%s ", f1), "Kodrel.\n"});
-    if (!TextIn(f2, {"your", "my"})) Say(io, {f2, Piece("%s ", l), Piece("%s ", f1), "Kodrel.\n"});
+      (TextIs(f3, "second") || TextEndsWith(f3, "amily") || Has(f3, kConnection)) && TextIs(r.L, "name"))
+    Say(io, {"My ", f3, Piece("%s ", r.L), Piece("%s ", r.F1), "Velmora.\n"});
+  if (x1 && TagIs(f3, 'A') && NameWord(r.L)) {
+    if (TextIs(r.F2, "my")) Say(io, {"Your ", Piece("%s ", r.L), Piece("%s ", r.F1), "Kodrel.\n"});
+    if (!TextIn(r.F2, {"your", "my"})) Say(io, {r.F2, Piece("%s ", r.L), Piece("%s ", r.F1), "Kodrel.\n"});
   }
-  if (TextIn(l, {"named", "called"})) {
-    if (TextIs(f1, "am") && TextIs(f2, "i")) PrintPiece(io, "I don't know. Tell me, please.\n");
-    if (TextIs(f1, "i") && TextIs(f2, "am")) PrintPiece(io, "I don't know. Tell me, please.\n");
+  if (TextIn(r.L, {"named", "called"})) {
+    if (TextIs(r.F1, "am") && TextIs(r.F2, "i")) PrintPiece(io, "I don't know. Tell me, please.\n");
+    if (TextIs(r.F1, "i") && TextIs(r.F2, "am")) PrintPiece(io, "I don't know. Tell me, please.\n");
   }
-  if ((TextIs(f1, "is") || TextIs(f, "what's")) && NameWord(l) && !TextIn(f2, {"your", "my"}))
+  if ((TextIs(r.F1, "is") || TextIs(r.F, "what's")) && NameWord(r.L) && !TextIn(r.F2, {"your", "my"}))
     PrintPiece(io, "I don't know. I will ask.\n");
-  bool person = IsPerson(l) && !TextIs(l, "name");
-  if ((x1 || TextIs(f, "what's")) && your && person) {
-    if (Has(l, kScience)) {
-      Say(io, {"I know many scientists. I have not decided yet ", f, f1, "my ", l});
-    } else if (Has(l, kWork)) {
-      Say(io, {"I have not decided yet ", f, f1, "my ", l});
+  bool person = IsPerson(r.L) && !TextIs(r.L, "name");
+  if ((x1 || TextIs(r.F, "what's")) && your && person) {
+    if (Has(r.L, kScience)) {
+      Say(io, {"I know many scientists. I have not decided yet ", r.F, r.F1, "my ", r.L});
+    } else if (Has(r.L, kWork)) {
+      Say(io, {"I have not decided yet ", r.F, r.F1, "my ", r.L});
     } else {
-      Say(io, {"I know many people. I have not decided yet ", f, f1, "my ", l});
+      Say(io, {"I know many people. I have not decided yet ", r.F, r.F1, "my ", r.L});
     }
   }
-  if ((x1 || TextIn(f, {"what's", "who's"})) && !your && person) {
-    if (Has(l, kScience) || Has(l, kWork)) {
-      Say(io, {"I don't know if this scientist ", f1, f2, l}, voices::kDontKnow);
+  if ((x1 || TextIn(r.F, {"what's", "who's"})) && !your && person) {
+    if (Has(r.L, kScience) || Has(r.L, kWork)) {
+      Say(io, {"I don't know if this scientist ", r.F1, r.F2, r.L}, voices::kDontKnow);
     } else {
-      Say(io, {"I don't know ", f, f1, f2, l}, voices::kDontKnow);
+      Say(io, {"I don't know ", r.F, r.F1, r.F2, r.L}, voices::kDontKnow);
     }
   }
-  if (TextIs(f, "what") && x1 && TextIs(l, "age")) PrintPiece(io, "Sixty years old.\n");
-  if (TextIs(f, "how") && TextIs(f1, "old") && TagIs(f2, 'X') && TagIn(l, "NR"))
+  if (TextIs(r.F, "what") && x1 && TextIs(r.L, "age")) PrintPiece(io, "Sixty years old.\n");
+  if (TextIs(r.F, "how") && TextIs(r.F1, "old") && TagIs(r.F2, 'X') && TagIn(r.L, "NR"))
     PrintPiece(io, "Seventeen years old.\n");
   return AfterMatch(m);
 }
@@ -259,19 +246,18 @@ ActionResult NameAndAge(RuleMatch& m) {
 // Code 131: languages.
 ActionResult Languages(RuleMatch& m) {
   if (!IsQuestion(m)) return AfterMatch(m);
-  const in_word* f = m.first_word;
-  const in_word* l = m.last_word;
-  if (Has(f, kSpeech) || Has(f, kLanguage)) {
-    if (HasFlag(l, flags::kSpanishWorld)) {
+  const kit::Roles r = RolesOf(m);
+  if (Has(r.F, kSpeech) || Has(r.F, kLanguage)) {
+    if (HasFlag(r.L, flags::kSpanishWorld)) {
       PrintPiece(m.io, "Spanish.\n");
-    } else if (HasFlag(l, flags::kPortugueseWorld)) {
+    } else if (HasFlag(r.L, flags::kPortugueseWorld)) {
       PrintPiece(m.io, "Portuguese.\n");
-    } else if (HasFlag(l, flags::kSlavicWorld)) {
+    } else if (HasFlag(r.L, flags::kSlavicWorld)) {
       PrintPiece(m.io, "Slavic.\n");
     }
   }
-  if (VerbOrTense1(f) && TagIs(Next(f, 1), 'P') && TagIn(l, "MN"))
-    Say(m.io, {"Perhaps, ", f, Next(f, 1), Piece("%s?\n", l)}, voices::kPerhaps);
+  if (VerbOrTense1(r.F) && TagIs(r.F1, 'P') && TagIn(r.L, "MN"))
+    Say(m.io, {"Perhaps, ", r.F, r.F1, Piece("%s?\n", r.L)}, voices::kPerhaps);
   return AfterMatch(m);
 }
 
@@ -279,30 +265,28 @@ bool WinVerb(const in_word* w) { return TextIn(w, {"won", "win", "wins"}) || Has
 
 // Code 132: who won.
 ActionResult WhoWon(RuleMatch& m) {
-  const in_word* f = m.first_word;
-  const in_word* l = m.last_word;
-  if (!IsQuestion(m) || !TextIn(f, {"who", "who's"})) return AfterMatch(m);
-  if (HasFlag(Next(l, 1), flags::kCompetitionWord) && (WinVerb(Next(f, 1)) || WinVerb(Next(f, 2)))) {
-    if (Has(l, kSport) || TextIn(l, {"film", "game", "gaming", "match"}))
+  const kit::Roles r = RolesOf(m);
+  if (!IsQuestion(m) || !TextIn(r.F, {"who", "who's"})) return AfterMatch(m);
+  if (HasFlag(r.L1, flags::kCompetitionWord) && (WinVerb(r.F1) || WinVerb(r.F2))) {
+    if (Has(r.L, kSport) || TextIn(r.L, {"film", "game", "gaming", "match"}))
       PrintPiece(m.io, "The best player.\n");
-    if (Has(l, kScience)) PrintPiece(m.io, "The best scientist.\n");
+    if (Has(r.L, kScience)) PrintPiece(m.io, "The best scientist.\n");
   }
-  PrintFollowUpLine(m.io, *l);
+  PrintFollowUpLine(m.io, *r.L);
   return AfterMatch(m);
 }
 
 // Code 133: who won, second form.
 ActionResult WhoWonSecond(RuleMatch& m) {
-  const in_word* f = m.first_word;
-  const in_word* l = m.last_word;
+  const kit::Roles r = RolesOf(m);
   if (!IsQuestion(m)) return AfterMatch(m);
-  bool contest = HasFlag(Next(f, 1), flags::kCompetitionWord) ||
-                 HasFlag(Next(f, 2), flags::kCompetitionWord) || HasFlag(Next(f, 3), flags::kCompetitionWord);
-  if (WinVerb(f) && contest) {
-    if (Has(l, kSport) || TextIs(l, "match")) PrintPiece(m.io, "Probably the best player.\n");
-    if (Has(l, kScience)) PrintPiece(m.io, "Probably the best scientist.\n");
+  bool contest = HasFlag(r.F1, flags::kCompetitionWord) || HasFlag(r.F2, flags::kCompetitionWord) ||
+                 HasFlag(Next(r.F, 3), flags::kCompetitionWord);
+  if (WinVerb(r.F) && contest) {
+    if (Has(r.L, kSport) || TextIs(r.L, "match")) PrintPiece(m.io, "Probably the best player.\n");
+    if (Has(r.L, kScience)) PrintPiece(m.io, "Probably the best scientist.\n");
   }
-  if (TagIs(f, 'V') && TagIn(Next(f, 1), "TS") && TagIs(Next(f, 2), 'N')) Say(m.io, {"Yes.\n"}, voices::kYes);
+  if (TagIs(r.F, 'V') && TagIn(r.F1, "TS") && TagIs(r.F2, 'N')) Say(m.io, {"Yes.\n"}, voices::kYes);
   return AfterMatch(m);
 }
 
@@ -318,10 +302,8 @@ ActionResult DecidedLater(RuleMatch& m) {
 ActionResult CapitalsAndIslands(RuleMatch& m) {
   if (!IsQuestion(m)) return AfterMatch(m);
   AnswerIo& io = m.io;
-  const in_word* f = m.first_word;
-  const in_word* f1 = Next(f, 1);
-  const in_word* l = m.last_word;
-  if (Has(f1, kCountry)) {
+  const kit::Roles r = RolesOf(m);
+  if (Has(r.F1, kCountry)) {
     static constexpr struct {
       const char* capital;
       const char* answer;
@@ -331,21 +313,21 @@ ActionResult CapitalsAndIslands(RuleMatch& m) {
                      {"moscow", "In Russia.\n"},
                      {"washington", "In the USA.\n"}};
     for (const auto& c : kCapitals) {
-      if (TextIs(l, c.capital)) PrintPiece(io, c.answer);
+      if (TextIs(r.L, c.capital)) PrintPiece(io, c.answer);
     }
-    if (Has(l, kMountain) && TextEndsWith(l, "lps")) PrintPiece(io, "In Switzerland and Austria.\n");
+    if (Has(r.L, kMountain) && TextEndsWith(r.L, "lps")) PrintPiece(io, "In Switzerland and Austria.\n");
   }
-  if (Has(f1, kLake) && TextEndsWith(f1, "cean")) {
-    const in_word* f3 = Next(f, 3);
-    const in_word* f4 = Next(f, 4);
+  if (Has(r.F1, kLake) && TextEndsWith(r.F1, "cean")) {
+    const in_word* f3 = Next(r.F, 3);
+    const in_word* f4 = Next(r.F, 4);
     if (TextEndsWith(f3, "ermuda") || TextEndsWith(f4, "ermuda") || TextEndsWith(f3, "ermudas")) {
       PrintPiece(io, "In Atlantic Ocean.\n");
-    } else if (TextEndsWith(f4, "ermudas") && (EndsIn(l, {"ermuda", "ermudas"}) || Has(l, kIsland))) {
+    } else if (TextEndsWith(f4, "ermudas") && (EndsIn(r.L, {"ermuda", "ermudas"}) || Has(r.L, kIsland))) {
       PrintPiece(io, "In Atlantic Ocean.\n");
     }
-    if (Has(l, kIsland) && TextEndsWith(l, "hristmas islands")) PrintPiece(io, "In Indian Ocean.\n");
+    if (Has(r.L, kIsland) && TextEndsWith(r.L, "hristmas islands")) PrintPiece(io, "In Indian Ocean.\n");
   }
-  if (TextIs(f, "who") && TextIs(f1, "else") && TagIs(l, 'G'))
+  if (TextIs(r.F, "who") && TextIs(r.F1, "else") && TagIs(r.L, 'G'))
     Say(io, {"I don't know.\n"}, voices::kDontKnow);
   return AfterMatch(m);
 }
@@ -355,96 +337,91 @@ bool ArticleOrPronoun(const in_word* w) { return TagIn(w, "TSMO"); }
 
 // Code 136: are you a Y.
 ActionResult AreYouA(RuleMatch& m) {
-  const in_word* f = m.first_word;
-  if (!IsQuestion(m) || HasFlag(f, flags::kDoNotAnswer)) return AfterMatch(m);
+  const kit::Roles r = RolesOf(m);
+  if (!IsQuestion(m) || HasFlag(r.F, flags::kDoNotAnswer)) return AfterMatch(m);
   AnswerIo& io = m.io;
-  const in_word* f1 = Next(f, 1);
-  const in_word* f2 = Next(f, 2);
-  const in_word* f3 = Next(f, 3);
-  const in_word* f4 = Next(f, 4);
-  const in_word* l = m.last_word;
-  const in_word* l1 = Next(l, 1);
-  bool x = TagIs(f, 'X');
-  if (!TagIs(f2, 'X') && TagIn(f1, "RN") && AnyTagOf(l)) {
-    bool you = TextIs(f1, "you");
-    bool i = TextIs(f1, "i");
-    if (x && TagIs(f2, 'P')) {
-      if (you) Say(io, {"No, I am not ", f2, l}, voices::kNo);
-      if (i) Say(io, {"No, you are not ", f2, l}, voices::kNo);
+  const in_word* f3 = Next(r.F, 3);
+  const in_word* f4 = Next(r.F, 4);
+  bool x = TagIs(r.F, 'X');
+  if (!TagIs(r.F2, 'X') && TagIn(r.F1, "RN") && AnyTagOf(r.L)) {
+    bool you = TextIs(r.F1, "you");
+    bool i = TextIs(r.F1, "i");
+    if (x && TagIs(r.F2, 'P')) {
+      if (you) Say(io, {"No, I am not ", r.F2, r.L}, voices::kNo);
+      if (i) Say(io, {"No, you are not ", r.F2, r.L}, voices::kNo);
     }
-    if (x && !TagIs(f2, 'P')) {
-      if (you) Say(io, {"No, I am not ", l}, voices::kNo);
-      if (i) Say(io, {"No, you are not ", l}, voices::kNo);
+    if (x && !TagIs(r.F2, 'P')) {
+      if (you) Say(io, {"No, I am not ", r.L}, voices::kNo);
+      if (i) Say(io, {"No, you are not ", r.L}, voices::kNo);
     }
-    if (x && !Has(f1, kNation) && !Has(f1, kCountry) && !TextIn(f1, {"i", "you", "your"}))
-      Say(io, {"Perhaps, ", f1, f, l}, voices::kPerhaps);
-    if (!x && you && !TagIs(l, 'D')) Say(io, {"Yes, I ", f, l}, voices::kYes);
-    if (!x && !you) Say(io, {"Perhaps, ", f1, f, l}, voices::kPerhaps);
+    if (x && !Has(r.F1, kNation) && !Has(r.F1, kCountry) && !TextIn(r.F1, {"i", "you", "your"}))
+      Say(io, {"Perhaps, ", r.F1, r.F, r.L}, voices::kPerhaps);
+    if (!x && you && !TagIs(r.L, 'D')) Say(io, {"Yes, I ", r.F, r.L}, voices::kYes);
+    if (!x && !you) Say(io, {"Perhaps, ", r.F1, r.F, r.L}, voices::kPerhaps);
   }
-  if (!x && TagIn(f2, "NR") && TagIs(f3, 'X') && TagIs(l, 'N'))
-    Say(io, {"Perhaps, ", f2, f, f3, l}, voices::kPerhaps);
-  if (!x && TagIn(f3, "NR") && TagIs(f4, 'X') && TagIs(l, 'N'))
-    Say(io, {"Perhaps, ", f3, f, f4, l}, voices::kPerhaps);
-  if (!TagIs(f3, 'X') && ArticleOrPronoun(f1) && TagIs(f2, 'N') && Has(f2, kAnimal) && AnyTagOf(l) &&
-      (Has(l, kBird) || Has(l, kInsect) || Has(l, kFish)))
-    Say(io, {"Probably ", f1, f2, f, "not ", l}, voices::kNo);
-  if (x && !TagIs(f3, 'X') && ArticleOrPronoun(f1) && TagIs(f2, 'N') && !Has(f2, kAnimal) && AnyTagOf(l))
+  if (!x && TagIn(r.F2, "NR") && TagIs(f3, 'X') && TagIs(r.L, 'N'))
+    Say(io, {"Perhaps, ", r.F2, r.F, f3, r.L}, voices::kPerhaps);
+  if (!x && TagIn(f3, "NR") && TagIs(f4, 'X') && TagIs(r.L, 'N'))
+    Say(io, {"Perhaps, ", f3, r.F, f4, r.L}, voices::kPerhaps);
+  if (!TagIs(f3, 'X') && ArticleOrPronoun(r.F1) && TagIs(r.F2, 'N') && Has(r.F2, kAnimal) && AnyTagOf(r.L) &&
+      (Has(r.L, kBird) || Has(r.L, kInsect) || Has(r.L, kFish)))
+    Say(io, {"Probably ", r.F1, r.F2, r.F, "not ", r.L}, voices::kNo);
+  if (x && !TagIs(f3, 'X') && ArticleOrPronoun(r.F1) && TagIs(r.F2, 'N') && !Has(r.F2, kAnimal) &&
+      AnyTagOf(r.L))
     Say(io, {"I don't remember well.\n"}, voices::kDontKnow);
-  if (TagIs(f, 'Y') && TagIs(f2, 'X') && TagIn(f1, "RN") && !TagIs(f3, 'P') && AnyTagOf(l))
-    Say(io, {"Perhaps, ", f1, f, f2, l}, voices::kPerhaps);
-  if (TagIs(f, 'Y') && TagIs(f3, 'X') && ArticleOrPronoun(f1) && TagIs(f2, 'N') && AnyTagOf(l)) {
-    Say(io, {"Perhaps, ", f1, f2, f, f3, l}, voices::kPerhaps);
-    Say(io, {"I will check again if ", f1, f2, f, f3, l});
+  if (TagIs(r.F, 'Y') && TagIs(r.F2, 'X') && TagIn(r.F1, "RN") && !TagIs(f3, 'P') && AnyTagOf(r.L))
+    Say(io, {"Perhaps, ", r.F1, r.F, r.F2, r.L}, voices::kPerhaps);
+  if (TagIs(r.F, 'Y') && TagIs(f3, 'X') && ArticleOrPronoun(r.F1) && TagIs(r.F2, 'N') && AnyTagOf(r.L)) {
+    Say(io, {"Perhaps, ", r.F1, r.F2, r.F, f3, r.L}, voices::kPerhaps);
+    Say(io, {"I will check again if ", r.F1, r.F2, r.F, f3, r.L});
   }
-  if (DidDoDoes(f)) {
-    if (TagIs(l, 'N') && TagIs(l1, 'V')) {
-      if (Has(l1, kKilling) && Has(l1, kVariantA))
-        Say(io, {"I don't know whether ", l, "has died.\n"}, voices::kDontKnow);
-      if (Has(l1, kEnd)) Say(io, {"I don't know whether ", l, "has ended.\n"}, voices::kDontKnow);
+  if (DidDoDoes(r.F)) {
+    if (TagIs(r.L, 'N') && TagIs(r.L1, 'V')) {
+      if (Has(r.L1, kKilling) && Has(r.L1, kVariantA))
+        Say(io, {"I don't know whether ", r.L, "has died.\n"}, voices::kDontKnow);
+      if (Has(r.L1, kEnd)) Say(io, {"I don't know whether ", r.L, "has ended.\n"}, voices::kDontKnow);
     }
-    bool plain_verb = TagIs(l, 'V') && !Has(l, kBad) && !Has(l, kKilling);
-    bool plain_next = !Has(l1, kEnd) && !Has(l1, kBad) && !Has(l1, kKilling) && !TagIn(l1, "DTSOM");
-    if (TextIs(f1, "you") && plain_verb && plain_next) Say(io, {"Yes, I ", f, l}, voices::kYes);
-    if (TextIs(f1, "i") && plain_verb && plain_next) Say(io, {"Yes, you ", f, l}, voices::kYes);
-    if (!TextIn(f1, {"i", "you"}) && !Has(l1, kEnd) && !Has(l1, kKilling) && !TagIs(l1, 'D'))
+    bool plain_verb = TagIs(r.L, 'V') && !Has(r.L, kBad) && !Has(r.L, kKilling);
+    bool plain_next = !Has(r.L1, kEnd) && !Has(r.L1, kBad) && !Has(r.L1, kKilling) && !TagIn(r.L1, "DTSOM");
+    if (TextIs(r.F1, "you") && plain_verb && plain_next) Say(io, {"Yes, I ", r.F, r.L}, voices::kYes);
+    if (TextIs(r.F1, "i") && plain_verb && plain_next) Say(io, {"Yes, you ", r.F, r.L}, voices::kYes);
+    if (!TextIn(r.F1, {"i", "you"}) && !Has(r.L1, kEnd) && !Has(r.L1, kKilling) && !TagIs(r.L1, 'D'))
       Say(io, {"I don't know. I will think about it.\n"}, voices::kDontKnow);
   }
-  if (TagIs(f, 'x')) {
+  if (TagIs(r.F, 'x')) {
     constexpr const char* kThink = "I don't know. I will think about it.\n";
     constexpr const char* kAsk = "I don't know. I will ask around.\n";
-    bool verb = TagIn(l, "Vu") || Tense1(l);
-    bool das = TagIn(l, "DAS");
-    if (TagIn(f1, "RN") && verb) Say(io, {kThink}, voices::kDontKnow);
-    if (TagIn(f1, "RN") && TagIs(f2, 'X') && das) Say(io, {kThink}, voices::kDontKnow);
-    if (TagIn(f2, "RN") && TagIs(f3, 'X') && das) Say(io, {kAsk}, voices::kDontKnow);
+    bool verb = TagIn(r.L, "Vu") || Tense1(r.L);
+    bool das = TagIn(r.L, "DAS");
+    if (TagIn(r.F1, "RN") && verb) Say(io, {kThink}, voices::kDontKnow);
+    if (TagIn(r.F1, "RN") && TagIs(r.F2, 'X') && das) Say(io, {kThink}, voices::kDontKnow);
+    if (TagIn(r.F2, "RN") && TagIs(f3, 'X') && das) Say(io, {kAsk}, voices::kDontKnow);
     if (TagIs(f3, 'N') && TagIs(f4, 'X') && das) Say(io, {kThink}, voices::kDontKnow);
-    if (TagIn(f2, "RN") && verb) Say(io, {kAsk}, voices::kDontKnow);
-    if (TagIs(f2, 'T') && TagIn(f3, "RN") && verb) Say(io, {kThink}, voices::kDontKnow);
+    if (TagIn(r.F2, "RN") && verb) Say(io, {kAsk}, voices::kDontKnow);
+    if (TagIs(r.F2, 'T') && TagIn(f3, "RN") && verb) Say(io, {kThink}, voices::kDontKnow);
   }
-  if (TagIn(f, "Xx")) {
-    if (TagIn(f1, "RN") && TagIs(f2, 'X') && VerbOrTense1(l))
-      Say(io, {"Perhaps, ", f1, f, f2, l}, voices::kPerhaps);
-    if (TagIn(f1, "TS") && TagIn(f2, "RN") && TagIs(f3, 'X') && VerbOrTense1(l))
-      Say(io, {"Perhaps, ", f1, f2, f, f3, l}, voices::kPerhaps);
+  if (TagIn(r.F, "Xx")) {
+    if (TagIn(r.F1, "RN") && TagIs(r.F2, 'X') && VerbOrTense1(r.L))
+      Say(io, {"Perhaps, ", r.F1, r.F, r.F2, r.L}, voices::kPerhaps);
+    if (TagIn(r.F1, "TS") && TagIn(r.F2, "RN") && TagIs(f3, 'X') && VerbOrTense1(r.L))
+      Say(io, {"Perhaps, ", r.F1, r.F2, r.F, f3, r.L}, voices::kPerhaps);
   }
   return AfterMatch(m);
 }
 
 // Code 137: is this person Y.
 ActionResult IsThisPerson(RuleMatch& m) {
-  const in_word* f = m.first_word;
-  const in_word* l = m.last_word;
-  if (IsQuestion(m) && !HasFlag(f, flags::kDoNotAnswer)) {
-    const in_word* f1 = Next(f, 1);
-    const in_word* f2 = Next(f, 2);
-    if ((IsPerson(f1) || IsPerson(f2)) && TagIs(l, 'G')) {
-      if (Plural(l)) {
-        Say(m.io, {"I will check again if these people are ", l});
+  const kit::Roles r = RolesOf(m);
+  if (IsQuestion(m) && !HasFlag(r.F, flags::kDoNotAnswer)) {
+    if ((IsPerson(r.F1) || IsPerson(r.F2)) && TagIs(r.L, 'G')) {
+      if (Plural(r.L)) {
+        Say(m.io, {"I will check again if these people are ", r.L});
       } else {
-        Say(m.io, {"I will check again if this person is ", l});
+        Say(m.io, {"I will check again if this person is ", r.L});
       }
     }
-    if (TagIn(f1, "TS") && TagIs(f2, 'N') && VerbOrTense1(l)) Say(m.io, {"Perhaps ", f1, f2, f, l});
+    if (TagIn(r.F1, "TS") && TagIs(r.F2, 'N') && VerbOrTense1(r.L))
+      Say(m.io, {"Perhaps ", r.F1, r.F2, r.F, r.L});
   }
   return AfterMatch(m);
 }
@@ -453,25 +430,22 @@ ActionResult IsThisPerson(RuleMatch& m) {
 ActionResult NotTo(RuleMatch& m) {
   if (!IsQuestion(m)) return AfterMatch(m);
   AnswerIo& io = m.io;
-  const in_word* f = m.first_word;
-  const in_word* f1 = Next(f, 1);
-  const in_word* f2 = Next(f, 2);
-  const in_word* f3 = Next(f, 3);
-  const in_word* l = m.last_word;
-  if (TagIs(f2, 'N') && !TagIs(f3, 'P')) Say(io, {"I don't know.\n"}, voices::kDontKnow);
+  const kit::Roles r = RolesOf(m);
+  const in_word* f3 = Next(r.F, 3);
+  if (TagIs(r.F2, 'N') && !TagIs(f3, 'P')) Say(io, {"I don't know.\n"}, voices::kDontKnow);
   if (TagIs(f3, 'N')) Say(io, {"I don't know.\n"}, voices::kDontKnow);
-  if (TagIs(f1, 'V') && TagIs(f2, 'P') && TagIs(f3, 'V')) {
-    if (TextIs(l, "me")) {
-      Say(io, {"I ", f1, "not to ", f3, "you.\n"});
+  if (TagIs(r.F1, 'V') && TagIs(r.F2, 'P') && TagIs(f3, 'V')) {
+    if (TextIs(r.L, "me")) {
+      Say(io, {"I ", r.F1, "not to ", f3, "you.\n"});
     } else {
-      Say(io, {"I ", f1, "not to ", f3, l});
+      Say(io, {"I ", r.F1, "not to ", f3, r.L});
     }
   }
-  if (TagIs(f1, 'V') && TagIn(f2, "Bb") && TagIs(f3, 'V')) {
-    if (TextIs(f, "you")) {
-      Say(io, {"I ", f1, f2, f3});
+  if (TagIs(r.F1, 'V') && TagIn(r.F2, "Bb") && TagIs(f3, 'V')) {
+    if (TextIs(r.F, "you")) {
+      Say(io, {"I ", r.F1, r.F2, f3});
     } else {
-      Say(io, {"Yes, only ", f2, f3}, voices::kYesLong);
+      Say(io, {"Yes, only ", r.F2, f3}, voices::kYesLong);
     }
   }
   return AfterMatch(m);
@@ -479,9 +453,9 @@ ActionResult NotTo(RuleMatch& m) {
 
 // Code 139: where is X.
 ActionResult WhereIsIn(RuleMatch& m) {
-  const in_word* f = m.first_word;
-  const in_word* l = m.last_word;
-  if (IsQuestion(m) && TagIs(f, 'N')) Say(m.io, {"The ", l, Plural(l) ? "are in the " : "is in the ", f});
+  const kit::Roles r = RolesOf(m);
+  if (IsQuestion(m) && TagIs(r.F, 'N'))
+    Say(m.io, {"The ", r.L, Plural(r.L) ? "are in the " : "is in the ", r.F});
   return AfterMatch(m);
 }
 
@@ -489,39 +463,36 @@ ActionResult WhereIsIn(RuleMatch& m) {
 ActionResult WhoInvented(RuleMatch& m) {
   if (!IsQuestion(m)) return AfterMatch(m);
   AnswerIo& io = m.io;
-  const in_word* f = m.first_word;
-  const in_word* f1 = Next(f, 1);
-  const in_word* f2 = Next(f, 2);
-  const in_word* l = m.last_word;
-  const in_word* l1 = Next(l, 1);
+  const kit::Roles r = RolesOf(m);
   constexpr const char* kBomb =
       "Otto Hahn, Lise Meitner and Fritz Strassmann, who discovered nuclear fission in 1938.\n";
-  if (TextIn(f, {"who", "who's"})) {
-    bool inventing = Has(f1, kMaking) || (Has(f1, kSeeing) && Has(f1, kVariantA));
-    bool weapon = Has(l, kWeapon);
-    bool vehicle = Has(l, kVehicle);
-    bool famous = EndsIn(l, {"elevision", "lectricity"}) || TextIs(l, "radio");
+  if (TextIn(r.F, {"who", "who's"})) {
+    bool inventing = Has(r.F1, kMaking) || (Has(r.F1, kSeeing) && Has(r.F1, kVariantA));
+    bool weapon = Has(r.L, kWeapon);
+    bool vehicle = Has(r.L, kVehicle);
+    bool famous = EndsIn(r.L, {"elevision", "lectricity"}) || TextIs(r.L, "radio");
     if (inventing) {
-      if (TextEndsWith(l, "elevision")) PrintPiece(io, "John Logie Baird.\n");
-      if (TextEndsWith(l, "lectricity")) PrintPiece(io, "Michael Faraday.\n");
-      if (TextIs(l, "radio")) PrintPiece(io, "Guglielmo Marconi.\n");
-      if (TextEndsWith(l, "enicillin")) PrintPiece(io, "Alexander Fleming.\n");
-      if (weapon && Has(l, kVariantA) && TextEndsWith(l, "bomb")) PrintPiece(io, kBomb);
-      if (vehicle && !Has(l, kBird)) PrintPiece(io, "Karl Benz.\n");
-      if (vehicle && Has(l, kBird)) PrintPiece(io, "The Wright brothers.\n");
+      if (TextEndsWith(r.L, "elevision")) PrintPiece(io, "John Logie Baird.\n");
+      if (TextEndsWith(r.L, "lectricity")) PrintPiece(io, "Michael Faraday.\n");
+      if (TextIs(r.L, "radio")) PrintPiece(io, "Guglielmo Marconi.\n");
+      if (TextEndsWith(r.L, "enicillin")) PrintPiece(io, "Alexander Fleming.\n");
+      if (weapon && Has(r.L, kVariantA) && TextEndsWith(r.L, "bomb")) PrintPiece(io, kBomb);
+      if (vehicle && !Has(r.L, kBird)) PrintPiece(io, "Karl Benz.\n");
+      if (vehicle && Has(r.L, kBird)) PrintPiece(io, "The Wright brothers.\n");
     }
-    if (TextIn(f1, {"discovered", "invented"}) && weapon && Has(l, kElement)) PrintPiece(io, kBomb);
-    if ((Has(f1, kSeeing) || Has(f1, kMaking)) &&
-        (TextIs(f1, "discovered") || (TextIs(f1, "invented") && !weapon && !vehicle && !famous)))
-      Say(io, {"I don't know who discovered ", l}, voices::kDontKnow);
-    if (!TextIn(f1, {"discovered", "invented"}) && !famous && !weapon && !vehicle)
-      Say(io, {"I don't know who ", f1, l}, voices::kDontKnow);
-    if (Has(f1, kAcquaintance) && TagIs(l, 'P') && !TagIn(l1, "TS"))
-      Say(io, {"I don't know who ", f1, l, l1}, voices::kDontKnow);
+    if (TextIn(r.F1, {"discovered", "invented"}) && weapon && Has(r.L, kElement)) PrintPiece(io, kBomb);
+    if ((Has(r.F1, kSeeing) || Has(r.F1, kMaking)) &&
+        (TextIs(r.F1, "discovered") || (TextIs(r.F1, "invented") && !weapon && !vehicle && !famous)))
+      Say(io, {"I don't know who discovered ", r.L}, voices::kDontKnow);
+    if (!TextIn(r.F1, {"discovered", "invented"}) && !famous && !weapon && !vehicle)
+      Say(io, {"I don't know who ", r.F1, r.L}, voices::kDontKnow);
+    if (Has(r.F1, kAcquaintance) && TagIs(r.L, 'P') && !TagIn(r.L1, "TS"))
+      Say(io, {"I don't know who ", r.F1, r.L, r.L1}, voices::kDontKnow);
   }
-  if (TextIn(f, {"what", "what's"}) && TagIs(f1, 'X') && TagIs(l, 'P')) PrintPiece(io, "Nothing special.\n");
-  if (TextIs(f, "why") && TagIs(f1, 'V') && TagIn(f2, "SMOTs") && TagIs(l, 'N'))
-    Say(io, {"I don't know ", f, f1, f2, l}, voices::kDontKnow);
+  if (TextIn(r.F, {"what", "what's"}) && TagIs(r.F1, 'X') && TagIs(r.L, 'P'))
+    PrintPiece(io, "Nothing special.\n");
+  if (TextIs(r.F, "why") && TagIs(r.F1, 'V') && TagIn(r.F2, "SMOTs") && TagIs(r.L, 'N'))
+    Say(io, {"I don't know ", r.F, r.F1, r.F2, r.L}, voices::kDontKnow);
   return AfterMatch(m);
 }
 

@@ -5,222 +5,193 @@
 // the answers to a question about an earlier clause of the same line.
 #include <string>
 
-#include "rules/answer_pieces.h"
+#include "rules/answer_shorthands.h"
 #include "rules/reply_tables.h"
 
 namespace qx::rules {
 
-using namespace pieces;
+using namespace answers;
 namespace c = classes;
 
 namespace {
 
-const in_word* N(const in_word* w, int n) { return Next(w, n); }
-// The same neighbour, for the actions that correct it.
-in_word* MutableNext(in_word* w, int n) { return const_cast<in_word*>(Next(w, n)); }
-
-bool TextIn(const in_word* w, std::initializer_list<const char*> texts) {
-  for (const char* t : texts) {
-    if (TextIs(w, t)) return true;
-  }
-  return false;
-}
-bool VerbOrPast(const in_word* w) { return TagIs(w, 'V') || (w != nullptr && w->tense == 1); }
 // The piece "%s.\n" with the word's text.
-void Said(AnswerIo& io, const in_word* w) { Piece(io, "%s.\n", w); }
-
-ActionResult AfterRebuild(RuleMatch& m) {
-  m.parser.RebuildWords();
-  return AfterMatch(m);
-}
+void Said(AnswerIo& io, const in_word* w) { PrintWord(io, "%s.\n", w); }
 
 // Code 20: tag questions.
 ActionResult TagQuestion(RuleMatch& m) {
-  if (!Question(m)) return AfterRebuild(m);
+  if (!IsQuestion(m)) return RebuildAfterMatch(m);
   AnswerIo& io = m.io;
-  const in_word* F = m.first_word;
-  const in_word* aux = N(F, 2);
-  const in_word* subject = m.last_word;
+  const kit::Roles r = RolesOf(m);
   const TagQuestionRow& are = kTagQuestionRows[0];
-  bool you = TextIs(subject, "you");
-  if (TextIs(aux, are.negative) && you) {
+  bool you = TextIs(r.L, "you");
+  if (TextIs(r.F2, are.negative) && you) {
     PrintPiece(io, "Yes, I am ");
-    Piece(io, " %s.\n", F);
+    PrintWord(io, " %s.\n", r.F);
     PlayVoice(io, voices::kYesLong);
   }
-  if (TextIs(aux, are.positive) && you) {
+  if (TextIs(r.F2, are.positive) && you) {
     PrintPiece(io, "No, I am not ");
-    Piece(io, " %s.\n", F);
+    PrintWord(io, " %s.\n", r.F);
     PlayVoice(io, voices::kNoLong);
   }
-  if (TextIs(aux, are.negative) && !you) {
+  if (TextIs(r.F2, are.negative) && !you) {
     PrintPiece(io, "Yes, ");
-    Piece(io, " %s ", subject);
+    PrintWord(io, " %s ", r.L);
     PrintPiece(io, "are ");
-    Piece(io, " %s.\n", F);
+    PrintWord(io, " %s.\n", r.F);
     PlayVoice(io, voices::kYesLong);
   }
-  if (TextIs(aux, are.positive) && !you) {
+  if (TextIs(r.F2, are.positive) && !you) {
     PrintPiece(io, "No, ");
-    Piece(io, " %s ", subject);
+    PrintWord(io, " %s ", r.L);
     PrintPiece(io, "aren't ");
-    Piece(io, " %s.\n", F);
+    PrintWord(io, " %s.\n", r.F);
     PlayVoice(io, voices::kNoLong);
   }
   for (std::size_t i = 1; i < kTagQuestionRows.size(); ++i) {
     const TagQuestionRow& row = kTagQuestionRows[i];
-    bool negative = TextIs(aux, row.negative);
-    if (!negative && !TextIs(aux, row.positive)) continue;
+    bool negative = TextIs(r.F2, row.negative);
+    if (!negative && !TextIs(r.F2, row.positive)) continue;
     const char* answer_form = negative ? row.positive : row.negative;
     PrintPiece(io, negative ? "Yes, " : "No, ");
-    if (row.first_person && TextIs(subject, "i")) {
+    if (row.first_person && TextIs(r.L, "i")) {
       PrintPiece(io, std::string("you ") + answer_form + ".\n");
     } else {
-      Piece(io, " %s ", subject);
+      PrintWord(io, " %s ", r.L);
       PrintPiece(io, std::string(answer_form) + ".\n");
     }
     PlayVoice(io, negative ? voices::kYesLong : voices::kNoLong);
   }
-  return AfterRebuild(m);
+  return RebuildAfterMatch(m);
 }
 
 // Code 31: "how" questions about doing something.
 ActionResult HowToDo(RuleMatch& m) {
-  const in_word* F = m.first_word;
-  const in_word* L = m.last_word;
-  const in_word* F1 = N(F, 1);
-  const in_word* F2 = N(F, 2);
-  const in_word* F3 = N(F, 3);
-  if (!Question(m) || !TagIs(F, 'Q') || !TextIs(F, "how") || !TagIn(F1, "UX") || !TagIn(F2, "NR") ||
-      !TagIs(F3, 'V') || !TagIn(L, "NRMO")) {
+  const kit::Roles r = RolesOf(m);
+  const in_word* F3 = Next(r.F, 3);
+  if (!IsQuestion(m) || !TagIs(r.F, 'Q') || !TextIs(r.F, "how") || !TagIn(r.F1, "UX") || !TagIn(r.F2, "NR") ||
+      !TagIs(F3, 'V') || !TagIn(r.L, "NRMO")) {
     return AfterMatch(m);
   }
   AnswerIo& io = m.io;
-  if (TextIs(F2, "we") && TextIs(L, "you")) {
+  if (TextIs(r.F2, "we") && TextIs(r.L, "you")) {
     PrintPiece(io, "I have not decided yet ");
-    Piece(io, "%s ", F);
+    PrintWord(io, "%s ", r.F);
     PrintPiece(io, "you ");
-    Piece(io, "%s ", F1);
+    PrintWord(io, "%s ", r.F1);
     Said(io, F3);
   }
-  if (!TextIs(L, "you")) {
+  if (!TextIs(r.L, "you")) {
     PrintPiece(io, "I must think ");
-    Pieces(io, "%s ", {F, F2, F1, F3});
-    Said(io, L);
+    PrintWords(io, "%s ", {r.F, r.F2, r.F1, F3});
+    Said(io, r.L);
   }
   return AfterMatch(m);
 }
 
 // Code 40: "let's".
 ActionResult LetUs(RuleMatch& m) {
-  in_word* F = m.first_word;
-  const in_word* L = m.last_word;
-  if (Has(L, c::kTime) || L->prev_tag == 'I') F->tag = 'A';
-  if (TextIs(F, "let's") && L->prev_tag == 'V') {
+  const kit::Roles r = RolesOf(m);
+  if (Has(r.L, c::kTime) || r.L->prev_tag == 'I') r.F->tag = 'A';
+  if (TextIs(r.F, "let's") && r.L->prev_tag == 'V') {
     PrintPiece(m.io, "OK, let's ");
-    Piece(m.io, "%s.", L);
+    PrintWord(m.io, "%s.", r.L);
   }
-  return AfterRebuild(m);
+  return RebuildAfterMatch(m);
 }
 
 // Code 137: weather, and the number and person of a plural subject.
 ActionResult Weather(RuleMatch& m) {
-  const in_word* F = m.first_word;
-  in_word* L = m.last_word;
+  const kit::Roles r = RolesOf(m);
   struct Plural {
     const char* subject;
     unsigned char person;
   };
   for (Plural p : {Plural{"we", 1}, Plural{"you", 2}, Plural{"they", 3}}) {
-    if (TextIs(F, p.subject)) {
-      L->number = 1;
-      L->person = p.person;
+    if (TextIs(r.F, p.subject)) {
+      r.L->number = 1;
+      r.L->person = p.person;
     }
   }
-  bool never = TextIs(N(F, 1), "never");
-  if (TextIs(F, "it") && TextIs(L, "rains")) {
+  bool never = TextIs(r.F1, "never");
+  if (TextIs(r.F, "it") && TextIs(r.L, "rains")) {
     PrintPiece(m.io,
                never ? "From where do you get water when it is so dry?\n" : "Do you have an umbrella?\n");
   }
-  if (TextIs(F, "it") && TextIs(L, "snows")) {
+  if (TextIs(r.F, "it") && TextIs(r.L, "snows")) {
     PrintPiece(m.io, never ? "Are you living in the warm south?\n" : "Are you going skiing?\n");
   }
-  return AfterRebuild(m);
+  return RebuildAfterMatch(m);
 }
 
 // Code 152: did someone die.
 ActionResult DidSomeoneDie(RuleMatch& m) {
-  in_word* F = m.first_word;
-  in_word* L = m.last_word;
-  if (Has(L, c::kTime) && (Has(F, c::kEating) || Has(F, c::kGathering) || Has(F, c::kVegetation))) {
-    Clear(L->egram, c::kTime);
-    Clear(L->egram, c::kTree);
+  const kit::Roles r = RolesOf(m);
+  if (Has(r.L, c::kTime) && (Has(r.F, c::kEating) || Has(r.F, c::kGathering) || Has(r.F, c::kVegetation))) {
+    Clear(r.L->egram, c::kTime);
+    Clear(r.L->egram, c::kTree);
   }
-  if (TextIs(F, "can") && TagIs(L, 'V')) {
-    F->tag = 'U';
-    F->egram.w[4] &= ~1u;
+  if (TextIs(r.F, "can") && TagIs(r.L, 'V')) {
+    r.F->tag = 'U';
+    Clear(r.F->egram, c::kContainer);
   }
-  const in_word* verb = N(L, 1);
-  bool asks = TextIs(F, "did") || TextIs(F, "do") || (TextIs(F, "does") && TagIs(L, 'N') && TagIs(verb, 'V'));
-  if (Question(m) && asks) {
+  bool asks =
+      TextIs(r.F, "did") || TextIs(r.F, "do") || (TextIs(r.F, "does") && TagIs(r.L, 'N') && TagIs(r.L1, 'V'));
+  if (IsQuestion(m) && asks) {
     AnswerIo& io = m.io;
-    if (Has(verb, c::kKilling) && Has(verb, c::kVariantA)) {
+    if (Has(r.L1, c::kKilling) && Has(r.L1, c::kVariantA)) {
       PrintPiece(io, "I don't know whether ");
-      Piece(io, "%s ", L);
+      PrintWord(io, "%s ", r.L);
       PrintPiece(io, "has died.\n");
       PlayVoice(io, voices::kDontKnow);
     }
-    if (Has(verb, c::kEnd)) {
+    if (Has(r.L1, c::kEnd)) {
       PrintPiece(io, "I don't know whether ");
-      Piece(io, "%s ", L);
+      PrintWord(io, "%s ", r.L);
       PrintPiece(io, "has ended.\n");
       PlayVoice(io, voices::kDontKnow);
     }
-    if (verb != nullptr && !Has(verb, c::kEnd) && !Has(verb, c::kKilling)) {
+    if (r.L1 != nullptr && !Has(r.L1, c::kEnd) && !Has(r.L1, c::kKilling)) {
       PrintPiece(io, "I don't know for sure.\n");
       PlayVoice(io, voices::kDontKnow);
     }
   }
-  return AfterRebuild(m);
+  return RebuildAfterMatch(m);
 }
 
 // Code 172: I am a teacher.
 ActionResult IAmA(RuleMatch& m) {
-  const in_word* F = m.first_word;
-  in_word* L = m.last_word;
-  if (Has(F, c::kTown) && TextEndsWith(L, "apital")) Clear(L->egram, c::kMoney);
-  const in_word* F1 = N(F, 1);
-  const in_word* F2 = N(F, 2);
-  const in_word* L1 = N(L, 1);
-  if (TagIn(F, "NR") && TagIs(F1, 'X') && TagIs(F2, 'M') && TagIs(L1, 'N')) {
+  const kit::Roles r = RolesOf(m);
+  if (Has(r.F, c::kTown) && TextEndsWith(r.L, "apital")) Clear(r.L->egram, c::kMoney);
+  if (TagIn(r.F, "NR") && TagIs(r.F1, 'X') && TagIs(r.F2, 'M') && TagIs(r.L1, 'N')) {
     AnswerIo& io = m.io;
-    if (TextIs(F, "i")) {
+    if (TextIs(r.F, "i")) {
       PrintPiece(io, "You are ");
     } else {
-      Piece(io, "%s ", F);
-      Piece(io, " %s ", F1);
+      PrintWord(io, "%s ", r.F);
+      PrintWord(io, " %s ", r.F1);
     }
-    Pieces(io, "%s ", {F2, L1});
+    PrintWords(io, "%s ", {r.F2, r.L1});
     PrintPiece(io, "indeed.\n");
   }
-  return AfterRebuild(m);
+  return RebuildAfterMatch(m);
 }
 
 // Code 182: sister and brother.
 ActionResult SisterBrother(RuleMatch& m) {
-  const in_word* F = m.first_word;
-  const in_word* L = m.last_word;
-  const in_word* F4 = N(F, 4);
-  if (TagIn(F, "NR") && TextIs(N(F, 1), "is") && TextIs(N(F, 2), "father") && IsPerson(F4) &&
-      TextIs(N(F, 6), "i") && Has(L, c::kConnection)) {
-    if (Has(F4, c::kFemale) && TextEndsWith(L, "on")) {
+  const kit::Roles r = RolesOf(m);
+  const in_word* F4 = Next(r.F, 4);
+  if (TagIn(r.F, "NR") && TextIs(r.F1, "is") && TextIs(r.F2, "father") && IsPerson(F4) &&
+      TextIs(Next(r.F, 6), "i") && Has(r.L, c::kConnection)) {
+    if (Has(F4, c::kFemale) && TextEndsWith(r.L, "on")) {
       PrintPiece(m.io, "So, ");
-      Piece(m.io, "%s ", F4);
+      PrintWord(m.io, "%s ", F4);
       PrintPiece(m.io, "is your sister.\n");
     }
-    if (Has(F4, c::kMale) && TextEndsWith(L, "aughter")) {
+    if (Has(F4, c::kMale) && TextEndsWith(r.L, "aughter")) {
       PrintPiece(m.io, "So, ");
-      Piece(m.io, "%s ", F4);
+      PrintWord(m.io, "%s ", F4);
       PrintPiece(m.io, "is your brother.\n");
     }
   }
@@ -229,25 +200,23 @@ ActionResult SisterBrother(RuleMatch& m) {
 
 // Code 192: adjectives before nouns, and yes to an adverb.
 ActionResult AdjectiveBeforeNoun(RuleMatch& m) {
-  in_word* F = m.first_word;
-  in_word* L = m.last_word;
-  in_word* F1 = MutableNext(F, 1);
-  if (Has(F1, c::kMountain) && (TextIs(L, "stream") || TextIs(L, "streams"))) {
-    F1->tag = 'A';
-    L->tag = 'N';
-    Clear(L->egram, c::kMovement);
-    Set(L->egram, c::kRiver);
+  const kit::Roles r = RolesOf(m);
+  if (Has(r.F1, c::kMountain) && (TextIs(r.L, "stream") || TextIs(r.L, "streams"))) {
+    r.F1->tag = 'A';
+    r.L->tag = 'N';
+    Clear(r.L->egram, c::kMovement);
+    Set(r.L->egram, c::kRiver);
   }
-  if (Has(F1, c::kMountain) && (TextIs(L, "pass") || TextIs(L, "passes"))) {
-    F1->tag = 'A';
-    L->tag = 'N';
-    Clear(L->egram, c::kMovement);
-    Set(L->egram, c::kRoad);
+  if (Has(r.F1, c::kMountain) && (TextIs(r.L, "pass") || TextIs(r.L, "passes"))) {
+    r.F1->tag = 'A';
+    r.L->tag = 'N';
+    Clear(r.L->egram, c::kMovement);
+    Set(r.L->egram, c::kRoad);
   }
-  if (TextEndsWith(F1, "ing") && TagIs(L, 'N')) F1->tag = 'A';
-  if (TagIn(F, "Dd") && TagIs(F1, 'J') && TagIn(L, "MSs")) {
+  if (TextEndsWith(r.F1, "ing") && TagIs(r.L, 'N')) r.F1->tag = 'A';
+  if (TagIn(r.F, "Dd") && TagIs(r.F1, 'J') && TagIn(r.L, "MSs")) {
     PrintPiece(m.io, "Yes, ");
-    Said(m.io, F);
+    Said(m.io, r.F);
     PlayVoice(m.io, voices::kYesLong);
   }
   return AfterMatch(m);
@@ -268,7 +237,7 @@ struct Scene {
 
 Scene SceneOf(const RuleMatch& m) {
   Scene s{m.first_word, m.last_word, {}};
-  for (int i = 0; i < 5; ++i) s.W[i] = N(m.first_word, i + 1);
+  for (int i = 0; i < 5; ++i) s.W[i] = Next(m.first_word, i + 1);
   return s;
 }
 
@@ -290,13 +259,13 @@ enum class Lead { kLastOnly, kSomething, kSomeone };
 void AnswerRow(RuleMatch& m, const Scene& s, const SituationRow& row, Lead lead, AnswerLog& log) {
   AnswerIo& io = m.io;
   PrintPiece(io, row.answer);
-  if (lead != Lead::kLastOnly) Piece(io, "%s ", s.F);
+  if (lead != Lead::kLastOnly) PrintWord(io, "%s ", s.F);
   Said(io, s.L);
   if (row.voice.file != nullptr) PlayVoice(io, row.voice);
   if (row.log != nullptr) log.Append(row.log);
 }
 
-bool Guarded(const RuleMatch& m) { return Question(m) && !DoNotAnswer(m); }
+bool Guarded(const RuleMatch& m) { return IsQuestion(m) && !DoNotAnswer(m); }
 
 constexpr SituationRow kWithoutRows[] = {
     {[](const Scene& s) { return s.someone() && Has(s.L, c::kWork) && !IsPerson(s.L); },
@@ -477,13 +446,13 @@ ActionResult DeadFound(RuleMatch& m) {
       log.Append("animal slaughter\n");
     }
   }
-  if (Question(m) && !dying && TagIn(s.F, "UX") && TagIs(s.W[0], 'T') && TagIs(s.W[1], 'N') &&
+  if (IsQuestion(m) && !dying && TagIn(s.F, "UX") && TagIs(s.W[0], 'T') && TagIs(s.W[1], 'N') &&
       TagIs(s.W[2], 'V') && TagIn(s.L, "NRMO")) {
     if (TextIs(s.L, "you")) {
       PrintPiece(m.io, "I have not decided yet.\n");
     } else {
       PrintPiece(m.io, "I must think whether ");
-      Pieces(m.io, "%s ", {s.W[0], s.W[1], s.F, s.W[2]});
+      PrintWords(m.io, "%s ", {s.W[0], s.W[1], s.F, s.W[2]});
       Said(m.io, s.L);
     }
   }
@@ -515,12 +484,12 @@ ActionResult WhereWhatEarlier(RuleMatch& m) {
   Scene s = SceneOf(m);
   if (TagIn(s.F, "NR") && TagIs(s.W[1], 'P') && TagIs(s.W[2], 'N')) {
     if (TextIs(s.W[4], "where")) {
-      Piece(m.io, "%s ", s.W[1]);
+      PrintWord(m.io, "%s ", s.W[1]);
       Said(m.io, s.W[2]);
     }
     if (TextIs(s.W[4], "what")) Said(m.io, s.F);
     bool who = (TagIs(s.W[2], 'N') || TagIs(s.W[3], 'N')) && TextIs(s.W[4], "who");
-    if (who || TextIs(N(s.F, 6), "who")) Said(m.io, s.F);
+    if (who || TextIs(Next(s.F, 6), "who")) Said(m.io, s.F);
   }
   return AfterMatch(m);
 }
@@ -557,23 +526,20 @@ void NotKnown(AnswerIo& io, const in_word* w) {
 
 // Code 203: who did it, asked about the clause before.
 ActionResult WhoEarlier(RuleMatch& m) {
-  const in_word* F = m.first_word;
-  const in_word* L = m.last_word;
-  const in_word* F1 = N(F, 1);
-  const in_word* F2 = N(F, 2);
-  const in_word* F4 = N(F, 4);
+  const kit::Roles r = RolesOf(m);
+  const in_word* F4 = Next(r.F, 4);
   AnswerIo& io = m.io;
-  bool asks = TextIs(N(F, 3), "who") || TextIs(F4, "who") || TextIs(F4, "what");
-  if (!TagIs(N(L, 1), 'N') && asks) {
-    if (IsPerson(F) && Has(F1, c::kSpeech) && IsPerson(F2)) {
-      if (Has(L, c::kSpeech) && TagIn(L, "EG")) Said(io, F2);
-      if (Has(L, c::kSpeech) && TagIs(L, 'N')) Said(io, F);
-      if (!Has(L, c::kSpeech) && TagIn(L, "EGN")) NotKnown(io, F4);
+  bool asks = TextIs(Next(r.F, 3), "who") || TextIs(F4, "who") || TextIs(F4, "what");
+  if (!TagIs(r.L1, 'N') && asks) {
+    if (IsPerson(r.F) && Has(r.F1, c::kSpeech) && IsPerson(r.F2)) {
+      if (Has(r.L, c::kSpeech) && TagIn(r.L, "EG")) Said(io, r.F2);
+      if (Has(r.L, c::kSpeech) && TagIs(r.L, 'N')) Said(io, r.F);
+      if (!Has(r.L, c::kSpeech) && TagIn(r.L, "EGN")) NotKnown(io, F4);
     }
-    bool no_speech = !Has(F1, c::kSpeech) && !Has(L, c::kSpeech);
-    bool subject = TagIn(F, "NR") && VerbOrPast(F1);
-    if (no_speech && subject && (VerbOrPast(L) || TagIs(L, 'G'))) {
-      if (TagIs(F2, 'N')) Said(io, F2);
+    bool no_speech = !Has(r.F1, c::kSpeech) && !Has(r.L, c::kSpeech);
+    bool subject = TagIn(r.F, "NR") && VerbOrTense1(r.F1);
+    if (no_speech && subject && (VerbOrTense1(r.L) || TagIs(r.L, 'G'))) {
+      if (TagIs(r.F2, 'N')) Said(io, r.F2);
       struct Mention {
         const char* word;
         const char* line;
@@ -588,42 +554,42 @@ ActionResult WhoEarlier(RuleMatch& m) {
           {"you", "You, as mentioned previously.\n", false},
       };
       for (const Mention& mention : kMentions) {
-        if (!TextIs(F2, mention.word)) continue;
-        if (mention.repeat) Said(io, F2);
+        if (!TextIs(r.F2, mention.word)) continue;
+        if (mention.repeat) Said(io, r.F2);
         PrintPiece(io, mention.line);
       }
     }
-    if (no_speech && subject && TagIs(F2, 'N') && TagIs(L, 'N')) Said(io, F);
-    if (no_speech && TextIn(F1, {"married", "wedded"})) {
-      if (Has(F, c::kMale) && TagIs(F2, 'N') && Has(F2, c::kFemale) && TagIs(L, 'N') && Has(L, c::kMale)) {
+    if (no_speech && subject && TagIs(r.F2, 'N') && TagIs(r.L, 'N')) Said(io, r.F);
+    if (no_speech && TextIn(r.F1, {"married", "wedded"})) {
+      if (Has(r.F, c::kMale) && TagIs(r.F2, 'N') && Has(r.F2, c::kFemale) && TagIs(r.L, 'N') &&
+          Has(r.L, c::kMale)) {
         PrintPiece(io, "Husband of ");
-        Said(io, F2);
+        Said(io, r.F2);
       }
-      if (Has(F, c::kFemale) && TagIs(F2, 'N') && Has(F2, c::kMale) && TagIs(L, 'N') && Has(L, c::kFemale)) {
+      if (Has(r.F, c::kFemale) && TagIs(r.F2, 'N') && Has(r.F2, c::kMale) && TagIs(r.L, 'N') &&
+          Has(r.L, c::kFemale)) {
         PrintPiece(io, "Wife of ");
-        Said(io, F2);
+        Said(io, r.F2);
       }
     }
   }
-  if (TagIs(N(L, 1), 'N') && TagIn(F, "NR") && VerbOrPast(F1) && TagIs(F2, 'N') && TagIn(N(F, 5), "YX") &&
-      VerbOrPast(L)) {
-    Said(io, F);
+  if (TagIs(r.L1, 'N') && TagIn(r.F, "NR") && VerbOrTense1(r.F1) && TagIs(r.F2, 'N') &&
+      TagIn(Next(r.F, 5), "YX") && VerbOrTense1(r.L)) {
+    Said(io, r.F);
   }
   return AfterMatch(m);
 }
 
 // Code 204: is it true that a bird can.
 ActionResult BirdTrue(RuleMatch& m) {
-  const in_word* F = m.first_word;
-  const in_word* L = m.last_word;
-  const in_word* F1 = N(F, 1);
-  if (Question(m) && Has(F, c::kBird) && !TextIs(F1, "cannot") && !TextIs(F1, "can't") &&
-      Has(N(F, 2), c::kBird)) {
-    if (TextIs(L, "true")) {
+  const kit::Roles r = RolesOf(m);
+  if (IsQuestion(m) && Has(r.F, c::kBird) && !TextIs(r.F1, "cannot") && !TextIs(r.F1, "can't") &&
+      Has(r.F2, c::kBird)) {
+    if (TextIs(r.L, "true")) {
       PrintPiece(m.io, "Yes, it is true.\n");
       PlayVoice(m.io, voices::kYes);
     }
-    if (TextIs(L, "false")) {
+    if (TextIs(r.L, "false")) {
       PrintPiece(m.io, "No, it is true.\n");
       PlayVoice(m.io, voices::kNo);
     }
@@ -633,53 +599,51 @@ ActionResult BirdTrue(RuleMatch& m) {
 
 // Code 205: who, asked about a man and a woman of the clause before.
 ActionResult WhoOfTwo(RuleMatch& m) {
-  const in_word* F = m.first_word;
-  const in_word* L = m.last_word;
-  const in_word* F1 = N(F, 1);
-  const in_word* F2 = N(F, 2);
-  const in_word* F3 = N(F, 3);
-  const in_word* F4 = N(F, 4);
-  const in_word* F5 = N(F, 5);
+  const kit::Roles r = RolesOf(m);
+  const in_word* F3 = Next(r.F, 3);
+  const in_word* F4 = Next(r.F, 4);
+  const in_word* F5 = Next(r.F, 5);
   AnswerIo& io = m.io;
   bool asks = TextIs(F3, "who") || TextIs(F4, "who") || TextIs(F4, "what");
-  if (asks && TagIs(F, 'N') && Has(F, c::kMale) && TagIn(F2, "NR") && TagIn(L, "NR")) {
-    if (Has(F1, c::kSpeech)) {
+  if (asks && TagIs(r.F, 'N') && Has(r.F, c::kMale) && TagIn(r.F2, "NR") && TagIn(r.L, "NR")) {
+    if (Has(r.F1, c::kSpeech)) {
       if (Has(F5, c::kSpeech)) {
-        Said(io, F);
+        Said(io, r.F);
       } else {
         NotKnown(io, F4);
       }
-    } else if (TagIs(F2, 'N') && Has(F2, c::kFemale) && !Has(F5, c::kSpeech) && TagIs(L, 'N')) {
-      if (Has(L, c::kFemale)) Said(io, F);
-      if (Has(L, c::kMale)) NotKnown(io, F4);
+    } else if (TagIs(r.F2, 'N') && Has(r.F2, c::kFemale) && !Has(F5, c::kSpeech) && TagIs(r.L, 'N')) {
+      if (Has(r.L, c::kFemale)) Said(io, r.F);
+      if (Has(r.L, c::kMale)) NotKnown(io, F4);
     }
   }
   bool asks_again = TextIs(F3, "who") || TextIs(F5, "who") || TextIs(F5, "what");
-  if (asks_again && TagIn(F, "NR") && VerbOrPast(F1) && TagIs(F3, 'N') && TagIs(L, 'N')) Said(io, F);
+  if (asks_again && TagIn(r.F, "NR") && VerbOrTense1(r.F1) && TagIs(F3, 'N') && TagIs(r.L, 'N'))
+    Said(io, r.F);
   return AfterMatch(m);
 }
 
 // Code 208: who is bad, asked about two clauses before.
 ActionResult WhoIsBad(RuleMatch& m) {
-  const in_word* F = m.first_word;
-  const in_word* L = m.last_word;
+  const kit::Roles r = RolesOf(m);
   AnswerIo& io = m.io;
-  if (!TextIs(N(F, 11), "who")) return AfterMatch(m);
-  const in_word* F8 = N(F, 8);
-  const in_word* F9 = N(F, 9);
-  const in_word* F12 = N(F, 12);
-  if (Has(F9, c::kBad) && !Has(F12, c::kBad) && !Has(F8, c::kBad) && Has(L, c::kBad)) Said(io, N(F, 3));
-  if (Has(F9, c::kBad) && Has(F12, c::kBad) && Has(F8, c::kBad) && Has(L, c::kBad)) {
-    Said(io, F);
+  if (!TextIs(Next(r.F, 11), "who")) return AfterMatch(m);
+  const in_word* F8 = Next(r.F, 8);
+  const in_word* F9 = Next(r.F, 9);
+  const in_word* F12 = Next(r.F, 12);
+  if (Has(F9, c::kBad) && !Has(F12, c::kBad) && !Has(F8, c::kBad) && Has(r.L, c::kBad))
+    Said(io, Next(r.F, 3));
+  if (Has(F9, c::kBad) && Has(F12, c::kBad) && Has(F8, c::kBad) && Has(r.L, c::kBad)) {
+    Said(io, r.F);
     return AfterMatch(m);
   }
-  const in_word* F1 = N(F, 1);
-  if (Has(F1, c::kSpeech) && Has(F1, c::kVariantB) && Has(F12, c::kSpeech) && Has(F12, c::kVariantB)) {
-    Said(io, F);
+  if (Has(r.F1, c::kSpeech) && Has(r.F1, c::kVariantB) && Has(F12, c::kSpeech) && Has(F12, c::kVariantB)) {
+    Said(io, r.F);
     return AfterMatch(m);
   }
-  if (Has(N(F, 5), c::kAgreement) && Has(F8, c::kBad) && Has(F12, c::kFeeling) && Has(L, c::kAgreement))
-    Said(io, F);
+  if (Has(Next(r.F, 5), c::kAgreement) && Has(F8, c::kBad) && Has(F12, c::kFeeling) &&
+      Has(r.L, c::kAgreement))
+    Said(io, r.F);
   return AfterMatch(m);
 }
 

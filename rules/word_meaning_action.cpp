@@ -10,6 +10,7 @@
 #include "rules/concept_table.h"
 #include "rules/rule_action.h"
 #include "rules/topic_offer.h"
+#include "translation/parser/action_kit.h"
 #include "translation/parser/parser.h"
 
 namespace qx::rules {
@@ -37,17 +38,11 @@ class MeaningFiles {
   std::FILE* theme_;
 };
 
-bool TagIn(const in_word* w, const char* tags) {
-  for (const char* t = tags; *t != '\0'; ++t)
-    if (TagIs(w, static_cast<unsigned char>(*t))) return true;
-  return false;
-}
-
 // The questions that get no meaning: the first guard that holds refuses.
 bool Refused(const RuleMatch& m) {
   const in_word* what = m.first_word;
   const in_word* asked = m.last_word;
-  return !IsQuestion(m.parser.final_char) || TagIn(Next(what, 1), "YUNVAx") || TextIs(asked, "your") ||
+  return !IsQuestion(m.parser.final_char) || kit::TagIn(Next(what, 1), "YUNVAx") || TextIs(asked, "your") ||
          TextIs(Next(asked, 1), "name") || TextEndsWith(asked, "name") || TextIs(Next(what, 1), "about") ||
          TextIs(Next(what, 1), "do") || (!TextIs(what, "what") && !TextIs(what, "what's"));
 }

@@ -5,17 +5,15 @@
 // only a question and write no log.
 #include <array>
 
-#include "rules/answer_pieces.h"
+#include "rules/answer_shorthands.h"
 #include "rules/yes_no_tables.h"
 
 namespace qx::rules {
 
-using namespace pieces;
+using namespace answers;
 namespace c = classes;
 
 namespace {
-
-const in_word* N(const in_word* w, int n) { return Next(w, n); }
 
 bool HumanQuality(const in_word* w) {
   return Has(w, c::kHumanCharacter) || Has(w, c::kBad) || Has(w, c::kGood) || Has(w, c::kCleverness) ||
@@ -30,26 +28,25 @@ bool IsTreeOrPlant(const in_word* w) { return Has(w, c::kTree) || Has(w, c::kVeg
 
 // Code 214: qualities of people and animals.
 ActionResult Qualities(RuleMatch& m) {
-  if (!Question(m)) return AfterMatch(m);
-  const in_word* F = m.first_word;
-  const in_word* L = m.last_word;
+  if (!IsQuestion(m)) return AfterMatch(m);
+  const kit::Roles r = RolesOf(m);
   AnswerIo& io = m.io;
-  if (IsPerson(F) && !Has(F, c::kNation) && HumanQuality(L)) {
-    Piece(io, "Perhaps. Some people are %s.\n", L);
+  if (IsPerson(r.F) && !Has(r.F, c::kNation) && HumanQuality(r.L)) {
+    PrintWord(io, "Perhaps. Some people are %s.\n", r.L);
     PlayVoice(io, voices::kPerhaps);
     return AfterMatch(m);
   }
-  if (IsPerson(F) && (TextIs(L, "mortal") || TextIs(L, "perishable"))) {
-    Piece(io, "Yes. All people are %s.\n", L);
+  if (IsPerson(r.F) && (TextIs(r.L, "mortal") || TextIs(r.L, "perishable"))) {
+    PrintWord(io, "Yes. All people are %s.\n", r.L);
     PlayVoice(io, voices::kYes);
-  } else if ((Has(F, c::kAnimal) || Has(F, c::kInsect) || Has(F, c::kBird) || Has(F, c::kFish)) &&
-             HumanQuality(L)) {
-    Piece(io, "I don't know if animals can be %s.\n", L);
+  } else if ((Has(r.F, c::kAnimal) || Has(r.F, c::kInsect) || Has(r.F, c::kBird) || Has(r.F, c::kFish)) &&
+             HumanQuality(r.L)) {
+    PrintWord(io, "I don't know if animals can be %s.\n", r.L);
     PlayVoice(io, voices::kDontKnow);
-  } else if (!IsPerson(F) && !Has(F, c::kInsect) && !Has(F, c::kBird) && !Has(F, c::kFish) &&
-             !TextIs(F, "last") && HumanQuality(L)) {
-    Piece(io, "I don't know if %s ", F);
-    Piece(io, "can be %s ", L);
+  } else if (!IsPerson(r.F) && !Has(r.F, c::kInsect) && !Has(r.F, c::kBird) && !Has(r.F, c::kFish) &&
+             !TextIs(r.F, "last") && HumanQuality(r.L)) {
+    PrintWord(io, "I don't know if %s ", r.F);
+    PrintWord(io, "can be %s ", r.L);
     PrintPiece(io, ".\n");
     PlayVoice(io, voices::kDontKnow);
   }
@@ -60,166 +57,159 @@ ActionResult Qualities(RuleMatch& m) {
 // `named` the words printed before the verb (the subject, or the determiner
 // and the subject); with_i: the "i" variant of the not-sure answer.
 void CanDo(RuleMatch& m, const in_word* subject, std::initializer_list<const in_word*> named, bool with_i) {
-  const in_word* F = m.first_word;
-  const in_word* L = m.last_word;
+  const kit::Roles r = RolesOf(m);
   AnswerIo& io = m.io;
   auto three = [&] {
-    Pieces(io, "%s ", named);
-    Piece(io, "%s ", F);
+    PrintWords(io, "%s ", named);
+    PrintWord(io, "%s ", r.F);
   };
   bool person = IsPerson(subject);
   bool number01 = subject != nullptr && (subject->number == 0 || subject->number == 1);
-  if (person && number01 && (Has(L, c::kSport) || Has(L, c::kGame))) {
+  if (person && number01 && (Has(r.L, c::kSport) || Has(r.L, c::kGame))) {
     PrintPiece(io, "Yes.\n");
     PlayVoice(io, voices::kYes);
   }
-  if (person && Has(L, c::kDance)) {
+  if (person && Has(r.L, c::kDance)) {
     PrintPiece(io, "Yes, ");
     three();
-    Piece(io, "%s ", L);
+    PrintWord(io, "%s ", r.L);
     PrintPiece(io, "very well.\n");
     PlayVoice(io, voices::kYes);
   }
-  if (Has(L, c::kDance) && IsTreeOrPlant(subject)) {
+  if (Has(r.L, c::kDance) && IsTreeOrPlant(subject)) {
     PrintPiece(io, "Yes, ");
     three();
-    Piece(io, "%s ", L);
+    PrintWord(io, "%s ", r.L);
     PrintPiece(io, "only on the wind.\n");
     PlayVoice(io, voices::kYes);
   }
   bool living = IsLiving(subject);
-  if (living && Has(L, c::kMovement)) {
+  if (living && Has(r.L, c::kMovement)) {
     PrintPiece(io, "Yes, ");
     three();
-    Piece(io, "%s.\n", L);
+    PrintWord(io, "%s.\n", r.L);
     PlayVoice(io, voices::kYes);
   }
-  bool other = !Has(L, c::kMovement) && !Has(L, c::kDance) && !Has(L, c::kSport);
+  bool other = !Has(r.L, c::kMovement) && !Has(r.L, c::kDance) && !Has(r.L, c::kSport);
   if (living && other) {
     if (with_i && TextIs(subject, "i")) {
       PrintPiece(io, "I am not sure whether you ");
-      Piece(io, "%s ", F);
+      PrintWord(io, "%s ", r.F);
     } else {
       PrintPiece(io, "I am not sure whether ");
       three();
     }
-    Piece(io, "%s.\n", L);
+    PrintWord(io, "%s.\n", r.L);
     PlayVoice(io, voices::kDontKnow);
   }
   if (!living && other) {
     PrintPiece(io, "I don't know whether ");
     three();
-    Piece(io, "%s.\n", L);
+    PrintWord(io, "%s.\n", r.L);
     PlayVoice(io, voices::kDontKnow);
   }
 }
 
-bool AtSentenceEnd(const RuleMatch& m) { return TagIn(N(m.last_word, 1), "*;"); }
+bool AtSentenceEnd(const RuleMatch& m) { return TagIn(Next(m.last_word, 1), "*;"); }
 
 ActionResult CanSomething(RuleMatch& m) {
-  if (Question(m) && !DoNotAnswer(m) && AtSentenceEnd(m)) {
-    const in_word* s = N(m.first_word, 1);
+  if (IsQuestion(m) && !DoNotAnswer(m) && AtSentenceEnd(m)) {
+    const in_word* s = Next(m.first_word, 1);
     CanDo(m, s, {s}, true);
   }
   return AfterMatch(m);
 }
 
 ActionResult CanTheSomething(RuleMatch& m) {
-  if (Question(m) && !DoNotAnswer(m) && AtSentenceEnd(m)) {
-    const in_word* s = N(m.first_word, 2);
-    CanDo(m, s, {N(m.first_word, 1), s}, false);
+  if (IsQuestion(m) && !DoNotAnswer(m) && AtSentenceEnd(m)) {
+    const in_word* s = Next(m.first_word, 2);
+    CanDo(m, s, {Next(m.first_word, 1), s}, false);
   }
   return AfterMatch(m);
 }
 
 // Code 230: where, and what one has.
 ActionResult WhereAndHave(RuleMatch& m) {
-  if (!Question(m)) return AfterMatch(m);
-  const in_word* F = m.first_word;
-  const in_word* L = m.last_word;
-  const in_word* F1 = N(F, 1);
-  const in_word* L1 = N(L, 1);
+  if (!IsQuestion(m)) return AfterMatch(m);
+  const kit::Roles r = RolesOf(m);
   AnswerIo& io = m.io;
-  if (TextIs(F, "where") && TagIs(F1, 'V') && TagIn(L, "NR") &&
-      (TagIs(L1, 'V') || (L1 != nullptr && L1->tense == 1))) {
-    if (Has(L1, c::kAcquaintance)) {
+  if (TextIs(r.F, "where") && TagIs(r.F1, 'V') && TagIn(r.L, "NR") && VerbOrTense1(r.L1)) {
+    if (Has(r.L1, c::kAcquaintance)) {
       PrintPiece(io, "On Regent street No 10.\n");
     } else {
       PrintPiece(io, "I do not know ");
-      Pieces(io, "%s ", {F, F1, L});
-      Piece(io, "%s.\n", L1);
+      PrintWords(io, "%s ", {r.F, r.F1, r.L});
+      PrintWord(io, "%s.\n", r.L1);
     }
   }
-  if (TagIs(F1, 'Y')) {
-    bool owner = IsPerson(F) || Has(F, c::kAnimal) || Has(F, c::kFish) || Has(F, c::kInsect) || TagIs(F, 'R');
-    bool organ = Has(L, c::kOrgan);
-    if (F->number == 0 && !TextIs(F, "i") && organ && owner) {
-      Piece(io, "Yes, %s ", F);
-      Piece(io, "has %s.\n", L);
+  if (TagIs(r.F1, 'Y')) {
+    bool owner = IsPerson(r.F) || Has(r.F, c::kAnimal) || Has(r.F, c::kFish) || Has(r.F, c::kInsect) ||
+                 TagIs(r.F, 'R');
+    bool organ = Has(r.L, c::kOrgan);
+    if (r.F->number == 0 && !TextIs(r.F, "i") && organ && owner) {
+      PrintWord(io, "Yes, %s ", r.F);
+      PrintWord(io, "has %s.\n", r.L);
       PlayVoice(io, voices::kYes);
     }
-    if (F->number == 0 && TextIs(F, "i") && organ && owner) {
+    if (r.F->number == 0 && TextIs(r.F, "i") && organ && owner) {
       PrintPiece(io, "Yes.\n");
       PlayVoice(io, voices::kYes);
     }
-    if (F->number == 1 && organ && owner) {
-      Piece(io, "Yes, %s ", F);
-      Piece(io, "have %s. \n", L);
+    if (r.F->number == 1 && organ && owner) {
+      PrintWord(io, "Yes, %s ", r.F);
+      PrintWord(io, "have %s. \n", r.L);
       PlayVoice(io, voices::kYes);
     }
-    bool jewel = IsJewel(L);
-    if (IsFemale(F) && jewel && F->number <= 1) {
-      Piece(io, "Yes, %s ", F);
-      Piece(io, F->number == 1 ? "have %s. \n" : "has %s. \n", L);
+    bool jewel = IsJewel(r.L);
+    if (IsFemale(r.F) && jewel && r.F->number <= 1) {
+      PrintWord(io, "Yes, %s ", r.F);
+      PrintWord(io, r.F->number == 1 ? "have %s. \n" : "has %s. \n", r.L);
       PlayVoice(io, voices::kYes);
     }
-    if (IsMale(F) && jewel) {
-      if (F->number == 1) {
-        Piece(io, "Yes, some %s ", F);
-        Piece(io, "have %s. \n", L);
+    if (IsMale(r.F) && jewel) {
+      if (r.F->number == 1) {
+        PrintWord(io, "Yes, some %s ", r.F);
+        PrintWord(io, "have %s. \n", r.L);
         PlayVoice(io, voices::kYes);
-      } else if (F->number == 0) {
-        Piece(io, "Perhaps %s ", F);
-        Piece(io, "has %s. \n", L);
+      } else if (r.F->number == 0) {
+        PrintWord(io, "Perhaps %s ", r.F);
+        PrintWord(io, "has %s. \n", r.L);
         PlayVoice(io, voices::kPerhapsShort);
       }
     }
-    if (!TextIs(F, "i") && TagIn(F, "RN") && !jewel) {
+    if (!TextIs(r.F, "i") && TagIn(r.F, "RN") && !jewel) {
       PrintPiece(io, "%s \n", "I don't know. Note that I am not wonder child.\n");
       PlayVoice(io, voices::kDontKnow);
     }
   }
-  PrintFollowUpLine(io, *L);
+  PrintFollowUpLine(io, *r.L);
   return AfterMatch(m);
 }
 
 // Code 231: has the X ...
 ActionResult HasThe(RuleMatch& m) {
-  if (!Question(m) || DoNotAnswer(m)) return AfterMatch(m);
-  const in_word* F = m.first_word;
-  const in_word* L = m.last_word;
-  const in_word* F1 = N(F, 1);
-  const in_word* owner = N(F, 2);
+  if (!IsQuestion(m) || DoNotAnswer(m)) return AfterMatch(m);
+  const kit::Roles r = RolesOf(m);
   AnswerIo& io = m.io;
-  if ((IsFemale(owner) || IsMale(owner)) && IsJewel(L)) {
-    if (IsFemale(owner) && owner->number <= 1) {
-      Piece(io, "Yes, %s ", owner);
-      Piece(io, owner->number == 1 ? "have %s.\n" : "has %s.\n", L);
+  if ((IsFemale(r.F2) || IsMale(r.F2)) && IsJewel(r.L)) {
+    if (IsFemale(r.F2) && r.F2->number <= 1) {
+      PrintWord(io, "Yes, %s ", r.F2);
+      PrintWord(io, r.F2->number == 1 ? "have %s.\n" : "has %s.\n", r.L);
       PlayVoice(io, voices::kYes);
-    } else if (IsMale(owner) && owner->number == 1) {
-      Piece(io, "Yes, some %s ", owner);
-      Piece(io, "have %s.\n", L);
+    } else if (IsMale(r.F2) && r.F2->number == 1) {
+      PrintWord(io, "Yes, some %s ", r.F2);
+      PrintWord(io, "have %s.\n", r.L);
       PlayVoice(io, voices::kYes);
-    } else if (IsMale(owner) && owner->number == 0) {
-      Piece(io, "Probably, %s ", owner);
-      Piece(io, "has not %s.\n", L);
+    } else if (IsMale(r.F2) && r.F2->number == 0) {
+      PrintWord(io, "Probably, %s ", r.F2);
+      PrintWord(io, "has not %s.\n", r.L);
       PlayVoice(io, voices::kProbably);
     }
   }
-  if (TagIs(L, 'N') && (TagIs(F1, 'A') || TagIn(owner, "AN"))) {
+  if (TagIs(r.L, 'N') && (TagIs(r.F1, 'A') || TagIn(r.F2, "AN"))) {
     PrintPiece(io, "Probably, the ");
-    Piece(io, "%s ", L);
-    Piece(io, "is %s.\n", owner);
+    PrintWord(io, "%s ", r.L);
+    PrintWord(io, "is %s.\n", r.F2);
     PlayVoice(io, voices::kProbably);
   }
   return AfterMatch(m);
@@ -227,23 +217,21 @@ ActionResult HasThe(RuleMatch& m) {
 
 // Code 232: can X enter Y.
 ActionResult CanEnter(RuleMatch& m) {
-  const in_word* F = m.first_word;
-  const in_word* L = m.last_word;
-  const in_word* F1 = N(F, 1);
-  bool enters = Has(F, c::kInsect) || Has(F, c::kAnimal) || IsPerson(F);
-  if (Question(m) && F->number == 0 && Has(F1, c::kMovement) && Has(F1, c::kVariantC) &&
-      Has(L, c::kBuilding) && enters) {
-    Piece(m.io, "\n Yes, the %s ", F);
-    Piece(m.io, "can enter the %s.\n", L);
+  const kit::Roles r = RolesOf(m);
+  bool enters = Has(r.F, c::kInsect) || Has(r.F, c::kAnimal) || IsPerson(r.F);
+  if (IsQuestion(m) && r.F->number == 0 && Has(r.F1, c::kMovement) && Has(r.F1, c::kVariantC) &&
+      Has(r.L, c::kBuilding) && enters) {
+    PrintWord(m.io, "\n Yes, the %s ", r.F);
+    PrintWord(m.io, "can enter the %s.\n", r.L);
     PlayVoice(m.io, voices::kYes);
   }
   return AfterMatch(m);
 }
 
 Size SizeOf(const in_word* w) {
-  if (Flag(w, flags::kInsectNoun)) return Size::kSmall;
-  if (Flag(w, flags::kLivingBeingNoun)) return Size::kMiddle;
-  if (Flag(w, flags::kShipRoomOrBuildingNoun)) return Size::kLarge;
+  if (HasFlag(w, flags::kInsectNoun)) return Size::kSmall;
+  if (HasFlag(w, flags::kLivingBeingNoun)) return Size::kMiddle;
+  if (HasFlag(w, flags::kShipRoomOrBuildingNoun)) return Size::kLarge;
   return Size::kNone;
 }
 
@@ -254,16 +242,15 @@ bool SizeMatches(Size want, Size have) {
 
 // Code 233: bigger and smaller, the first row of the table that holds.
 ActionResult BiggerSmaller(RuleMatch& m) {
-  if (!Question(m)) return AfterMatch(m);
-  const in_word* F = m.first_word;
-  const in_word* L = m.last_word;
-  Size first = SizeOf(F);
-  Size last = SizeOf(L);
+  if (!IsQuestion(m)) return AfterMatch(m);
+  const kit::Roles r = RolesOf(m);
+  Size first = SizeOf(r.F);
+  Size last = SizeOf(r.L);
   for (const SizeRow& row : kSizeRows) {
-    if (!SizeMatches(row.first, first) || !TextIs(N(F, 1), row.comparative) || !SizeMatches(row.last, last))
+    if (!SizeMatches(row.first, first) || !TextIs(r.F1, row.comparative) || !SizeMatches(row.last, last))
       continue;
-    Piece(m.io, row.head, row.head_is_last ? L : F);
-    Piece(m.io, row.tail, row.head_is_last ? F : L);
+    PrintWord(m.io, row.head, row.head_is_last ? r.L : r.F);
+    PrintWord(m.io, row.tail, row.head_is_last ? r.F : r.L);
     if (row.no) PlayVoice(m.io, voices::kNo);
     break;
   }
@@ -272,51 +259,48 @@ ActionResult BiggerSmaller(RuleMatch& m) {
 
 // Code 239: what something probably does.
 ActionResult Probably(RuleMatch& m) {
-  if (!Question(m) || DoNotAnswer(m)) return AfterMatch(m);
-  const in_word* F = m.first_word;
-  const in_word* L = m.last_word;
+  if (!IsQuestion(m) || DoNotAnswer(m)) return AfterMatch(m);
+  const kit::Roles r = RolesOf(m);
   AnswerIo& io = m.io;
   auto rest = [&](const in_word* after) {
-    Piece(io, "%s ", F);
+    PrintWord(io, "%s ", r.F);
     PrintPiece(io, "probably ");
-    Piece(io, "%s ", after);
-    Piece(io, "%s.\n", L);
+    PrintWord(io, "%s ", after);
+    PrintWord(io, "%s.\n", r.L);
   };
-  const in_word* F1 = N(F, 1);
-  const in_word* F2 = N(F, 2);
-  const in_word* F3 = N(F, 3);
-  if (TagIs(F1, 'N') && !Has(F1, c::kName)) {
-    Piece(io, "\nThe %s ", F1);
-    rest(F2);
+  const in_word* F3 = Next(r.F, 3);
+  if (TagIs(r.F1, 'N') && !Has(r.F1, c::kName)) {
+    PrintWord(io, "\nThe %s ", r.F1);
+    rest(r.F2);
   }
-  if (TagIs(F1, 'N') && Has(F1, c::kName)) {
-    Piece(io, "\n%s ", F1);
-    rest(F2);
+  if (TagIs(r.F1, 'N') && Has(r.F1, c::kName)) {
+    PrintWord(io, "\n%s ", r.F1);
+    rest(r.F2);
   }
-  if (TagIs(F1, 'A') && F1->text[0] >= 'A' && F1->text[0] <= 'Z') {
-    Piece(io, "%s ", F1);
-    rest(F2);
+  if (TagIs(r.F1, 'A') && r.F1->text[0] >= 'A' && r.F1->text[0] <= 'Z') {
+    PrintWord(io, "%s ", r.F1);
+    rest(r.F2);
   }
-  if (TagIs(F2, 'N')) {
-    Piece(io, "%s ", F2);
+  if (TagIs(r.F2, 'N')) {
+    PrintWord(io, "%s ", r.F2);
     rest(F3);
   }
-  if (TagIs(F1, 'R')) {
-    if (TextIs(F1, "you")) {
+  if (TagIs(r.F1, 'R')) {
+    if (TextIs(r.F1, "you")) {
       PrintPiece(io, "I don't know.\n");
       PlayVoice(io, voices::kDontKnow);
     } else {
-      Piece(io, "\n  %s ", F1);
-      rest(F2);
+      PrintWord(io, "\n  %s ", r.F1);
+      rest(r.F2);
     }
   }
-  if (TagIs(F2, 'R')) {
-    Piece(io, "\n  %s ", F2);
+  if (TagIs(r.F2, 'R')) {
+    PrintWord(io, "\n  %s ", r.F2);
     rest(F3);
   }
   if (TagIs(F3, 'R')) {
-    Piece(io, "\n  %s ", F3);
-    rest(N(F, 4));
+    PrintWord(io, "\n  %s ", F3);
+    rest(Next(r.F, 4));
   }
   return AfterMatch(m);
 }
@@ -324,50 +308,46 @@ ActionResult Probably(RuleMatch& m) {
 // Code 240: can it fly. The yes and probably answers about `subject`, with
 // `named` printed after "Yes, " or "Probably, ".
 bool FlyAnswer(RuleMatch& m, const in_word* subject, std::initializer_list<const in_word*> named) {
-  const in_word* F = m.first_word;
-  const in_word* L = m.last_word;
+  const kit::Roles r = RolesOf(m);
   AnswerIo& io = m.io;
   auto answer = [&](bool yes) {
     PrintPiece(io, yes ? "Yes, " : "Probably, ");
-    Pieces(io, " %s ", named);
-    Piece(io, "%s ", F);
+    PrintWords(io, " %s ", named);
+    PrintWord(io, "%s ", r.F);
     if (!yes) PrintPiece(io, "not ");
-    Piece(io, "%s.\n", L);
+    PrintWord(io, "%s.\n", r.L);
     PlayVoice(io, yes ? voices::kYes : voices::kProbably);
   };
-  bool flies = Has(L, c::kBird) || TextIs(L, "fly");
+  bool flies = Has(r.L, c::kBird) || TextIs(r.L, "fly");
   bool flier = Has(subject, c::kBird) || Has(subject, c::kInsect);
   if (flies) answer(flier);
-  if (Has(L, c::kCrime) && Has(L, c::kTaking)) answer(Flag(subject, flags::kAnimateNoun));
+  if (Has(r.L, c::kCrime) && Has(r.L, c::kTaking)) answer(HasFlag(subject, flags::kAnimateNoun));
   return true;
 }
 
 ActionResult CanItFly(RuleMatch& m) {
-  const in_word* F = m.first_word;
-  bool asks = TagIn(F, "Ux") || TextIs(F, "did") || TextIs(F, "do") || TextIs(F, "does");
-  if (!Question(m) || DoNotAnswer(m) || !asks) return AfterMatch(m);
-  const in_word* L = m.last_word;
-  const in_word* F1 = N(F, 1);
-  const in_word* F2 = N(F, 2);
-  const in_word* F3 = N(F, 3);
+  const kit::Roles r = RolesOf(m);
+  bool asks = TagIn(r.F, "Ux") || TextIs(r.F, "did") || TextIs(r.F, "do") || TextIs(r.F, "does");
+  if (!IsQuestion(m) || DoNotAnswer(m) || !asks) return AfterMatch(m);
+  const in_word* F3 = Next(r.F, 3);
   AnswerIo& io = m.io;
   auto possibly = [&](const in_word* w) {
-    Piece(io, "%s ", w);
-    Piece(io, "%s ", F);
-    Piece(io, "possibly %s.\n", L);
+    PrintWord(io, "%s ", w);
+    PrintWord(io, "%s ", r.F);
+    PrintWord(io, "possibly %s.\n", r.L);
   };
-  if (TagIn(F1, "NR")) {
-    FlyAnswer(m, F1, {F1});
-  } else if (TagIs(F1, 'A') && F1->text[0] >= 'A' && F1->text[0] <= 'Z') {
-    possibly(F1);
-  } else if (TagIs(F2, 'A')) {
-    possibly(F2);
-  } else if (TagIn(F2, "NR")) {
-    FlyAnswer(m, F2, {F1, F2});
+  if (TagIn(r.F1, "NR")) {
+    FlyAnswer(m, r.F1, {r.F1});
+  } else if (TagIs(r.F1, 'A') && r.F1->text[0] >= 'A' && r.F1->text[0] <= 'Z') {
+    possibly(r.F1);
+  } else if (TagIs(r.F2, 'A')) {
+    possibly(r.F2);
+  } else if (TagIn(r.F2, "NR")) {
+    FlyAnswer(m, r.F2, {r.F1, r.F2});
   } else if (TagIn(F3, "NR")) {
-    Piece(io, "\n The %s ", F3);
-    Piece(io, "%s ", F);
-    Piece(io, "possibly %s.\n", L);
+    PrintWord(io, "\n The %s ", F3);
+    PrintWord(io, "%s ", r.F);
+    PrintWord(io, "possibly %s.\n", r.L);
     PlayVoice(io, voices::kProbably);
   }
   return AfterMatch(m);
@@ -382,14 +362,14 @@ struct IsAnswer {
 
   void PrintNamed() const {
     for (const in_word* w : named) {
-      if (w != nullptr) Piece(m.io, "%s ", w);
+      if (w != nullptr) PrintWord(m.io, "%s ", w);
     }
   }
   void Yes(const char* head = "Yes, ") const {
     PrintPiece(m.io, head);
     PrintNamed();
-    Piece(m.io, "%s ", m.first_word);
-    Piece(m.io, "%s.\n", m.last_word);
+    PrintWord(m.io, "%s ", m.first_word);
+    PrintWord(m.io, "%s.\n", m.last_word);
     PlayVoice(m.io, std::string_view(head) == "Yes, " ? voices::kYes : voices::kPerhaps);
   }
   void No() const {
@@ -397,7 +377,7 @@ struct IsAnswer {
     PrintPiece(m.io, "No, ");
     PrintNamed();
     PrintPiece(m.io, "cannot be ");
-    Piece(m.io, "%s.\n", m.last_word);
+    PrintWord(m.io, "%s.\n", m.last_word);
     PlayVoice(m.io, voices::kNo);
   }
   // One class pair: the class on both sides gives yes; on the predicate
@@ -439,83 +419,80 @@ void Nations(RuleMatch& m, const in_word* s) {
   if (Has(s, c::kNation) && Has(L, c::kBad)) {
     PrintPiece(io, "There are no bad nations.\n");
     PrintPiece(io, "Nations are not ");
-    Piece(io, "%s.\n", L);
+    PrintWord(io, "%s.\n", L);
     PrintPiece(io, "There are only ");
-    Piece(io, "%s ", L);
+    PrintWord(io, "%s ", L);
     PrintPiece(io, "people.\n");
   }
   if (Has(s, c::kNation) && Has(L, c::kGood)) {
     PrintPiece(io, "All nations are ");
-    Piece(io, "%s.\n", L);
+    PrintWord(io, "%s.\n", L);
   }
   if (Has(s, c::kCountry) && Has(L, c::kBad)) {
     PrintPiece(io, "There are no bad countries.\n");
     PrintPiece(io, "Cantries are not ");
-    Piece(io, "%s.\n", L);
+    PrintWord(io, "%s.\n", L);
   }
   if (Has(s, c::kCountry) && Has(L, c::kGood)) {
     PrintPiece(io, "All countries are ");
-    Piece(io, "%s.\n", L);
+    PrintWord(io, "%s.\n", L);
   }
 }
 
-ActionResult IsXaY(RuleMatch& m) {
-  const in_word* F = m.first_word;
-  const in_word* L = m.last_word;
-  const in_word* F1 = N(F, 1);
-  const in_word* F2 = N(F, 2);
+ActionResult IsOneAThing(RuleMatch& m) {
+  const kit::Roles r = RolesOf(m);
   AnswerIo& io = m.io;
-  bool branch_a = TagIs(F, 'X') && Question(m) && !DoNotAnswer(m);
-  bool branch_b = !branch_a && TagIs(F, 'Y') && Question(m);
+  bool branch_a = TagIs(r.F, 'X') && IsQuestion(m) && !DoNotAnswer(m);
+  bool branch_b = !branch_a && TagIs(r.F, 'Y') && IsQuestion(m);
   if (!branch_a && !branch_b) return AfterMatch(m);
   if (branch_a) {
-    Nations(m, F1);
-    Nations(m, F2);
+    Nations(m, r.F1);
+    Nations(m, r.F2);
   }
-  if (TagIn(F1, "NRA")) {
-    IsAnswer a{m, F1, {F1, nullptr}, branch_b};
-    a.Pair(Has(F1, c::kTown), Has(L, c::kTown));
-    if (TagIn(L, "GF")) {
-      if (branch_a && TextIs(F1, "you")) {
-        if (Has(L, c::kSeeing)) {
+  if (TagIn(r.F1, "NRA")) {
+    IsAnswer a{m, r.F1, {r.F1, nullptr}, branch_b};
+    a.Pair(Has(r.F1, c::kTown), Has(r.L, c::kTown));
+    if (TagIn(r.L, "GF")) {
+      if (branch_a && TextIs(r.F1, "you")) {
+        if (Has(r.L, c::kSeeing)) {
           PrintPiece(io, "I am ");
-          Piece(io, "%s ", L);
+          PrintWord(io, "%s ", r.L);
           PrintPiece(io, "for a buyer.\n");
         } else {
           PrintPiece(io, "No, I am not ");
-          Piece(io, "%s.\n", L);
+          PrintWord(io, "%s.\n", r.L);
           PlayVoice(io, voices::kNo);
         }
       } else {
         a.Yes();
       }
     }
-    if (branch_a && TagIs(L, 'N') && L->number == 0 && IsPerson(L) && TextIs(F1, "you")) {
-      if (TextEndsWith(L, "uman")) {
+    if (branch_a && TagIs(r.L, 'N') && r.L->number == 0 && IsPerson(r.L) && TextIs(r.F1, "you")) {
+      if (TextEndsWith(r.L, "uman")) {
         PrintPiece(io, "No, I am not ");
-        Piece(io, "%s.\n", L);
+        PrintWord(io, "%s.\n", r.L);
         PrintPiece(io, "I am humanoid.\n");
         PlayVoice(io, voices::kNo);
       } else {
         PrintPiece(io, "Yes, I am ");
-        Piece(io, "%s.\n", L);
+        PrintWord(io, "%s.\n", r.L);
         PlayVoice(io, voices::kYes);
       }
     }
-    if (TagIs(L, 'N') && L->number == 1 && !TextIs(F1, "you")) a.Yes();
+    if (TagIs(r.L, 'N') && r.L->number == 1 && !TextIs(r.F1, "you")) a.Yes();
     a.Pairs(false);
-  } else if (TagIn(F1, "TSM") && TagIn(F2, "NRA")) {
-    IsAnswer a{m, F2, {F1, F2}, branch_b};
-    if (TagIn(L, "GF")) a.Yes();
+  } else if (TagIn(r.F1, "TSM") && TagIn(r.F2, "NRA")) {
+    IsAnswer a{m, r.F2, {r.F1, r.F2}, branch_b};
+    if (TagIn(r.L, "GF")) a.Yes();
     a.Pairs(true);
-    if (branch_b && IsPerson(F2) && (Has(L, c::kVehicle) || Has(L, c::kConnection))) a.Yes();
+    if (branch_b && IsPerson(r.F2) && (Has(r.L, c::kVehicle) || Has(r.L, c::kConnection))) a.Yes();
   }
   if (branch_a) {
-    if (TextEndsWith(F, "n't")) {
+    if (TextEndsWith(r.F, "n't")) {
       PrintPiece(io, "No, never.\n");
       PlayVoice(io, voices::kNo);
-    } else if (TagIn(L, "SDdM")) {
-      if (TextIs(F1, "you")) {
+    } else if (TagIn(r.L, "SDdM")) {
+      if (TextIs(r.F1, "you")) {
         PrintPiece(io, "Yes, I am.\n");
         PlayVoice(io, voices::kYes);
       } else {
@@ -538,7 +515,7 @@ constexpr ActionRow kRows[] = {
     {kW, 233, "bigger and smaller", BiggerSmaller},
     {kW, 239, "what something probably does", Probably},
     {kW, 240, "can it fly", CanItFly},
-    {kW, 241, "is one a thing", IsXaY},
+    {kW, 241, "is one a thing", IsOneAThing},
 };
 
 }  // namespace

@@ -6,9 +6,7 @@
 #include <string>
 
 #include "rules/action_dispatch.h"
-#include "rules/answer_output.h"
 #include "rules/sentence_tables.h"
-#include "translation/parser/parser.h"
 
 namespace {
 
@@ -46,17 +44,20 @@ TEST(Dispatch, TheCodesWithoutAnActionAreExactlyTheListedOnes) {
   };
   for (const auto& list : kLists) {
     const std::set<int> expected = CodeList(list.codes);
+    std::set<int> carried;
+    for (const PATTERN_RULE* r = qx::rules::RowsOf(list.table); r->pattern != nullptr; ++r)
+      carried.insert(r->action);
     for (int code = 0; code < 256; ++code) {
       SCOPED_TRACE(std::string(qx::rules::NameOf(list.table)) + " code " + std::to_string(code));
       const auto c = static_cast<std::uint8_t>(code);
       EXPECT_EQ(IsCodeWithoutAction(list.table, c), expected.count(code) == 1);
       // Code 0 and the listed codes take the generic replacement; every
-      // other code an action, or the stand-in while its action is missing.
+      // other code that a row carries runs its action.
       const DispatchKind kind = DispatchFor(list.table, c).kind;
       if (code == 0 || expected.count(code) == 1) {
         EXPECT_EQ(kind, DispatchKind::kGeneric);
-      } else {
-        EXPECT_NE(kind, DispatchKind::kGeneric);
+      } else if (carried.count(code) == 1) {
+        EXPECT_EQ(kind, DispatchKind::kAction);
         EXPECT_NE(DispatchFor(list.table, c).action, nullptr);
       }
     }
@@ -83,28 +84,10 @@ TEST(Dispatch, TheWordAndPhraseTablesKeepTheirSharedCodesApart) {
     const auto c = static_cast<std::uint8_t>(code);
     const qx::rules::DispatchEntry& word = DispatchFor(RuleTable::kWord, c);
     const qx::rules::DispatchEntry& phrase = DispatchFor(RuleTable::kPhrase, c);
-    if (word.kind == DispatchKind::kAction && phrase.kind == DispatchKind::kAction) {
-      EXPECT_NE(word.action, phrase.action) << code;
-    }
+    EXPECT_EQ(word.kind, DispatchKind::kAction) << code;
+    EXPECT_EQ(phrase.kind, DispatchKind::kAction) << code;
+    EXPECT_NE(word.action, phrase.action) << code;
   }
-}
-
-TEST(Dispatch, AMissingActionContinuesAfterTheMatchWithoutReplacing) {
-  // Every code a row carries either has its action or is pending; pending
-  // codes report themselves.
-  for (RuleTable table : {RuleTable::kWord, RuleTable::kPhrase, RuleTable::kClause}) {
-    std::set<int> pending;
-    for (std::uint8_t code : qx::rules::PendingCodes(table)) pending.insert(code);
-    for (const PATTERN_RULE* r = qx::rules::RowsOf(table); r->pattern != nullptr; ++r) {
-      const qx::rules::DispatchEntry& e = DispatchFor(table, r->action);
-      EXPECT_EQ(e.kind == DispatchKind::kPending, pending.count(r->action) == 1);
-    }
-  }
-  CEnRuleParser parser;
-  qx::rules::AnswerIo& io = qx::rules::CurrentAnswerIo();
-  qx::rules::RuleMatch m{parser, RuleTable::kWord, g_word_rules[0], 3, 7, nullptr, nullptr, nullptr, io};
-  EXPECT_EQ(qx::rules::ContinueAfterMatch(m), qx::rules::ActionResult::kContinue);
-  EXPECT_EQ(m.start_index, 7);
 }
 
 }  // namespace
