@@ -52,13 +52,13 @@ TEST(AnswerTables, CodesHaveActions) {
 
 // A short dialogue appends one topic line per logged situation, in order.
 TEST_F(ActionTest, AnswerLogAfterADialogue) {
-  Sentence({{"is", 'X'}, {"the", 'T'}, {"door", 'N'}, {"closed", 'E'}});
+  Sentence("is/X the/T door/N closed/E");
   Run(RuleTable::kWord, 197, 1);
-  Sentence({{"is", 'X'}, {"the", 'T'}, {"man", 'N'}, {"without", 'P'}, {"work", 'N'}});
+  Sentence("is/X the/T man/N without/P work/N");
   Run(RuleTable::kWord, 195, 1);
-  Sentence({{"can", 'U'}, {"birds", 'N'}, {"fly", 'V'}});
+  Sentence("can/U birds/N fly/V");
   Run(RuleTable::kWord, 240, 1);
-  Sentence({{"has", 'Y'}, {"the", 'T'}, {"man", 'N'}, {"drunk", 'F'}, {"wine", 'N'}});
+  Sentence("has/Y the/T man/N drunk/F wine/N");
   Run(RuleTable::kWord, 200, 1);
   EXPECT_EQ(Log(), "closure of building or entrance\nProbably unemployed\ndrinking alcohol\n");
   EXPECT_EQ(g_output_file, nullptr) << "no stream stays open between actions";
@@ -66,7 +66,7 @@ TEST_F(ActionTest, AnswerLogAfterADialogue) {
 
 // Let's: the word after it was first read as a verb.
 TEST_F(ActionTest, LetsGo) {
-  Sentence({{"let's", 'I'}, {"go", 'V'}}, '\n');
+  Sentence("let's/I go/V", '\n');
   W(2)->prev_tag = 'V';
   Run(RuleTable::kWord, 40, 1);
   EXPECT_EQ(Events(), "text:OK, let's go.");
@@ -75,7 +75,7 @@ TEST_F(ActionTest, LetsGo) {
 // We, you and they make the verb after them plural, of their person.
 TEST_F(ActionTest, PluralSubjects) {
   for (auto [subject, person] : {std::pair{"we", 1}, std::pair{"you", 2}, std::pair{"they", 3}}) {
-    Sentence({{subject, 'R'}, {"walk", 'V'}}, '.');
+    Sentence(std::string(subject) + "/R walk/V", '.');
     Run(RuleTable::kWord, 137, 1);
     EXPECT_EQ(W(2)->number, 1) << subject;
     EXPECT_EQ(W(2)->person, person) << subject;
@@ -84,7 +84,7 @@ TEST_F(ActionTest, PluralSubjects) {
 
 // A mountain stream is a river, a mountain pass a road.
 TEST_F(ActionTest, MountainStreamAndPass) {
-  Sentence({{"the", 'T'}, {"mountain", 'N'}, {"stream", 'Z'}}, '.');
+  Sentence("the/T mountain/N stream/Z", '.');
   Run(RuleTable::kWord, 192, 1);
   EXPECT_EQ(W(2)->tag, 'A');
   EXPECT_EQ(W(3)->tag, 'N');
@@ -95,7 +95,7 @@ TEST_F(ActionTest, MountainStreamAndPass) {
 // The answers that reach far beyond the match find no word there: nothing
 // prints and nothing is read past the sentence.
 TEST_F(ActionTest, NeighboursBeyondTheSentenceAreNoWord) {
-  Sentence({{"john", 'N'}, {"lives", 'V'}, {"in", 'P'}, {"london", 'N'}});
+  Sentence("john/N lives/V in/P london/N");
   Force(RuleTable::kWord, 208, 1, 4);
   Force(RuleTable::kWord, 203, 1, 4);
   Force(RuleTable::kWord, 205, 1, 4);
