@@ -7,6 +7,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "rules/class_bits.h"
 #include "rules/reply_tables.h"
@@ -18,7 +19,8 @@ namespace {
 using qx::rules::RuleTable;
 using qxtest::ActionTest;
 
-// The auxiliary table, the size table and the situation tables are complete.
+// Transcription guard: the auxiliary table, the size table and the situation
+// tables are complete.
 TEST(AnswerTables, RowCounts) {
   EXPECT_EQ(qx::rules::kTagQuestionRows.size(), 20u);
   int first_person = 0;
@@ -47,6 +49,32 @@ TEST(AnswerTables, CodesHaveActions) {
   for (std::size_t i = 0; i < std::size(yes_no_codes); ++i) {
     EXPECT_EQ(qx::rules::YesNoActions()[i].code, yes_no_codes[i]);
     EXPECT_EQ(qx::rules::YesNoActions()[i].table, RuleTable::kWord);
+  }
+}
+
+// The nouns of a yes/no question get the flags that the size and class
+// answers read, by the classes of their articles in the shipped lexicon.
+TEST_F(ActionTest, NounsGetTheFlagsOfTheirClasses) {
+  namespace flags = qx::rules::flags;
+  const struct {
+    const char* noun;
+    std::vector<int> flags;
+  } cases[] = {
+      {"ant", {flags::kAnimateNoun, flags::kInsectNoun, flags::kLivingBeingNoun}},
+      {"dog", {flags::kAnimateNoun, flags::kLivingBeingNoun}},
+      {"teacher", {flags::kAnimateNoun, flags::kLivingBeingNoun}},
+      {"kitchen", {flags::kShipRoomOrBuildingNoun}},
+      {"table", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.noun);
+    Sentence(std::string(c.noun) + "/N", '?');
+    Run(RuleTable::kWord, 187, 1);
+    std::vector<int> set;
+    for (int flag = 1; flag <= 32; ++flag) {
+      if (qx::rules::RuleFlag(*W(1), flag) != 0) set.push_back(flag);
+    }
+    EXPECT_EQ(set, c.flags);
   }
 }
 

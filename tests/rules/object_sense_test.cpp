@@ -13,6 +13,7 @@
 namespace qx::test {
 namespace {
 
+// Transcription guard: the sense tables' row counts; every change is well formed.
 TEST(ObjectSenseTables, HaveTheirRowCountsAndWellFormedChanges) {
   EXPECT_EQ(qx::rules::object_sense::AdjectiveNounRows().size(), 17u);
   EXPECT_EQ(qx::rules::object_sense::VerbObjectRows().size(), 73u);

@@ -20,6 +20,7 @@ using qx::rules::phrasal::Entry;
 constexpr int kParticleAfterObjectRow = 416;  // code 6, list A
 constexpr int kParticleAfterVerbRow = 621;    // code 209, list B
 
+// Transcription guard: the lists' entry counts; every change is well formed.
 TEST(PhrasalVerbLists, HaveTheirEntryCountsAndWellFormedChanges) {
   int a = 0, b = 0, a_only = 0, b_only = 0, differ = 0;
   for (const Entry& e : qx::rules::phrasal::Entries()) {

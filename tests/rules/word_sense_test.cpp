@@ -22,6 +22,7 @@ int CountTexts(const char* list) {
   return n;
 }
 
+// Transcription guard: the lexicon's row counts; every change is well formed.
 TEST(WordSenseLexicon, HasItsRowsAndWellFormedChanges) {
   auto plain = qx::rules::word_sense::PlainRows();
   auto context = qx::rules::word_sense::ContextRows();

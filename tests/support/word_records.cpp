@@ -25,7 +25,8 @@ std::string Lower(std::string s) {
 }
 
 bool IsNumber(const std::string& v) {
-  return !v.empty() && std::all_of(v.begin(), v.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+  return !v.empty() &&
+         std::all_of(v.begin(), v.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
 }
 
 // A class by its name or the first words of it ("name" for "name,
@@ -56,7 +57,8 @@ bool ApplyAttribute(in_word* w, const std::string& a) {
       return SetClassByName(w, v);
     case 'E': {
       const std::size_t dot = v.find('.');
-      if (dot == std::string::npos || !IsNumber(v.substr(0, dot)) || !IsNumber(v.substr(dot + 1))) return false;
+      if (dot == std::string::npos || !IsNumber(v.substr(0, dot)) || !IsNumber(v.substr(dot + 1)))
+        return false;
       const int word = std::atoi(v.c_str());
       const int bit = std::atoi(v.c_str() + dot + 1);
       if (word > 10 || bit > 31) return false;
@@ -79,8 +81,12 @@ bool ApplyAttribute(in_word* w, const std::string& a) {
     case 'S': {
       if (!IsNumber(v)) return false;
       const auto value = static_cast<std::uint8_t>(n);
-      (k == 'n' ? w->number : k == 't' ? w->tense : k == 'p' ? w->person : k == 'g' ? w->gender : k == 'T' ? w->tf : w->status) =
-          value;
+      (k == 'n'   ? w->number
+       : k == 't' ? w->tense
+       : k == 'p' ? w->person
+       : k == 'g' ? w->gender
+       : k == 'T' ? w->tf
+                  : w->status) = value;
       return true;
     }
     case 'm':
@@ -114,7 +120,8 @@ void FillFromLexicon(DIC_HANDLE* lexicon, in_word* w, unsigned char tag) {
   const std::string text = article != nullptr ? article : "";
   const std::size_t star = text.find('*');
   const bool found = article != nullptr && star != std::string::npos && text.substr(0, star) == key;
-  const unsigned char letter = found && star + 1 < text.size() ? static_cast<unsigned char>(text[star + 1]) : 'N';
+  const unsigned char letter =
+      found && star + 1 < text.size() ? static_cast<unsigned char>(text[star + 1]) : 'N';
   w->tag = letter;
   if (found && star + 2 < text.size() && text[star + 2] == '[') {
     er_get_wgram(1, text.c_str() + star + 2, w, letter);
@@ -125,7 +132,8 @@ void FillFromLexicon(DIC_HANDLE* lexicon, in_word* w, unsigned char tag) {
     w->tag = 'N';
     w->number = 1;
   }
-  std::snprintf(w->tran_buf, sizeof w->tran_buf, "%s", found ? text.substr(text.find(']', star) + 1).c_str() : "");
+  std::snprintf(w->tran_buf, sizeof w->tran_buf, "%s",
+                found ? text.substr(text.find(']', star) + 1).c_str() : "");
   w->tran = w->tran_buf;
 }
 
@@ -158,7 +166,8 @@ in_word* AddRecord(QUE_HEAD* q, const std::string& token, const WordOptions& opt
   w->person = options.person != 0 ? options.person : w->person;
   while (comma != std::string::npos) {
     const std::size_t next = token.find(',', comma + 1);
-    const std::string a = token.substr(comma + 1, next == std::string::npos ? std::string::npos : next - comma - 1);
+    const std::string a =
+        token.substr(comma + 1, next == std::string::npos ? std::string::npos : next - comma - 1);
     if (!a.empty() && !ApplyAttribute(w, a)) {
       *error = "unknown attribute " + a + " in " + token;
       return nullptr;
