@@ -144,7 +144,9 @@ in_word* AddRecord(QUE_HEAD* q, const std::string& token, const WordOptions& opt
     return d;
   }
   // "text/TAG,attributes", or "text,attributes" with a lexicon.
-  const std::size_t slash = token.find('/', 1);
+  // "/TAG" alone is a word without a text.
+  const std::size_t slash =
+      token.size() >= 2 && token[0] == '/' && (token.size() == 2 || token[2] == ',') ? 0 : token.find('/', 1);
   std::size_t comma = slash != std::string::npos ? slash + 2 : token.find(',', 1);
   if (slash != std::string::npos ? slash + 1 >= token.size() || (comma < token.size() && token[comma] != ',')
                                  : options.lexicon == nullptr) {

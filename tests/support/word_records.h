@@ -11,7 +11,8 @@
 //   mC     mark                                 vC    prev_tag
 //   rTEXT  translation (tran_buf)               xTEXT prefix_tran
 //   LHH    grammar letter (hex) of egram word 9 PV    person field of egram word 1
-// '_' in a text or value stands for a blank: "in_case_of/J", "rshall_not".
+// '_' in a text or value stands for a blank: "in_case_of/J", "rshall_not";
+// "/V" is a word without a text.
 // With a lexicon, a word first takes the tag, the class bits and the
 // translation of its article in it (a plural noun 'n' becomes 'N' with
 // number 1); a "/TAG" then overrides the tag, and a word written without one
