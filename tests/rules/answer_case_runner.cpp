@@ -312,6 +312,29 @@ std::vector<AnswerCase> ReadAnswerCases(const std::string& path, std::string* er
   return cases;
 }
 
+namespace {
+
+// The first row of the case's code that matches at entry start, as the rule
+// driver finds it; *end becomes the end of its match, which must be the span's
+// end when the case gave one (*end >= 0). nullptr, with *error set, when no row
+// matches there.
+const PATTERN_RULE* FirstMatchingRow(CEnRuleParser& parser, const AnswerCase& c, int start, int* end,
+                                     std::string* error) {
+  for (const PATTERN_RULE* r = qx::rules::RowsOf(c.table); r->pattern != nullptr; ++r) {
+    if (r->action != c.code) continue;
+    const short matched =
+        parser.MatchPattern(parser.words, parser.tags, static_cast<short>(start), parser.count, r->pattern);
+    if (matched <= 0) continue;
+    if (*end >= 0 && matched != *end) *error = "the row matches up to entry " + std::to_string(matched);
+    *end = matched;
+    return r;
+  }
+  *error = "no row of the code matches at the span";
+  return nullptr;
+}
+
+}  // namespace
+
 AnswerOutcome RunAnswerCase(const AnswerCase& c) {
   AnswerOutcome o;
   const ActionRow* row = FindAction(c.table, c.code);
@@ -383,24 +406,11 @@ AnswerOutcome RunAnswerCase(const AnswerCase& c) {
     if (parser.words[i] == first) start = i;
     if (parser.words[i] == last) end = i;
   }
-  // The row of the code that matches at the span's first word, as the rule
-  // driver finds it; the span ends where its match ends.
   static const PATTERN_RULE kNoRow{"", nullptr, 0};
   const PATTERN_RULE* rule = &kNoRow;
   if (c.match && start >= 0) {
-    for (const PATTERN_RULE* r = qx::rules::RowsOf(c.table); r->pattern != nullptr; ++r) {
-      if (r->action != c.code) continue;
-      const short matched =
-          parser.MatchPattern(parser.words, parser.tags, static_cast<short>(start), parser.count, r->pattern);
-      if (matched <= 0) continue;
-      rule = r;
-      if (last != nullptr && matched != end)
-        o.error = "the row matches up to entry " + std::to_string(matched);
-      end = matched;
-      last = parser.words[end];
-      break;
-    }
-    if (rule == &kNoRow) o.error = "no row of the code matches at the span";
+    rule = FirstMatchingRow(parser, c, start, &end, &o.error);
+    if (rule != nullptr) last = parser.words[end];
   }
   if (start < 0 || end < start || !o.error.empty()) {
     clrtrans(&engine.word_queue);
