@@ -20,7 +20,7 @@ TEST(QacoreFoundRate, TheStatisticsReportAtLeast97PercentOfWordsFound) {
     options.args = {text};
     options.cwd = dir.path();
     // The few unknown words are reported without waiting their voice's pause.
-    options.env = {{"QXBIN", ""}, {"QXLIB", ""}, {"QXTMP", ""}, {"QX_NO_PAUSE", "1"}, {"PATH", ""}};
+    options.env = {{"QXBIN", ""}, {"QXLIB", ""}, {"QXTMP", ""}, {"PATH", ""}};
     qxtest::RunResult run = qxtest::RunProgram(qxtest::BinDir() + "/qacore", options);
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");

@@ -93,7 +93,7 @@ std::string GeneratedLines(std::span<const GeneratedLine> lines) {
   qxtest::RunOptions options;
   options.args = {"in.txt", "out.txt", "-F", "-SE-"};
   options.cwd = dir.path();
-  options.env = {{"QXBIN", ""}, {"QXLIB", ""}, {"QXTMP", ""}, {"QX_NO_PAUSE", "1"}, {"PATH", dir.path()}};
+  options.env = {{"QXBIN", ""}, {"QXLIB", ""}, {"QXTMP", ""}, {"PATH", dir.path()}};
   qxtest::RunResult run = qxtest::RunProgram(qxtest::BinDir() + "/qacore", options);
   EXPECT_EQ(run.status, 0) << run.err;
   return qxtest::ReadFile(dir / "out.txt");

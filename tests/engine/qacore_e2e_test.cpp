@@ -404,8 +404,7 @@ TEST_F(QacoreRun, WordBuffersAreFoundInTheLibraryDirectoryToo) {
   options.cwd = elsewhere.path();
   // Without a dictionary the changed word and xyz are unknown words: their messages
   // come first, and their pauses are skipped.
-  options.env = {
-      {"QXBIN", dir_.path()}, {"QXLIB", ""}, {"QXTMP", ""}, {"QX_NO_PAUSE", "1"}, {"PATH", dir_.path()}};
+  options.env = {{"QXBIN", dir_.path()}, {"QXLIB", ""}, {"QXTMP", ""}, {"PATH", dir_.path()}};
   qxtest::RunResult run = qxtest::RunProgram(qxtest::BinDir() + "/qacore", options);
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out, "Unknown word: color.\nUnknown word: xyz.\nThe color xyz.\n");

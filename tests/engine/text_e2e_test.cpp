@@ -24,8 +24,11 @@ class TextRun : public ::testing::Test {
     options.args.push_back("-SE-");
     options.input = input;
     options.cwd = dir_.path();
-    options.env = {{"QXBIN", dir_.path()},          {"QXLIB", ""},        {"QXTMP", ""},
-                   {"QX_FIXED_TIME", "1700000000"}, {"QX_NO_PAUSE", "1"}, {"PATH", dir_.path()}};
+    options.env = {{"QXBIN", dir_.path()},
+                   {"QXLIB", ""},
+                   {"QXTMP", ""},
+                   {"QX_FIXED_TIME", "1700000000"},
+                   {"PATH", dir_.path()}};
     qxtest::RunResult run = qxtest::RunProgram(qxtest::BinDir() + "/qacore", options);
     run.out = WithoutUnknownWordMessages(run.out);
     return run;
@@ -166,8 +169,11 @@ TEST_F(TextRun, BulletMarksStayOutOfTheSentences) {
   options.args = {"-F"};
   options.input = "1. flum zorb\n(ii) zorb blick\nab) flum zorb\n";
   options.cwd = dir_.path();
-  options.env = {{"QXBIN", dir_.path()},          {"QXLIB", ""},        {"QXTMP", ""},
-                 {"QX_FIXED_TIME", "1700000000"}, {"QX_NO_PAUSE", "1"}, {"PATH", dir_.path()}};
+  options.env = {{"QXBIN", dir_.path()},
+                 {"QXLIB", ""},
+                 {"QXTMP", ""},
+                 {"QX_FIXED_TIME", "1700000000"},
+                 {"PATH", dir_.path()}};
   qxtest::RunResult run = qxtest::RunProgram(qxtest::BinDir() + "/qacore", options);
   run.out = WithoutUnknownWordMessages(run.out);
   EXPECT_EQ(run.status, 0);

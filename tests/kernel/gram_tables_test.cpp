@@ -71,6 +71,7 @@ const WordRow kWordRows[] = {
     {6, "\216j\317\205\231!>", 7, 1, 2, 0, 0x281F},
 };
 
+// Transcription guard: counts and bits per word of the fixed code letters.
 TEST(GramFixedCodeChars, CountsAndBitsPerWordMatchTheListing) {
   size_t total = 0;
   size_t pos = 0;

@@ -29,6 +29,7 @@ std::string RussianLetter(int row) {
   return s;
 }
 
+// Transcription guard: the sizes of the code-page and layout tables.
 TEST(TextTablesTest, TablesHaveTheirSizes) {
   EXPECT_EQ(kCyrCodeRows, 66);
   EXPECT_EQ(sizeof CYR_CODE_TABLE, 67u * 5);

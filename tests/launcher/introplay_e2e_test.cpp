@@ -1,4 +1,5 @@
-// Runs the real introplay. Each run lasts the full twenty-second pause.
+// Runs the real introplay. Each run lasts the full twenty-second pause: these
+// tests are about the pause, so they ask for real pauses and are labelled slow.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -23,6 +24,7 @@ TEST(IntroplayProgram, HandsTheVideoToTheOpenerAndPausesAfterItReturns) {
   qxtest::RunOptions options;
   options.args = {"--ignored", "-x", "en_chat.wmv"};
   options.close_stdin = true;
+  options.real_pauses = true;
   options.cwd = dir.path();
   options.env = {{"PATH", tools + ":" + std::getenv("PATH")}};
   qxtest::RunResult run = qxtest::RunProgram(Introplay(), options);
@@ -39,6 +41,7 @@ TEST(IntroplayProgram, WithoutAnOpenerItStillPausesAndEndsWithMinus48) {
   qxtest::ScratchDir dir;
   qxtest::RunOptions options;
   options.input = "some typed text\n";
+  options.real_pauses = true;
   options.cwd = dir.path();
   options.env = {{"PATH", dir.path()}};
   qxtest::RunResult run = qxtest::RunProgram(Introplay(), options);

@@ -20,6 +20,7 @@
 #include "rules/sentence_rules.h"
 #include "tests/rules/recording_answer_io.h"
 #include "tests/support/files.h"
+#include "tests/support/word_records.h"
 #include "translation/parser/parser.h"
 
 namespace qx::test {
@@ -56,82 +57,6 @@ std::string Unescape(const std::string& s) {
     }
   }
   return out;
-}
-
-std::string Underscores(std::string s) {
-  for (char& c : s) {
-    if (c == '_') c = ' ';
-  }
-  return s;
-}
-
-std::string Lower(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
-
-bool SetClass(in_word* w, const std::string& mark) {
-  int word = 0, bit = 0;
-  if (std::sscanf(mark.c_str(), "w%d.%d", &word, &bit) == 2 && word >= 0 && word <= 10 && bit >= 0 &&
-      bit < 32) {
-    w->egram.w[word] |= 1u << bit;
-    return true;
-  }
-  // A class by the first words of its name ("name" for "name, addressee",
-  // "good" for "good (modifier)"), in any case.
-  std::string name = Lower(Underscores(mark));
-  for (const auto& row : qx::rules::kClassRows) {
-    std::string full = Lower(row.name);
-    std::string shortname = full.substr(0, std::min(full.find(','), full.find(" (")));
-    if (name == full || name == shortname) {
-      w->egram.w[row.word] |= 1u << row.bit;  // a two-bit field holds 1
-      return true;
-    }
-  }
-  return false;
-}
-
-// Builds one word from "text/TAG:mark:mark".
-bool AddWord(QUE_HEAD* q, const std::string& token, in_word** made, std::string* error) {
-  if (token == "*" || token == "," || token == ";") {
-    *made = enque_dlm(q, token[0], token[0]);
-    return *made != nullptr;
-  }
-  std::size_t colon = token.find(':');
-  std::string head = token.substr(0, colon);
-  std::size_t slash = head.rfind('/');
-  if (slash == std::string::npos || slash + 2 != head.size()) {
-    *error = "bad word " + token;
-    return false;
-  }
-  in_word* w = enque_word(q, static_cast<unsigned char>(head[slash + 1]), nullptr);
-  if (w == nullptr) return false;
-  std::string text = Underscores(head.substr(0, slash));
-  std::snprintf(w->text, sizeof w->text, "%s", text.c_str());
-  w->len = static_cast<int16_t>(std::strlen(w->text));
-  w->kind = 'W';
-  enque(q, &w->que);
-  *made = w;
-  std::string rest = colon == std::string::npos ? "" : token.substr(colon + 1);
-  std::stringstream marks(rest);
-  std::string mark;
-  while (std::getline(marks, mark, ':')) {
-    if (mark.empty()) continue;
-    if (mark[0] == '=') {
-      std::snprintf(w->tran_buf, sizeof w->tran_buf, "%s", Underscores(mark.substr(1)).c_str());
-      w->tran = w->tran_buf;
-    } else if (mark.size() > 1 && mark[0] == 'f' && std::isdigit(static_cast<unsigned char>(mark[1]))) {
-      qx::rules::RuleFlag(*w, std::atoi(mark.c_str() + 1)) = 1;
-    } else if (mark.size() > 1 && mark[0] == 'n' && std::isdigit(static_cast<unsigned char>(mark[1]))) {
-      w->number = static_cast<uint8_t>(std::atoi(mark.c_str() + 1));
-    } else if (mark.size() > 1 && mark[0] == 't' && std::isdigit(static_cast<unsigned char>(mark[1]))) {
-      w->tense = static_cast<uint8_t>(std::atoi(mark.c_str() + 1));
-    } else if (!SetClass(w, mark)) {
-      *error = "unknown mark " + mark + " in " + token;
-      return false;
-    }
-  }
-  return true;
 }
 
 const ActionRow* FindAction(RuleTable table, int code) {
@@ -352,8 +277,20 @@ std::vector<AnswerCase> ReadAnswerCases(const std::string& path, std::string* er
                            s2 == std::string::npos ? "" : Unescape(value.substr(s2 + 1)));
     } else if (key == "out") {
       c.out += Unescape(value);
+      if (c.events.empty() || c.events.back().rfind("text:", 0) != 0) c.events.push_back("text:");
+      c.events.back() += Unescape(value);
     } else if (key == "voice") {
       c.voices.push_back(value);
+      const std::size_t blank = value.find(' ');
+      c.events.push_back("voice:" + value.substr(0, blank));
+      const std::string pause = blank == std::string::npos ? "none" : value.substr(blank + 1);
+      if (pause != "none") c.events.push_back("pause:" + pause);
+    } else if (key == "lexicon") {
+      c.lexicon = true;
+    } else if (key == "match") {
+      c.match = true;
+    } else if (key == "order") {
+      c.ordered = true;
     } else if (key == "log") {
       c.log += Unescape(value);
       c.log_created = true;
@@ -374,6 +311,29 @@ std::vector<AnswerCase> ReadAnswerCases(const std::string& path, std::string* er
   if (open) *error = path + ": last case has no end";
   return cases;
 }
+
+namespace {
+
+// The first row of the case's code that matches at entry start, as the rule
+// driver finds it; *end becomes the end of its match, which must be the span's
+// end when the case gave one (*end >= 0). nullptr, with *error set, when no row
+// matches there.
+const PATTERN_RULE* FirstMatchingRow(CEnRuleParser& parser, const AnswerCase& c, int start, int* end,
+                                     std::string* error) {
+  for (const PATTERN_RULE* r = qx::rules::RowsOf(c.table); r->pattern != nullptr; ++r) {
+    if (r->action != c.code) continue;
+    const short matched =
+        parser.MatchPattern(parser.words, parser.tags, static_cast<short>(start), parser.count, r->pattern);
+    if (matched <= 0) continue;
+    if (*end >= 0 && matched != *end) *error = "the row matches up to entry " + std::to_string(matched);
+    *end = matched;
+    return r;
+  }
+  *error = "no row of the code matches at the span";
+  return nullptr;
+}
+
+}  // namespace
 
 AnswerOutcome RunAnswerCase(const AnswerCase& c) {
   AnswerOutcome o;
@@ -404,6 +364,15 @@ AnswerOutcome RunAnswerCase(const AnswerCase& c) {
     o.error = "parser did not open";
     return o;
   }
+  qxtest::WordOptions options;
+  if (c.lexicon) {
+    const std::string lexicon = qxtest::BinDir() + "/basedeen.dic";
+    options.lexicon = dicopen(lexicon.c_str(), 0);
+    if (options.lexicon == nullptr) {
+      o.error = "cannot open " + lexicon;
+      return o;
+    }
+  }
   std::stringstream tokens(c.sentence);
   std::string token;
   in_word* first = nullptr;
@@ -419,16 +388,17 @@ AnswerOutcome RunAnswerCase(const AnswerCase& c) {
       last = previous;
       continue;
     }
-    in_word* w = nullptr;
-    if (!AddWord(&engine.word_queue, token, &w, &o.error) || w == nullptr) {
+    in_word* w = qxtest::AddRecord(&engine.word_queue, token, options, &o.error);
+    if (w == nullptr) {
       clrtrans(&engine.word_queue);
-      if (o.error.empty()) o.error = "no memory";
+      if (options.lexicon != nullptr) dicclose(options.lexicon);
       return o;
     }
     if (take_first) first = w;
     take_first = false;
     previous = w;
   }
+  if (options.lexicon != nullptr) dicclose(options.lexicon);
   parser.RebuildWords();
   parser.final_char = static_cast<short>(c.final_char);
   int start = -1, end = -1;
@@ -436,17 +406,22 @@ AnswerOutcome RunAnswerCase(const AnswerCase& c) {
     if (parser.words[i] == first) start = i;
     if (parser.words[i] == last) end = i;
   }
-  if (start < 0 || end < start) {
+  static const PATTERN_RULE kNoRow{"", nullptr, 0};
+  const PATTERN_RULE* rule = &kNoRow;
+  if (c.match && start >= 0) {
+    rule = FirstMatchingRow(parser, c, start, &end, &o.error);
+    if (rule != nullptr) last = parser.words[end];
+  }
+  if (start < 0 || end < start || !o.error.empty()) {
     clrtrans(&engine.word_queue);
-    o.error = "the span [ ... ] is missing";
+    if (o.error.empty()) o.error = "the span [ ... ] is missing";
     return o;
   }
-  static const PATTERN_RULE kRule{"", nullptr, 0};
   RecordingAnswerIo io(c.reply);
   io.set_now(static_cast<std::time_t>(c.now));
   RuleMatch m{parser,
               c.table,
-              kRule,
+              *rule,
               start,
               static_cast<short>(end),
               parser.words[start],
@@ -461,6 +436,7 @@ AnswerOutcome RunAnswerCase(const AnswerCase& c) {
                                            : "start " + std::to_string(m.start_index);
   o.tag_after = std::string(1, static_cast<char>(last->tag));
   o.out = io.out();
+  o.events = io.events();
   o.voices = PlayedVoices(io);
   o.log_created = fs::exists("output.txt");
   if (o.log_created) o.log = ReadFile("output.txt");

@@ -4,10 +4,14 @@
 //
 // A sentence is written as tokens: "*" is a sentence bound, "[" and "]"
 // enclose the matched span (first and last word), every other token is a
-// word "text/TAG" followed by ":"-separated marks: a class by name
-// ("building", "musical_instrument") or as wN.K, a rule flag fN, the number
-// nN, the tense tN, a translation text "=text". An underscore in a text is a
-// blank ("in_case").
+// record in the notation of tests/support/word_records.h ("text/TAG" with
+// attributes after ',': a class "+building" or "E4.12", a rule flag "f23",
+// the number "n1", a translation "rtext" ...). With "lexicon" the words first
+// take their articles in the shipped lexicon; with "match" the first row of
+// the code that matches at the span's first word is handed to the action
+// (the span ends where it matched); with "order" the printed text, the
+// voices and their pauses are checked in the order the case lists them, and
+// nothing else (no typed reply, no key wait) may happen.
 //
 // A case may instead give a real input line ("ask"): the line then runs
 // through the whole pipeline (the finder on the shipped lexicon, the
@@ -40,6 +44,10 @@ struct AnswerCase {
   bool log_created = false;         // output.txt must exist afterwards
   std::string result = "after";     // "after" (start = end), "same" (start kept), "generic"
   std::string tag_after;            // the last word's tag afterwards, when given
+  bool lexicon = false;             // the words take their articles in the shipped lexicon
+  bool match = false;               // a row of the code must match at the span's first word
+  bool ordered = false;             // events holds the console's whole sequence
+  std::vector<std::string> events;  // "text:...", "voice:FILE", "pause:MS", in order
 };
 
 struct AnswerOutcome {
@@ -51,9 +59,10 @@ struct AnswerOutcome {
   bool log_created = false;
   std::string result;
   std::string tag_after;
-  bool fired = false;  // an asked line: a row with the case's table and code fired
-  std::string codes;   // an asked line: "table code" of every row that fired, in order
-  std::string words;   // an asked line: "text/tag" of its words after the sentence rules
+  std::vector<std::string> events;  // what the console saw, in order
+  bool fired = false;               // an asked line: a row with the case's table and code fired
+  std::string codes;                // an asked line: "table code" of every row that fired, in order
+  std::string words;                // an asked line: "text/tag" of its words after the sentence rules
 };
 
 // Reads the cases of one case file (format in tests/rules/data/answers/README.md).

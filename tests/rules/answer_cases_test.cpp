@@ -2,8 +2,8 @@
 // NAME.in holds the input lines, NAME.out the exact standard output,
 // NAME.voices the voice files handed to the opener (one a line; none when
 // the file is missing) and NAME.log the answer log "output.txt" afterwards
-// (not checked when the file is missing). QX_NO_PAUSE keeps the pauses after
-// the voices from waiting.
+// (not checked when the file is missing). The run helper's QX_NO_PAUSE keeps
+// the pauses after the voices from waiting.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -43,8 +43,7 @@ TEST_P(AnswerCase, StdoutVoicesAndLog) {
   options.args = {"-F", "-SE-"};
   options.input = qxtest::ReadFile(CaseFile(name, ".in"));
   options.cwd = dir.path();
-  options.env = {
-      {"QXBIN", qxtest::BinDir()}, {"QXLIB", ""}, {"QXTMP", ""}, {"QX_NO_PAUSE", "1"}, {"PATH", dir.path()}};
+  options.env = {{"QXBIN", qxtest::BinDir()}, {"QXLIB", ""}, {"QXTMP", ""}, {"PATH", dir.path()}};
   const qxtest::RunResult run = qxtest::RunProgram(qxtest::BinDir() + "/qacore", options);
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err, "");

@@ -2,7 +2,8 @@
 // dictionaries: piped and read from an input file it gives the same
 // answers, ends with status 0, and (in the sanitizer build) reports no
 // error and no leak. The voices are handed to a do-nothing opener first on
-// PATH; QX_NO_PAUSE keeps the pauses after them from waiting.
+// PATH; the pauses after them do not wait (QX_NO_PAUSE, set by the run
+// helpers and at the terminal).
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
@@ -58,7 +59,7 @@ class Dialogue : public ::testing::Test {
             {"QXTMP", ""},
             {"TZ", "UTC"},
             {"QX_FIXED_TIME", qxtest::kQacoreFixedTime},
-            {"QX_NO_PAUSE", "1"},
+
             {"PATH", dir_.path() + ":" + (path != nullptr ? path : "/usr/bin:/bin")}};
   }
 
@@ -122,6 +123,7 @@ class TerminalRun {
     pid_ = forkpty(&master_, nullptr, nullptr, nullptr);
     if (pid_ == 0) {
       if (chdir(dir.c_str()) != 0) _exit(127);
+      setenv("QX_NO_PAUSE", "1", 1);
       for (const auto& [name, value] : env) {
         if (value.empty()) {
           unsetenv(name.c_str());
@@ -302,7 +304,9 @@ TEST_F(Dialogue, TheReadmeDialogueAtATerminalGivesWhatItShows) {
 
   TerminalRun run(dir_.path(), Environment());
   ASSERT_TRUE(run.started());
-  ASSERT_TRUE(run.WaitFor("press Enter")) << run.output();
+  // The whole banner, header line included: a question echoed before it
+  // would be cut away with the banner.
+  ASSERT_TRUE(run.WaitFor("22:13:20 2023\r\n")) << run.output();
   std::istringstream typed(ReadAll(fs::path(QX_ANSWER_CASE_DIR) / "readme_dialogue.txt"));
   const std::string prompt = "Yes or No: ";
   size_t replies_from = 0;

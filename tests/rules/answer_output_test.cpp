@@ -82,6 +82,7 @@ TEST(AnswerVoices, EachVoiceFollowsItsTextAndPrecedesTheNextBlock) {
                                  "voice:perhaps.mp3", "pause:1700", "pause:1350", "text:end\n"}));
 }
 
+// Transcription guard: the voice and pause tables are complete.
 TEST(AnswerVoices, TablesHoldEveryVoiceAndPause) {
   std::set<std::string> files;
   int pauses = 0;

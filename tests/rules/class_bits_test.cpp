@@ -1,6 +1,6 @@
 // The semantic class bits and rule flags: every named class has a bit of its
-// own, the named constants are the bits the rules and answers mean, and the
-// accessors touch exactly their bits.
+// own, the shipped words carry the classes by their names, and the accessors
+// touch exactly their bits.
 #include "rules/class_bits.h"
 
 #include <gtest/gtest.h>
@@ -10,10 +10,35 @@
 #include <string>
 #include <utility>
 
+#include "tests/support/files.h"
+#include "tests/support/word_records.h"
+
 namespace {
 
 using namespace qx::rules;
 
+// The shipped lexicon, and the record of a word as its article there makes it.
+struct Lexicon {
+  Lexicon() : handle(dicopen((qxtest::BinDir() + "/basedeen.dic").c_str(), 0)) { initque(&queue); }
+  ~Lexicon() {
+    clrtrans(&queue);
+    if (handle != nullptr) dicclose(handle);
+  }
+  const in_word& Record(const std::string& word) {
+    std::string error;
+    qxtest::WordOptions options;
+    options.lexicon = handle;
+    in_word* w = qxtest::AddRecord(&queue, word, options, &error);
+    EXPECT_NE(w, nullptr) << error;
+    static const in_word kNone{};
+    return w != nullptr ? *w : kNone;
+  }
+  DIC_HANDLE* handle;
+  QUE_HEAD queue;
+};
+
+// Transcription guard: the class table has its 152 rows, each on bits of its
+// own.
 TEST(ClassBits, EveryClassHasABitOfItsOwn) {
   EXPECT_EQ(kClassRows.size(), 152u);
   std::set<std::pair<int, int>> taken;
@@ -31,51 +56,37 @@ TEST(ClassBits, EveryClassHasABitOfItsOwn) {
   }
 }
 
-struct Named {
-  ClassBit bit;
-  int word, index;
-  const char* row_name;
-};
-
-// A sample across the words, with the bits the answers test by number.
-TEST(ClassBits, NamedConstantsAreTheirRows) {
+// The shipped lexicon's words carry the classes the rules name: each named
+// class is held by a word that plainly has it and not by a word beside it that
+// plainly has not, so a name that pointed at another bit would fail here.
+TEST(ClassBits, ShippedWordsCarryTheNamedClasses) {
   using namespace classes;
-  const Named cases[] = {
-      {kMale, 1, 0, "male"},
-      {kPerson, 1, 10, "person"},
-      {kSpeech, 1, 11, "speech"},
-      {kBlow, 1, 31, "blow"},
-      {kSmell, 2, 1, "smell"},
-      {kVariantA, 2, 12, "variant mark A"},
-      {kMaking, 2, 31, "making"},
-      {kPayment, 3, 0, "payment, expenditure"},
-      {kBad, 3, 5, "bad, harmful (modifier)"},
-      {kTime, 3, 29, "time (hour, day, period)"},
-      {kBuilding, 4, 12, "building, house"},
-      {kAfrica, 4, 21, "Africa"},
-      {kMusicalInstrument, 5, 0, "musical instrument"},
-      {kVehicle, 5, 26, "vehicle"},
-      {kClothes, 5, 31, "clothes"},
-      {kRoom, 6, 0, "room"},
-      {kExpectation, 6, 13, "expectation"},
+  const struct {
+    ClassBit bit;
+    const char* has;
+    const char* lacks;
+  } cases[] = {
+      {kMale, "man", "woman"},         {kPerson, "teacher", "table"},
+      {kSmell, "aroma", "noise"},      {kMaking, "build", "sleep"},
+      {kPayment, "payment", "garden"}, {kTime, "afternoon", "kitchen"},
+      {kBuilding, "house", "horse"},   {kMusicalInstrument, "piano", "table"},
+      {kVehicle, "car", "cat"},        {kClothes, "hat", "hand"},
+      {kRoom, "kitchen", "garden"},    {kExpectation, "expectation", "table"},
+      {kTown, "london", "river"},      {kRiver, "river", "london"},
   };
-  for (const Named& c : cases) {
-    SCOPED_TRACE(c.row_name);
-    EXPECT_EQ(c.bit.word, c.word);
-    EXPECT_EQ(c.bit.bit, c.index);
-    bool listed = false;
-    for (const ClassRow& row : kClassRows) {
-      if (std::strcmp(row.name, c.row_name) == 0) {
-        listed = row.word == c.word && row.bit == c.index && row.width == 1;
-      }
-    }
-    EXPECT_TRUE(listed);
+  Lexicon lexicon;
+  ASSERT_NE(lexicon.handle, nullptr);
+  for (const auto& c : cases) {
+    EXPECT_TRUE(Has(lexicon.Record(c.has).egram, c.bit)) << c.has;
+    EXPECT_FALSE(Has(lexicon.Record(c.lacks).egram, c.bit)) << c.lacks;
   }
-  EXPECT_EQ(kFood.word, 1);
-  EXPECT_EQ(kFood.shift, 2);
-  EXPECT_EQ(kVegetation.word, 1);
-  EXPECT_EQ(kVegetation.shift, 4);
-  EXPECT_EQ(kGrammaticalPerson.shift, 8);
+  // The two-bit fields name their class at the value 1.
+  EXPECT_EQ(FieldValue(lexicon.Record("bread").egram, kFood), 1u);
+  EXPECT_TRUE(Has(lexicon.Record("bread").egram, kFood));
+  EXPECT_EQ(FieldValue(lexicon.Record("flower").egram, kVegetation), 1u);
+  EXPECT_TRUE(Has(lexicon.Record("flower").egram, kVegetation));
+  EXPECT_FALSE(Has(lexicon.Record("bread").egram, kVegetation));
+  EXPECT_FALSE(Has(lexicon.Record("flower").egram, kFood));
 }
 
 TEST(ClassBits, BitAccessorsTouchOnlyTheirBit) {
@@ -112,6 +123,8 @@ TEST(ClassBits, FieldsHoldTheirClassOnlyAtOne) {
   EXPECT_EQ(FieldValue(g, classes::kGrammaticalPerson), 2u);
 }
 
+// Transcription guard: 32 flags numbered 1 to 32, and the numbers of the named
+// flags that the answer case files write as fN.
 TEST(RuleFlags, ThirtyTwoFlagsNumberedOneToThirtyTwo) {
   EXPECT_EQ(kRuleFlagRows.size(), 32u);
   std::set<int> numbers;
@@ -125,7 +138,12 @@ TEST(RuleFlags, ThirtyTwoFlagsNumberedOneToThirtyTwo) {
   EXPECT_EQ(flags::kAnimateNoun, 4);
   EXPECT_EQ(flags::kCorrectedToNoun, 12);
   EXPECT_EQ(flags::kAdjectiveReading, 15);
+  EXPECT_EQ(flags::kInsectNoun, 17);
+  EXPECT_EQ(flags::kLivingBeingNoun, 18);
+  EXPECT_EQ(flags::kShipRoomOrBuildingNoun, 19);
   EXPECT_EQ(flags::kReadingA, 20);
+  EXPECT_EQ(flags::kReadingB, 21);
+  EXPECT_EQ(flags::kReadingC, 22);
   EXPECT_EQ(flags::kDoNotAnswer, 23);
   EXPECT_EQ(flags::kCompetitionWord, 32);
 }

@@ -311,8 +311,8 @@ TEST(ConceptTable, EntriesGivenInFull) {
   EXPECT_EQ(beds, 2);
 }
 
-// Counts that follow from the word lists: recorded, bounded loosely so that a
-// generator that lost its word lists shows.
+// Transcription guard: counts that follow from the word lists, recorded and
+// bounded loosely so that a generator that lost its word lists shows.
 TEST(ConceptTable, CountsFromTheWordLists) {
   std::map<int, int> rows;
   for (const auto& row : ConceptRows()) ++rows[row.segment];

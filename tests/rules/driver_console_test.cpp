@@ -122,6 +122,7 @@ TEST(QacoreSentenceRules, AtATerminalEachSentenceWaitsForOneKeyWithoutEcho) {
   if (pid == 0) {
     if (chdir(cwd.c_str()) != 0) _exit(126);
     setenv("QXBIN", bin.c_str(), 1);
+    setenv("QX_NO_PAUSE", "1", 1);
     execl(program.c_str(), "qacore", input.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }

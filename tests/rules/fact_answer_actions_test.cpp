@@ -15,6 +15,7 @@ namespace {
 using qx::rules::ActionRow;
 using qx::rules::RuleTable;
 
+// Transcription guard: the fact tables hold the rows written down for them.
 TEST(AnswerTables, HaveTheirRows) {
   EXPECT_EQ(qx::rules::facts::PlaceRows().size(), 39u);
   EXPECT_EQ(qx::rules::facts::CurrencyRows().size(), 12u);

@@ -41,6 +41,9 @@ TEST_P(AnswerCases, EachCaseAnswersAsWritten) {
     }
     EXPECT_EQ(o.out, c.out);
     EXPECT_EQ(o.voices, c.voices);
+    if (c.ordered) {
+      EXPECT_EQ(o.events, c.events) << "the console's sequence";
+    }
     EXPECT_EQ(o.log_created, c.log_created);
     EXPECT_EQ(o.log, c.log);
     EXPECT_EQ(o.result, c.result);
@@ -53,7 +56,8 @@ TEST_P(AnswerCases, EachCaseAnswersAsWritten) {
 INSTANTIATE_TEST_SUITE_P(PerGroup, AnswerCases,
                          ::testing::Values("facts.cases", "persona.cases", "phrase_answers_1.cases",
                                            "phrase_answers_2.cases", "phrase_answers_3.cases",
-                                           "text_examples_1.cases", "text_examples_2.cases"),
+                                           "replies.cases", "text_examples_1.cases", "text_examples_2.cases",
+                                           "yes_no_classes.cases"),
                          [](const auto& info) {
                            std::string name = info.param;
                            name = name.substr(0, name.find('.'));

@@ -3,7 +3,7 @@
 // replies) and the exact standard output (NAME.out). The two files of the
 // answer are created and stay empty whenever the answer runs. The replies
 // that fire on the same question may hand voices to the opener (NAME.voices);
-// QX_NO_PAUSE keeps their pauses from waiting.
+// the run helper's QX_NO_PAUSE keeps their pauses from waiting.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -35,7 +35,7 @@ TEST(WordMeaningCases, QuestionsGetTheirMeaningsAndOffers) {
     options.env = {{"QXBIN", qxtest::BinDir()},
                    {"QXLIB", ""},
                    {"QXTMP", ""},
-                   {"QX_NO_PAUSE", "1"},
+
                    {"PATH", dir.path() + ":" + (path != nullptr ? path : "")}};
     const qxtest::RunResult run = qxtest::RunProgram(qxtest::BinDir() + "/qacore", options);
     EXPECT_EQ(run.status, 0) << run.err;

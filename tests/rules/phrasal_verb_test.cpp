@@ -20,6 +20,7 @@ using qx::rules::phrasal::Entry;
 constexpr int kParticleAfterObjectRow = 416;  // code 6, list A
 constexpr int kParticleAfterVerbRow = 621;    // code 209, list B
 
+// Transcription guard: the lists' entry counts; every change is well formed.
 TEST(PhrasalVerbLists, HaveTheirEntryCountsAndWellFormedChanges) {
   int a = 0, b = 0, a_only = 0, b_only = 0, differ = 0;
   for (const Entry& e : qx::rules::phrasal::Entries()) {
@@ -46,7 +47,7 @@ TEST(PhrasalVerbLists, HaveTheirEntryCountsAndWellFormedChanges) {
 struct TellingCase {
   const char* name;
   int row;
-  std::vector<WordSpec> words;
+  std::string words;
   const char* target;  // the word whose bits are checked
   const char* bits;    // its class bits after the row ran
 };
@@ -61,66 +62,50 @@ TEST_P(PhrasalTelling, ChangesTheClassBitsOfItsReading) {
 }
 
 const TellingCase kTellingCases[] = {
-    {"PullDownBuilding",
-     416,
-     {{"they", 'R'}, {"pulled", 'E'}, {"the", 'T'}, {"house", 'N', "E4:12"}, {"down", 'P'}},
-     "pulled",
-     "E2:9 E2:12"},
-    {"PullDownClothes",
-     416,
-     {{"pulled", 'E'}, {"the", 'T'}, {"coat", 'N', "E5:31"}, {"down", 'P'}},
-     "pulled",
-     "E2:12 E5:22"},
-    {"PassAway", 416, {{"passed", 'E', "E5:7"}, {"it", 'O'}, {"away", 'D'}}, "passed", "E2:12 E3:13"},
-    {"TeamUp", 416, {{"teamed", 'E', "E4:13"}, {"them", 'M'}, {"up", 'P'}}, "teamed", "E2:8"},
-    {"BlowUp", 416, {{"blew", 'h', "E1:31 E2:22"}, {"it", 'O'}, {"up", 'P'}}, "blew", "E6:11"},
-    {"BreakOff", 416, {{"broke", 'h', "E2:9"}, {"it", 'O'}, {"off", 'P'}}, "broke", "E2:12 E2:14"},
-    {"LadleOut", 416, {{"ladled", 'E'}, {"soup", 'N'}, {"out", 'P'}}, "ladled", "E2:12 E5:21"},
-    {"SignOff", 416, {{"signed", 'E'}, {"it", 'O'}, {"off", 'P'}}, "signed", "E2:24"},
-    {"SpareTimeListA", 416, {{"spare", 'V', "E1:12"}, {"me", 'M'}, {"time", 'N'}}, "spare", "E2:12 E2:26"},
-    {"HaveTheNerve", 416, {{"had", 'Y'}, {"the", 'T'}, {"guts", 'N'}, {"nerve", 'N', "E3:9"}}, "nerve", ""},
-    {"TakeADayOff", 416, {{"took", 'h'}, {"Monday", 'N', "E3:29"}, {"off", 'P'}}, "Monday", "E3:29 E4:5"},
-    {"DisposedTo", 416, {{"disposed", 'E', "E5:21"}, {"them", 'M'}, {"to", 'P'}}, "disposed", "E2:10"},
-    {"RaiseMoney",
-     416,
-     {{"raised", 'E', "E2:31 E3:1"}, {"them", 'M'}, {"money", 'N', "E4:1"}},
-     "raised",
-     "E2:8"},
-    {"EvacuateOrgan",
-     416,
-     {{"evacuated", 'E', "E2:12"}, {"it", 'O'}, {"bowels", 'N', "E3:9"}},
-     "evacuated",
-     "E3:5"},
-    {"FellTree", 416, {{"fell", 'h', "E5:22"}, {"them", 'M'}, {"trees", 'N', "E3:10"}}, "fell", "E2:14"},
-    {"CutPrices", 416, {{"cut", 'e', "E2:14"}, {"them", 'M'}, {"prices", 'N'}}, "cut", "E5:22"},
-    {"TurnDownListA", 416, {{"turned", 'E'}, {"him", 'M'}, {"down", 'P'}}, "turned", "E1:11 E2:28"},
-    {"GiveUp", 621, {{"he", 'R'}, {"gave", 'h', "E2:16"}, {"up", 'P'}}, "gave", "E1:11 E2:28"},
-    {"PenUp", 621, {{"penned", 'E', "E3:31"}, {"up", 'P'}}, "penned", "E2:6 E2:29"},
-    {"TurnAwayListB", 621, {{"turned", 'E'}, {"away", 'D'}}, "turned", "E1:11 E2:28"},
-    {"TurnFollowedByDown", 621, {{"turned", 'E'}, {"down", 'P'}, {"offer", 'N'}}, "turned", "E1:11 E2:28"},
-    {"SpareLifeListB", 621, {{"spare", 'V', "E1:12"}, {"life", 'N'}}, "spare", "E5:19"},
-    {"WalkOffListB", 621, {{"walked", 'E'}, {"off", 'P'}}, "walked", "E2:24"},
-    {"WhiskAwayListB", 621, {{"whisked", 'E'}, {"away", 'D'}}, "whisked", "E5:21"},
-    {"BlowApartListB", 621, {{"blown", 'E'}, {"apart", 'D'}}, "blown", "E6:11"},
+    {"PullDownBuilding", 416, "they/R pulled/E the/T house/N,+building down/P .", "pulled", "E2:9 E2:12"},
+    {"PullDownClothes", 416, "pulled/E the/T coat/N,+clothes down/P .", "pulled", "E2:12 E5:22"},
+    {"PassAway", 416, "passed/E,+movement it/O away/D .", "passed", "E2:12 E3:13"},
+    {"TeamUp", 416, "teamed/E,+sport them/M up/P .", "teamed", "E2:8"},
+    {"BlowUp", 416, "blew/h,+blow,+hit it/O up/P .", "blew", "E6:11"},
+    {"BreakOff", 416, "broke/h,+damage it/O off/P .", "broke", "E2:12 E2:14"},
+    {"LadleOut", 416, "ladled/E soup/N out/P .", "ladled", "E2:12 E5:21"},
+    {"SignOff", 416, "signed/E it/O off/P .", "signed", "E2:24"},
+    {"SpareTimeListA", 416, "spare/V,+put me/M time/N .", "spare", "E2:12 E2:26"},
+    {"HaveTheNerve", 416, "had/Y the/T guts/N nerve/N,+organ .", "nerve", ""},
+    {"TakeADayOff", 416, "took/h Monday/N,+time off/P .", "Monday", "E3:29 E4:5"},
+    {"DisposedTo", 416, "disposed/E,+taking them/M to/P .", "disposed", "E2:10"},
+    {"RaiseMoney", 416, "raised/E,+making,+increase them/M money/N,+money .", "raised", "E2:8"},
+    {"EvacuateOrgan", 416, "evacuated/E,+variant_mark_a it/O bowels/N,+organ .", "evacuated", "E3:5"},
+    {"FellTree", 416, "fell/h,+decrease them/M trees/N,+tree .", "fell", "E2:14"},
+    {"CutPrices", 416, "cut/e,+cut them/M prices/N .", "cut", "E5:22"},
+    {"TurnDownListA", 416, "turned/E him/M down/P .", "turned", "E1:11 E2:28"},
+    {"GiveUp", 621, "he/R gave/h,+delivery up/P .", "gave", "E1:11 E2:28"},
+    {"PenUp", 621, "penned/E,+writing up/P .", "penned", "E2:6 E2:29"},
+    {"TurnAwayListB", 621, "turned/E away/D .", "turned", "E1:11 E2:28"},
+    {"TurnFollowedByDown", 621, "turned/E down/P offer/N .", "turned", "E1:11 E2:28"},
+    {"SpareLifeListB", 621, "spare/V,+put life/N .", "spare", "E5:19"},
+    {"WalkOffListB", 621, "walked/E off/P .", "walked", "E2:24"},
+    {"WhiskAwayListB", 621, "whisked/E away/D .", "whisked", "E5:21"},
+    {"BlowApartListB", 621, "blown/E apart/D .", "blown", "E6:11"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Entries, PhrasalTelling, ::testing::ValuesIn(kTellingCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WordRuleTest, HaveTheNerveMarksTheObjectReadingA) {
-  Sentence({{"had", 'Y'}, {"the", 'T'}, {"guts", 'N'}, {"nerve", 'N', "E3:9"}});
+  Sentence("had/Y the/T guts/N nerve/N,+organ .");
   RunWordRow(kParticleAfterObjectRow);
   EXPECT_EQ(qx::rules::RuleFlag(*Word("nerve"), 20), 1);
 }
 
 TEST_F(WordRuleTest, DisposedToGetsReadingA) {
-  Sentence({{"disposed", 'E'}, {"them", 'M'}, {"to", 'P'}});
+  Sentence("disposed/E them/M to/P .");
   RunWordRow(kParticleAfterObjectRow);
   EXPECT_EQ(qx::rules::RuleFlag(*Word("disposed"), 20), 1);
 }
 
 TEST_F(WordRuleTest, GiveUpBeforeAnObjectPronounKeepsTheGiveClass) {
-  Sentence({{"gave", 'h', "E2:16"}, {"him", 'M'}, {"up", 'P'}});
+  Sentence("gave/h,+delivery him/M up/P .");
   RunWordRow(kParticleAfterVerbRow);
   EXPECT_EQ(Bits(Word("gave")), "E2:16");
 }
@@ -128,20 +113,20 @@ TEST_F(WordRuleTest, GiveUpBeforeAnObjectPronounKeepsTheGiveClass) {
 // Which particle goes at the rebuild after the action: list A drops the
 // ladled particle and keeps the signed one, list B the other way round.
 TEST_F(WordRuleTest, ParticleDroppedByItsEntryGoesAtTheRebuild) {
-  Sentence({{"ladled", 'E'}, {"soup", 'N'}, {"out", 'P'}});
+  Sentence("ladled/E soup/N out/P .");
   RunWordRow(kParticleAfterObjectRow);
   EXPECT_EQ(Texts(), "ladled soup");
   EXPECT_EQ(std::string(parser_.tags), "*EN.");
 
-  Sentence({{"ladled", 'E'}, {"out", 'P'}});
+  Sentence("ladled/E out/P .");
   RunWordRow(kParticleAfterVerbRow);
   EXPECT_EQ(Texts(), "ladled out");
 
-  Sentence({{"signed", 'E'}, {"off", 'P'}});
+  Sentence("signed/E off/P .");
   RunWordRow(kParticleAfterVerbRow);
   EXPECT_EQ(Texts(), "signed");
 
-  Sentence({{"signed", 'E'}, {"it", 'O'}, {"off", 'P'}});
+  Sentence("signed/E it/O off/P .");
   RunWordRow(kParticleAfterObjectRow);
   EXPECT_EQ(Texts(), "signed it off");
 }
@@ -149,11 +134,11 @@ TEST_F(WordRuleTest, ParticleDroppedByItsEntryGoesAtTheRebuild) {
 TEST_F(WordRuleTest, EveryEntryThatHoldsApplies) {
   // break out: the branch-and-break entry (separate) and the break-out entry
   // (start) both hold.
-  Sentence({{"broke", 'h', "E2:9"}, {"them", 'M'}, {"out", 'P'}});
+  Sentence("broke/h,+damage them/M out/P .");
   RunWordRow(kParticleAfterObjectRow);
   EXPECT_EQ(Bits(Word("broke")), "E2:12 E2:14 E3:12");
   // pull down a building with a cover: both pull-down entries hold.
-  Sentence({{"pulled", 'E'}, {"roof", 'N', "E4:12 E2:5"}, {"down", 'P'}});
+  Sentence("pulled/E roof/N,+building,+cover down/P .");
   RunWordRow(kParticleAfterObjectRow);
   EXPECT_EQ(Bits(Word("pulled")), "E2:9 E2:12 E5:22");
 }
@@ -162,12 +147,12 @@ TEST_F(WordRuleTest, LaterEntrySeesAnEarlierEntrysChange) {
   using qx::rules::phrasal::kA;
   const Entry marks_organ{kA, "evacuated", nullptr, Cond::kNone, "L +E3:9", nullptr};
   const Entry reads_organ{kA, "evacuated", nullptr, Cond::kLastOrgan, "+E3:5", nullptr};
-  Sentence({{"evacuated", 'E'}, {"it", 'O'}, {"bowels", 'N'}});
+  Sentence("evacuated/E it/O bowels/N .");
   const Entry in_order[] = {marks_organ, reads_organ};
   qx::rules::phrasal::ApplyEntries(in_order, kA, Word("evacuated"), Word("bowels"));
   EXPECT_EQ(Bits(Word("evacuated")), "E3:5");
 
-  Sentence({{"evacuated", 'E'}, {"it", 'O'}, {"bowels", 'N'}});
+  Sentence("evacuated/E it/O bowels/N .");
   const Entry reversed[] = {reads_organ, marks_organ};
   qx::rules::phrasal::ApplyEntries(reversed, kA, Word("evacuated"), Word("bowels"));
   EXPECT_EQ(Bits(Word("evacuated")), "");
@@ -176,11 +161,11 @@ TEST_F(WordRuleTest, LaterEntrySeesAnEarlierEntrysChange) {
 
 TEST_F(WordRuleTest, EntriesOfTheOtherListDoNotApply) {
   // pass away is list A only; team up too.
-  Sentence({{"passed", 'E', "E5:7"}, {"away", 'D'}});
+  Sentence("passed/E,+movement away/D .");
   RunWordRow(kParticleAfterVerbRow);
   EXPECT_EQ(Bits(Word("passed")), "E5:7");
   // give up is list B only.
-  Sentence({{"gave", 'h', "E2:16"}, {"it", 'O'}, {"up", 'P'}});
+  Sentence("gave/h,+delivery it/O up/P .");
   RunWordRow(kParticleAfterObjectRow);
   EXPECT_EQ(Bits(Word("gave")), "E2:16");
 }
@@ -188,24 +173,18 @@ TEST_F(WordRuleTest, EntriesOfTheOtherListDoNotApply) {
 // Both rows scan the whole sentence: each verb with its particle is a match
 // of its own.
 TEST_F(WordRuleTest, EveryVerbOfTheSentenceIsTried) {
-  Sentence({{"turned", 'E'}, {"away", 'D'}, {"and", 'C'}, {"gave", 'h', "E2:16"}, {"up", 'P'}});
+  Sentence("turned/E away/D and/C gave/h,+delivery up/P .");
   EXPECT_EQ(RunWordRow(kParticleAfterVerbRow), (std::vector<int>{1, 4}));
   EXPECT_EQ(Bits(Word("turned")), "E1:11 E2:28");
   EXPECT_EQ(Bits(Word("gave")), "E1:11 E2:28");
-  Sentence({{"turned", 'E'},
-            {"him", 'M'},
-            {"down", 'P'},
-            {"and", 'C'},
-            {"pulled", 'E'},
-            {"it", 'O'},
-            {"apart", 'D'}});
+  Sentence("turned/E him/M down/P and/C pulled/E it/O apart/D .");
   EXPECT_EQ(RunWordRow(kParticleAfterObjectRow), (std::vector<int>{1, 5}));
   EXPECT_EQ(Bits(Word("pulled")), "E2:14");
 }
 
 TEST_F(WordRuleTest, TakeOffWithoutATimeWordLeavesTheNextWord) {
   // The verb is the last word before the closing delimiter's neighbour tests.
-  Sentence({{"took", 'h'}, {"it", 'O'}, {"off", 'P'}});
+  Sentence("took/h it/O off/P .");
   RunWordRow(kParticleAfterObjectRow);
   EXPECT_EQ(Bits(Word("it")), "");
 }
@@ -235,10 +214,10 @@ TEST_F(WordRuleTest, TableRowsFoundByVerbActAsEveryRowTested) {
           for (char& c : verb) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         const std::string last = texts(e.words).front();
         for (auto list : {qx::rules::phrasal::kA, qx::rules::phrasal::kB}) {
-          Sentence({{verb, 'E', "E4:12 E2:5"}, {"the", 'T'}, {last, 'N', "E3:4"}, {"down", 'P'}});
+          Sentence(std::string(verb) + "/E,+building,+cover the/T " + last + "/N,+insect down/P .");
           ApplyEntries(table, list, Word(verb.c_str()), Word(last.c_str()));
           const std::string indexed = state(verb.c_str(), last.c_str());
-          Sentence({{verb, 'E', "E4:12 E2:5"}, {"the", 'T'}, {last, 'N', "E3:4"}, {"down", 'P'}});
+          Sentence(std::string(verb) + "/E,+building,+cover the/T " + last + "/N,+insect down/P .");
           ApplyEntries(copy, list, Word(verb.c_str()), Word(last.c_str()));
           EXPECT_EQ(indexed, state(verb.c_str(), last.c_str())) << verb << ' ' << last;
           ++runs;

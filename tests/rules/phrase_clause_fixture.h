@@ -24,17 +24,10 @@
 #include "rules/sentence_tables.h"
 #include "tests/rules/recording_answer_io.h"
 #include "tests/support/files.h"
+#include "tests/support/word_records.h"
 #include "translation/parser/parser.h"
 
 namespace qxtest {
-
-// A word of a test sentence: its text and the tag it stands with. tag 0: the
-// tag of its lexicon article. A word that the lexicon does not hold gets no
-// class bits.
-struct Wd {
-  std::string text;
-  unsigned char tag = 0;
-};
 
 class ActionTest : public ::testing::Test {
  public:
@@ -60,48 +53,17 @@ class ActionTest : public ::testing::Test {
 
   QUE_HEAD* Queue() { return &engine_.word_queue; }
 
-  // Fills the word's tag and class bits from its lexicon article.
-  void FromLexicon(in_word* w, unsigned char tag) {
-    std::string key(w->text);
-    for (char& ch : key) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    const char* article = dicfind(dic_, key.c_str(), 0);
-    std::string text = article != nullptr ? article : "";
-    std::size_t star = text.find('*');
-    bool found = article != nullptr && star != std::string::npos && text.substr(0, star) == key;
-    unsigned char letter = found && star + 1 < text.size() ? static_cast<unsigned char>(text[star + 1]) : 'N';
-    w->tag = letter;
-    if (found && star + 2 < text.size() && text[star + 2] == '[') {
-      er_get_wgram(1, text.c_str() + star + 2, w, letter);
-    }
-    if (tag != 0) w->tag = tag;
-    // The finder's letters for plural and third-person forms.
-    if (w->tag == 'n') {
-      w->tag = 'N';
-      w->number = 1;
-    }
-    std::snprintf(w->tran_buf, sizeof w->tran_buf, "%s",
-                  found ? text.substr(text.find(']', star) + 1).c_str() : "");
-    w->tran = w->tran_buf;
-  }
-
-  // The sentence between two '*' bounds; final is the sentence's final
-  // character.
-  void Sentence(const std::vector<Wd>& words, short final = '?') {
+  // The sentence between two '*' bounds, in the notation of
+  // tests/support/word_records.h; every word takes the tag, the class bits
+  // and the translation of its article in the shipped lexicon first, then
+  // the tag written with it. final is the sentence's final character.
+  void Sentence(const std::string& words, short final = '?') {
     clrtrans(Queue());
     enque_dlm(Queue(), '*', '*');
-    for (const Wd& wd : words) {
-      in_word* w = enque_word(Queue(), 'N', nullptr);
-      ASSERT_NE(w, nullptr);
-      std::snprintf(w->text, sizeof w->text, "%s", wd.text.c_str());
-      w->len = static_cast<int16_t>(std::strlen(w->text));
-      enque(Queue(), &w->que);
-      if (wd.text.size() == 1 && std::strchr(",;.", wd.text[0]) != nullptr && wd.tag == 0) {
-        w->tag = static_cast<unsigned char>(wd.text[0]);
-        w->kind = 'D';
-        continue;
-      }
-      FromLexicon(w, wd.tag);
-    }
+    std::string error;
+    qxtest::WordOptions options;
+    options.lexicon = dic_;
+    ASSERT_FALSE(qxtest::AddRecords(Queue(), words, options, &error).empty()) << error;
     enque_dlm(Queue(), '*', '*');
     parser_.final_char = final;
     parser_.RebuildWords();

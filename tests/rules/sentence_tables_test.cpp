@@ -17,6 +17,7 @@ using qx::test::ExpectRows;
 using qx::test::ExpectRuleTables;
 using qx::test::RuleTableCase;
 
+// Transcription guard: the rows, codes and sums of the three tables.
 TEST(SentenceTables, EveryTableHasItsRowsAndSums) {
   const RuleTableCase tables[] = {
       {"word",

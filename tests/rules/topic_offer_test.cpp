@@ -27,6 +27,7 @@ std::string Offer(const in_word& w, OfferCopy copy, const std::string& reply = "
   return io.out();
 }
 
+// Transcription guard: the offer table's rows and the marked ones.
 TEST(TopicOffer, TableHasItsRowsAndThePhraseAnswerItsMarkedOnes) {
   int in_phrase = 0, worded_otherwise = 0;
   for (const TopicRow& row : TopicRows()) {

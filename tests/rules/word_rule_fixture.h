@@ -4,19 +4,13 @@
 // replacement, the scan going on where the action says), or the rows of one
 // action code tried at one start. Answers go to a recording console.
 //
-// A sentence is written either as a list of WordSpec (text, tag, class bits
-// "E4:12 E2:5", "food=1", "plant=1", "flagN", tran; closed by '.') or as a
-// short word list: words separated by blanks, each "text/tag" followed by
-// attributes separated by ',':
-//   Ew.b   set class bit b of egram word w      sN   set sem bit N
-//   fN     set rule flag N                       nV tV pV gV  number, tense, person, gender
-//   TV     tf                                    SV   status
-//   mC     mark                                  vC   prev_tag
-//   rTEXT  translation (tran_buf)                xTEXT prefix_tran
-//   LHH    grammar letter (hex) of egram word 9  PV   person field of egram word 1
-// '_' in a text or value stands for a blank. The sentence gets an opening and
-// a closing '*' delimiter; a sentence written with a leading '!' has no
-// closing one (its last word ends the queue).
+// A sentence is written in the notation of tests/support/word_records.h:
+// words separated by blanks, each "text/tag" followed by attributes after ','
+// (Ew.b class bit, fN rule flag, nV tV pV number, tense, person, rTEXT
+// translation ...); every word is of the third person unless it says
+// otherwise. The sentence gets an opening and a closing '*' delimiter; a
+// sentence written with a leading '!' has no closing one (its last word ends
+// the queue), one written with a closing " ." ends with a '.' delimiter.
 //
 // A check list holds blank-separated checks "i.field=value" on entry i of the
 // word array after the action (fields: tag, n, t, p, T, S, m, v, sub, case, h,
@@ -39,6 +33,7 @@
 #include "rules/rule_action.h"
 #include "rules/sentence_tables.h"
 #include "tests/rules/recording_answer_io.h"
+#include "tests/support/word_records.h"
 #include "translation/parser/parser.h"
 
 namespace qx::test {
@@ -97,16 +92,6 @@ inline std::string WordField(const in_word* w, const std::string& f) {
   return "";
 }
 
-// One word of a test sentence: its text, tag and the class bits it carries
-// ("E4:12 E2:5"; "food=1" and "plant=1" for the two fields, "flagN" for rule
-// flag N), and its tran.
-struct WordSpec {
-  std::string text;
-  unsigned char tag;
-  std::string bits = "";
-  std::string tran = "";
-};
-
 class WordRuleTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -117,47 +102,6 @@ class WordRuleTest : public ::testing::Test {
 
   QUE_HEAD* Queue() { return &engine_.word_queue; }
 
-  static void ApplyAttribute(in_word* w, const std::string& a) {
-    const char k = a[0];
-    const std::string v = Unblank(a.substr(1));
-    if (k == 'E') {
-      int word = std::atoi(v.c_str());
-      int bit = std::atoi(v.c_str() + v.find('.') + 1);
-      w->egram.w[word] |= 1u << bit;
-    } else if (k == 's') {
-      w->sem |= 1u << std::atoi(v.c_str());
-    } else if (k == 'f') {
-      w->rule_flags[std::atoi(v.c_str()) - 1] = 1;
-    } else if (k == 'n') {
-      w->number = static_cast<uint8_t>(std::atoi(v.c_str()));
-    } else if (k == 't') {
-      w->tense = static_cast<uint8_t>(std::atoi(v.c_str()));
-    } else if (k == 'p') {
-      w->person = static_cast<uint8_t>(std::atoi(v.c_str()));
-    } else if (k == 'g') {
-      w->gender = static_cast<uint8_t>(std::atoi(v.c_str()));
-    } else if (k == 'T') {
-      w->tf = static_cast<uint8_t>(std::atoi(v.c_str()));
-    } else if (k == 'S') {
-      w->status = static_cast<uint8_t>(std::atoi(v.c_str()));
-    } else if (k == 'm') {
-      w->mark = static_cast<uint8_t>(v[0]);
-    } else if (k == 'v') {
-      w->prev_tag = static_cast<uint8_t>(v[0]);
-    } else if (k == 'r') {
-      std::snprintf(w->tran_buf, sizeof w->tran_buf, "%s", v.c_str());
-    } else if (k == 'x') {
-      std::snprintf(w->prefix_tran, sizeof w->prefix_tran, "%s", v.c_str());
-    } else if (k == 'L') {
-      w->egram.w[9] |= static_cast<uint32_t>(std::strtoul(v.c_str(), nullptr, 16)) << 15;
-    } else if (k == 'P') {
-      qx::rules::SetFieldValue(w->egram, qx::rules::classes::kGrammaticalPerson,
-                               static_cast<unsigned>(std::atoi(v.c_str())));
-    } else {
-      ADD_FAILURE() << "unknown attribute " << a;
-    }
-  }
-
   // Builds the sentence queue and the word array.
   void Sentence(std::string list) {
     clrtrans(Queue());
@@ -167,65 +111,21 @@ class WordRuleTest : public ::testing::Test {
       closed = false;
       list.erase(0, 1);
     }
+    const bool dot = list.size() >= 2 && list.compare(list.size() - 2, 2, " .") == 0;
+    if (dot) list.erase(list.size() - 2);
     enque_dlm(Queue(), '*', '*');
+    qxtest::WordOptions options;
+    options.person = 3;
     for (const std::string& token : Split(list, ' ')) {
-      std::size_t slash = token.find('/', 1);
-      ASSERT_NE(slash, std::string::npos) << token;
-      std::string text = Unblank(token.substr(0, slash));
-      ASSERT_LT(slash + 1, token.size()) << token;
-      const unsigned char tag = static_cast<unsigned char>(token[slash + 1]);
-      std::vector<std::string> attributes = Split(token.substr(slash + 2), ',');
-      in_word* w = enque_word(nullptr, tag, nullptr);
-      ASSERT_NE(w, nullptr);
-      std::snprintf(w->text, sizeof w->text, "%s", text.c_str());
-      w->len = static_cast<int16_t>(std::strlen(w->text));
-      w->person = 3;
-      for (const std::string& a : attributes) ApplyAttribute(w, a);
-      enque(Queue(), &w->que);
+      std::string error;
+      ASSERT_NE(qxtest::AddRecord(Queue(), token, options, &error), nullptr) << error;
     }
-    if (closed) enque_dlm(Queue(), '*', '*');
+    if (dot) {
+      enque_dlm(Queue(), '.', '*');
+    } else if (closed) {
+      enque_dlm(Queue(), '*', '*');
+    }
     parser_.RebuildWords();
-  }
-
-  // The opening '*', the words, the closing '.' (spacing '*').
-  void Sentence(const std::vector<WordSpec>& words) {
-    clrtrans(Queue());
-    qx::rules::BeginSentenceAnswers();
-    enque_dlm(Queue(), '*', '*');
-    for (const WordSpec& spec : words) {
-      in_word* w = enque_word(nullptr, spec.tag, nullptr);
-      ASSERT_NE(w, nullptr);
-      std::strncpy(w->text, spec.text.c_str(), sizeof w->text - 1);
-      w->len = static_cast<int16_t>(std::strlen(w->text));
-      std::strncpy(w->tran_buf, spec.tran.c_str(), sizeof w->tran_buf - 1);
-      SetBits(w, spec.bits);
-      enque(Queue(), &w->que);
-    }
-    enque_dlm(Queue(), '.', '*');
-    parser_.RebuildWords();
-  }
-
-  static void SetBits(in_word* w, const std::string& bits) {
-    std::size_t pos = 0;
-    while (pos < bits.size()) {
-      std::size_t end = bits.find(' ', pos);
-      std::string one = bits.substr(pos, end == std::string::npos ? std::string::npos : end - pos);
-      pos = end == std::string::npos ? bits.size() : end + 1;
-      if (one.empty()) continue;
-      if (one.rfind("food=", 0) == 0) {
-        qx::rules::SetFieldValue(w->egram, qx::rules::classes::kFood, std::stoi(one.substr(5)));
-      } else if (one.rfind("plant=", 0) == 0) {
-        qx::rules::SetFieldValue(w->egram, qx::rules::classes::kVegetation, std::stoi(one.substr(6)));
-      } else if (one.rfind("flag", 0) == 0) {
-        qx::rules::RuleFlag(*w, std::stoi(one.substr(4))) = 1;
-      } else {
-        std::size_t colon = one.find(':');
-        ASSERT_EQ(one[0], 'E') << one;
-        qx::rules::Set(w->egram,
-                       qx::rules::ClassBit{static_cast<std::uint8_t>(std::stoi(one.substr(1))),
-                                           static_cast<std::uint8_t>(std::stoi(one.substr(colon + 1)))});
-      }
-    }
   }
 
   // The end of the match of `rule` at `start`, 0 when it does not match.

@@ -1,6 +1,6 @@
 // The unknown-word message end to end: qacore on piped input with the
-// shipped lexicon, a recording opener first on PATH. Each unknown word waits
-// its voice's real pause, so these tests are labelled slow.
+// shipped lexicon, a recording opener first on PATH. The run helper switches
+// the pause after the voice off.
 #include <gtest/gtest.h>
 
 #include <cstdlib>

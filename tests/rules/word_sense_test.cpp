@@ -22,6 +22,7 @@ int CountTexts(const char* list) {
   return n;
 }
 
+// Transcription guard: the lexicon's row counts; every change is well formed.
 TEST(WordSenseLexicon, HasItsRowsAndWellFormedChanges) {
   auto plain = qx::rules::word_sense::PlainRows();
   auto context = qx::rules::word_sense::ContextRows();
@@ -48,7 +49,7 @@ TEST(WordSenseLexicon, HasItsRowsAndWellFormedChanges) {
 
 struct SenseCase {
   const char* name;
-  std::vector<WordSpec> words;
+  std::string words;
   const char* target;
   const char* bits;  // class bits of the target afterwards
 };
@@ -64,39 +65,39 @@ TEST_P(WordSense, GivesTheWordItsSense) {
 
 const SenseCase kSenseCases[] = {
     // Plain entries: the tag and the text decide.
-    {"VerbLobbySpeaks", {{"they", 'R'}, {"lobby", 'V'}}, "lobby", "E1:11"},
-    {"NounLobbyUntouched", {{"the", 'T'}, {"lobby", 'N'}}, "lobby", ""},
-    {"RiposteWhateverItsTag", {{"riposte", 'N'}}, "riposte", "E1:11 E2:29"},
-    {"NounAccentLosesSpeech", {{"accent", 'N', "E1:11"}}, "accent", ""},
-    {"VerbMouthLosesEntrance", {{"mouth", 'V', "E1:11 E3:19"}}, "mouth", "E1:11"},
-    {"GrassCoversAndIsNoPlant", {{"grass", 'V', "plant=1"}}, "grass", "E2:5"},
-    {"ConsortAsNounIsAnInstrument", {{"consort", 'N', "E1:11 E2:26"}}, "consort", "E5:0"},
-    {"OnlyTheListedFormApplies", {{"lobbied", 'V'}}, "lobbied", ""},
-    {"CaseDoesNotMatter", {{"LOBBY", 'V'}}, "LOBBY", "E1:11"},
+    {"VerbLobbySpeaks", "they/R lobby/V .", "lobby", "E1:11"},
+    {"NounLobbyUntouched", "the/T lobby/N .", "lobby", ""},
+    {"RiposteWhateverItsTag", "riposte/N .", "riposte", "E1:11 E2:29"},
+    {"NounAccentLosesSpeech", "accent/N,+speech .", "accent", ""},
+    {"VerbMouthLosesEntrance", "mouth/V,+speech,+entrance .", "mouth", "E1:11"},
+    {"GrassCoversAndIsNoPlant", "grass/V,+vegetation .", "grass", "E2:5"},
+    {"ConsortAsNounIsAnInstrument", "consort/N,+speech,+agreement .", "consort", "E5:0"},
+    {"OnlyTheListedFormApplies", "lobbied/V .", "lobbied", ""},
+    {"CaseDoesNotMatter", "LOBBY/V .", "LOBBY", "E1:11"},
     // Context rows.
-    {"WouldLikeWants", {{"would", 'x'}, {"like", 'V'}}, "like", "E2:10 E3:21"},
-    {"InchLosesMeasureWhateverItsTag", {{"inch", 'N', "E3:30"}}, "inch", ""},
-    {"BoreLosesMeasureOnlyAsVerb", {{"bore", 'N', "E3:30"}}, "bore", "E3:30"},
-    {"BoreVerb", {{"bore", 'V', "E3:30"}}, "bore", ""},
-    {"DateFromStarts", {{"dates", 'V'}, {"from", 'P'}}, "dates", "E3:12"},
-    {"ScoresOf", {{"scores", 'N', "E2:31 E5:11"}, {"of", 'P'}}, "scores", ""},
-    {"BrayWithoutFlag20Untouched", {{"brays", 'V', "E3:2"}}, "brays", "E3:2"},
-    {"BrayWithFlag20", {{"brays", 'V', "E3:2 flag20"}}, "brays", ""},
-    {"SnapBreaks", {{"snapped", 'E'}}, "snapped", "E2:9 E2:12"},
-    {"CapitalNiceIsTheTown", {{"Nice", 'A'}}, "Nice", "E4:11 E5:30"},
-    {"SmallNiceLosesTheTown", {{"nice", 'A', "E5:30"}}, "nice", ""},
-    {"WellDisposed", {{"well", 'D'}, {"disposed", 'A', "E2:12 E5:21"}}, "disposed", ""},
-    {"WellUnchanged", {{"well", 'D', "E2:10"}, {"disposed", 'A'}}, "well", "E2:10"},
-    {"BlackFridayIsReligious", {{"black", 'A', "E5:4"}, {"Friday", 'N', "E3:29"}}, "Friday", "E3:29 E4:16"},
-    {"BlackLosesColourBeforeFriday", {{"black", 'A', "E5:4"}, {"Friday", 'N', "E3:29"}}, "black", ""},
-    {"BlackHumour", {{"black", 'A', "E5:4"}, {"humour", 'N'}}, "black", "E3:5"},
-    {"BandB", {{"b&b", '#'}}, "b&b", "E1:2 E4:12"},
-    {"ArmsRace", {{"arms", 'N', "E3:9"}, {"race", 'N', "E1:10 E5:11"}}, "race", ""},
-    {"VehicleRace", {{"car", 'N', "E5:26"}, {"race", 'N', "E1:10 E5:11"}}, "race", "E4:13"},
-    {"TwoGrand", {{"two", 'I'}, {"grand", 'N'}}, "grand", "E4:1"},
-    {"FiveBucks", {{"five", 'I'}, {"bucks", 'N', "E1:11 E3:6 E4:0"}}, "bucks", "E4:1"},
-    {"OmicronVariant", {{"omicron", 'N', "E3:31 E1:21"}, {"variant", 'N'}}, "omicron", "E5:28"},
-    {"TankVerb", {{"tank", 'V', "E5:26 E5:29 E4:0"}}, "tank", "E1:12 E3:5"},
+    {"WouldLikeWants", "would/x like/V .", "like", "E2:10 E3:21"},
+    {"InchLosesMeasureWhateverItsTag", "inch/N,+measure .", "inch", ""},
+    {"BoreLosesMeasureOnlyAsVerb", "bore/N,+measure .", "bore", "E3:30"},
+    {"BoreVerb", "bore/V,+measure .", "bore", ""},
+    {"DateFromStarts", "dates/V from/P .", "dates", "E3:12"},
+    {"ScoresOf", "scores/N,+making,+group of/P .", "scores", ""},
+    {"BrayWithoutFlag20Untouched", "brays/V,+sound .", "brays", "E3:2"},
+    {"BrayWithFlag20", "brays/V,+sound,f20 .", "brays", ""},
+    {"SnapBreaks", "snapped/E .", "snapped", "E2:9 E2:12"},
+    {"CapitalNiceIsTheTown", "Nice/A .", "Nice", "E4:11 E5:30"},
+    {"SmallNiceLosesTheTown", "nice/A,+town .", "nice", ""},
+    {"WellDisposed", "well/D disposed/A,+variant_mark_a,+taking .", "disposed", ""},
+    {"WellUnchanged", "well/D,+good disposed/A .", "well", "E2:10"},
+    {"BlackFridayIsReligious", "black/A,+colour Friday/N,+time .", "Friday", "E3:29 E4:16"},
+    {"BlackLosesColourBeforeFriday", "black/A,+colour Friday/N,+time .", "black", ""},
+    {"BlackHumour", "black/A,+colour humour/N .", "black", "E3:5"},
+    {"BandB", "b&b/# .", "b&b", "E1:2 E4:12"},
+    {"ArmsRace", "arms/N,+organ race/N,+person,+group .", "race", ""},
+    {"VehicleRace", "car/N,+vehicle race/N,+person,+group .", "race", "E4:13"},
+    {"TwoGrand", "two/I grand/N .", "grand", "E4:1"},
+    {"FiveBucks", "five/I bucks/N,+speech,+animal,+container .", "bucks", "E4:1"},
+    {"OmicronVariant", "omicron/N,+writing,+river variant/N .", "omicron", "E5:28"},
+    {"TankVerb", "tank/V,+vehicle,+military,+container .", "tank", "E1:12 E3:5"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, WordSense, ::testing::ValuesIn(kSenseCases),
@@ -106,17 +107,8 @@ INSTANTIATE_TEST_SUITE_P(Rows, WordSense, ::testing::ValuesIn(kSenseCases),
 // lexicon tags it 'R', which the row does not visit (here an earlier rule is
 // taken to have left it 'N').
 TEST_F(WordRuleTest, ContextRowsSetTagsFlagsAndNumbers) {
-  Sentence({{"Nice", 'A'},
-            {"nice", 'A'},
-            {"you", 'N'},
-            {"all", 's'},
-            {"sleepwalked", 'E'},
-            {"spring", 'N'},
-            {"tasty", 'A'},
-            {"b&b", '#'},
-            {"u.s.a.", '#'},
-            {"Tuesday", 'N', "E3:29"},
-            {"prize", 'N'}});
+  Sentence(
+      "Nice/A nice/A you/N all/s sleepwalked/E spring/N tasty/A b&b/# u.s.a./# Tuesday/N,+time prize/N .");
   RunWordRow(kWordSenseRow);
   EXPECT_EQ(parser_.words[1]->tag, 'N');
   EXPECT_EQ(parser_.words[2]->prev_tag, 'A');
@@ -134,20 +126,20 @@ TEST_F(WordRuleTest, ContextRowsSetTagsFlagsAndNumbers) {
 }
 
 TEST_F(WordRuleTest, WellDisposedGivesDisposedReadingA) {
-  Sentence({{"well", 'D'}, {"disposed", 'A'}});
+  Sentence("well/D disposed/A .");
   RunWordRow(kWordSenseRow);
   EXPECT_EQ(qx::rules::RuleFlag(*Word("disposed"), 20), 1);
   EXPECT_EQ(qx::rules::RuleFlag(*Word("well"), 20), 0);
 }
 
 TEST_F(WordRuleTest, WordAfterAPrepositionBeforeAQuestionWord) {
-  Sentence({{"about", 'P'}, {"what", 'Q'}});
+  Sentence("about/P what/Q .");
   RunWordRow(kWordSenseRow);
   EXPECT_EQ(qx::rules::RuleFlag(*Word("what"), 16), 1);
 }
 
 TEST_F(WordRuleTest, CountryNamesGetTheirWorld) {
-  Sentence({{"Mexico", 'N', "E4:26"}, {"Poland", 'N', "E4:26"}, {"Brazil", 'N', "E4:26"}, {"Spain", 'N'}});
+  Sentence("Mexico/N,+country Poland/N,+country Brazil/N,+country Spain/N .");
   RunWordRow(kWordSenseRow);
   EXPECT_EQ(qx::rules::RuleFlag(*Word("Mexico"), 25), 1);
   EXPECT_EQ(qx::rules::RuleFlag(*Word("Poland"), 26), 1);
@@ -158,14 +150,14 @@ TEST_F(WordRuleTest, CountryNamesGetTheirWorld) {
 // Each unknown word gets its line, in order; the voice and its pause come
 // once in the sentence, after the first line, and again in the next one.
 TEST_F(WordRuleTest, UnknownWordsAreReportedOnceEachInOrder) {
-  Sentence({{"zorgle", '?'}, {"is", 'X'}, {"zorgle", '#'}, {"and", 'C'}, {"Blix", 0x89}, {"me", 'M'}});
+  Sentence("zorgle/? is/X zorgle/# and/C Blix/\211 me/M .");
   RunWordRow(kWordSenseRow);
   const std::vector<std::string> first = {"text:Unknown word: zorgle.\n", "voice:unknown_w.mp3",
                                           "pause:2500"};
   std::vector<std::string> expected = first;
   expected.push_back("text:Unknown word: zorgle.\nUnknown word: Blix.\n");
   EXPECT_EQ(io_.events(), expected);
-  Sentence({{"Blix", 0x89}});
+  Sentence("Blix/\211 .");
   RunWordRow(kWordSenseRow);
   expected.back() += "Unknown word: Blix.\n";  // prints in a row form one event
   expected.insert(expected.end(), {"voice:unknown_w.mp3", "pause:2500"});
@@ -173,7 +165,7 @@ TEST_F(WordRuleTest, UnknownWordsAreReportedOnceEachInOrder) {
 }
 
 TEST_F(WordRuleTest, UnknownWordIsReportedBeforeItIsRetagged) {
-  Sentence({{"b&b", '?'}, {"%s%n", '#'}});
+  Sentence("b&b/? %s%n/# .");
   RunWordRow(kWordSenseRow);
   EXPECT_EQ(io_.out(), "Unknown word: b&b.\nUnknown word: %s%n.\n");
   EXPECT_EQ(Word("b&b")->tag, 'A');
@@ -181,7 +173,7 @@ TEST_F(WordRuleTest, UnknownWordIsReportedBeforeItIsRetagged) {
 
 TEST_F(WordRuleTest, WordsOfOtherTagsAreNotVisited) {
   // 'M' is not among the row's tags; an empty text matches no entry.
-  Sentence({{"lobby", 'M'}, {"", 'V'}, {"th", '#'}});
+  Sentence("lobby/M /V th/# .");
   RunWordRow(kWordSenseRow);
   EXPECT_EQ(Bits(Word("lobby")), "");
   // "th" ends in "th": it becomes a digit word before the unknown-word row.
@@ -192,7 +184,7 @@ TEST_F(WordRuleTest, WordsOfOtherTagsAreNotVisited) {
 TEST_F(WordRuleTest, LastWordHasNoNextWordBeyondTheSentence) {
   // would at the end of the sentence: its next word is the closing
   // delimiter, and past that there is none.
-  Sentence({{"would", 'V'}});
+  Sentence("would/V .");
   in_word* closing = wrd_from_que(Word("would")->que.next);
   closing->que.next = nullptr;
   RunWordRow(kWordSenseRow);

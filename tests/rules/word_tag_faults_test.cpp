@@ -26,7 +26,7 @@ TEST_F(WordTagFaultTest, PrefixTextsAreCutAtTheField) {
   } kCases[] = {
       {22, "child/N,x" + old58 + " -/- like/A", 1, 1, "like " + std::string(54, 'o')},
       {23, "half/A cake/N,x" + old58, 1, 2, "half" + std::string(55, 'o')},
-      {33, "English/N,E5.13 -/- French/N,E5.13,x" + old58, 1, 3, "-" + std::string(58, 'o')},
+      {33, "English/N,+language -/- French/N,+language,x" + old58, 1, 3, "-" + std::string(58, 'o')},
       {45, long79 + "/D -/- known/E", 1, 3, std::string(59, 'w')},
       {46, long79 + "/H -/- door/Z,x" + old58, 1, 3, std::string(59, 'w')},
       {42, "sun/Z,x" + old58 + " -/- dried/E,E8.23,rp" + std::string(253, 'g'), 1, 1, std::string(59, 'g')},
@@ -45,7 +45,7 @@ TEST_F(WordTagFaultTest, PrefixTextsAreCutAtTheField) {
 // text that tran pointed at elsewhere stays as it was.
 TEST_F(WordTagFaultTest, TranslationWritesUseTheRecordsBuffer) {
   char variant[] = "ab";
-  Sentence("man/N,E1.10 which/Q wife/N,E1.10");
+  Sentence("man/N,+person which/Q wife/N,+person");
   parser_.words[2]->tran = variant;
   ASSERT_TRUE(RunCode(177, 1));
   EXPECT_STREQ(variant, "ab");

@@ -32,6 +32,11 @@ RunResult RunProgram(const std::string& program, const RunOptions& options) {
     dup2(err_pipe[1], STDERR_FILENO);
     for (int fd : {in_pipe[0], in_pipe[1], out_pipe[0], out_pipe[1], err_pipe[0], err_pipe[1]}) close(fd);
     if (!options.cwd.empty() && chdir(options.cwd.c_str()) != 0) _exit(127);
+    if (options.real_pauses) {
+      unsetenv("QX_NO_PAUSE");
+    } else {
+      setenv("QX_NO_PAUSE", "1", 1);
+    }
     for (const auto& [name, value] : options.env) {
       if (value.empty()) {
         unsetenv(name.c_str());

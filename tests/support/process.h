@@ -12,6 +12,10 @@ struct RunOptions {
   bool close_stdin = false;                              // start with standard input closed instead
   std::string cwd;                                       // working directory; empty keeps the current one
   std::vector<std::pair<std::string, std::string>> env;  // set (or, with an empty value, unset)
+  // The program runs with QX_NO_PAUSE=1, so that qacore's pauses after its
+  // voices do not wait; a test of the real pauses asks for them here (and is
+  // labelled slow).
+  bool real_pauses = false;
 };
 
 struct RunResult {

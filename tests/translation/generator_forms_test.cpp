@@ -348,6 +348,7 @@ TEST_F(GeneratorTest, DoubleConsonant) {
   EXPECT_STREQ(gen_.append_buf, "t");  // from the last doubling
 }
 
+// Transcription guard: every spelling table has its entries.
 TEST(GeneratorTables, EverySpellingTableIsComplete) {
   EXPECT_EQ(qx::gener::NoDoublingEndings().size(), 5u);
   EXPECT_STREQ(qx::gener::DoublingLetters(), "lrntpmgb");
