@@ -56,10 +56,12 @@ TEST_F(RebuildSkipCheck, AForgottenWordStopsTheProgram) {
     void (*write)(CParser& p);
     const char* message;
   } kCases[] = {
-      {"its tag", [](CParser& p) { p.words[3]->tag = 'V'; }, "entry 3 \\(\"w3\"\\): tag 'N' kept, 'V' rebuilt"},
+      {"its tag", [](CParser& p) { p.words[3]->tag = 'V'; },
+       "entry 3 \\(\"w3\"\\): tag 'N' kept, 'V' rebuilt"},
       {"its byte of the tag string", [](CParser& p) { p.tags[3] = 'A'; },
        "entry 3 \\(\"w3\"\\): tag 'A' kept, 'N' rebuilt"},
-      {"its deletion", [](CParser& p) { p.words[3]->tag = ' '; }, "the deleted word \"w3\" stayed in the queue"},
+      {"its deletion", [](CParser& p) { p.words[3]->tag = ' '; },
+       "the deleted word \"w3\" stayed in the queue"},
       {"a field the build clears",
        [](CParser& p) {
          p.words[3]->prev_tag = 'Z';
@@ -69,8 +71,8 @@ TEST_F(RebuildSkipCheck, AForgottenWordStopsTheProgram) {
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.what);
-    EXPECT_DEATH(RunAction([&] { c.write(parser_); }),
-                 std::string("left out that changes it: ") + c.message + ".*rule row 0, code 7, pattern \"NV\"");
+    EXPECT_DEATH(RunAction([&] { c.write(parser_); }), std::string("left out that changes it: ") + c.message +
+                                                           ".*rule row 0, code 7, pattern \"NV\"");
   }
 }
 #endif
