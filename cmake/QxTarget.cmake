@@ -64,10 +64,20 @@ function(qx_target_defaults target)
       -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
     target_link_options(${target} PUBLIC -fsanitize=address,undefined)
   endif()
+  # In the builds with the sanitizers, a rebuild of the word array that an
+  # action leaves out is made all the same and compared (see
+  # translation/parser/parser.h). Every target gets it: it changes the
+  # parser's layout.
+  if(QX_SANITIZE OR QX_FUZZ)
+    target_compile_definitions(${target} PRIVATE QX_CHECK_REBUILD_SKIPS)
+  endif()
 endfunction()
 
-# A GoogleTest binary registered with CTest, one per library. Tests see the
-# headers of what they link and of tests/ (shared fixtures).
+# A GoogleTest binary registered with CTest (a library has one or several).
+# Tests see the headers of what they link and of tests/ (shared fixtures).
+# Test sources are compiled without optimization in every build type: they
+# compile in well under half the time, and what they test, the libraries,
+# keeps the build type's optimization.
 #   qx_add_test(name sources... [SLOW gtest-filter])
 # Tests that match the SLOW filter (they wait in real time) get the CTest
 # label "slow", so that a local loop can leave them out (ctest -LE slow).
@@ -75,6 +85,7 @@ function(qx_add_test name)
   cmake_parse_arguments(ARG "" "SLOW" "" ${ARGN})
   add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})
   qx_target_defaults(${name})
+  target_compile_options(${name} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-O0>)
   qx_publish_headers(${name} tests)
   target_link_libraries(${name} PRIVATE GTest::gtest GTest::gtest_main)
   set(env "QX_BIN_DIR=${CMAKE_RUNTIME_OUTPUT_DIRECTORY}")

@@ -70,7 +70,9 @@ class QX_EXPORT CFindBuffer {
   short SetCorrected(short value) { return corrected = value; }
 
  private:
-  int16_t tag;
+  // The constructor's argument (the engine gives 0 to its not-words buffer,
+  // 1 to its changes buffer): kept, never read.
+  [[maybe_unused]] int16_t tag;
   int16_t modified;
   int16_t corrected;
   uint16_t capacity;

@@ -1,28 +1,50 @@
 #!/usr/bin/env bash
-# Checks the format and the layering, then builds and runs every test: the
-# normal build (which also compiles the benchmarks, without running them),
-# then the build with AddressSanitizer and UndefinedBehaviorSanitizer; then
-# runs every fuzz target for a short time (FUZZ_SECONDS, default 20, per
-# target). QX_JOBS sets the number of parallel jobs (default: every
-# processor). Warnings are errors. Fails when any check or test fails or a fuzz
-# target finds a fault.
+# Checks the format and the layering, then builds the tree with two
+# compilers, warnings as errors, and runs every test in both builds:
+#   build/       g++, RelWithDebInfo: the programs, the tests and the
+#                benchmarks (compiled, not run);
+#   build-fuzz/  clang with AddressSanitizer and UndefinedBehaviorSanitizer,
+#                instrumented for libFuzzer (the build of tools/fuzz.sh): the
+#                programs, the tests and the fuzz targets; here a rebuild of
+#                the word array that an action leaves out is made all the
+#                same and compared;
+# then runs every fuzz target for a short time (FUZZ_SECONDS, default 20,
+# per target). QX_JOBS sets the number of parallel jobs (default: every
+# processor). Each step prints how long it took. Fails when any check or
+# test fails or a fuzz target finds a fault.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
 jobs=${QX_JOBS:-$(nproc)}
-echo "== format"
-tools/check_format.sh
-echo "== layering"
-tools/check_layers.sh
-for variant in normal sanitize; do
-  if [ "$variant" = normal ]; then
-    dir=build flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DQX_BENCHMARKS=ON)
-  else
-    dir=build-asan flags=(-DCMAKE_BUILD_TYPE=Debug -DQX_SANITIZE=ON)
+started=$SECONDS
+step_start=$SECONDS
+step() {
+  if [ -n "${step_name:-}" ]; then
+    echo "== $step_name: $((SECONDS - step_start)) s"
   fi
-  echo "== $variant build ($dir)"
-  cmake -S . -B "$dir" -G Ninja -DQX_WERROR=ON "${flags[@]}" >/dev/null
+  step_name=$1
+  step_start=$SECONDS
+  [ -n "$step_name" ] && echo "== $step_name"
+  return 0
+}
+step "format"
+tools/check_format.sh
+step "layering"
+tools/check_layers.sh
+for variant in gcc clang; do
+  if [ "$variant" = gcc ]; then
+    dir=build compilers=() flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DQX_BENCHMARKS=ON)
+  else
+    dir=build-fuzz compilers=(CC=clang CXX=clang++)
+    flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DQX_FUZZ=ON -DQX_TESTS=ON)
+  fi
+  step "$variant build ($dir)"
+  env "${compilers[@]}" cmake -S . -B "$dir" -G Ninja -DQX_WERROR=ON "${flags[@]}" >/dev/null
   cmake --build "$dir" -j "$jobs"
+  step "$variant tests ($dir)"
   ctest --test-dir "$dir" --output-on-failure -j "$jobs" --timeout 300
 done
+step "fuzzing"
 FUZZ_JOBS=${FUZZ_JOBS:-$jobs} FUZZ_BUILD_JOBS=$jobs tools/fuzz.sh "${FUZZ_SECONDS:-20}"
+step ""
+echo "== all checks passed in $((SECONDS - started)) s"

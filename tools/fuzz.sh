@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang (libFuzzer, AddressSanitizer and
-# UndefinedBehaviorSanitizer) in build-fuzz/ and runs each of them for a
-# bounded time.
+# UndefinedBehaviorSanitizer, warnings as errors) in build-fuzz/ and runs
+# each of them for a bounded time.
 #
 #   tools/fuzz.sh [SECONDS] [TARGET...]
 #
@@ -42,8 +42,12 @@ dir=build-fuzz
 root=$(pwd)
 
 echo "== fuzz build ($dir)"
+# A new build directory gets no tests; one that has them (tools/check.sh
+# builds and runs them here too) keeps them.
+tests=()
+[ -f "$dir/CMakeCache.txt" ] || tests=(-DQX_TESTS=OFF)
 CC=clang CXX=clang++ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DQX_FUZZ=ON -DQX_TESTS=OFF >/dev/null || exit 1
+  -DQX_FUZZ=ON -DQX_WERROR=ON "${tests[@]}" >/dev/null || exit 1
 build_targets=()
 for name in "${targets[@]}"; do build_targets+=("fuzz_$name"); done
 cmake --build "$dir" -j "$build_jobs" --target "${build_targets[@]}" || exit 1

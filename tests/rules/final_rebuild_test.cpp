@@ -125,6 +125,13 @@ TEST_F(FinalRebuildTest, MadeUnlessTheArrayIsKnownCurrent) {
         c.five_words ? FinalRebuild(m, {w[1], w[2], w[3], w[4], w[5]}) : FinalRebuild(m, {w[1]});
     // A write the action did not own up to shows whether a rebuild ran.
     parser_.words[6]->tag = 'V';
+#ifdef QX_CHECK_REBUILD_SKIPS
+    // Where left-out rebuilds are checked, this one stops the program.
+    if (c.left_out) {
+      EXPECT_DEATH(rebuild.Finish(c.wrote_elsewhere), "left out that changes it");
+      continue;
+    }
+#endif
     rebuild.Finish(c.wrote_elsewhere);
     EXPECT_EQ(parser_.tags[6], c.left_out ? 'N' : 'V');
     EXPECT_TRUE(m.leaves_words_current);

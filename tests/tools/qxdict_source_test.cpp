@@ -89,8 +89,7 @@ TEST(QxdictSource, BadArticleLinesAreNamed) {
 TEST(QxdictSource, GoodArticleLinesPass) {
   const char* good[] = {
       "a*Oa",
-      "ab*N[S]"
-      "tttttttttttttttttttt",
+      "ab*N[S]tttttttttttttttttttt",
       "be able*V[]can\\be\\",
       "x-ray*N[S|P]x\\xray",
       "1st*A[#1]first",

@@ -6,6 +6,15 @@
 #include <cstring>
 #include <new>
 
+#ifdef QX_CHECK_REBUILD_SKIPS
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+#endif
+
 #include "kernel/kernel_globals.h"
 #include "kernel/word.h"
 
@@ -120,11 +129,122 @@ short CParser::RebuildWords() {
   return BuildWordArray(queue, words, tags);
 }
 
+#ifdef QX_CHECK_REBUILD_SKIPS
+namespace {
+
+// Everything a build of the primary array can change: the queue's links,
+// the records it holds, the array, the tag string and the count.
+struct BuiltState {
+  QUE* head = nullptr;
+  QUE* tail = nullptr;
+  std::vector<const in_word*> queue;
+  // The records' bytes and texts: a rebuild frees the deleted words.
+  std::vector<std::array<unsigned char, sizeof(in_word)>> records;
+  std::vector<std::string> texts;
+  std::vector<const in_word*> words;
+  std::string tags;
+
+  static BuiltState Of(const CParser& p) {
+    BuiltState s;
+    s.head = p.queue->head;
+    s.tail = p.queue->tail;
+    for (QUE* q = p.queue->head; q != nullptr; q = q->next) {
+      const in_word* w = wrd_from_que(q);
+      s.queue.push_back(w);
+      s.records.emplace_back();
+      std::memcpy(s.records.back().data(), w, sizeof(in_word));
+      s.texts.emplace_back(w->text);
+    }
+    for (short i = 0; i <= p.count; ++i) s.words.push_back(p.words[i]);
+    s.tags.assign(p.tags, static_cast<std::size_t>(p.count) + 1);
+    return s;
+  }
+};
+
+// The first difference between the state kept and the state rebuilt, or
+// an empty text.
+std::string FirstDifference(const BuiltState& kept, const BuiltState& built) {
+  char line[256];
+  if (kept.queue != built.queue || kept.head != built.head || kept.tail != built.tail) {
+    for (std::size_t k = 0; k < kept.queue.size(); ++k) {
+      if (std::find(built.queue.begin(), built.queue.end(), kept.queue[k]) == built.queue.end()) {
+        std::snprintf(line, sizeof line, "the deleted word \"%s\" stayed in the queue",
+                      kept.texts[k].c_str());
+        return line;
+      }
+    }
+    return "the queue's links changed";
+  }
+  if (kept.words.size() != built.words.size()) {
+    std::snprintf(line, sizeof line, "%zu entries kept, %zu rebuilt", kept.words.size() - 1,
+                  built.words.size() - 1);
+    return line;
+  }
+  for (std::size_t i = 0; i < kept.words.size(); ++i) {
+    if (kept.words[i] != built.words[i]) {
+      std::snprintf(line, sizeof line, "entry %zu holds another word", i);
+      return line;
+    }
+    if (kept.tags[i] != built.tags[i]) {
+      std::snprintf(line, sizeof line, "entry %zu (\"%s\"): tag '%c' kept, '%c' rebuilt", i,
+                    built.words[i] != nullptr ? built.words[i]->text : "", kept.tags[i], built.tags[i]);
+      return line;
+    }
+  }
+  for (std::size_t k = 0; k < kept.queue.size(); ++k) {
+    const in_word* w = kept.queue[k];
+    in_word before;
+    std::memcpy(static_cast<void*>(&before), kept.records[k].data(), sizeof(in_word));
+    auto field = [&](const char* name, unsigned long was, unsigned long now) {
+      std::snprintf(line, sizeof line, "the word \"%s\": %s %#lx kept, %#lx rebuilt", w->text, name, was,
+                    now);
+    };
+    if (before.tag != w->tag) {
+      field("tag", before.tag, w->tag);
+    } else if (before.prev_tag != w->prev_tag) {
+      field("prev_tag", before.prev_tag, w->prev_tag);
+    } else if (before.head_tag != w->head_tag) {
+      field("head_tag", before.head_tag, w->head_tag);
+    } else if (before.egram.w[6] != w->egram.w[6]) {
+      field("egram word 6", before.egram.w[6], w->egram.w[6]);
+    } else if (before.egram.w[8] != w->egram.w[8]) {
+      field("egram word 8", before.egram.w[8], w->egram.w[8]);
+    } else if (std::memcmp(kept.records[k].data(), w, sizeof(in_word)) != 0) {
+      std::snprintf(line, sizeof line, "the word \"%s\": its record changed", w->text);
+    } else {
+      continue;
+    }
+    return line;
+  }
+  return {};
+}
+
+}  // namespace
+
+// Makes the rebuild that was to be left out and stops the program when it
+// changed anything.
+void CParser::CheckLeftOutRebuild() {
+  const BuiltState kept = BuiltState::Of(*this);
+  RebuildWords();
+  const std::string difference = FirstDifference(kept, BuiltState::Of(*this));
+  if (difference.empty()) return;
+  std::fprintf(stderr,
+               "qacore: a rebuild of the word array was left out that changes it: %s (tags kept \"%s\", "
+               "rebuilt \"%s\"); the action of rule row %zu, code %d, pattern \"%s\"\n",
+               difference.c_str(), kept.tags.c_str(), tags, acting_row.index, acting_row.code,
+               acting_row.pattern != nullptr ? acting_row.pattern : "");
+  std::abort();
+}
+#endif
+
 void CParser::RebuildUnlessUnchanged(bool was_current, std::span<const WordBuildInputs> before) {
   bool same = was_current && is_open;
   for (std::size_t k = 0; same && k < before.size(); ++k)
     same = WordBuildInputs::Of(before[k].word) == before[k];
   if (same) {
+#ifdef QX_CHECK_REBUILD_SKIPS
+    CheckLeftOutRebuild();
+#endif
     changed = 0;
   } else {
     RebuildWords();

@@ -9,6 +9,7 @@
 // it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -137,6 +138,9 @@ class QX_EXPORT CParser : public CEngineBinding {
   // When the array was current before them (what a rebuild would make of the
   // queue) and none of those words changed what a build reads, a rebuild
   // would change nothing, and only its reset of changed is made.
+  // Where the build defines QX_CHECK_REBUILD_SKIPS (the sanitizer build), a
+  // left-out rebuild is made all the same and must change nothing: else the
+  // program stops with what changed and the rule row whose action ran.
   void RebuildUnlessUnchanged(bool was_current, std::span<const WordBuildInputs> before);
   // List edits on the arrays; each hands back the list edit's result.
   virtual short ChangeSegSecondary(short i, short j, short n);
@@ -164,8 +168,21 @@ class QX_EXPORT CParser : public CEngineBinding {
   // Counts the groupings and ungroupings of segments: only they set and
   // clear words' key words while the sentence is parsed.
   unsigned regroupings = 0;
+#ifdef QX_CHECK_REBUILD_SKIPS
+  // The rule row whose action runs (RuleRowScope), named when a left-out
+  // rebuild turns out wrong.
+  struct ActingRow {
+    std::size_t index = 0;
+    int code = 0;
+    const char* pattern = nullptr;
+  };
+  ActingRow acting_row;
+#endif
 
  protected:
+#ifdef QX_CHECK_REBUILD_SKIPS
+  void CheckLeftOutRebuild();
+#endif
   // The array build: drops deleted words, stops at the array's capacity,
   // and calls bookkeep(w) on every word entered before its tag is copied.
   template <typename Bookkeep>
@@ -187,6 +204,27 @@ class QX_EXPORT CParser : public CEngineBinding {
   // Owners of the two tag strings while the parser is open.
   std::unique_ptr<char[]> tags_store_;
   std::unique_ptr<char[]> tags2_store_;
+};
+
+// Names, while it lives, the rule row whose action runs, for the check of
+// left-out rebuilds; in builds without that check it does nothing.
+class RuleRowScope {
+ public:
+#ifdef QX_CHECK_REBUILD_SKIPS
+  RuleRowScope(CParser& parser, std::size_t row, int code, const char* pattern)
+      : parser_(parser), outer_(parser.acting_row) {
+    parser.acting_row = {row, code, pattern};
+  }
+  ~RuleRowScope() { parser_.acting_row = outer_; }
+  RuleRowScope(const RuleRowScope&) = delete;
+  RuleRowScope& operator=(const RuleRowScope&) = delete;
+
+ private:
+  CParser& parser_;
+  CParser::ActingRow outer_;
+#else
+  RuleRowScope(CParser&, std::size_t, int, const char*) {}
+#endif
 };
 
 class QX_EXPORT CEnParser : public CParser {

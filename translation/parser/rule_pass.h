@@ -365,6 +365,7 @@ bool RunRulePass(CParser& parser, const CompiledRuleTable& table, const RuleScan
       if (end == 0) continue;
       const RuleMatch m{&table, r, &row, static_cast<short>(j), end, words[j], words[end], words[end - 1]};
       if (qx::rules::g_trace_hook != nullptr) qx::rules::g_trace_hook(table.source(), r, m.start, m.end);
+      const RuleRowScope acting(parser, r, table.typed() ? row.type : row.action, row.pattern);
       const RuleNext next = table.typed() || row.action != 0 ? action(m) : RuleNext::Generic();
       int at = j;
       switch (next.kind) {
