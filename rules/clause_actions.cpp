@@ -126,7 +126,7 @@ ActionResult VerbBeforeAClause(RuleMatch& m) {
 
 ActionResult SubcodeOfTheFirstHead(RuleMatch& m) {
   kit::Roles r = RolesOf(m);
-  if (Has(r.F, kCodeDot)) {
+  if (Has(r.F, gram::kCodeDot)) {
     r.F->subcode = subcodes::kVariantSmallO;
     r.Rebuild();
   }
@@ -304,7 +304,7 @@ ActionResult AdjectiveOrVerbAndUngroup(RuleMatch& m) {
     r.p.UnmergeSentence();
     return ActionResult::kEndPass;
   }
-  if (f1 != nullptr) f1->tag = Has(f1, kRuleVerbMark) ? 'V' : 'N';
+  if (f1 != nullptr) f1->tag = Has(f1, gram::kPlacedInClause) ? 'V' : 'N';
   r.Rebuild();
   r.p.UnmergeSentence();
   return NounsAtTheLineEnd(m);

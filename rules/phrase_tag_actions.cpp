@@ -131,7 +131,7 @@ ActionResult VerbOrNoun(RuleMatch& m) {
     r.F->tag = 'J';
     r.L->tag = 'V';
     r.L->tf = 1;
-    Set(r.L, kRuleVerbMark);
+    Set(r.L, gram::kPlacedInClause);
   } else {
     r.L->tag = 'N';
   }

@@ -30,7 +30,7 @@ ActionResult ParticipleReading(RuleMatch& m) {
     r.F->tag = 'v';
     SetFieldOf(r.F, gram::kGovernedCase, 4);
     Retag(r.L, 'Z', 'V');
-    Set(r.L, kRuleVerbMark);
+    Set(r.L, gram::kPlacedInClause);
     r.Rebuild();
   }
   return ToEnd(m);
@@ -96,7 +96,7 @@ ActionResult PassiveOrPresent(RuleMatch& m) {
 
 ActionResult PastOfTheWordBeforeTheLast(RuleMatch& m) {
   kit::Roles r = RolesOf(m);
-  if (Has(r.F, kGivesVerbFlag2)) {
+  if (Has(r.F, gram::kProgressive)) {
     r.P->subcode = subcodes::kVariantKha;
     r.P->tense = 1;
     r.P->verb_flags |= 2;
@@ -156,8 +156,8 @@ ActionResult ParticipleOrPassive(RuleMatch& m) {
   r.L->h_flag = 1;
   r.L->voice = 1;
   r.L->person = r.F->person;
-  Set(r.L, kGivesTf);
-  Set(r.L, kGivesVoice);
+  Set(r.L, gram::kGivesTf);
+  Set(r.L, gram::kPassiveVoice);
   return kGeneric;
 }
 
@@ -213,7 +213,7 @@ ActionResult VerbAfterAModal(RuleMatch& m) {
 
 ActionResult PassiveOrPresentOfTheLastWord(RuleMatch& m) {
   in_word* L = m.last_word;
-  if (Has(L, kTargetClearsVerbFlag1)) {
+  if (Has(L, gram::kClearsVerbFlag1)) {
     L->tf = 1;
     L->voice = 1;
     L->h_flag = 1;
@@ -302,8 +302,8 @@ ActionResult ParticipleAsAdjective(RuleMatch& m) {
   r.L->tense = 0;
   r.L->tf = 0;
   r.L->h_flag = 0;
-  Clear(r.L, kGivesTf);
-  Clear(r.L, kGivesHFlag);
+  Clear(r.L, gram::kGivesTf);
+  Clear(r.L, gram::kGivesHFlag);
   r.L->voice = 1;
   return ToEnd(m);
 }
@@ -315,8 +315,8 @@ ActionResult ActiveOrPassiveReading(RuleMatch& m) {
   L->number = r.F->number;
   L->person = r.F->person;
   bool next_ends = TagIn(r.W(r.e + 1), ";)BJsP");
-  bool active = !Has(L, kTargetClearsVerbFlag1) && !Has(L, kGivesHFlag) && !Has(L, kGivesTf) &&
-                (Has(L, kTargetSetsVerbFlag1) || Has(L, gram::kSimplePastReading) ||
+  bool active = !Has(L, gram::kClearsVerbFlag1) && !Has(L, gram::kGivesHFlag) && !Has(L, gram::kGivesTf) &&
+                (Has(L, gram::kSetsVerbFlag1) || Has(L, gram::kSimplePastReading) ||
                  Has(L, gram::kMakesAdverbBefore) || next_ends);
   if (active) {
     L->verb_flags |= 1;

@@ -144,7 +144,7 @@ ActionResult QuestionWordMark(RuleMatch& m) {
 ActionResult PossessiveHer(RuleMatch& m) {
   kit::Roles r = RolesOf(m);
   in_word* w = r.W(r.FirstWord(r.s, 'O'));
-  if (Has(w, kGrammarTest) && Has(w, kFemale)) {
+  if (Has(w, gram::kGrammarTest) && Has(w, kFemale)) {
     w->tag = 'M';
     r.Rebuild();
   }
@@ -255,7 +255,7 @@ ActionResult ReportedSpeech(RuleMatch& m) {
 
 ActionResult DegreeWord(RuleMatch& m) {
   kit::Roles r = RolesOf(m);
-  r.F->tag = Has(r.L, kGivesVerbFlag1) ? 'm' : 'r';
+  r.F->tag = Has(r.L, gram::kGivesVerbFlag1) ? 'm' : 'r';
   r.Rebuild();
   return ToEnd(m);
 }

@@ -106,7 +106,7 @@ ActionResult BeWithGerund(RuleMatch& m) {
   }
   r.L->tense = 2;
   r.L->person = r.F->person;
-  if (TagNot(r.L, 'G') && Has(r.L, c::kGivesTf)) {
+  if (TagNot(r.L, 'G') && Has(r.L, gram::kGivesTf)) {
     r.L->tf = 1;
   } else {
     r.L->verb_flags |= 8;
@@ -117,7 +117,7 @@ ActionResult BeWithGerund(RuleMatch& m) {
 
 ActionResult ParticipleAfterAuxiliary(RuleMatch& m) {
   MatchRoles r(m);
-  if (Lacks(r.F, c::kProgressive)) {
+  if (Lacks(r.F, gram::kProgressive)) {
     SetTag(r.L, 'V');
     r.L->tf = 1;
     r.L->tense = 2;
@@ -215,7 +215,7 @@ ActionResult SinceLastYears(RuleMatch& m) { return ForThePast(m, {"since the las
 
 ActionResult ParticipleReading(RuleMatch& m) {
   Word l = m.last_word;
-  if (l->tense == 1 && TranHas(l, 'F') && (Has(l, c::kUninflected) || Has(l, c::kVerbCodeL))) {
+  if (l->tense == 1 && TranHas(l, 'F') && (Has(l, c::kUninflected) || Has(l, gram::kVerbCodeL))) {
     l->tag = 'E';
     SetFlag(l, fl::kPastParticiple);
   }

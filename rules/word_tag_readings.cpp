@@ -260,7 +260,7 @@ ActionResult PrepositionBeforeUnknownWord(RuleMatch& m) {
 
 ActionResult NounOrVerbAfterX(RuleMatch& m) {
   MatchRoles r(m);
-  SetTag(r.L, r.F->mark == 'w' && Has(r.F, c::kMakesAdjectiveBefore) ? 'N' : 'V');
+  SetTag(r.L, r.F->mark == 'w' && Has(r.F, gram::kMakesAdjectiveBefore) ? 'N' : 'V');
   r.RebuildLast();
   return ToEnd(m);
 }

@@ -83,7 +83,7 @@ ActionResult SpeakingSwapped(RuleMatch& m) {
 
 ActionResult NounByClass(RuleMatch& m) {
   MatchRoles r(m);
-  if (Has(r.P, c::kPlacedInClause)) {
+  if (Has(r.P, gram::kPlacedInClause)) {
     SetTag(r.P, 'N');
     r.Rebuild();
   }

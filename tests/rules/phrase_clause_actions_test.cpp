@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "translation/parser/action_kit.h"
 #include "tests/rules/phrase_clause_fixture.h"
+#include "translation/parser/action_kit.h"
 
 namespace {
 

@@ -120,9 +120,6 @@ inline constexpr ClassBit kBlow{1, 31};
 // Not a class: the word keeps its form (a noun no plural, a verb no -ed
 // ending); with it or kVerbCodeL a past form may read as a participle.
 inline constexpr ClassBit kUninflected{1, 17};
-// Not a class: 'l' in a verb's code; the verb's -ing form takes no "ing"
-// ending.
-inline constexpr ClassBit kVerbCodeL{1, 18};
 
 // Word 2.
 // smell; on a verb: smell; aroma (good), stink (bad).
@@ -386,38 +383,6 @@ inline constexpr ClassBit kFurniture{6, 4};
 inline constexpr ClassBit kExplosion{6, 11};
 // expectation; on a verb: expect.
 inline constexpr ClassBit kExpectation{6, 13};
-// Not classes. A word the passes have placed in its clause (as a subject, a
-// link or a verb with its object); the array build clears it on an open
-// word read as a noun.
-inline constexpr ClassBit kPlacedInClause{6, 7};
-// Verb properties: tf 1; verb_flags 2 (progressive).
-inline constexpr ClassBit kGivesTf{6, 8};
-inline constexpr ClassBit kProgressive{6, 14};
-// A word that makes the word before it an adjective.
-inline constexpr ClassBit kMakesAdjectiveBefore{6, 23};
-
-// Verb properties, not classes. A mark that the rules set on a verb and
-// test; the array build clears it on an open word read as a noun.
-inline constexpr ClassBit kRuleVerbMark{6, 7};
-// The verb's record gives it tf 1.
-inline constexpr ClassBit kGivesTf{6, 8};
-// The verb's record adds 2 to its verb_flags.
-inline constexpr ClassBit kGivesVerbFlag2{6, 14};
-// The verb's record gives it voice 1 (passive).
-inline constexpr ClassBit kGivesVoice{6, 10};
-// The verb's record gives it h_flag 1.
-inline constexpr ClassBit kGivesHFlag{6, 12};
-// The verb's record adds 1 to its verb_flags.
-inline constexpr ClassBit kGivesVerbFlag1{6, 21};
-// The verb's target-side record sets (clears) 1 in its verb_flags: an active
-// (a passive) reading.
-inline constexpr ClassBit kTargetSetsVerbFlag1{6, 27};
-inline constexpr ClassBit kTargetClearsVerbFlag1{6, 28};
-// Not a class: a '.' in the word's grammar code (word 0).
-inline constexpr ClassBit kCodeDot{0, 3};
-// Not a class: the bit a pattern's grammar test asks of a noun; on a pronoun
-// with kFemale it marks the possessive "her".
-inline constexpr ClassBit kGrammarTest{5, 27};
 
 }  // namespace classes
 

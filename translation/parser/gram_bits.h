@@ -68,6 +68,17 @@ inline constexpr ClassBit kDroppedBeforeVerb{6, 22};
 inline constexpr ClassBit kClearsTf{6, 26};
 inline constexpr ClassBit kClearsVerbFlag1{6, 28};
 inline constexpr ClassBit kNegativeWord{6, 30};
+// The verb's record adds 1 to its verb_flags.
+inline constexpr ClassBit kGivesVerbFlag1{6, 21};
+// The verb's target-side record sets 1 in its verb_flags: an active reading
+// (kClearsVerbFlag1: a passive one).
+inline constexpr ClassBit kSetsVerbFlag1{6, 27};
+// A '.' in the word's grammar code (word 0).
+inline constexpr ClassBit kCodeDot{0, 3};
+// The bit a pattern's grammar test asks of a noun; on a pronoun with
+// classes::kFemale it marks the possessive "her" (kPairing on the words that
+// pair).
+inline constexpr ClassBit kGrammarTest{5, 27};
 
 // Word 7.
 // The cases a verb governs (its 'C' sequence): 2 genitive, 8 accusative, 16
@@ -188,26 +199,26 @@ inline constexpr GramField kVariantNumber{10, 2, 5};
 // the word, or a mark of its reading.
 namespace subcodes {
 
-inline constexpr unsigned char kVariantA = 0x80;       // А
-inline constexpr unsigned char kVariantV = 0x82;       // В
-inline constexpr unsigned char kVariantD = 0x84;       // Д
-inline constexpr unsigned char kVariantI = 0x88;       // И
-inline constexpr unsigned char kVariantM = 0x8C;       // М
-inline constexpr unsigned char kVariantN = 0x8D;       // Н
-inline constexpr unsigned char kVariantP = 0x8F;       // П
-inline constexpr unsigned char kVariantR = 0x90;       // Р
-inline constexpr unsigned char kVariantT = 0x92;       // Т
-inline constexpr unsigned char kVariantYa = 0x9F;      // Я
-inline constexpr unsigned char kVariantSmallA = 0xA0;  // а
-inline constexpr unsigned char kVariantBe = 0xA1;      // б: the prefix translation follows the word
-inline constexpr unsigned char kVariantGe = 0xA3;      // г
-inline constexpr unsigned char kVariantDe = 0xA4;      // д
-inline constexpr unsigned char kVariantYe = 0xA5;      // е
-inline constexpr unsigned char kVariantSmallI = 0xA8;  // и
-inline constexpr unsigned char kVariantShortI = 0xA9;  // й
-inline constexpr unsigned char kVariantKha = 0xE5;     // х
-inline constexpr unsigned char kPastParticiple = 'n';  // the participle reading of an 'E' verb
-inline constexpr unsigned char kFirstVariant = '1';    // the first variant of the translation
+inline constexpr unsigned char kVariantA = 0x80;        // А
+inline constexpr unsigned char kVariantV = 0x82;        // В
+inline constexpr unsigned char kVariantD = 0x84;        // Д
+inline constexpr unsigned char kVariantI = 0x88;        // И
+inline constexpr unsigned char kVariantM = 0x8C;        // М
+inline constexpr unsigned char kVariantN = 0x8D;        // Н
+inline constexpr unsigned char kVariantP = 0x8F;        // П
+inline constexpr unsigned char kVariantR = 0x90;        // Р
+inline constexpr unsigned char kVariantT = 0x92;        // Т
+inline constexpr unsigned char kVariantYa = 0x9F;       // Я
+inline constexpr unsigned char kVariantSmallA = 0xA0;   // а
+inline constexpr unsigned char kVariantBe = 0xA1;       // б: the prefix translation follows the word
+inline constexpr unsigned char kVariantGe = 0xA3;       // г
+inline constexpr unsigned char kVariantDe = 0xA4;       // д
+inline constexpr unsigned char kVariantYe = 0xA5;       // е
+inline constexpr unsigned char kVariantSmallI = 0xA8;   // и
+inline constexpr unsigned char kVariantShortI = 0xA9;   // й
+inline constexpr unsigned char kVariantKha = 0xE5;      // х
+inline constexpr unsigned char kPastParticiple = 'n';   // the participle reading of an 'E' verb
+inline constexpr unsigned char kFirstVariant = '1';     // the first variant of the translation
 inline constexpr unsigned char kVariantEn = 0xAD;       // н
 inline constexpr unsigned char kSecondVariant = '2';    // the second variant of the translation
 inline constexpr unsigned char kVariantSmallO = 0xAE;   // о
