@@ -2,13 +2,12 @@
 // the number and tense bytes kept consistent when a word becomes a verb, and
 // the tag bookkeeping at every array build.
 #include "kernel/word.h"
+#include "translation/parser/gram_bits.h"
 #include "translation/parser/parser.h"
 
 namespace {
 
 constexpr unsigned char kMaskedTag = 0xA9;
-
-bool Bit(std::uint32_t word, int bit) { return (word & (1u << bit)) != 0; }
 
 }  // namespace
 
@@ -49,7 +48,7 @@ void CEnParser::SetTag(short i, const char* c) {
 void CEnParser::BeforeSetTag(short i, const char* c) {
   in_word* w = SetterWord(i);
   if (w == nullptr || c == nullptr || *c != 'V') return;
-  if (w->prev_tag == 'u' && !Bit(w->egram.w[6], 25)) w->tense = 0;
+  if (w->prev_tag == 'u' && !qx::parser::Has(w->egram, qx::parser::gram::kAlsoGivesTf)) w->tense = 0;
   if (w->prev_tag == 'z') w->number = 0;
 }
 
@@ -63,8 +62,11 @@ inline void Normalize(in_word* w) {
   switch (w->tag) {
     case 'N':
       if (w->prev_tag == 'Z' || w->prev_tag == 'z') {
-        w->egram.w[6] &= ~((1u << 7) | (1u << 28));
-        w->egram.w[8] &= ~((1u << 5) | (1u << 12) | (1u << 18));
+        namespace gram = qx::parser::gram;
+        for (const qx::parser::ClassBit bit :
+             {gram::kPlacedInClause, gram::kClearsVerbFlag1, gram::kPerfectClauseVerb, gram::kNounReading,
+              gram::kThatClauseVerb})
+          qx::parser::Clear(w->egram, bit);
       }
       return;
     case 'G':

@@ -75,6 +75,9 @@ inline constexpr ClassBit kGivesVerbFlag1{6, 21};
 inline constexpr ClassBit kSetsVerbFlag1{6, 27};
 // A '.' in the word's grammar code (word 0).
 inline constexpr ClassBit kCodeDot{0, 3};
+// A second mark that gives the verb tf 1 from its record; a word after a
+// modal ('u') that becomes a verb keeps its tense when it has it.
+inline constexpr ClassBit kAlsoGivesTf{6, 25};
 // The bit a pattern's grammar test asks of a noun; on a pronoun with
 // classes::kFemale it marks the possessive "her" (kPairing on the words that
 // pair).

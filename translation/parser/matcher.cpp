@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "kernel/charclass.h"
+#include "translation/parser/gram_bits.h"
 #include "translation/parser/parser.h"
 #include "translation/parser/pattern_elements.h"
 
@@ -396,7 +397,8 @@ bool GapPasses(in_word** w, const char* t, int i, int gap, bool negate, bool has
 
 bool GrammarPasses(in_word* word, bool negate) {
   const in_word* g = TestedWord(word);
-  const bool bit = ((g->rgram.w[5] | g->egram.w[5]) & (1u << 27)) != 0;
+  const bool bit = qx::parser::Has(g->rgram, qx::parser::gram::kGrammarTest) ||
+                   qx::parser::Has(g->egram, qx::parser::gram::kGrammarTest);
   return (word->tag == 'N' && bit) != negate;
 }
 

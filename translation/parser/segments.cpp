@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "kernel/word.h"
+#include "translation/parser/gram_bits.h"
 #include "translation/parser/parser.h"
 #include "translation/parser/rule_pass.h"
 #include "translation/parser/segment_tables.h"
@@ -164,8 +165,9 @@ void PlaceAlt(Grouping& g, in_word* n) {
   in_word* const h = g.head;
   const in_word* const prev = g.prev;
   const in_word* const nn = g.nn;
-  if (g.Index() == 0 && (In(c, ",C){/") || (c == 'D' && !Bit(n->egram.w[9], 23)) ||
-                         (c == 'H' && In(Tag(nn), ".)")) || (c == '#' && In(Tag(nn), "/)}")))) {
+  if (g.Index() == 0 &&
+      (In(c, ",C){/") || (c == 'D' && !qx::parser::Has(n->egram, qx::parser::gram::kClauseLink)) ||
+       (c == 'H' && In(Tag(nn), ".)")) || (c == '#' && In(Tag(nn), "/)}")))) {
     g.Join(n);
     return;
   }
@@ -202,8 +204,10 @@ void PlaceAlt(Grouping& g, in_word* n) {
     return;
   }
   if (c == 'D' || c == 'K') {
-    if (In(h->seg_type, "KWw") && h->tag != 'R' && !Bit(n->egram.w[9], 23) && !Bit(n->egram.w[8], 14) &&
-        Tag(nn) != 'V' && !Bit(n->sem, 11) && !Bit(n->sem, 9)) {
+    if (In(h->seg_type, "KWw") && h->tag != 'R' &&
+        !qx::parser::Has(n->egram, qx::parser::gram::kClauseLink) &&
+        !qx::parser::Has(n->egram, qx::parser::gram::kVerbAfterSubject) && Tag(nn) != 'V' &&
+        !Bit(n->sem, 11) && !Bit(n->sem, 9)) {
       g.Join(n);
     } else {
       g.Start(n, QuoteSegment(nn));
@@ -289,7 +293,7 @@ void Place(Grouping& g, in_word* n) {
     }
     g.prev = n;
     if (In(c, "IiH")) g.head->seg_type = 'K';
-    if (In(c, "ORS") && Bit(n->egram.w[6], 30)) g.head->seg_type = 'k';
+    if (In(c, "ORS") && qx::parser::Has(n->egram, qx::parser::gram::kNegativeWord)) g.head->seg_type = 'k';
     return;
   }
   if (c == '"' || c == '\'') {
@@ -324,7 +328,7 @@ void Place(Grouping& g, in_word* n) {
   }
   if (In(Tag(prev), "SO") && h->seg_type != 'k') h->seg_type = 'O';
   unsigned char seg_type = c;
-  if (c == 'M' && Bit(n->egram.w[6], 30)) {
+  if (c == 'M' && qx::parser::Has(n->egram, qx::parser::gram::kNegativeWord)) {
     seg_type = 'k';
   } else if (c == 'M' && Tag(nn) == '&') {
     seg_type = 'W';

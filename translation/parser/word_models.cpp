@@ -12,6 +12,7 @@
 #include "kernel/dic_system.h"
 #include "kernel/gram_fields.h"
 #include "kernel/word.h"
+#include "translation/parser/gram_bits.h"
 #include "translation/parser/parser.h"
 #include "translation/parser/rule_actions.h"
 
@@ -114,7 +115,8 @@ short CEnRuleParser::ApplyWordModels() {
       chosen = k;
       best = e;
       const std::size_t len = std::strlen(model.pattern);
-      if (tags[e] == 'P' && len > 0 && model.pattern[len - 1] == ']') words[e]->egram.w[8] |= 1u << 11;
+      if (tags[e] == 'P' && len > 0 && model.pattern[len - 1] == ']')
+        qx::parser::Set(words[e]->egram, qx::parser::gram::kBoundPreposition);
     }
     if (chosen < 0) continue;
     const WORD_MODEL& model = M->models[chosen];
