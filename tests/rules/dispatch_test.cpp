@@ -7,6 +7,7 @@
 
 #include "rules/action_dispatch.h"
 #include "rules/answer_output.h"
+#include "rules/run_context.h"
 #include "rules/sentence_tables.h"
 #include "translation/parser/parser.h"
 
@@ -101,7 +102,8 @@ TEST(Dispatch, AMissingActionContinuesAfterTheMatchWithoutReplacing) {
     }
   }
   CEnRuleParser parser;
-  qx::rules::AnswerIo& io = qx::rules::CurrentAnswerIo();
+  qx::rules::RunContext context;
+  qx::rules::AnswerIo& io = context.io();
   qx::rules::RuleMatch m{parser, RuleTable::kWord, g_word_rules[0], 3, 7, nullptr, nullptr, nullptr, io};
   EXPECT_EQ(qx::rules::ContinueAfterMatch(m), qx::rules::ActionResult::kContinue);
   EXPECT_EQ(m.start_index, 7);

@@ -161,7 +161,7 @@ class WordRuleTest : public ::testing::Test {
   // Builds the sentence queue and the word array.
   void Sentence(std::string list) {
     clrtrans(Queue());
-    qx::rules::BeginSentenceAnswers();
+    qx::rules::BeginSentenceAnswers(io_);
     bool closed = true;
     if (!list.empty() && list[0] == '!') {
       closed = false;
@@ -190,7 +190,7 @@ class WordRuleTest : public ::testing::Test {
   // The opening '*', the words, the closing '.' (spacing '*').
   void Sentence(const std::vector<WordSpec>& words) {
     clrtrans(Queue());
-    qx::rules::BeginSentenceAnswers();
+    qx::rules::BeginSentenceAnswers(io_);
     enque_dlm(Queue(), '*', '*');
     for (const WordSpec& spec : words) {
       in_word* w = enque_word(nullptr, spec.tag, nullptr);
