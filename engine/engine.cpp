@@ -64,6 +64,7 @@ CEngine::CEngine(int count, char** vector)
       lexer(nullptr) {
   settings = &settings_block;
   std::memset(&settings_block, 0, sizeof(settings_block));
+  run_context = &context;
 }
 
 CEngine::~CEngine() {
@@ -117,8 +118,6 @@ short CEngine::Open(const char* program) {
   lexer.SetPic(kEngineDelimiters);
   initque(&word_queue);
   initque(&token_queue);
-  initque(&queue3);
-  initque(&queue4);
 
   SetDefaults();
   if (!SetStartupPaths(program)) {
@@ -242,15 +241,16 @@ short CEngine::SetStartupPaths(const char* program) {
 
 short CEngine::OpenKernel() {
   if (!qx_comm_init_kernel(this)) return 0;
-  // The parser's sentence rules are the rule tables and their actions.
-  qx::rules::InstallSentenceRules();
+  // The parser's sentence rules are the rule tables and their actions, which
+  // the run context holds.
   g_de_en_engine = new (std::nothrow) CDeEnEngine();
-  if (g_de_en_engine == nullptr || !g_de_en_engine->OpenEngine(this)) return 0;
+  if (g_de_en_engine == nullptr) return 0;
+  g_de_en_engine->run_context = &context;
+  if (!g_de_en_engine->OpenEngine(this)) return 0;
 
   sentence_text = AllocText(kTextBufferSize);
   output_text = AllocText(kTextBufferSize);
   line_buffer = AllocText(kTextBufferSize);
-  text_buffer = AllocText(kTextBufferSize);
   prev_line_prefix = AllocText(kPrefixBufferSize);
   sentence_end_text = AllocText(kPrefixBufferSize);
   line_prefix = AllocText(kTextBufferSize);
@@ -265,8 +265,8 @@ short CEngine::OpenKernel() {
   line_texts =
       AllocText(static_cast<size_t>(line_rows_allocated) * static_cast<size_t>(line_row_size_allocated));
   if (sentence_text == nullptr || output_text == nullptr || line_buffer == nullptr ||
-      text_buffer == nullptr || prev_line_prefix == nullptr || sentence_end_text == nullptr ||
-      line_prefix == nullptr || rest_of_line == nullptr || line_table == nullptr || line_texts == nullptr) {
+      prev_line_prefix == nullptr || sentence_end_text == nullptr || line_prefix == nullptr ||
+      rest_of_line == nullptr || line_table == nullptr || line_texts == nullptr) {
     return 0;
   }
   if (settings->use_labels && !ResetLabelTable(0)) return 0;
@@ -283,7 +283,7 @@ char* CEngine::AllocText(size_t size) {
 }
 
 void CEngine::FreeKernelBuffers() {
-  char** buffers[] = {&sentence_text,     &output_text, &line_buffer,  &text_buffer, &prev_line_prefix,
+  char** buffers[] = {&sentence_text,     &output_text, &line_buffer,  &prev_line_prefix,
                       &sentence_end_text, &line_prefix, &rest_of_line, &line_texts};
   for (char** b : buffers) *b = nullptr;
   for (std::unique_ptr<char[]>& slot : text_buffers_) slot.reset();
@@ -291,7 +291,6 @@ void CEngine::FreeKernelBuffers() {
   line_table_store_.reset();
   line_rows_allocated = line_row_size_allocated = 0;
   sentence_end_pos = nullptr;
-  read_pointer = nullptr;
 }
 
 void CEngine::CloseKernel() {

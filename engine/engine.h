@@ -24,12 +24,18 @@
 #include "kernel/kernel_globals.h"
 #include "kernel/queue.h"
 #include "kernel/strlex.h"
+#include "rules/run_context.h"
 
 class CListFile;
 class CFindBuffer;
 struct in_word;
 struct DIC_HANDLE;
 
+// The operations below are the design's interface of the engine. Several
+// of them (the language and code-page families, most accessors of the
+// settings record, the unknown-word logs, the dictionary collectors, the
+// label count, AskYesNo, CheckTextDirection) have no caller in the program;
+// they are kept for that interface.
 class CEngine : public CKernelEngine {
  public:
   CEngine(int argc, char** argv);
@@ -114,7 +120,7 @@ class CEngine : public CKernelEngine {
   short FillDictionaryList(short start, DIC_LIST_ENTRY* list, short system_list);
   void NumberDictionaries();
   void UnloadAllDictionaries();
-  // No caller yet (kept with the dictionary lists they serve).
+  // Kept for the design's interface: no caller in the program.
   void CollectDictionaryNames(DIC_LIST_ENTRY* list);
   void CollectUserDictionaries();
   void ReloadUserDictionaries();
@@ -318,10 +324,9 @@ class CEngine : public CKernelEngine {
   short AskYesNo(const char* text);
 
   // --- Fields, in the order of the engine record. ---
-  // Written but never read, kept so that the record keeps its fields and
-  // their order: self, project_record, project_pair, queue3, queue4,
-  // sentence_lines, sentence_end_pos, first_line_offset, scratch1, scratch2,
-  // read_pointer.
+  // Written but never read, kept so that the record keeps the fields its
+  // other parts name: self, project_record, project_pair, sentence_lines,
+  // sentence_end_pos, first_line_offset.
   int argc;
   char** argv;
   char* program_arg;
@@ -348,7 +353,6 @@ class CEngine : public CKernelEngine {
   short output_to_file = 0;
   int32_t file_start_offset = 0;
   char* line_buffer = nullptr;
-  char* text_buffer = nullptr;
   short option_status = 0;
   short project_status = 0;
   PROJECT_HEADER project_header{};
@@ -363,8 +367,6 @@ class CEngine : public CKernelEngine {
   short transliterate_block = 0;
   short tokenizer_state = 0;
   QUE_HEAD token_queue{};
-  QUE_HEAD queue3{};
-  QUE_HEAD queue4{};
   CStrLex lexer;
   // Sentence state.
   short unknown_flag = 0;
@@ -382,10 +384,7 @@ class CEngine : public CKernelEngine {
   char* sentence_end_pos = nullptr;
   short first_line_offset = 0;
   short layout_column = 0;
-  char scratch1[2] = {};
-  char scratch2[2] = {};
   char held_back[4] = {};
-  char* read_pointer = nullptr;
   short dic_list_given = 0;
   short dic_count = 0;
   short topic_count = 0;
@@ -410,6 +409,10 @@ class CEngine : public CKernelEngine {
   short option_file_depth = 0;
   // Set while option lines from the input text are applied.
   short input_options_only = 0;
+  // The context of this engine's run: the sentence rules, the answers'
+  // console, and the switches and hooks that the parser and the kernel
+  // read. The engine hands it to the kernel (run_context) and to its parser.
+  qx::rules::RunContext context;
   // Output text that the layout could not place in the rows of the line
   // table; written after them, so no text is lost.
   std::string layout_rest;
@@ -448,7 +451,7 @@ class CEngine : public CKernelEngine {
   bool closed_ = true;
   // Owners of what the fields above point to: the kernel's text buffers and
   // line table, the two word buffers and the prefix list.
-  std::array<std::unique_ptr<char[]>, 9> text_buffers_;
+  std::array<std::unique_ptr<char[]>, 8> text_buffers_;
   std::unique_ptr<LINE_ITEM[]> line_table_store_;
   std::unique_ptr<CFindBuffer> not_words_store_;
   qx::BufferWordSet not_word_set_;  // the not-words text as a set

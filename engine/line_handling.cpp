@@ -291,8 +291,6 @@ void CEngine::ResetLines() {
   layout_column = 0;
   layout_rest.clear();
   ResetLabelTable(0);
-  std::memset(scratch1, 0, sizeof(scratch1));
-  std::memset(scratch2, 0, sizeof(scratch2));
   std::memset(held_back, 0, sizeof(held_back));
 }
 

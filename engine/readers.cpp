@@ -57,8 +57,10 @@ size_t ConsoleReadLimit(const ENGINE_SETTINGS& s) {
 // engine's console reader.
 class ReplyLines : public qx::rules::ConsoleLineSource {
  public:
-  explicit ReplyLines(CEngine& engine) : engine_(engine), outer_(qx::rules::SetConsoleLineSource(this)) {}
-  ~ReplyLines() override { qx::rules::SetConsoleLineSource(outer_); }
+  explicit ReplyLines(CEngine& engine) : engine_(engine), outer_(engine.context.line_source) {
+    engine.context.line_source = this;
+  }
+  ~ReplyLines() override { engine_.context.line_source = outer_; }
   ReplyLines(const ReplyLines&) = delete;
   ReplyLines& operator=(const ReplyLines&) = delete;
   bool ReadReplyLine(char* out, size_t size) override { return engine_.ReadReplyLine(out, size); }
@@ -168,7 +170,6 @@ short CEngine::ReadInputFile(short mode) {
       }
       if (c == '\n' || m >= max_text) break;
     }
-    read_pointer = line_buffer + m;
     line_buffer[m++] = '\n';
     line_buffer[m] = '\0';
     s.run_counters.lines = qx::CountedUp(s.run_counters.lines, 1);

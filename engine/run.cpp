@@ -38,7 +38,7 @@ short CEngine::Run(short /*unused*/, const char* in_path, const char* out_path) 
   short result;
   // A key typed at the wait after a sentence begins the next console line;
   // the lines of a file leave it to the wait.
-  platform::SetKeyWaitKeepsText(input_from_file == 0);
+  context.key_wait_keeps_text = input_from_file == 0;
   if (input_from_file) {
     if (OpenInputFile(in_path) == -1) return -1;
     result = ReadInputFile(0);

@@ -209,8 +209,6 @@ short CEngine::Tokenize(char* text, QUE_HEAD* queue, char mode) {
     }
 
     // 2. Typed umlauts and the changes buffer, for tokens of word size.
-    std::memset(scratch1, 0, sizeof(scratch1));
-    std::memset(scratch2, 0, sizeof(scratch2));
     if (token.n > 0 && token.n <= kMaxChangedToken && (s.paragraph_mode || changing)) {
       std::memcpy(copied, token.p, token.n);
       copied[token.n] = '\0';

@@ -14,6 +14,7 @@
 
 #include "kernel/charclass.h"
 #include "kernel/dic_line_index.h"
+#include "kernel/run_context.h"
 
 // The header and the index are read straight into little-endian records.
 static_assert(std::endian::native == std::endian::little);
@@ -22,8 +23,6 @@ short g_dic_errno = 0;
 short g_dic_buf_size = 2048;
 
 namespace {
-
-bool g_use_line_index = true;
 
 using qx::dic::CheckHeader;
 using qx::dic::IndexEntries;
@@ -339,7 +338,7 @@ char* dicfind(DIC_HANDLE* dic, const char* word, short mode) {
   int64_t target = -1;
   if (!word) {
     target = offset;
-  } else if (mode != -1 && g_use_line_index && dic->line_index) {
+  } else if (mode != -1 && qx::CurrentKernelRunContext().use_line_index && dic->line_index) {
     target = dic->line_index->FirstMatch(offset, offset + dic->remaining, key, key_len);
     if (target == -1) {
       dic->remaining = 0;
@@ -497,8 +496,6 @@ short qx_word_set_dic_properties(const char* path, const char* title, const char
 }
 
 short SetDicPw(char* /*field*/, short /*value*/) { return 0; }
-
-void qx::dic::UseLineIndex(bool on) { g_use_line_index = on; }
 
 uint16_t qx_dict_set_csd(const DIC_HEADER* header) { return header ? qx::dic::HeaderChecksum(*header) : 0; }
 

@@ -91,10 +91,3 @@ QX_API short qx_dict_is_valid_char(unsigned char c);
 QX_API short qx_dict_is_valid_char1(unsigned char c);
 QX_API short qx_dict_is_valid_en_word_begin(const char* word);
 QX_API short qx_dict_is_valid_ru_word_begin(const char* word);
-
-namespace qx::dic {
-// Searches use the groups' line indexes (the default) or scan the windows'
-// bytes; both find the same lines. The switch lets tests and benchmarks
-// compare the two.
-void UseLineIndex(bool on);
-}  // namespace qx::dic

@@ -11,6 +11,9 @@ class CListFile;
 struct ENGINE_SETTINGS;
 struct DIC_SYSTEM;
 struct LABEL_ITEM;
+namespace qx {
+struct KernelRunContext;
+}
 
 // One entry of an engine's new-word lists: a flag byte and the word's text.
 #pragma pack(push, 1)
@@ -40,6 +43,8 @@ class QX_EXPORT CKernelEngine {
   int32_t new_word_capacity[5] = {};
   int32_t new_word_count[5] = {};
   int32_t new_word_extra[5] = {};
+  // The context of the run this engine serves (NULL: the defaults).
+  qx::KernelRunContext* run_context = nullptr;
 };
 
 #pragma pack(push, 1)

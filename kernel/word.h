@@ -145,13 +145,8 @@ in_word* new_word_block();
 // The kVariantSlots zeroed variant slots of a record (its variants), NULL
 // when there is no memory; released with the record or with free().
 TRANSLATION_VARIANT* new_variant_slots();
-// Where copysynw puts the blank-tagged words it unlinks while a holder is
-// set (NULL: they are freed at once). Whoever sets a holder frees what it
-// collects with free_word_record; a word that something still points at can
-// so outlive the build of the array that dropped it.
-using DroppedWordHolder = void (*)(in_word* w);
-void SetDroppedWordHolder(DroppedWordHolder holder);
-// A blank-tagged word the array build has unlinked: to the holder, or freed.
+// A blank-tagged word the array build has unlinked: to the run context's
+// dropped words while they are collected (KernelRunContext), or freed.
 void drop_unlinked_word(in_word* w);
 // Points the queue's tail at the last node from last on (the head when last
 // is NULL), or empties the queue when there is none.

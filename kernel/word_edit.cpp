@@ -3,7 +3,9 @@
 // its last node.
 #include <cstring>
 #include <utility>
+#include <vector>
 
+#include "kernel/run_context.h"
 #include "kernel/word.h"
 
 namespace {
@@ -12,16 +14,12 @@ QUE* Node(in_word* w) { return &w->que; }
 
 short Length(const char* tags) { return static_cast<short>(std::strlen(tags)); }
 
-qx::DroppedWordHolder g_dropped_word_holder = nullptr;
-
 }  // namespace
 
-void qx::SetDroppedWordHolder(DroppedWordHolder holder) { g_dropped_word_holder = holder; }
-
 void qx::drop_unlinked_word(in_word* w) {
-  if (g_dropped_word_holder != nullptr) {
+  if (std::vector<in_word*>* held = CurrentKernelRunContext().dropped_words; held != nullptr) {
     w->que.next = nullptr;  // out of the queue: no link leads back into it
-    g_dropped_word_holder(w);
+    held->push_back(w);
   } else {
     qx::free_word_record(w);
   }

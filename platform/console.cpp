@@ -22,7 +22,6 @@ namespace {
 constexpr int kEndingSignals[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP};
 
 termios g_mode_before_key{};
-bool g_key_wait_keeps_text = true;
 
 // Gives the terminal its mode back, then lets the signal end the program as
 // it would have (the handler was reset to the default on entry).
@@ -93,11 +92,11 @@ int ReadKeyNoEcho() {
   return ReadRawKey(echoed);
 }
 
-int WaitKeyKeepingText() {
+int WaitKeyKeepingText(bool keep_text) {
   std::fflush(stdout);
   bool echoed;
   int key = ReadRawKey(echoed);
-  if (!g_key_wait_keeps_text || key <= ' ' || key == 0x7f) return key;
+  if (!keep_text || key <= ' ' || key == 0x7f) return key;
   if (std::ungetc(key, stdin) == EOF) return key;
   // Shown where the terminal shows what is typed: the terminal itself. A
   // byte above 0x7f is only the first of a character's bytes, which cannot
@@ -108,8 +107,6 @@ int WaitKeyKeepingText() {
   }
   return key;
 }
-
-void SetKeyWaitKeepsText(bool keep) { g_key_wait_keeps_text = keep; }
 
 void PrepareConsoleInput() {
   if (IsTerminal(STDIN_FILENO)) std::setvbuf(stdin, nullptr, _IONBF, 0);

@@ -15,13 +15,10 @@ int ReadKeyNoEcho();
 // DEL excepted) is not used up: it is pushed back onto stdin, where it
 // begins the next line read, and an ASCII key is shown on the terminal
 // unless the terminal echoed it already (it was typed before the wait
-// began). Any other key is used up.
-int WaitKeyKeepingText();
-
-// Whether WaitKeyKeepingText keeps a printable key (the default). Off while
-// the lines come from a file: a key kept on stdin would then begin a typed
-// reply instead of a line.
-void SetKeyWaitKeepsText(bool keep);
+// began). Any other key is used up. With keep_text false every key is used
+// up: while the lines come from a file, a key kept on stdin would begin a
+// typed reply instead of a line.
+int WaitKeyKeepingText(bool keep_text);
 
 // At a terminal, makes stdin unbuffered, so that lines typed ahead stay with
 // the terminal, where the key read finds them, rather than in the stream's

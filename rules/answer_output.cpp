@@ -10,6 +10,7 @@
 #include "platform/console.h"
 #include "platform/opener.h"
 #include "platform/paths.h"
+#include "rules/run_context.h"
 
 std::FILE* g_output_file = nullptr;
 char g_reply_buffer[10] = {};
@@ -18,11 +19,6 @@ std::time_t g_start_time = std::time(nullptr);
 namespace qx::rules {
 
 namespace {
-
-ConsoleAnswerIo g_console;
-AnswerIo* g_current = &g_console;
-bool g_unknown_word_voice_played = false;
-ConsoleLineSource* g_line_source = nullptr;
 
 bool IsBlank(int ch) {
   return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\v' || ch == '\f' || ch == '\r';
@@ -50,7 +46,7 @@ void ConsoleAnswerIo::Pause(int ms) {
 
 bool ConsoleAnswerIo::ReadLine(char* out, std::size_t size) {
   std::fflush(stdout);
-  if (g_line_source != nullptr) return g_line_source->ReadReplyLine(out, size);
+  if (context_.line_source != nullptr) return context_.line_source->ReadReplyLine(out, size);
   return ReadLineFrom(stdin, out, size);
 }
 
@@ -59,23 +55,7 @@ std::time_t ConsoleAnswerIo::Now() { return std::time(nullptr); }
 void ConsoleAnswerIo::WaitKey() {
   std::fflush(stdout);
   // A key that begins the next question is kept for it.
-  platform::WaitKeyKeepingText();
-}
-
-AnswerIo& CurrentAnswerIo() { return *g_current; }
-
-AnswerIo* SetAnswerIo(AnswerIo* io) {
-  AnswerIo* old = g_current == &g_console ? nullptr : g_current;
-  g_current = io != nullptr ? io : &g_console;
-  return old;
-}
-
-ConsoleLineSource* CurrentConsoleLineSource() { return g_line_source; }
-
-ConsoleLineSource* SetConsoleLineSource(ConsoleLineSource* source) {
-  ConsoleLineSource* old = g_line_source;
-  g_line_source = source;
-  return old;
+  platform::WaitKeyKeepingText(context_.key_wait_keeps_text);
 }
 
 bool ReadLineFrom(std::FILE* in, char* out, std::size_t size) {
@@ -141,11 +121,11 @@ void PlayVoice(AnswerIo& io, const Voice& voice) {
   io.Pause(voice.pause_ms);
 }
 
-void BeginSentenceAnswers() { g_unknown_word_voice_played = false; }
+void BeginSentenceAnswers(AnswerIo& io) { io.unknown_word_voice_played = false; }
 
 void PlayUnknownWordVoice(AnswerIo& io) {
-  if (g_unknown_word_voice_played) return;
-  g_unknown_word_voice_played = true;
+  if (io.unknown_word_voice_played) return;
+  io.unknown_word_voice_played = true;
   PlayVoice(io, voices::kUnknownWord);
 }
 

@@ -35,6 +35,8 @@ extern std::time_t g_start_time;
 
 namespace qx::rules {
 
+struct RunContext;
+
 // The console side of the answers.
 class AnswerIo {
  public:
@@ -56,6 +58,9 @@ class AnswerIo {
   // default waits for nothing (a stand-in console); the real console reads
   // the key only when standard input is a terminal.
   virtual void WaitKey() {}
+
+  // Whether the unknown-word voice has played since the sentence began.
+  bool unknown_word_voice_played = false;
 };
 
 // Where the console's lines come from while the program reads its input:
@@ -69,37 +74,31 @@ class ConsoleLineSource {
   virtual bool ReadReplyLine(char* out, std::size_t size) = 0;
 };
 
-// The console line source in place (nullptr: none).
-ConsoleLineSource* CurrentConsoleLineSource();
-// Puts source in place (nullptr: none) and returns the one it replaces.
-ConsoleLineSource* SetConsoleLineSource(ConsoleLineSource* source);
-
 // The real console: standard output and input, the desktop's player through
 // the platform opener, real sleeps and the system clock. Standard output is
 // flushed before every play, pause and read, so that what was printed is seen
 // first (a prompt has no line end).
 class ConsoleAnswerIo : public AnswerIo {
  public:
+  // The console of a run context, whose line source and key-wait switch it
+  // reads.
+  explicit ConsoleAnswerIo(const RunContext& context) : context_(context) {}
   void Print(std::string_view text) override;
   void PlayVoice(const char* file) override;
   void Pause(int ms) override;
-  // Through the console line source when one is in place, else straight
-  // from standard input.
+  // Through the context's console line source when one is in place, else
+  // straight from standard input.
   bool ReadLine(char* out, std::size_t size) override;
   std::time_t Now() override;
   // Reads one key without echo when standard input is a terminal; a
-  // printable key other than the space is shown and kept as the first
-  // character of the next line. Piped input is neither waited for nor
-  // consumed.
+  // printable key other than the space is shown and, when the context says
+  // so, kept as the first character of the next line. Piped input is
+  // neither waited for nor consumed.
   void WaitKey() override;
-};
 
-// The AnswerIo that answer actions use: the console unless a test (or a
-// benchmark) has put another in its place.
-AnswerIo& CurrentAnswerIo();
-// Puts io in place of the current one (nullptr: the console again) and
-// returns the one it replaces (nullptr for the console).
-AnswerIo* SetAnswerIo(AnswerIo* io);
+ private:
+  const RunContext& context_;
+};
 
 // Reads one line from `in` through its line feed (or the end of input) and
 // keeps its first size - 1 bytes, the line feed included when it fits; the
@@ -169,7 +168,7 @@ void PlayVoice(AnswerIo& io, const Voice& voice);
 // unknown words it holds (a line of hundreds of them would otherwise keep
 // the program silent for minutes); each word still gets its message line.
 // The rule pass begins every sentence with BeginSentenceAnswers.
-void BeginSentenceAnswers();
+void BeginSentenceAnswers(AnswerIo& io);
 // Plays the unknown-word voice with its pause, unless it has played since
 // the sentence began.
 void PlayUnknownWordVoice(AnswerIo& io);

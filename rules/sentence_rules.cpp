@@ -10,8 +10,10 @@
 
 #include "rules/sentence_rules.h"
 
+#include <cassert>
 #include <vector>
 
+#include "kernel/run_context.h"
 #include "kernel/word.h"
 #include "rules/action_dispatch.h"
 #include "rules/answer_output.h"
@@ -24,46 +26,30 @@ namespace qx::rules {
 
 namespace {
 
-// Words unlinked by rebuilds while an action runs.
-std::vector<in_word*> g_dropped_words;
-
-void HoldDroppedWord(in_word* w) { g_dropped_words.push_back(w); }
-
-void FreeDroppedWords() {
-  for (in_word* w : g_dropped_words) qx::free_word_record(w);
-  g_dropped_words.clear();
-}
-
-SentenceRuleTrace g_trace = nullptr;
-// The sentence rule table whose rows the parser's rule pass is running, if
-// any (the parser's other passes run through the same rule pass).
-RuleTable g_tracing_table = RuleTable::kWord;
-bool g_in_table = false;
-
-void TraceRow(const void*, std::size_t row, short start, short end) {
-  if (g_trace != nullptr && g_in_table) g_trace(g_tracing_table, row, start, end);
-}
-
 // Runs one action on a match; the roles come from the match as the pass
 // took them.
 // `current` follows whether the word array is current as the action begins
 // (qx::parser::CurrentWords).
 RuleNext RunAction(CEnRuleParser& parser, RuleTable table, const PATTERN_RULE* rows, DispatchLookup lookup,
-                   AnswerIo& io, qx::parser::CurrentWords& current, const ::RuleMatch& found) {
+                   RunContext& context, qx::parser::CurrentWords& current, const ::RuleMatch& found) {
   const DispatchEntry& entry = lookup(table, found.row->action);
   if (entry.kind == DispatchKind::kGeneric || entry.action == nullptr) {
     current.After(found, false, RuleNext::Generic());  // the generic replacement writes
     return RuleNext::Generic();
   }
   RuleMatch m{parser,           table,           rows[found.row_index], found.start, found.end,
-              found.first_word, found.last_word, found.prev_word,       io};
+              found.first_word, found.last_word, found.prev_word,       context.io()};
   // A trace may look at anything between matches: no action is told the
   // array is current while one runs.
-  m.words_current = g_trace == nullptr && current.At(found);
-  qx::SetDroppedWordHolder(HoldDroppedWord);
+  m.words_current = context.sentence_trace == nullptr && current.At(found);
+  // The kernel's list edits reach the context through the engine it serves.
+  assert(&qx::CurrentKernelRunContext() == &context);
+  std::vector<in_word*> dropped;
+  std::vector<in_word*>* const outer = context.dropped_words;
+  context.dropped_words = &dropped;
   const ActionResult result = entry.action(m);
-  qx::SetDroppedWordHolder(nullptr);
-  FreeDroppedWords();
+  context.dropped_words = outer;
+  for (in_word* w : dropped) qx::free_word_record(w);
   RuleNext next = RuleNext::Generic();
   switch (result) {
     case ActionResult::kGeneric:
@@ -88,24 +74,30 @@ RuleNext RunAction(CEnRuleParser& parser, RuleTable table, const PATTERN_RULE* r
 }  // namespace
 
 bool RunRuleTable(CEnRuleParser& parser, RuleTable table, const PATTERN_RULE* rows, short bound_from_count,
-                  DispatchLookup lookup, AnswerIo& io) {
+                  DispatchLookup lookup, RunContext& context) {
   RuleScan scan;
   scan.bound_from_count = bound_from_count;
-  g_tracing_table = table;
-  g_in_table = true;
+  // The rows of this table are reported to the sentence trace; the parser's
+  // other passes run through the same rule pass and hook, unreported.
+  const SentenceRuleTrace trace = context.sentence_trace;
+  if (trace != nullptr) {
+    context.trace_hook = [trace, table](const void*, std::size_t row, short start, short end) {
+      trace(table, row, start, end);
+    };
+  }
   qx::parser::CurrentWords current;
   const bool whole = RunRulePass(parser, CompiledRuleTable::Of(rows), scan, [&](const ::RuleMatch& found) {
-    return RunAction(parser, table, rows, lookup, io, current, found);
+    return RunAction(parser, table, rows, lookup, context, current, found);
   });
-  g_in_table = false;
+  if (trace != nullptr) context.trace_hook = nullptr;
   return whole;
 }
 
-short ApplySentenceRulePass(CEnRuleParser& parser) {
-  AnswerIo& io = CurrentAnswerIo();
-  BeginSentenceAnswers();
+short ApplySentenceRulePass(CEnRuleParser& parser, RunContext& context) {
+  AnswerIo& io = context.io();
+  BeginSentenceAnswers(io);
   auto run = [&](RuleTable table, short bound_from_count) {
-    return RunRuleTable(parser, table, RowsOf(table), bound_from_count, DispatchFor, io);
+    return RunRuleTable(parser, table, RowsOf(table), bound_from_count, DispatchFor, context);
   };
   parser.RebuildWords();
   parser.MaskMetaTags();
@@ -123,11 +115,12 @@ short ApplySentenceRulePass(CEnRuleParser& parser) {
   return 1;
 }
 
-void InstallSentenceRules() { SetSentenceRulePass(ApplySentenceRulePass); }
-
-void SetSentenceRuleTrace(SentenceRuleTrace trace) {
-  g_trace = trace;
-  SetRuleTraceHook(trace != nullptr ? TraceRow : nullptr);
+void InstallSentenceRules(RunContext& context) {
+  context.sentence_rules = [&context](CEnRuleParser& parser) {
+    return ApplySentenceRulePass(parser, context);
+  };
 }
+
+RunContext::RunContext() { InstallSentenceRules(*this); }
 
 }  // namespace qx::rules

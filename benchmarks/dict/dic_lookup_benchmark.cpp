@@ -14,6 +14,8 @@
 
 #include "kernel/dic_handles.h"
 #include "kernel/dic_search.h"
+#include "kernel/kernel_globals.h"
+#include "kernel/run_context.h"
 #include "tools/qxdict/dict_builder.h"
 #include "tools/qxdict/synthetic_source.h"
 
@@ -68,7 +70,13 @@ void Lookups(benchmark::State& state, const std::vector<std::string>& words, boo
     state.SkipWithError("dictionary does not open");
     return;
   }
-  qx::dic::UseLineIndex(state.range(1) != 0);
+  // The searches of this engine's run use the line indexes or not.
+  CKernelEngine engine;
+  qx::KernelRunContext context;
+  context.use_line_index = state.range(1) != 0;
+  engine.run_context = &context;
+  CKernelEngine* const outer = g_kernel_engine;
+  g_kernel_engine = &engine;
   // Every group is searched once before the timing, so the figures show
   // lookups with the line indexes built.
   for (const std::string& word : words) benchmark::DoNotOptimize(dicfind(dic.get(), word.c_str(), 0));
@@ -79,7 +87,7 @@ void Lookups(benchmark::State& state, const std::vector<std::string>& words, boo
     benchmark::DoNotOptimize(line);
     if (++n == words.size()) n = 0;
   }
-  qx::dic::UseLineIndex(true);
+  g_kernel_engine = outer;
   if (wrong) state.SkipWithError("a lookup gave the wrong answer");
   state.SetItemsProcessed(state.iterations());
 }

@@ -126,9 +126,10 @@ void RunWholeParse(benchmark::State& state, bool late_passes) {
   initque(&engine.word_queue);
   CEnRuleParser parser;
   parser.OpenParser(&engine);
-  SetLateParserPasses(late_passes);
+  qx::parser::ParseContext context;
+  context.late_passes = late_passes;
+  parser.run_context = &context;
   MeasureParse(state, engine, parser);
-  SetLateParserPasses(true);
 }
 
 void BM_ParseWithSkip(benchmark::State& state) { RunParse(state, false); }

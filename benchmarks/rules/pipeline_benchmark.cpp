@@ -16,24 +16,12 @@
 #include "engine/engine.h"
 #include "kernel/engine_settings.h"
 #include "kernel/kernel_globals.h"
-#include "rules/answer_output.h"
-#include "rules/sentence_rules.h"
-#include "translation/parser/parser.h"
+#include "tests/support/fake_console.h"
+#include "tests/support/test_engine.h"
 
 namespace {
 
 constexpr char kProse[] = "/usr/share/common-licenses/GPL-3";
-
-// Answers print nowhere and never wait.
-class SilentAnswerIo : public qx::rules::AnswerIo {
- public:
-  void Print(std::string_view) override {}
-  void PlayVoice(const char*) override {}
-  void Pause(int) override {}
-  bool ReadLine(char*, std::size_t) override { return false; }
-  std::time_t Now() override { return 0; }
-  void WaitKey() override {}
-};
 
 std::vector<std::string> ReadLines(const char* path) {
   std::vector<std::string> lines;
@@ -50,20 +38,20 @@ void RunPipeline(benchmark::State& state, bool sentence_rules, bool late_passes)
   }
   setenv("QXBIN", QX_BIN_DIR, 1);
   qx_data_init(2);
-  std::string a0 = "qacore", a1 = "-SE-";
-  char* argv[] = {a0.data(), a1.data(), nullptr};
-  auto engine = std::make_unique<CEngine>(2, argv);
-  if (engine->Init(0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0) == -1) {
+  qx::test::TestEngine engine;
+  if (!engine.Start({"-SE-"})) {
     state.SkipWithError("the engine does not start");
     return;
   }
   std::FILE* sink = std::fopen("/dev/null", "w");
   engine->output_file = sink;
   engine->output_to_file = 1;
-  SilentAnswerIo silent;
-  qx::rules::AnswerIo* previous = qx::rules::SetAnswerIo(&silent);
-  if (!sentence_rules) SetSentenceRulePass(nullptr);
-  SetLateParserPasses(late_passes);
+  // Answers print nowhere and never wait.
+  qx::test::FakeConsole silent;
+  silent.Quiet();
+  engine->context.answers = &silent;
+  if (!sentence_rules) engine->context.sentence_rules = nullptr;
+  engine->context.late_passes = late_passes;
 
   std::int64_t words = 0;
   for (auto _ : state) {
@@ -79,13 +67,7 @@ void RunPipeline(benchmark::State& state, bool sentence_rules, bool late_passes)
   state.counters["words/s"] = benchmark::Counter(static_cast<double>(words), benchmark::Counter::kIsRate);
   state.counters["words"] = benchmark::Counter(static_cast<double>(words) / state.iterations());
 
-  SetLateParserPasses(false);
-  qx::rules::InstallSentenceRules();
-  qx::rules::SetAnswerIo(previous);
-  engine->output_file = nullptr;
-  engine->output_to_file = 0;
-  engine->Term();
-  engine.reset();
+  engine.Stop();
   std::fclose(sink);
   qx_data_free();
 }

@@ -16,10 +16,10 @@
 #include "engine/engine.h"
 #include "kernel/kernel_globals.h"
 #include "platform/paths.h"
-#include "rules/answer_output.h"
-#include "tests/rules/recording_answer_io.h"
+#include "tests/support/fake_console.h"
 #include "tests/support/files.h"
 #include "tests/support/process.h"
+#include "tests/support/test_engine.h"
 
 namespace qxtest {
 
@@ -51,37 +51,25 @@ class OpenEngine : public ::testing::Test {
     unsetenv("QXTMP");
     g_help_requested = 0;
     qx_data_init(2);
-    args_ = {"qacore"};
-    for (const std::string& a : Arguments()) args_.push_back(a);
-    for (std::string& a : args_) argv_.push_back(a.data());
-    argv_.push_back(nullptr);
-    engine_ = std::make_unique<CEngine>(static_cast<int>(args_.size()), argv_.data());
-    ASSERT_NE(engine_->Init(0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0), -1);
+    ASSERT_TRUE(engine_.Start(Arguments()));
     output_ = std::fopen((dir_ / "output.txt").c_str(), "w+");
     ASSERT_NE(output_, nullptr);
     engine_->output_file = output_;
     engine_->output_to_file = 1;
     // The sentence rules' answers (an unknown word's message, its voice and
     // pause) go to a recording console: nothing is played and nothing waits.
-    previous_io_ = qx::rules::SetAnswerIo(&answers_);
+    engine_->context.answers = &answers_;
   }
 
   void TearDown() override {
-    qx::rules::SetAnswerIo(previous_io_);
-    if (engine_ != nullptr) {
-      engine_->output_file = nullptr;
-      engine_->output_to_file = 0;
-      engine_->Term();
-      engine_.reset();
-    }
+    engine_.Stop();
     if (output_ != nullptr) std::fclose(output_);
     qx_data_free();
     unsetenv("QXBIN");
     platform::ChangeDirectory(saved_dir_.c_str());
   }
 
-  qx::test::RecordingAnswerIo answers_;
-  qx::rules::AnswerIo* previous_io_ = nullptr;
+  qx::test::FakeConsole answers_;
 
   CEngine& engine() { return *engine_; }
   ENGINE_SETTINGS& settings() { return *engine_->settings; }
@@ -102,9 +90,7 @@ class OpenEngine : public ::testing::Test {
 
   ScratchDir dir_;
   std::string saved_dir_;
-  std::vector<std::string> args_;
-  std::vector<char*> argv_;
-  std::unique_ptr<CEngine> engine_;
+  qx::test::TestEngine engine_;
   FILE* output_ = nullptr;
 };
 

@@ -80,20 +80,12 @@ class ProjectFiles : public qxtest::OpenEngine {
   // Ends the engine and starts a fresh one with the given arguments, as a
   // new run of the program would.
   void Restart(const std::vector<std::string>& arguments) {
-    engine_->output_file = nullptr;
-    engine_->output_to_file = 0;
-    engine_->Term();
-    engine_.reset();
+    engine_.Stop();
     qx_data_free();
     qx_data_init(2);
     g_help_requested = 0;
-    args_ = {"qacore"};
-    for (const std::string& a : arguments) args_.push_back(a);
-    argv_.clear();
-    for (std::string& a : args_) argv_.push_back(a.data());
-    argv_.push_back(nullptr);
-    engine_ = std::make_unique<CEngine>(static_cast<int>(args_.size()), argv_.data());
-    ASSERT_NE(engine_->Init(0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0), -1);
+    ASSERT_TRUE(engine_.Start(arguments));
+    engine_->context.answers = &answers_;
     engine_->output_file = output_;
     engine_->output_to_file = 1;
   }

@@ -12,7 +12,6 @@
 #include "engine/engine.h"
 #include "engine/engine_limits.h"
 #include "kernel/kernel_globals.h"
-#include "rules/answer_output.h"
 #include "tools/qxdict/dict_builder.h"
 #include "tools/qxdict/dict_source.h"
 
@@ -97,22 +96,6 @@ bool CopyShippedFile(const std::string& name, const std::string& dir) {
   return !error;
 }
 
-// The answers' console while fuzzing: nothing is printed or played and no
-// pause waits, so an input full of unknown words or questions runs at full
-// speed and starts no player. A typed reply is read as the program reads it,
-// through the engine's console reader while one runs (the fuzz input then
-// feeds the replies too), and is at its end otherwise.
-class QuietAnswerIo : public qx::rules::AnswerIo {
- public:
-  void Print(std::string_view) override {}
-  void PlayVoice(const char*) override {}
-  void Pause(int) override {}
-  bool ReadLine(char* out, std::size_t size) override {
-    qx::rules::ConsoleLineSource* source = qx::rules::CurrentConsoleLineSource();
-    return source != nullptr && source->ReadReplyLine(out, size);
-  }
-  std::time_t Now() override { return 0; }
-};
 ENGINE_SETTINGS g_settings_after_start;
 
 }  // namespace
@@ -140,8 +123,6 @@ void PrepareEngineFiles() {
     std::fputs("qxfuzz: cannot prepare the engine's files\n", stderr);
     std::abort();
   }
-  static QuietAnswerIo quiet;
-  qx::rules::SetAnswerIo(&quiet);
   setenv("QXBIN", dir.c_str(), 1);
   unsetenv("QXLIB");
   unsetenv("QXTMP");
@@ -152,26 +133,22 @@ void UseShippedLexicon() { g_shipped_lexicon = true; }
 
 StartedEngine::StartedEngine() {
   PrepareEngineFiles();
-  args_ = {"qacore", "-SE-"};
-  for (std::string& a : args_) argv_.push_back(a.data());
-  argv_.push_back(nullptr);
   g_help_requested = 0;
-  engine_ = std::make_unique<CEngine>(static_cast<int>(args_.size()), argv_.data());
   null_output_ = std::fopen("/dev/null", "w");
-  if (engine_->Init(0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0) == -1 || null_output_ == nullptr) {
+  if (!engine_.Start({"-SE-"}) || null_output_ == nullptr) {
     std::fputs("qxfuzz: the engine does not start\n", stderr);
     std::abort();
   }
+  console_.Quiet();
+  console_.ReadThrough(engine_->context);
+  engine_->context.answers = &console_;
   engine_->output_file = null_output_;
   engine_->output_to_file = 1;
 }
 
 StartedEngine::~StartedEngine() {
-  engine_->output_file = nullptr;
-  engine_->output_to_file = 0;
   engine_->input_file = nullptr;
-  engine_->Term();
-  engine_.reset();
+  engine_.Stop();
   std::fclose(null_output_);
 }
 

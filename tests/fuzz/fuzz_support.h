@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/fake_console.h"
+#include "tests/support/test_engine.h"
+
 class CEngine;
 struct ENGINE_SETTINGS;
 
@@ -59,9 +62,12 @@ class StartedEngine {
   FILE* null_output() const { return null_output_; }
 
  private:
-  std::vector<std::string> args_;
-  std::vector<char*> argv_;
-  std::unique_ptr<CEngine> engine_;
+  qx::test::TestEngine engine_;
+  // The answers' console while fuzzing: nothing is printed, played or
+  // recorded and no pause waits; a typed reply is read as the program reads
+  // it, through the engine's console reader (the fuzz input then feeds the
+  // replies too).
+  qx::test::FakeConsole console_;
   FILE* null_output_ = nullptr;
 };
 

@@ -10,6 +10,8 @@
 
 #include "kernel/dic_handles.h"
 #include "kernel/dic_search.h"
+#include "kernel/kernel_globals.h"
+#include "kernel/run_context.h"
 #include "tests/kernel/dic_fixture.h"
 
 namespace {
@@ -149,13 +151,20 @@ TEST(DicSearchIndex, SearchesAndWalksMatchTheWindowScan) {
       words.push_back(head.substr(0, head.size() - 1));
     }
   }
+  // The scans run for an engine whose run context turns the line indexes
+  // off.
+  CKernelEngine scanning;
+  qx::KernelRunContext no_index;
+  no_index.use_line_index = false;
+  scanning.run_context = &no_index;
+  CKernelEngine* const outer = g_kernel_engine;
   size_t differences = 0;
   std::string first_difference;
   for (const std::string& word : words) {
     for (short mode : {0, 1, 2, -1}) {
-      qx::dic::UseLineIndex(false);
+      g_kernel_engine = &scanning;
       const std::vector<std::string> scanned = SearchAndWalk(dic.get(), word, mode);
-      qx::dic::UseLineIndex(true);
+      g_kernel_engine = outer;
       const std::vector<std::string> indexed = SearchAndWalk(dic.get(), word, mode);
       if (scanned != indexed && differences++ == 0) first_difference = word + " mode " + std::to_string(mode);
     }

@@ -104,8 +104,7 @@ TEST(WaitKeyKeepingText, APrintableKeyIsShownAndBeginsTheNextLineOtherKeysAreUse
     ASSERT_GE(pid, 0);
     if (pid == 0) {
       platform::PrepareConsoleInput();
-      platform::SetKeyWaitKeepsText(c.keep_text);
-      platform::WaitKeyKeepingText();
+      platform::WaitKeyKeepingText(c.keep_text);
       char line[32] = {};
       if (std::fgets(line, sizeof line, stdin) == nullptr) _exit(1);
       line[std::strcspn(line, "\n")] = '\0';

@@ -20,6 +20,7 @@
 #include "rules/sentence_rules.h"
 #include "tests/rules/recording_answer_io.h"
 #include "tests/support/files.h"
+#include "tests/support/test_engine.h"
 #include "tests/support/word_records.h"
 #include "translation/parser/parser.h"
 
@@ -153,8 +154,8 @@ std::string& AskedWords() {
   return words;
 }
 
-short RecordingPass(CEnRuleParser& parser) {
-  const short result = qx::rules::ApplySentenceRulePass(parser);
+short RecordingPass(CEnRuleParser& parser, qx::rules::RunContext& context) {
+  const short result = qx::rules::ApplySentenceRulePass(parser, context);
   std::string& words = AskedWords();
   if (!words.empty()) words += " | ";
   for (short i = 0; i < parser.count; ++i) {
@@ -173,35 +174,30 @@ void RunAskedLine(const AnswerCase& c, RecordingAnswerIo& io, AnswerOutcome* o) 
   unsetenv("QXLIB");
   unsetenv("QXTMP");
   qx_data_init(2);
-  std::vector<std::string> args = {"qacore", "-SE-"};
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  auto engine = std::make_unique<CEngine>(static_cast<int>(args.size()), argv.data());
+  qx::test::TestEngine engine;
   std::FILE* translation = nullptr;
-  if (engine->Init(0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0) == -1) {
+  if (!engine.Start({"-SE-"})) {
     o->error = "the engine did not start on the shipped data in " + qxtest::BinDir();
   } else if ((translation = std::fopen("translation.txt", "w+")) == nullptr) {
     o->error = "no translation file";
   } else {
     engine->output_file = translation;
     engine->output_to_file = 1;
-    qx::rules::AnswerIo* previous = qx::rules::SetAnswerIo(&io);
-    SetSentenceRulePass(RecordingPass);
+    qx::rules::RunContext& context = engine->context;
+    context.answers = &io;
+    context.sentence_rules = [&context](CEnRuleParser& parser) { return RecordingPass(parser, context); };
     AskedWords().clear();
     Marks().clear();
     g_asked_io = &io;
-    qx::rules::SetSentenceRuleTrace(RecordFiredRow);
+    context.sentence_trace = RecordFiredRow;
     std::string line = c.ask + "\n";
     engine->HandleLine(line.data(), static_cast<short>(line.size()), 0);
     std::string blank = "\n";  // ends a sentence that has no final character
     engine->HandleLine(blank.data(), 1, 0);
-    qx::rules::SetSentenceRuleTrace(nullptr);
-    qx::rules::InstallSentenceRules();
+    context.sentence_trace = nullptr;
     MarkHere(RuleTable::kClause, -1);  // the end of the line
     o->words = AskedWords();
     g_asked_io = nullptr;
-    qx::rules::SetAnswerIo(previous);
     const std::string log = fs::exists("output.txt") ? ReadFile("output.txt") : "";
     const std::vector<FiredMark>& marks = Marks();
     for (std::size_t i = 0; i + 1 < marks.size(); ++i) {
@@ -219,12 +215,9 @@ void RunAskedLine(const AnswerCase& c, RecordingAnswerIo& io, AnswerOutcome* o) 
         o->log += log.substr(std::min(from, log.size()), static_cast<std::size_t>(next.log) - from);
       }
     }
-    engine->output_file = nullptr;
-    engine->output_to_file = 0;
     o->ok = true;
   }
-  engine->Term();
-  engine.reset();
+  engine.Stop();
   if (translation != nullptr) std::fclose(translation);
   qx_data_free();
   unsetenv("QXBIN");

@@ -425,7 +425,8 @@ TEST(AnswerConsole, HandsTheVoiceFileToThePlayerAsOneArgument) {
   const char* path = std::getenv("PATH");
   std::string old_path = path != nullptr ? path : "";
   setenv("PATH", (dir.path() + ":" + old_path).c_str(), 1);
-  ConsoleAnswerIo console;
+  RunContext context;
+  ConsoleAnswerIo& console = context.console;
   console.PlayVoice("yes.mp3");
   console.PlayVoice("dont know; touch x.mp3");
   setenv("PATH", old_path.c_str(), 1);
@@ -434,11 +435,12 @@ TEST(AnswerConsole, HandsTheVoiceFileToThePlayerAsOneArgument) {
 
 TEST(AnswerConsole, ATestIoTakesThePlaceOfTheConsole) {
   RecordingAnswerIo io;
-  EXPECT_NE(dynamic_cast<ConsoleAnswerIo*>(&CurrentAnswerIo()), nullptr);
-  EXPECT_EQ(SetAnswerIo(&io), nullptr);
-  PrintPiece(CurrentAnswerIo(), "recorded\n");
-  EXPECT_EQ(SetAnswerIo(nullptr), &io);
-  EXPECT_NE(dynamic_cast<ConsoleAnswerIo*>(&CurrentAnswerIo()), nullptr);
+  RunContext context;
+  EXPECT_EQ(&context.io(), &context.console);
+  context.answers = &io;
+  PrintPiece(context.io(), "recorded\n");
+  context.answers = nullptr;
+  EXPECT_EQ(&context.io(), &context.console);
   EXPECT_EQ(io.out(), "recorded\n");
 }
 

@@ -55,8 +55,8 @@ TEST_F(SentenceEnd, SentencesOfOneWordAndOfMoreWordsThanTheArrayHolds) {
 
 TEST(ConsoleKeyWait, PipedInputIsNeitherWaitedForNorConsumed) {
   qxtest::PipedStdin input("next line\n");
-  qx::rules::ConsoleAnswerIo console;
-  console.WaitKey();
+  qx::rules::RunContext context;
+  context.console.WaitKey();
   char buffer[16] = {};
   ASSERT_EQ(read(STDIN_FILENO, buffer, sizeof buffer), 10);
   EXPECT_STREQ(buffer, "next line\n");

@@ -22,6 +22,7 @@
 #include "rules/sentence_rules.h"
 #include "tests/rules/recording_answer_io.h"
 #include "tests/support/files.h"
+#include "tests/support/test_engine.h"
 #include "translation/de_en_engine.h"
 #include "translation/parser/parser.h"
 
@@ -111,30 +112,19 @@ class ShippedEngine : public ::testing::Test {
     unsetenv("QXLIB");
     unsetenv("QXTMP");
     qx_data_init(2);
-    args_ = {"qacore", "-SE-"};
-    for (std::string& a : args_) argv_.push_back(a.data());
-    argv_.push_back(nullptr);
-    engine_ = std::make_unique<CEngine>(static_cast<int>(args_.size()), argv_.data());
-    ASSERT_NE(engine_->Init(0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0), -1);
+    ASSERT_TRUE(engine_.Start({"-SE-"}));
     output_ = std::fopen((dir_ / "translation.txt").c_str(), "w+");
     ASSERT_NE(output_, nullptr);
     engine_->output_file = output_;
     engine_->output_to_file = 1;
-    previous_io_ = qx::rules::SetAnswerIo(&io_);
-    SetSentenceRulePass(RecordingPass);
-    qx::rules::SetSentenceRuleTrace(RecordRow);
+    qx::rules::RunContext& context = engine_->context;
+    context.answers = &io_;
+    context.sentence_rules = [&context](CEnRuleParser& parser) { return RecordingPass(parser, context); };
+    context.sentence_trace = RecordRow;
   }
 
   void TearDown() override {
-    qx::rules::SetSentenceRuleTrace(nullptr);
-    qx::rules::InstallSentenceRules();
-    qx::rules::SetAnswerIo(previous_io_);
-    if (engine_ != nullptr) {
-      engine_->output_file = nullptr;
-      engine_->output_to_file = 0;
-      engine_->Term();
-      engine_.reset();
-    }
+    engine_.Stop();
     if (output_ != nullptr) std::fclose(output_);
     qx_data_free();
     unsetenv("QXBIN");
@@ -165,11 +155,12 @@ class ShippedEngine : public ::testing::Test {
   }
 
   RecordingAnswerIo io_;
+  TestEngine engine_;
 
  private:
-  static short RecordingPass(CEnRuleParser& parser) {
+  static short RecordingPass(CEnRuleParser& parser, qx::rules::RunContext& context) {
     Parsed().emplace_back();
-    const short result = qx::rules::ApplySentenceRulePass(parser);
+    const short result = qx::rules::ApplySentenceRulePass(parser, context);
     ParsedSentence& s = Parsed().back();
     s.result = result;
     s.tags.assign(parser.tags != nullptr ? parser.tags : "");
@@ -188,11 +179,7 @@ class ShippedEngine : public ::testing::Test {
 
   qxtest::ScratchDir dir_;
   std::string saved_dir_;
-  std::vector<std::string> args_;
-  std::vector<char*> argv_;
-  std::unique_ptr<CEngine> engine_;
   std::FILE* output_ = nullptr;
-  qx::rules::AnswerIo* previous_io_ = nullptr;
 };
 
 }  // namespace qx::test

@@ -46,16 +46,26 @@ class RuleLoop : public qxtest::ParserTest {
     g_calls.clear();
     g_fired.clear();
     g_body = nullptr;
-    qx::rules::SetSentenceRuleTrace(Trace);
+    // The parser and the kernel serve the loop's run context, as the
+    // engine's do.
+    context_.answers = &io_;
+    context_.sentence_trace = Trace;
+    parser_.run_context = &context_;
+    engine_.run_context = &context_;
+    saved_engine_ = g_kernel_engine;
+    g_kernel_engine = &engine_;
   }
   void TearDown() override {
-    qx::rules::SetSentenceRuleTrace(nullptr);
+    g_kernel_engine = saved_engine_;
     ParserTest::TearDown();
   }
 
   bool RunTable(const PATTERN_RULE* rows, short bound_from_count = 0, RuleTable table = RuleTable::kWord) {
-    return qx::rules::RunRuleTable(parser_, table, rows, bound_from_count, TestDispatch, io_);
+    return qx::rules::RunRuleTable(parser_, table, rows, bound_from_count, TestDispatch, context_);
   }
+
+  qx::rules::RunContext context_;
+  CKernelEngine* saved_engine_ = nullptr;
 
   // A word record tagged `tag`, linked nowhere.
   static in_word* Loose(unsigned char tag) { return MakeWord(nullptr, tag, "new"); }

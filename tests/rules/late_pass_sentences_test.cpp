@@ -34,11 +34,11 @@ Seen& Observed() {
   return seen;
 }
 
-void Observe(CParser& parser, ParsePass pass) {
+void Observe(CParser& parser, qx::parser::ParsePass pass) {
   Seen& seen = Observed();
   const auto p = static_cast<std::size_t>(pass);
   seen.tags[p].assign(parser.tags != nullptr ? parser.tags : "");
-  if (pass != ParsePass::kFinal) return;
+  if (pass != qx::parser::ParsePass::kFinal) return;
   seen.trans.clear();
   for (short i = 1; i + 1 < parser.count; ++i) {
     const in_word* w = parser.words[i];
@@ -69,11 +69,7 @@ class LatePassSentences : public qx::test::ShippedEngine {
  protected:
   void SetUp() override {
     ShippedEngine::SetUp();
-    SetParsePassObserver(Observe);
-  }
-  void TearDown() override {
-    SetParsePassObserver(nullptr);
-    ShippedEngine::TearDown();
+    engine_->context.pass_observer = Observe;
   }
 };
 

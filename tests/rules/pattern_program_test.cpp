@@ -149,13 +149,13 @@ class RealSentences : public qx::test::ShippedEngine {
     const std::string where = std::string(stage) + " \"" + qx::test::EscapeTags(parser.tags) + "\"";
     Matches() += CompareEveryRow(parser.words, parser.tags, parser.count, where);
   }
-  static short CheckedSentenceRules(CEnRuleParser& parser) {
+  static short CheckedSentenceRules(CEnRuleParser& parser, qx::rules::RunContext& context) {
     // The pass rebuilds the array first thing itself.
     parser.RebuildWords();
     Check(parser, "before the sentence rules");
-    return qx::rules::ApplySentenceRulePass(parser);
+    return qx::rules::ApplySentenceRulePass(parser, context);
   }
-  static void Observe(CParser& parser, ParsePass pass) {
+  static void Observe(CParser& parser, qx::parser::ParsePass pass) {
     static const char* const kStages[] = {"after the sentence rules", "after correction",
                                           "after the word models", "after the final rules"};
     Check(parser, kStages[static_cast<int>(pass)]);
@@ -163,12 +163,11 @@ class RealSentences : public qx::test::ShippedEngine {
 
   void SetUp() override {
     ShippedEngine::SetUp();
-    SetSentenceRulePass(CheckedSentenceRules);
-    SetParsePassObserver(Observe);
-  }
-  void TearDown() override {
-    SetParsePassObserver(nullptr);
-    ShippedEngine::TearDown();
+    qx::rules::RunContext& context = engine_->context;
+    context.sentence_rules = [&context](CEnRuleParser& parser) {
+      return CheckedSentenceRules(parser, context);
+    };
+    context.pass_observer = Observe;
   }
 };
 

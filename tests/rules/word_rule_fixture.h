@@ -105,7 +105,7 @@ class WordRuleTest : public ::testing::Test {
   // Builds the sentence queue and the word array.
   void Sentence(std::string list) {
     clrtrans(Queue());
-    qx::rules::BeginSentenceAnswers();
+    qx::rules::BeginSentenceAnswers(io_);
     bool closed = true;
     if (!list.empty() && list[0] == '!') {
       closed = false;

@@ -261,9 +261,12 @@ TEST_F(CorrectionRules, WholePassWithAndWithoutQuestion) {
 
 TEST_F(CorrectionRules, ParseRunsTheLatePassesOnlyWhenOn) {
   for (bool on : {false, true}) {
-    SetLateParserPasses(on);
+    qx::parser::ParseContext context;
+    context.late_passes = on;
+    parser_.run_context = &context;
     Sentence("*NY*", {"", "he", "have"});
     parser_.Parse('.', 0);
+    parser_.run_context = nullptr;
     EXPECT_EQ(Tran(2), on ? "has" : "");
   }
 }

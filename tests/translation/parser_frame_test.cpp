@@ -43,7 +43,6 @@ TEST(ParserOpen, ANullEngineBindsNothingAndParseDoesNothing) {
 TEST(ParserOpen, LaterPassesRunOnlyAfterASentenceResultOfOne) {
   CKernelEngine engine;
   initque(&engine.word_queue);
-  SetLateParserPasses(true);
   for (short result : {0, 2, -1, 1}) {
     CountingParser p;
     ASSERT_EQ(p.OpenParser(&engine), 1);
@@ -55,10 +54,12 @@ TEST(ParserOpen, LaterPassesRunOnlyAfterASentenceResultOfOne) {
     p.CloseParser();
     EXPECT_EQ(p.tags, nullptr);
   }
-  SetLateParserPasses(false);
+  qx::parser::ParseContext late_off;
+  late_off.late_passes = false;
   {
     CountingParser p;
     ASSERT_EQ(p.OpenParser(&engine), 1);
+    p.run_context = &late_off;
     p.result = 1;
     p.Parse('\n', 0);
     EXPECT_EQ(p.order, "");
@@ -67,6 +68,7 @@ TEST(ParserOpen, LaterPassesRunOnlyAfterASentenceResultOfOne) {
   // it is.
   CEnRuleParser p;
   ASSERT_EQ(p.OpenParser(&engine), 1);
+  p.run_context = &late_off;
   enque_dlm(&engine.word_queue, '*', '*');
   qxtest::ParserTest::MakeWord(&engine.word_queue, 'N', "dog");
   enque_dlm(&engine.word_queue, '*', '*');
@@ -75,7 +77,6 @@ TEST(ParserOpen, LaterPassesRunOnlyAfterASentenceResultOfOne) {
   EXPECT_EQ(p.RebuildWords(), 3);
   EXPECT_STREQ(p.tags, "*N*");
   clrtrans(&engine.word_queue);
-  SetLateParserPasses(true);
 }
 
 class WordArray : public ParserTest {};

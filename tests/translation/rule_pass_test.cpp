@@ -192,13 +192,15 @@ TEST_F(RulePass, TheTraceHookSeesEveryRowThatFires) {
   static std::vector<std::string> fired;
   fired.clear();
   static const PATTERN_RULE table[] = {{"V", nullptr, 0}, {"N", nullptr, 0}, {nullptr, nullptr, 0}};
-  SetRuleTraceHook([](const void* t, std::size_t row, short start, short end) {
+  qx::parser::ParseContext context;
+  context.trace_hook = [](const void* t, std::size_t row, short start, short end) {
     fired.push_back(std::to_string(row) + ":" + std::to_string(start) + "-" + std::to_string(end));
     EXPECT_NE(t, nullptr);
-  });
+  };
+  parser_.run_context = &context;
   Sentence("*NVN*");
   RunRulePass(parser_, CompiledRuleTable::Of(table), RuleScan{});
-  SetRuleTraceHook(nullptr);
+  parser_.run_context = nullptr;
   EXPECT_EQ(fired, (std::vector<std::string>{"0:2-2", "1:1-1", "1:3-3"}));
   // The compiled form is kept per table.
   EXPECT_EQ(&CompiledRuleTable::Of(table), &CompiledRuleTable::Of(table));

@@ -60,27 +60,29 @@ void CParser::CloseParser() {
   is_open = 0;
 }
 
-namespace {
-bool g_late_passes = true;
-ParsePassObserver g_pass_observer = nullptr;
-}  // namespace
-
-void SetLateParserPasses(bool on) { g_late_passes = on; }
-void SetParsePassObserver(ParsePassObserver observer) { g_pass_observer = observer; }
+const qx::parser::ParseContext& CParser::context() const {
+  static const qx::parser::ParseContext kDefaults;
+  return run_context != nullptr ? *run_context : kDefaults;
+}
 
 void CParser::Parse(short fc, short arg2) {
+  using qx::parser::ParsePass;
   final_char = fc;
   parse_arg2 = arg2;
   if (!is_open) return;  // a parser opened without an engine has no tag strings
+  const qx::parser::ParseContext& ctx = context();
+  auto observe = [&](ParsePass pass) {
+    if (ctx.pass_observer) ctx.pass_observer(*this, pass);
+  };
   const short result = ApplySentenceRules();
-  if (g_pass_observer != nullptr) g_pass_observer(*this, ParsePass::kSentenceRules);
-  if (result != 1 || !g_late_passes) return;
+  observe(ParsePass::kSentenceRules);
+  if (result != 1 || !ctx.late_passes) return;
   ApplyCorrectionRules();
-  if (g_pass_observer != nullptr) g_pass_observer(*this, ParsePass::kCorrection);
+  observe(ParsePass::kCorrection);
   ApplyWordModels();
-  if (g_pass_observer != nullptr) g_pass_observer(*this, ParsePass::kWordModels);
+  observe(ParsePass::kWordModels);
   ApplyFinalRules();
-  if (g_pass_observer != nullptr) g_pass_observer(*this, ParsePass::kFinal);
+  observe(ParsePass::kFinal);
 }
 
 short CParser::ApplySentenceRules() { return 0; }

@@ -19,6 +19,7 @@
 #include "kernel/qx_export.h"
 #include "kernel/strlex.h"
 #include "kernel/word.h"
+#include "translation/parser/parse_context.h"
 
 class CKernelEngine;
 struct ENGINE_SETTINGS;
@@ -78,7 +79,8 @@ class QX_EXPORT CParser : public CEngineBinding {
   // The operations below keep the order of the class's table.
 
   // Runs the sentence rules and, when they hand back exactly 1 and the late
-  // passes are on, the correction, word-model and final passes. Does nothing while closed.
+  // passes of the run context are on, the correction, word-model and final
+  // passes. Does nothing while closed.
   virtual void Parse(short final_char, short arg2);
   virtual short ApplySentenceRules();
   virtual short ApplyQuestionRules();
@@ -178,6 +180,10 @@ class QX_EXPORT CParser : public CEngineBinding {
   };
   ActingRow acting_row;
 #endif
+  // The context of the run this parser serves (NULL: the defaults); the
+  // engine that owns the context sets it.
+  qx::parser::ParseContext* run_context = nullptr;
+  const qx::parser::ParseContext& context() const;
 
  protected:
 #ifdef QX_CHECK_REBUILD_SKIPS
@@ -242,26 +248,7 @@ class QX_EXPORT CEnParser : public CParser {
   short BuildWordArray(QUE_HEAD* q, in_word** w, char* t) override;
 };
 
-// Whether Parse runs the correction, word-model and final passes after the
-// sentence rules (on by default). The switch exists so that a measurement can
-// compare the parse with and without them.
-QX_EXPORT void SetLateParserPasses(bool on);
-
-// The passes of Parse, in the order they run.
-enum class ParsePass { kSentenceRules, kCorrection, kWordModels, kFinal };
-
-// Called after each pass that Parse runs (off while NULL), so that a test can
-// read the word array and the tag string between the passes.
-using ParsePassObserver = void (*)(CParser& parser, ParsePass pass);
-QX_EXPORT void SetParsePassObserver(ParsePassObserver observer);
-
 class CEnRuleParser;
-
-// The sentence rules run above the parser: the program installs their pass,
-// and CEnRuleParser::ApplySentenceRules runs it (with none installed it
-// hands back 1 and leaves the sentence as it is).
-using SentenceRulePass = short (*)(CEnRuleParser& parser);
-QX_EXPORT void SetSentenceRulePass(SentenceRulePass pass);
 
 class QX_EXPORT CEnRuleParser : public CEnParser {
  public:

@@ -313,8 +313,6 @@ const CompiledRuleTable& CompiledRuleTable::Of(const TYPED_PATTERN* rows) { retu
 
 namespace qx::rules {
 
-RuleTraceHook g_trace_hook = nullptr;
-
 void StartIndex::Build(const CParser& parser, const RuleScan& scan, const CompiledRuleTable& table) {
   const short count = scan.segments ? parser.count2 : parser.count;
   in_word* const* words = scan.segments ? parser.words2 : parser.words;
@@ -529,5 +527,3 @@ short ApplyGeneric(CParser& parser, const RuleScan& scan, const RuleMatch& m) {
 }
 
 }  // namespace qx::rules
-
-void SetRuleTraceHook(RuleTraceHook hook) { qx::rules::g_trace_hook = hook; }

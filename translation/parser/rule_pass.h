@@ -199,14 +199,7 @@ struct RuleNext {
   static RuleNext EndPass() { return {kEndPass, 0}; }
 };
 
-// Reports every row that fires (off while NULL): the table it belongs to,
-// the row, and the matched entries.
-using RuleTraceHook = void (*)(const void* table, std::size_t row, short start, short end);
-void SetRuleTraceHook(RuleTraceHook hook);
-
 namespace qx::rules {
-
-extern RuleTraceHook g_trace_hook;
 
 // Resumes in a row that do not pass the furthest start tried, after which
 // the scan goes on beyond it anyway, so that no action holds a row for ever.
@@ -312,6 +305,8 @@ inline bool CompiledRuleTable::Row::CanStart(const in_word* w) const {
 // the replacement did) and after a rebuild, the index is refreshed.
 template <typename Action>
 bool RunRulePass(CParser& parser, const CompiledRuleTable& table, const RuleScan& scan, Action&& action) {
+  // The run context's hook, read at every row that fires.
+  const auto& trace = parser.context().trace_hook;
   qx::rules::StartIndex index;
   bool index_built = false;
   // Whether the index may no longer describe the array: after a rebuild
@@ -364,7 +359,7 @@ bool RunRulePass(CParser& parser, const CompiledRuleTable& table, const RuleScan
       }
       if (end == 0) continue;
       const RuleMatch m{&table, r, &row, static_cast<short>(j), end, words[j], words[end], words[end - 1]};
-      if (qx::rules::g_trace_hook != nullptr) qx::rules::g_trace_hook(table.source(), r, m.start, m.end);
+      if (trace) trace(table.source(), r, m.start, m.end);
       const RuleRowScope acting(parser, r, table.typed() ? row.type : row.action, row.pattern);
       const RuleNext next = table.typed() || row.action != 0 ? action(m) : RuleNext::Generic();
       int at = j;
