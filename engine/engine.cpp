@@ -18,7 +18,7 @@
 #include "kernel/utils.h"
 #include "platform/console.h"
 #include "platform/paths.h"
-#include "rules/sentence_rules.h"
+#include "rules/driver/sentence_rules.h"
 #include "translation/de_en_engine.h"
 
 using engine::CopyText;

@@ -24,7 +24,7 @@
 #include "kernel/kernel_globals.h"
 #include "kernel/queue.h"
 #include "kernel/strlex.h"
-#include "rules/run_context.h"
+#include "rules/driver/run_context.h"
 
 class CListFile;
 class CFindBuffer;

@@ -5,7 +5,7 @@
 #include "engine/default_names.h"
 #include "engine/engine.h"
 #include "engine/text_util.h"
-#include "rules/answer_output.h"
+#include "rules/answers/answer_output.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 
 #include "kernel/kernel_globals.h"
 #include "kernel/word.h"
-#include "rules/sentence_tables.h"
+#include "rules/tables/sentence_tables.h"
 #include "translation/parser/correction_tables.h"
 #include "translation/parser/final_tables.h"
 #include "translation/parser/parser.h"

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "kernel/word.h"
-#include "rules/concept_table.h"
+#include "rules/meaning/concept_table.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "rules/class_bits.h"
-#include "rules/reply_tables.h"
-#include "rules/yes_no_tables.h"
+#include "rules/driver/class_bits.h"
+#include "rules/tables/reply_tables.h"
+#include "rules/tables/yes_no_tables.h"
 #include "tests/rules/phrase_clause_fixture.h"
 
 namespace {

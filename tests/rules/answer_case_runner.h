@@ -23,7 +23,7 @@
 #include <string>
 #include <vector>
 
-#include "rules/rule_action.h"
+#include "rules/driver/rule_action.h"
 
 namespace qx::test {
 

@@ -1,7 +1,7 @@
 // The answers' console side: pieces printed exactly and never as formats,
 // voice files after their text with their pauses, the answer log's life,
 // the typed reply, the clock of the time answer and the notation helpers.
-#include "rules/answer_output.h"
+#include "rules/answers/answer_output.h"
 
 #include <dirent.h>
 #include <gtest/gtest.h>
@@ -17,8 +17,8 @@
 
 #include "kernel/queue.h"
 #include "kernel/utils.h"
-#include "rules/concept_table.h"
-#include "rules/sense_effects.h"
+#include "rules/meaning/concept_table.h"
+#include "rules/tag_sense/sense_effects.h"
 #include "tests/rules/recording_answer_io.h"
 #include "tests/support/files.h"
 

@@ -1,7 +1,7 @@
 // The semantic class bits and rule flags: every named class has a bit of its
 // own, the shipped words carry the classes by their names, and the accessors
 // touch exactly their bits.
-#include "rules/class_bits.h"
+#include "rules/driver/class_bits.h"
 
 #include <gtest/gtest.h>
 

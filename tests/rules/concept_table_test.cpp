@@ -1,7 +1,7 @@
 // The concept table's shape: segments, entries and rows, the concept texts in
 // their order, the entries given in full row by row, the pauses and the
 // special line formats.
-#include "rules/concept_table.h"
+#include "rules/meaning/concept_table.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "kernel/word.h"
-#include "rules/concept_table.h"
+#include "rules/meaning/concept_table.h"
 
 namespace qx::concepts::testing {
 

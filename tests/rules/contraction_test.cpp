@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "rules/contraction_table.h"
+#include "rules/tables/contraction_table.h"
 #include "tests/rules/word_rule_fixture.h"
 
 namespace qx::test {

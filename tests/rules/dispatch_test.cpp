@@ -5,8 +5,8 @@
 #include <sstream>
 #include <string>
 
-#include "rules/action_dispatch.h"
-#include "rules/sentence_tables.h"
+#include "rules/driver/action_dispatch.h"
+#include "rules/tables/sentence_tables.h"
 
 namespace {
 

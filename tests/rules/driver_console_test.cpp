@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "rules/answer_output.h"
+#include "rules/answers/answer_output.h"
 #include "tests/rules/driver_fixture.h"
 #include "tests/support/files.h"
 #include "tests/support/piped_stdin.h"

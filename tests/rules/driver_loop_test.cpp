@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "rules/action_dispatch.h"
-#include "rules/sentence_rules.h"
+#include "rules/driver/action_dispatch.h"
+#include "rules/driver/sentence_rules.h"
 #include "tests/rules/recording_answer_io.h"
 #include "tests/translation/parser_fixture.h"
 

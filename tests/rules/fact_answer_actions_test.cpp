@@ -6,8 +6,8 @@
 #include <string>
 #include <utility>
 
-#include "rules/fact_tables.h"
-#include "rules/rule_action.h"
+#include "rules/driver/rule_action.h"
+#include "rules/tables/fact_tables.h"
 #include "tests/rules/answer_case_runner.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "rules/word_action_util.h"
+#include "rules/tag_sense/word_action_util.h"
 #include "tests/rules/word_rule_fixture.h"
 
 namespace qx::test {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "rules/object_sense_data.h"
-#include "rules/sense_effects.h"
+#include "rules/tables/object_sense_data.h"
+#include "rules/tag_sense/sense_effects.h"
 #include "tests/rules/word_rule_fixture.h"
 
 namespace qx::test {

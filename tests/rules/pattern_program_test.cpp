@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "rules/sentence_tables.h"
+#include "rules/tables/sentence_tables.h"
 #include "tests/rules/driver_fixture.h"
 #include "tests/translation/parser_fixture.h"
 #include "translation/parser/bullet_tables.h"

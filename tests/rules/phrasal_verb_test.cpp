@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "rules/phrasal_verb_data.h"
-#include "rules/sense_effects.h"
+#include "rules/tables/phrasal_verb_data.h"
+#include "rules/tag_sense/sense_effects.h"
 #include "tests/rules/word_rule_fixture.h"
 
 namespace qx::test {

@@ -1,7 +1,7 @@
 // The word, phrase and clause rule tables: complete (row counts, how codes
 // and replacements are spread, the codes shared by several rows), ended by a
 // NULL row, and exact on the rows whose bytes are easy to get wrong.
-#include "rules/sentence_tables.h"
+#include "rules/tables/sentence_tables.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The topic offer: one question per topic class of a noun, in row order, the
 // closing yes/no dialogue after the where-is answers and a word's meanings,
 // and the shorter offer of the phrase answer, which never reads a reply.
-#include "rules/topic_offer.h"
+#include "rules/answers/topic_offer.h"
 
 #include <gtest/gtest.h>
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "platform/paths.h"
-#include "rules/action_dispatch.h"
-#include "rules/sentence_tables.h"
+#include "rules/driver/action_dispatch.h"
+#include "rules/tables/sentence_tables.h"
 #include "tests/rules/recording_answer_io.h"
 #include "tests/support/files.h"
 #include "tests/translation/parser_fixture.h"

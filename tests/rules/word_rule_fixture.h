@@ -29,9 +29,9 @@
 
 #include "kernel/kernel_globals.h"
 #include "kernel/word.h"
-#include "rules/class_bits.h"
-#include "rules/rule_action.h"
-#include "rules/sentence_tables.h"
+#include "rules/driver/class_bits.h"
+#include "rules/driver/rule_action.h"
+#include "rules/tables/sentence_tables.h"
 #include "tests/rules/recording_answer_io.h"
 #include "tests/support/word_records.h"
 #include "translation/parser/parser.h"

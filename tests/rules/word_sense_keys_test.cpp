@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "kernel/word.h"
-#include "rules/class_bits.h"
-#include "rules/word_sense_data.h"
+#include "rules/driver/class_bits.h"
+#include "rules/tables/word_sense_data.h"
 
 namespace qx::test {
 namespace {
@@ -40,7 +40,7 @@ struct SourceTexts {
 };
 
 SourceTexts LiteralTexts() {
-  const std::string source = ReadFile(std::string(QX_SOURCE_ROOT) + "/rules/word_sense_data.cpp");
+  const std::string source = ReadFile(std::string(QX_SOURCE_ROOT) + "/rules/tables/word_sense_data.cpp");
   SourceTexts texts;
   std::size_t i = source.find("kContextRows[]");
   EXPECT_NE(i, std::string::npos);

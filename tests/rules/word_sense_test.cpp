@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "rules/sense_effects.h"
-#include "rules/word_sense_data.h"
+#include "rules/tables/word_sense_data.h"
+#include "rules/tag_sense/sense_effects.h"
 #include "tests/rules/word_rule_fixture.h"
 
 namespace qx::test {

@@ -6,8 +6,8 @@
 #include <set>
 #include <string>
 
-#include "rules/rule_action.h"
-#include "rules/sentence_tables.h"
+#include "rules/driver/rule_action.h"
+#include "rules/tables/sentence_tables.h"
 #include "tests/rules/word_rule_fixture.h"
 
 namespace qx::test {

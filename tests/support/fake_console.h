@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "rules/answer_output.h"
-#include "rules/run_context.h"
+#include "rules/answers/answer_output.h"
+#include "rules/driver/run_context.h"
 
 namespace qx::test {
 

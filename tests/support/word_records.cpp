@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "kernel/gram_fields.h"
-#include "rules/class_bits.h"
+#include "rules/driver/class_bits.h"
 
 namespace qxtest {
 

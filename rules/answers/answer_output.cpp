@@ -1,0 +1,228 @@
+#include "rules/answers/answer_output.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <string>
+#include <thread>
+
+#include "kernel/utils.h"
+#include "platform/console.h"
+#include "platform/opener.h"
+#include "platform/paths.h"
+#include "rules/driver/run_context.h"
+
+std::FILE* g_output_file = nullptr;
+char g_reply_buffer[10] = {};
+std::time_t g_start_time = std::time(nullptr);
+
+namespace qx::rules {
+
+namespace {
+
+bool IsBlank(int ch) {
+  return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\v' || ch == '\f' || ch == '\r';
+}
+
+unsigned char AsciiLower(unsigned char ch) { return ch >= 'A' && ch <= 'Z' ? ch - 'A' + 'a' : ch; }
+
+}  // namespace
+
+void ConsoleAnswerIo::Print(std::string_view text) { std::fwrite(text.data(), 1, text.size(), stdout); }
+
+void ConsoleAnswerIo::PlayVoice(const char* file) {
+  std::fflush(stdout);
+  platform::OpenWithPlayer(file);  // a missing player or file is not an error of the answer
+}
+
+// Runs of the whole program in tests set QX_NO_PAUSE, so that the pauses
+// after the answers do not wait (as QX_FIXED_TIME fixes the clock).
+void ConsoleAnswerIo::Pause(int ms) {
+  std::fflush(stdout);
+  const char* no_pause = platform::GetEnvironment("QX_NO_PAUSE");
+  if (no_pause != nullptr && *no_pause != '\0') return;
+  if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+bool ConsoleAnswerIo::ReadLine(char* out, std::size_t size) {
+  std::fflush(stdout);
+  if (context_.line_source != nullptr) return context_.line_source->ReadReplyLine(out, size);
+  return ReadLineFrom(stdin, out, size);
+}
+
+std::time_t ConsoleAnswerIo::Now() { return std::time(nullptr); }
+
+void ConsoleAnswerIo::WaitKey() {
+  std::fflush(stdout);
+  // A key that begins the next question is kept for it.
+  platform::WaitKeyKeepingText(context_.key_wait_keeps_text);
+}
+
+bool ReadLineFrom(std::FILE* in, char* out, std::size_t size) {
+  if (in == nullptr || out == nullptr || size == 0) return false;
+  int ch = std::fgetc(in);
+  if (ch == EOF) return false;
+  std::size_t n = 0;
+  for (; ch != EOF; ch = std::fgetc(in)) {
+    if (n + 1 < size) out[n++] = static_cast<char>(ch);
+    if (ch == '\n') break;
+  }
+  out[n] = '\0';
+  return true;
+}
+
+void TakeReplyWord(const char* line, char (&reply)[10]) {
+  std::size_t n = 0;
+  if (line != nullptr) {
+    while (*line != '\0' && IsBlank(static_cast<unsigned char>(*line))) ++line;
+    while (line[n] != '\0' && !IsBlank(static_cast<unsigned char>(line[n])) && n + 1 < sizeof reply) {
+      reply[n] = line[n];
+      ++n;
+    }
+  }
+  reply[n] = '\0';
+}
+
+std::string_view WordText(const in_word& w) {
+  return std::string_view(w.text, strnlen(w.text, sizeof w.text));
+}
+
+void PrintPiece(AnswerIo& io, std::string_view text) { io.Print(text); }
+
+void PrintPiece(AnswerIo& io, std::string_view format, std::string_view arg) {
+  std::string out;
+  out.reserve(format.size() + arg.size());
+  bool filled = false;
+  for (std::size_t i = 0; i < format.size(); ++i) {
+    if (format[i] == '%' && i + 1 < format.size()) {
+      if (format[i + 1] == '%') {
+        out += '%';
+        ++i;
+        continue;
+      }
+      if (format[i + 1] == 's' && !filled) {
+        out.append(arg);
+        filled = true;
+        ++i;
+        continue;
+      }
+    }
+    out += format[i];
+  }
+  io.Print(out);
+}
+
+void PrintPiece(AnswerIo& io, std::string_view format, const in_word& w) {
+  PrintPiece(io, format, WordText(w));
+}
+
+void PlayVoice(AnswerIo& io, const Voice& voice) {
+  io.PlayVoice(voice.file);
+  io.Pause(voice.pause_ms);
+}
+
+void BeginSentenceAnswers(AnswerIo& io) { io.unknown_word_voice_played = false; }
+
+void PlayUnknownWordVoice(AnswerIo& io) {
+  if (io.unknown_word_voice_played) return;
+  io.unknown_word_voice_played = true;
+  PlayVoice(io, voices::kUnknownWord);
+}
+
+void PauseSilently(AnswerIo& io, int ms) { io.Pause(ms); }
+
+AnswerLog::AnswerLog(const char* path) : path_(path), outer_(g_output_file) {
+  g_output_file = nullptr;
+  if (!platform::PathExists(path))
+    if (std::FILE* made = std::fopen(path, "a+")) std::fclose(made);
+}
+
+AnswerLog::~AnswerLog() {
+  if (file_ != nullptr) std::fclose(file_);
+  g_output_file = outer_;
+}
+
+void AnswerLog::Append(const char* line) {
+  if (line == nullptr) return;
+  if (!opened_) {
+    opened_ = true;
+    file_ = std::fopen(path_, "a+");
+    g_output_file = file_;
+  }
+  if (file_ != nullptr) std::fprintf(file_, "%s", line);
+}
+
+void ReadReply(AnswerIo& io, std::string_view prompt) {
+  io.Print(prompt);
+  // Room for a console line: the word is found after any leading blanks.
+  char line[2049];
+  if (io.ReadLine(line, sizeof line)) TakeReplyWord(line, g_reply_buffer);
+}
+
+void PrintFollowUpLine(AnswerIo& io, const in_word& last_word) {
+  PrintPiece(io, "If you have another question or comment about ");
+  PrintPiece(io, "%s, \n", last_word);
+  PrintPiece(io, "I will answer it later, if you ask me.\n");
+}
+
+bool FormatClock(std::time_t t, char (&out)[32]) {
+  static constexpr const char* kDays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+  static constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                            "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  std::tm local{};
+  if (localtime_r(&t, &local) == nullptr) return false;
+  if (local.tm_wday < 0 || local.tm_wday > 6 || local.tm_mon < 0 || local.tm_mon > 11) return false;
+  int n = std::snprintf(out, sizeof out, "%s %s%3d %02d:%02d:%02d %d\n", kDays[local.tm_wday],
+                        kMonths[local.tm_mon], local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec,
+                        1900 + local.tm_year);
+  return n > 0 && static_cast<std::size_t>(n) < sizeof out;
+}
+
+void PrintClock(AnswerIo& io) {
+  char text[32];
+  if (FormatClock(io.Now(), text)) io.Print(text);
+}
+
+const in_word* Next(const in_word* w, int n) {
+  for (int i = 0; i < n && w != nullptr; ++i) {
+    w = w->que.next != nullptr ? wrd_from_que(w->que.next) : nullptr;
+  }
+  return w;
+}
+
+bool TextIs(const in_word* w, const char* text) {
+  if (w == nullptr || text == nullptr) return false;
+  // Most words differ at once: the first bytes are compared before either
+  // length is measured (an empty text has its NUL there).
+  if (AsciiLower(static_cast<unsigned char>(w->text[0])) != AsciiLower(static_cast<unsigned char>(text[0])))
+    return false;
+  std::string_view a = WordText(*w);
+  std::string_view b(text);
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (AsciiLower(static_cast<unsigned char>(a[i])) != AsciiLower(static_cast<unsigned char>(b[i])))
+      return false;
+  }
+  return true;
+}
+
+std::string_view EndingScope(const in_word& w) {
+  const int len = std::clamp<int>(w.len, 0, static_cast<int>(sizeof w.text));
+  return {w.text, strnlen(w.text, static_cast<std::size_t>(len))};
+}
+
+bool TextEndsWith(const in_word* w, const char* ending) {
+  if (w == nullptr || ending == nullptr) return false;
+  return ScopeEndsWith(EndingScope(*w), ending, std::strlen(ending));
+}
+
+bool TagIs(const in_word* w, unsigned char tag) { return w != nullptr && w->tag == tag; }
+
+bool ClassBitsAre(const in_word* w, int word, int lo, int hi, unsigned value) {
+  if (w == nullptr || word < 0 || word > 10 || lo < 0 || hi > 31 || lo > hi) return false;
+  unsigned width = static_cast<unsigned>(hi - lo + 1);
+  std::uint32_t mask = width >= 32 ? 0xFFFFFFFFu : ((1u << width) - 1u);
+  return ((w->egram.w[word] >> lo) & mask) == value;
+}
+
+}  // namespace qx::rules

@@ -1,0 +1,251 @@
+// How the answers talk to the person at the console: printed pieces, voice
+// files with their pauses, the answer log "output.txt", the typed reply of a
+// follow-up question, and the clock of the time answer.
+//
+// Every answer action prints its answer as a run of pieces: fixed texts, or a
+// constant format with one "%s" filled with the text of a word. Text from the
+// input is only ever the argument, never the format. A voice file is played
+// after the text of its answer block, and its pause follows before the next
+// block is tested.
+//
+// The console, the player and the sleeps are reached through AnswerIo, so
+// that tests record the calls instead of playing sounds and waiting.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <string_view>
+
+#include "kernel/word.h"
+#include "rules/driver/class_bits.h"
+
+// The answer log while an answer action that logs is running; NULL otherwise
+// (no stream stays open between actions or sentences).
+extern std::FILE* g_output_file;
+// The last typed reply of a follow-up question (at most 9 characters). A
+// reply overwrites the previous one (an empty line leaves it empty), and end
+// of input keeps it.
+extern char g_reply_buffer[10];
+// The time at which the program started, set before main runs.
+extern std::time_t g_start_time;
+
+namespace qx::rules {
+
+struct RunContext;
+
+// The console side of the answers.
+class AnswerIo {
+ public:
+  virtual ~AnswerIo() = default;
+  // Writes text to standard output as it is.
+  virtual void Print(std::string_view text) = 0;
+  // Hands a voice file to the player and waits until the player returns.
+  virtual void PlayVoice(const char* file) = 0;
+  // Waits `ms` milliseconds.
+  virtual void Pause(int ms) = 0;
+  // Reads one whole input line (a typed reply): keeps at most size - 1 bytes
+  // of it in out, NUL-terminated, and drops the rest of the line, so that
+  // nothing of it is left for the next read. Returns false at end of input
+  // (no character left), leaving out as it was.
+  virtual bool ReadLine(char* out, std::size_t size) = 0;
+  // The present time.
+  virtual std::time_t Now() = 0;
+  // The wait at the end of every sentence: one key read without echo. This
+  // default waits for nothing (a stand-in console); the real console reads
+  // the key only when standard input is a terminal.
+  virtual void WaitKey() {}
+
+  // Whether the unknown-word voice has played since the sentence began.
+  bool unknown_word_voice_played = false;
+};
+
+// Where the console's lines come from while the program reads its input:
+// the program's own console reader, which counts every line it reads and
+// appends it to the input log. A typed reply is read through it, so that it
+// is a console line like any other.
+class ConsoleLineSource {
+ public:
+  virtual ~ConsoleLineSource() = default;
+  // As AnswerIo::ReadLine.
+  virtual bool ReadReplyLine(char* out, std::size_t size) = 0;
+};
+
+// The real console: standard output and input, the desktop's player through
+// the platform opener, real sleeps and the system clock. Standard output is
+// flushed before every play, pause and read, so that what was printed is seen
+// first (a prompt has no line end).
+class ConsoleAnswerIo : public AnswerIo {
+ public:
+  // The console of a run context, whose line source and key-wait switch it
+  // reads.
+  explicit ConsoleAnswerIo(const RunContext& context) : context_(context) {}
+  void Print(std::string_view text) override;
+  void PlayVoice(const char* file) override;
+  void Pause(int ms) override;
+  // Through the context's console line source when one is in place, else
+  // straight from standard input.
+  bool ReadLine(char* out, std::size_t size) override;
+  std::time_t Now() override;
+  // Reads one key without echo when standard input is a terminal; a
+  // printable key other than the space is shown and, when the context says
+  // so, kept as the first character of the next line. Piped input is
+  // neither waited for nor consumed.
+  void WaitKey() override;
+
+ private:
+  const RunContext& context_;
+};
+
+// Reads one line from `in` through its line feed (or the end of input) and
+// keeps its first size - 1 bytes, the line feed included when it fits; the
+// rest of a longer line is read and dropped. Returns false, leaving out
+// unchanged, when the input has ended.
+bool ReadLineFrom(std::FILE* in, char* out, std::size_t size);
+
+// The reply in a typed line: its first blank-delimited word, cut to its
+// first 9 characters; empty when the line holds no word.
+void TakeReplyWord(const char* line, char (&reply)[10]);
+
+// The text of a word record, bounded by its field.
+std::string_view WordText(const in_word& w);
+
+// Pieces.
+void PrintPiece(AnswerIo& io, std::string_view text);
+// Prints `format` with its one "%s" replaced by `arg` ("%%" prints '%'); the
+// argument is copied as it is, whatever its length or content.
+void PrintPiece(AnswerIo& io, std::string_view format, std::string_view arg);
+void PrintPiece(AnswerIo& io, std::string_view format, const in_word& w);
+
+// A voice file and the pause that follows it.
+struct Voice {
+  const char* file;
+  int pause_ms;
+};
+
+// The voices by what they say; a second pause of the same file is named
+// Long or Short after it.
+namespace voices {
+
+inline constexpr Voice kYes{"yes.mp3", 1200};
+inline constexpr Voice kYesLong{"yes.mp3", 1300};
+inline constexpr Voice kNo{"no.mp3", 1200};
+inline constexpr Voice kNoLong{"no.mp3", 1300};
+inline constexpr Voice kDontKnow{"dontknow.mp3", 2500};
+inline constexpr Voice kDontKnowShort{"dontknow.mp3", 1800};
+inline constexpr Voice kPerhaps{"perhaps.mp3", 1700};
+inline constexpr Voice kPerhapsShort{"perhaps.mp3", 1300};
+inline constexpr Voice kProbably{"probably.mp3", 1300};
+inline constexpr Voice kWell{"well.mp3", 1300};
+inline constexpr Voice kAlso{"also.mp3", 1300};
+inline constexpr Voice kWhy{"why.mp3", 1200};
+inline constexpr Voice kNot{"not.mp3", 1300};
+inline constexpr Voice kThanks{"thanks.mp3", 1500};
+inline constexpr Voice kCannotAnswer{"cannotanswer.mp3", 3300};
+inline constexpr Voice kUnknownWord{"unknown_w.mp3", 2500};
+
+}  // namespace voices
+
+// Every voice with its pause that an answer uses.
+inline constexpr std::array<Voice, 16> kVoiceRows = {
+    voices::kYes,      voices::kYesLong,       voices::kNo,           voices::kNoLong,
+    voices::kDontKnow, voices::kDontKnowShort, voices::kPerhaps,      voices::kPerhapsShort,
+    voices::kProbably, voices::kWell,          voices::kAlso,         voices::kWhy,
+    voices::kNot,      voices::kThanks,        voices::kCannotAnswer, voices::kUnknownWord,
+};
+
+// The pauses without sound of the word-meaning answers, in milliseconds.
+inline constexpr std::array<int, 16> kSilentPauses = {1100, 1100, 1100, 1100, 1100, 1200, 1200, 1200,
+                                                      1200, 1300, 1300, 1300, 1350, 1500, 1700, 1900};
+
+// Plays the voice file, then waits its pause (whatever the player did).
+void PlayVoice(AnswerIo& io, const Voice& voice);
+
+// The unknown-word voice and its pause come once per sentence, however many
+// unknown words it holds (a line of hundreds of them would otherwise keep
+// the program silent for minutes); each word still gets its message line.
+// The rule pass begins every sentence with BeginSentenceAnswers.
+void BeginSentenceAnswers(AnswerIo& io);
+// Plays the unknown-word voice with its pause, unless it has played since
+// the sentence began.
+void PlayUnknownWordVoice(AnswerIo& io);
+// Waits without sound.
+void PauseSilently(AnswerIo& io, int ms);
+
+// The answer log of one answer action. When made it creates "output.txt"
+// (as opening it for appending would) where the file does not exist, so the
+// file exists even when the action logs nothing; at the first line it opens
+// the file for appending with read access, and it closes it when the action
+// leaves by any path. Most actions log nothing, and opening and closing a
+// file costs more than looking whether it exists. Once the stream is open,
+// and while the log lives, g_output_file is its stream. When the file cannot
+// be opened the action still answers; its log lines are dropped. The path
+// must outlive the log.
+class AnswerLog {
+ public:
+  explicit AnswerLog(const char* path = kName);
+  ~AnswerLog();
+  AnswerLog(const AnswerLog&) = delete;
+  AnswerLog& operator=(const AnswerLog&) = delete;
+
+  // Whether the stream is open (from the first line logged on).
+  bool is_open() const { return file_ != nullptr; }
+  // Appends one fixed line (with its line end).
+  void Append(const char* line);
+
+  static constexpr const char* kName = "output.txt";
+
+ private:
+  const char* path_;
+  std::FILE* file_ = nullptr;
+  bool opened_ = false;  // the stream was asked for (it stays closed when that failed)
+  std::FILE* outer_;
+};
+
+// Prints the prompt, then reads the reply: one whole input line, whose first
+// word (at most 9 characters) goes to g_reply_buffer. A line without a word
+// (an empty line) is an empty reply; at end of input the buffer keeps its
+// old contents.
+void ReadReply(AnswerIo& io, std::string_view prompt);
+
+// The two pieces that end several answers: an offer to answer another
+// question about the last word later.
+void PrintFollowUpLine(AnswerIo& io, const in_word& last_word);
+
+// The present time in the C library's 24-character date form with its line
+// end ("Wed Jun 30 21:49:08 1993\n"), in local time. Returns false when the
+// time cannot be converted (nothing is written then).
+bool FormatClock(std::time_t t, char (&out)[32]);
+// Prints the present time as the time answer tells it.
+void PrintClock(AnswerIo& io);
+
+// The notation in which the answers state their tests. A missing word (a
+// neighbour past the end of the sentence) is passed as nullptr, and every
+// test on it is false.
+
+// The record reached from w by following its queue link n times (delimiters
+// count like words); nullptr when the queue ends first.
+const in_word* Next(const in_word* w, int n);
+// The text of w equals `text`, regardless of ASCII case.
+bool TextIs(const in_word* w, const char* text);
+// The text of w ends with `ending` (case-sensitive).
+bool TextEndsWith(const in_word* w, const char* ending);
+// The part of w's text that an ending is tested on, as the kernel's isflex
+// reads it: up to the NUL, at most the word's recorded length.
+std::string_view EndingScope(const in_word& w);
+// The scope ends with the n bytes of ending; never for n == 0.
+inline bool ScopeEndsWith(std::string_view scope, const char* ending, std::size_t n) {
+  return n != 0 && n <= scope.size() && scope.back() == ending[n - 1] &&
+         std::memcmp(scope.data() + scope.size() - n, ending, n) == 0;
+}
+bool TagIs(const in_word* w, unsigned char tag);
+// Bits lo to hi of word `word` of the egram record, read as a number, equal
+// value.
+bool ClassBitsAre(const in_word* w, int word, int lo, int hi, unsigned value);
+// The sentence is a question: its final character is '?'.
+inline bool IsQuestion(int final_char) { return final_char == '?'; }
+
+}  // namespace qx::rules
