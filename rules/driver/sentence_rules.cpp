@@ -31,7 +31,7 @@ namespace {
 // `current` follows whether the word array is current as the action begins
 // (qx::parser::CurrentWords).
 RuleNext RunAction(CEnRuleParser& parser, RuleTable table, const PATTERN_RULE* rows, DispatchLookup lookup,
-                   RunContext& context, qx::parser::CurrentWords& current, const ::RuleMatch& found) {
+                   RunContext& context, qx::parser::CurrentWords& current, const PassMatch& found) {
   const DispatchEntry& entry = lookup(table, found.row->action);
   if (entry.kind == DispatchKind::kGeneric || entry.action == nullptr) {
     current.After(found, false, RuleNext::Generic());  // the generic replacement writes
@@ -86,7 +86,7 @@ bool RunRuleTable(CEnRuleParser& parser, RuleTable table, const PATTERN_RULE* ro
     };
   }
   qx::parser::CurrentWords current;
-  const bool whole = RunRulePass(parser, CompiledRuleTable::Of(rows), scan, [&](const ::RuleMatch& found) {
+  const bool whole = RunRulePass(parser, CompiledRuleTable::Of(rows), scan, [&](const PassMatch& found) {
     return RunAction(parser, table, rows, lookup, context, current, found);
   });
   if (trace != nullptr) context.trace_hook = nullptr;

@@ -22,7 +22,7 @@ class CorrectionRules : public ParserTest {
   // Runs one row of a correction table with that table's actions.
   void RunRow(int table, const PATTERN_RULE& row) {
     const PATTERN_RULE rows[] = {row, {nullptr, nullptr, 0}};
-    RunRulePass(parser_, CompiledRuleTable(rows), RuleScan{0, -1}, [this, table](const RuleMatch& m) {
+    RunRulePass(parser_, CompiledRuleTable(rows), RuleScan{0, -1}, [this, table](const PassMatch& m) {
       return qx::parser::CorrectionAction(table, parser_, m);
     });
   }
@@ -241,7 +241,7 @@ TEST_F(CorrectionRules, TranslationWritesStayInTheWordsOwnBuffer) {
 TEST_F(CorrectionRules, NeighboursOutsideTheArrayAreNoWord) {
   // Code 2 of table 1 looks at W[k+1] after the last 'G'; code 4 at F+.
   Sentence("N");
-  const RuleMatch m{nullptr, 0, nullptr, 0, 0, W(0), W(0), nullptr};
+  const PassMatch m{nullptr, 0, nullptr, 0, 0, W(0), W(0), nullptr};
   qx::parser::Act a(parser_, m);
   EXPECT_EQ(a.W(-1), nullptr);
   EXPECT_EQ(a.W(parser_.count), nullptr);

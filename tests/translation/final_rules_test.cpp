@@ -26,7 +26,7 @@ class FinalRules : public ParserTest {
     const PATTERN_RULE rows[] = {row, {nullptr, nullptr, 0}};
     RuleScan scan{0, -1};
     scan.in_place = table == 2;
-    RunRulePass(parser_, CompiledRuleTable(rows), scan, [this, table](const RuleMatch& m) {
+    RunRulePass(parser_, CompiledRuleTable(rows), scan, [this, table](const PassMatch& m) {
       ++fired_;
       return qx::parser::FinalAction(table, parser_, m);
     });
@@ -144,7 +144,7 @@ TEST(CurrentWords, CurrentOnlyWithoutAGenericRowBetween) {
                                {"N", nullptr, 18}, {"N", nullptr, 8}, {nullptr, nullptr, 0}};
   const CompiledRuleTable table(rows);
   auto match = [&](std::size_t row) {
-    return RuleMatch{&table, row, &table.row(row), 1, 1, nullptr, nullptr, nullptr};
+    return PassMatch{&table, row, &table.row(row), 1, 1, nullptr, nullptr, nullptr};
   };
   const RuleNext resume = RuleNext::Resume(1);
   const struct {

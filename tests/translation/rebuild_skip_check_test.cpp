@@ -22,7 +22,7 @@ class RebuildSkipCheck : public ParserTest {
   void RunAction(Write write) {
     const PATTERN_RULE table[] = {{"NV", nullptr, 7}, {nullptr, nullptr, 0}};
     Sentence("*NVN*");
-    RunRulePass(parser_, CompiledRuleTable(table), RuleScan{}, [&](const RuleMatch& m) {
+    RunRulePass(parser_, CompiledRuleTable(table), RuleScan{}, [&](const PassMatch& m) {
       const WordBuildInputs before = WordBuildInputs::Of(m.first_word);
       write();
       parser_.RebuildUnlessUnchanged(true, std::span(&before, 1));

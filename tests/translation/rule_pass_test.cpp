@@ -41,26 +41,26 @@ TEST_F(RulePass, ActionsChooseWhereTheScanGoesOn) {
       {nullptr, nullptr, 0},
   };
   struct Case {
-    RuleNext (*next)(const RuleMatch&);
+    RuleNext (*next)(const PassMatch&);
     const char* expected;
     std::vector<short> starts;
   };
   const Case cases[] = {
-      {[](const RuleMatch&) { return RuleNext::Generic(); }, "*VVVV*", {1, 2, 3, 4}},
-      {[](const RuleMatch& m) { return RuleNext::Resume(static_cast<short>(m.start + 1)); },
+      {[](const PassMatch&) { return RuleNext::Generic(); }, "*VVVV*", {1, 2, 3, 4}},
+      {[](const PassMatch& m) { return RuleNext::Resume(static_cast<short>(m.start + 1)); },
        "*NNNN*",
        {1, 3}},
-      {[](const RuleMatch&) { return RuleNext::EndRow(); }, "*NNNN*", {1}},
+      {[](const PassMatch&) { return RuleNext::EndRow(); }, "*NNNN*", {1}},
       // A resume before the first start goes on from the first start.
-      {[](const RuleMatch&) { return RuleNext::Resume(-100); }, "*NNNN*", {}},
+      {[](const PassMatch&) { return RuleNext::Resume(-100); }, "*NNNN*", {}},
       // An action that steps back for ever is moved on after a while.
-      {[](const RuleMatch& m) { return RuleNext::Resume(static_cast<short>(m.start - 1)); }, "*NNNN*", {}},
+      {[](const PassMatch& m) { return RuleNext::Resume(static_cast<short>(m.start - 1)); }, "*NNNN*", {}},
   };
   for (const Case& c : cases) {
     Sentence("*NNNN*");
     std::vector<short> starts;
     RuleScan scan;
-    EXPECT_TRUE(RunRulePass(parser_, CompiledRuleTable(table), scan, [&](const RuleMatch& m) {
+    EXPECT_TRUE(RunRulePass(parser_, CompiledRuleTable(table), scan, [&](const PassMatch& m) {
       starts.push_back(m.start);
       EXPECT_EQ(m.first_word, W(m.start));
       EXPECT_EQ(m.last_word, W(m.end));
@@ -77,7 +77,7 @@ TEST_F(RulePass, ActionsChooseWhereTheScanGoesOn) {
   const PATTERN_RULE two[] = {{"N", nullptr, 1}, {"N", "V", 0}, {nullptr, nullptr, 0}};
   Sentence("*NN*");
   EXPECT_FALSE(RunRulePass(parser_, CompiledRuleTable(two), RuleScan{},
-                           [](const RuleMatch&) { return RuleNext::EndPass(); }));
+                           [](const PassMatch&) { return RuleNext::EndPass(); }));
   EXPECT_EQ(Tags(), "*NN*");
 }
 
@@ -106,7 +106,7 @@ TEST_F(RulePass, BoundsAndTheRebuildAfterARowThatDeleted) {
   EXPECT_EQ(Tags(), "*NN*");
   const PATTERN_RULE mixed[] = {{"[NA]V", "@ ", 3}, {nullptr, nullptr, 0}};
   Sentence("*NVAV*");
-  RunRulePass(parser_, CompiledRuleTable(mixed), RuleScan{}, [this](const RuleMatch& m) {
+  RunRulePass(parser_, CompiledRuleTable(mixed), RuleScan{}, [this](const PassMatch& m) {
     if (m.start == 1) return RuleNext::Generic();
     parser_.ApplyPrimary(m.start, m.end, m.row->pattern, "@@");
     return RuleNext::Resume(m.end);
@@ -130,7 +130,7 @@ TEST_F(RulePass, AnActionMayFreeTheWordsItsRolesPointAt) {
   const PATTERN_RULE table[] = {{"NV", "AA", 9}, {"[AN]", "N", 0}, {nullptr, nullptr, 0}};
   Sentence("*NVANV*");
   int calls = 0;
-  RunRulePass(parser_, CompiledRuleTable(table), RuleScan{}, [&](const RuleMatch& m) {
+  RunRulePass(parser_, CompiledRuleTable(table), RuleScan{}, [&](const PassMatch& m) {
     ++calls;
     m.first_word->tag = ' ';
     m.last_word->tag = ' ';
@@ -155,7 +155,7 @@ TEST_F(RulePass, ARowLaterInThePassSeesTagsThatAnActionSetInPlace) {
     RuleScan scan;
     scan.try_every_row = every_row;
     std::vector<std::size_t> fired;
-    RunRulePass(parser_, CompiledRuleTable(table), scan, [&](const RuleMatch& m) {
+    RunRulePass(parser_, CompiledRuleTable(table), scan, [&](const PassMatch& m) {
       fired.push_back(m.row_index);
       m.first_word->tag = m.row->action == 4 ? 'Q' : 'V';
       parser_.tags[m.start] = static_cast<char>(m.first_word->tag);
@@ -179,7 +179,7 @@ TEST_F(RulePass, RowsAfterAnUngroupingTestTheWordsOwnTexts) {
     RuleScan scan;
     scan.try_every_row = every_row;
     std::vector<std::string> fired;
-    RunRulePass(parser_, CompiledRuleTable(table), scan, [&](const RuleMatch& m) {
+    RunRulePass(parser_, CompiledRuleTable(table), scan, [&](const PassMatch& m) {
       fired.push_back(std::to_string(m.row_index) + "@" + std::to_string(m.start));
       if (m.row_index == 0) parser_.UnmergeSentence();
       return RuleNext::EndRow();
@@ -372,7 +372,7 @@ TEST_F(SkipIdentity, ActionsThatRetagOrSwapAnyWordSeeTheSameRowsFire) {
       std::string fired;
       RuleScan scan;
       scan.try_every_row = every_row;
-      RunRulePass(parser_, table, scan, [&](const RuleMatch& m) {
+      RunRulePass(parser_, table, scan, [&](const PassMatch& m) {
         fired += std::to_string(m.row_index) + "@" + std::to_string(m.start) + " ";
         const short count = parser_.count;
         if (choices() % 2 != 0 && count > 2) {
@@ -459,7 +459,7 @@ TEST_F(SkipIdentity, TheShippedCorrectionAndFinalTablesSkipOnlyWhereNothingMatch
     int matched = 0;
     for (const PATTERN_RULE* rows : tables) {
       const CompiledRuleTable& table = CompiledRuleTable::Of(rows);
-      qx::rules::StartIndex index;
+      qx::pass::StartIndex index;
       index.Build(parser_, RuleScan{}, table);
       for (std::size_t r = 0; r < table.size(); ++r) {
         const CompiledRuleTable::Row& row = table.row(r);

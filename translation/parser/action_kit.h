@@ -6,7 +6,7 @@
 //   using namespace qx::kit;                 // the tests and writes below
 //   Roles r(parser, start, end, first, last, prev, leaves_current);
 //   if (Has(r.F, classes::kPerson) && TagIn(r.L1, "NZ")) SetTran(r.L, "he");
-// The late passes build Roles from their RuleMatch (RolesOf in rule_actions.h);
+// The late passes build Roles from their PassMatch (RolesOf in rule_actions.h);
 // the sentence rules build it from theirs. Class bits and grammar bits are
 // named in class_bits.h (classes::, flags::) and gram_bits.h (gram::,
 // subcodes::).

@@ -14,7 +14,7 @@
 
 using namespace qx::parser;
 
-RuleNext qx::parser::CorrectionAction(int table, CParser& parser, const RuleMatch& m) {
+RuleNext qx::parser::CorrectionAction(int table, CParser& parser, const PassMatch& m) {
   const LateTable late = table == 1   ? LateTable::kCorrection1
                          : table == 2 ? LateTable::kCorrection2
                                       : LateTable::kCorrection3;
@@ -26,7 +26,7 @@ short CEnRuleParser::ApplyCorrectionRules() {
   RebuildWords();
   const RuleScan words_scan{0, -1};
   RunRulePass(*this, CompiledRuleTable::Of(g_correction_rules1), words_scan,
-              [this](const RuleMatch& m) { return CorrectionAction(1, *this, m); });
+              [this](const PassMatch& m) { return CorrectionAction(1, *this, m); });
   if (changed) RebuildWords();
   count = GroupSegmentsAlt(queue, words, tags);
   if (final_char == '?') {
@@ -34,12 +34,12 @@ short CEnRuleParser::ApplyCorrectionRules() {
     if (changed) RebuildWords();
   }
   RunRulePass(*this, CompiledRuleTable::Of(g_correction_rules2), words_scan,
-              [this](const RuleMatch& m) { return CorrectionAction(2, *this, m); });
+              [this](const PassMatch& m) { return CorrectionAction(2, *this, m); });
   if (changed) RebuildWords();
   UnmergeSentence();
   RebuildWords();
   RunRulePass(*this, CompiledRuleTable::Of(g_correction_rules3), words_scan,
-              [this](const RuleMatch& m) { return CorrectionAction(3, *this, m); });
+              [this](const PassMatch& m) { return CorrectionAction(3, *this, m); });
   if (changed) RebuildWords();
   return 1;
 }

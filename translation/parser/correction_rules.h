@@ -8,6 +8,6 @@
 
 namespace qx::parser {
 
-RuleNext CorrectionAction(int table, CParser& parser, const RuleMatch& m);
+RuleNext CorrectionAction(int table, CParser& parser, const PassMatch& m);
 
 }  // namespace qx::parser

@@ -27,7 +27,7 @@ void Join(in_word* word, in_word* from) {
 
 }  // namespace
 
-RuleNext qx::parser::FinalAction(int table, CParser& parser, const RuleMatch& m, CurrentWords* current) {
+RuleNext qx::parser::FinalAction(int table, CParser& parser, const PassMatch& m, CurrentWords* current) {
   bool leaves_current = false;
   if (table != 1) return RunLateAction(LateTable::kFinal2, parser, m, false, leaves_current);
   const bool words_current = current != nullptr && current->At(m);
@@ -74,13 +74,13 @@ short CEnRuleParser::ApplyFinalRules() {
   const RuleScan words_scan{0, -1};
   CurrentWords current;
   RunRulePass(*this, CompiledRuleTable::Of(g_final_rules1), words_scan,
-              [this, &current](const RuleMatch& m) { return FinalAction(1, *this, m, &current); });
+              [this, &current](const PassMatch& m) { return FinalAction(1, *this, m, &current); });
   if (changed) RebuildWords();
   count = GroupSegments(queue, words, tags);
   RuleScan heads_scan{0, -1};
   heads_scan.in_place = true;
   RunRulePass(*this, CompiledRuleTable::Of(g_final_rules2), heads_scan,
-              [this](const RuleMatch& m) { return FinalAction(2, *this, m); });
+              [this](const PassMatch& m) { return FinalAction(2, *this, m); });
   UnmergeList(queue);
   RebuildWords();
   for (short i = 1; i < count; ++i)

@@ -11,7 +11,7 @@ class CurrentWords;
 
 // With `current`, the actions of table 1 leave out a closing rebuild that
 // would change nothing (one tracker per run of the table).
-RuleNext FinalAction(int table, CParser& parser, const RuleMatch& m, CurrentWords* current = nullptr);
+RuleNext FinalAction(int table, CParser& parser, const PassMatch& m, CurrentWords* current = nullptr);
 
 // Each word whose label letter is upper case takes the digit of the nearest
 // word below it with the same letter in lower case, else of the nearest

@@ -57,7 +57,7 @@ const char* LateActionName(LateTable table, std::uint8_t code) {
 
 const std::vector<std::string>& LateActionFaults() { return TheRegistry().faults; }
 
-RuleNext RunLateAction(LateTable table, CParser& parser, const RuleMatch& m, bool words_current,
+RuleNext RunLateAction(LateTable table, CParser& parser, const PassMatch& m, bool words_current,
                        bool& leaves_current) {
   const LateAction action = LateActionFor(table, m.row->action);
   if (action == nullptr) return RuleNext::Generic();

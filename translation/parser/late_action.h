@@ -52,7 +52,7 @@ inline bool HasLateAction(LateTable table, std::uint8_t code) {
 // Runs the registered action of the match's code with its roles; the generic
 // replacement when the code has none. words_current: the array was current
 // as the match was made; leaves_current is set when the action left it so.
-RuleNext RunLateAction(LateTable table, CParser& parser, const RuleMatch& m, bool words_current,
+RuleNext RunLateAction(LateTable table, CParser& parser, const PassMatch& m, bool words_current,
                        bool& leaves_current);
 
 // The action families, each listing its rows (possibly none yet): the

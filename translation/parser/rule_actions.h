@@ -66,7 +66,7 @@ struct Act {
   // Set by an action whose last step left the array current.
   bool leaves_current = false;
 
-  Act(CParser& parser, const RuleMatch& m)
+  Act(CParser& parser, const PassMatch& m)
       : p(parser), s(m.start), e(m.end), F(m.first_word), L(m.last_word), P(m.prev_word), row(m.row) {}
 
   // W[k], or no word outside the array.
@@ -127,12 +127,12 @@ struct Act {
 // action code lies between its row and this one.
 class CurrentWords {
  public:
-  bool At(const RuleMatch& m) const {
+  bool At(const PassMatch& m) const {
     if (!set_ || m.table == nullptr || m.row_index < row_) return false;
     return m.row_index == row_ ||
            m.table->RowsWithoutActionBefore(m.row_index) == m.table->RowsWithoutActionBefore(row_ + 1);
   }
-  void After(const RuleMatch& m, bool left_current, const RuleNext& next) {
+  void After(const PassMatch& m, bool left_current, const RuleNext& next) {
     set_ = left_current && next.kind == RuleNext::kResume;
     row_ = m.row_index;
   }

@@ -311,7 +311,7 @@ void CompiledRuleTable::IndexRows() {
 const CompiledRuleTable& CompiledRuleTable::Of(const PATTERN_RULE* rows) { return Cached(rows); }
 const CompiledRuleTable& CompiledRuleTable::Of(const TYPED_PATTERN* rows) { return Cached(rows); }
 
-namespace qx::rules {
+namespace qx::pass {
 
 void StartIndex::Build(const CParser& parser, const RuleScan& scan, const CompiledRuleTable& table) {
   const short count = scan.segments ? parser.count2 : parser.count;
@@ -512,7 +512,7 @@ std::size_t StartIndex::NextRow(std::size_t r) const {
   return row_words_ * 64 + 64;
 }
 
-short ApplyGeneric(CParser& parser, const RuleScan& scan, const RuleMatch& m) {
+short ApplyGeneric(CParser& parser, const RuleScan& scan, const PassMatch& m) {
   in_word** words = scan.segments ? parser.words2 : parser.words;
   char* tags = scan.segments ? parser.tags2 : parser.tags;
   if (!scan.in_place) {
@@ -526,4 +526,4 @@ short ApplyGeneric(CParser& parser, const RuleScan& scan, const RuleMatch& m) {
   return m.start;
 }
 
-}  // namespace qx::rules
+}  // namespace qx::pass

@@ -172,7 +172,7 @@ struct RuleScan {
 
 // One match, as the pass's action sees it. The word roles are taken right
 // after the match and are not refreshed when the action rebuilds the array.
-struct RuleMatch {
+struct PassMatch {
   const CompiledRuleTable* table;
   std::size_t row_index;
   const CompiledRuleTable::Row* row;
@@ -199,16 +199,16 @@ struct RuleNext {
   static RuleNext EndPass() { return {kEndPass, 0}; }
 };
 
-namespace qx::rules {
+namespace qx::pass {
 
 // Resumes in a row that do not pass the furthest start tried, after which
 // the scan goes on beyond it anyway, so that no action holds a row for ever.
 constexpr int kMaxStandingTries = 64;
 
 // The generic replacement of a match; returns where the scan goes on. (The
-// match record is named in full: the sentence rules have a RuleMatch of their
+// match record is named in full: the sentence rules have a PassMatch of their
 // own in this namespace.)
-short ApplyGeneric(CParser& parser, const RuleScan& scan, const ::RuleMatch& m);
+short ApplyGeneric(CParser& parser, const RuleScan& scan, const PassMatch& m);
 
 // Which rows of a table can match at which starts of a scan, by the words
 // at the entries, taken at one moment. A row can match at a start only where
@@ -285,7 +285,7 @@ class StartIndex {
   std::vector<std::uint64_t> any_row_;  // the rows that can match at some start
 };
 
-}  // namespace qx::rules
+}  // namespace qx::pass
 
 inline bool CompiledRuleTable::Row::CanStart(const in_word* w) const {
   // The text test reads the key word of a segment head.
@@ -293,7 +293,7 @@ inline bool CompiledRuleTable::Row::CanStart(const in_word* w) const {
          (!text_at[0] || qx::pattern::LeadMayMatch(LeadAt(0), w->key_word != nullptr ? w->key_word : w));
 }
 
-// Runs a compiled table. action(const RuleMatch&) -> RuleNext is called for
+// Runs a compiled table. action(const PassMatch&) -> RuleNext is called for
 // rows with a non-zero code and for every row of a typed table; code 0 takes
 // the generic replacement. Returns false when an action ended the whole pass.
 // Patterns are matched through their programs, read once with the table,
@@ -307,7 +307,7 @@ template <typename Action>
 bool RunRulePass(CParser& parser, const CompiledRuleTable& table, const RuleScan& scan, Action&& action) {
   // The run context's hook, read at every row that fires.
   const auto& trace = parser.context().trace_hook;
-  qx::rules::StartIndex index;
+  qx::pass::StartIndex index;
   bool index_built = false;
   // Whether the index may no longer describe the array: after a rebuild
   // between rows, and after a match that ended its row's scan (after other
@@ -358,14 +358,14 @@ bool RunRulePass(CParser& parser, const CompiledRuleTable& table, const RuleScan
             row.program.Match(words, tags, j, j + row.decided, count, static_cast<std::size_t>(row.decided));
       }
       if (end == 0) continue;
-      const RuleMatch m{&table, r, &row, static_cast<short>(j), end, words[j], words[end], words[end - 1]};
+      const PassMatch m{&table, r, &row, static_cast<short>(j), end, words[j], words[end], words[end - 1]};
       if (trace) trace(table.source(), r, m.start, m.end);
       const RuleRowScope acting(parser, r, table.typed() ? row.type : row.action, row.pattern);
       const RuleNext next = table.typed() || row.action != 0 ? action(m) : RuleNext::Generic();
       int at = j;
       switch (next.kind) {
         case RuleNext::kGeneric:
-          at = qx::rules::ApplyGeneric(parser, scan, m);
+          at = qx::pass::ApplyGeneric(parser, scan, m);
           break;
         case RuleNext::kResume:
           at = next.at;
@@ -381,7 +381,7 @@ bool RunRulePass(CParser& parser, const CompiledRuleTable& table, const RuleScan
       if (at < scan.first_start - 1) at = scan.first_start - 1;
       if (at >= furthest) {
         standing = 0;
-      } else if (++standing > qx::rules::kMaxStandingTries) {
+      } else if (++standing > qx::pass::kMaxStandingTries) {
         at = furthest;
         standing = 0;
       }
@@ -404,5 +404,5 @@ bool RunRulePass(CParser& parser, const CompiledRuleTable& table, const RuleScan
 
 // A table whose every row takes the generic replacement.
 inline bool RunRulePass(CParser& parser, const CompiledRuleTable& table, const RuleScan& scan) {
-  return RunRulePass(parser, table, scan, [](const RuleMatch&) { return RuleNext::Generic(); });
+  return RunRulePass(parser, table, scan, [](const PassMatch&) { return RuleNext::Generic(); });
 }

@@ -401,7 +401,7 @@ void CEnRuleParser::ApplySegmentRules() {
   scan.first_start = 1;
   scan.bound_from_count = -1;
   scan.segments = true;
-  RunRulePass(*this, CompiledRuleTable::Of(g_segment_rules), scan, [this](const RuleMatch& m) {
+  RunRulePass(*this, CompiledRuleTable::Of(g_segment_rules), scan, [this](const PassMatch& m) {
     ApplySegmentType(*this, m.row->type, m.start, m.end);
     return RuleNext::Resume(m.end);
   });
