@@ -24,8 +24,6 @@ bool IsBlank(int ch) {
   return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\v' || ch == '\f' || ch == '\r';
 }
 
-unsigned char AsciiLower(unsigned char ch) { return ch >= 'A' && ch <= 'Z' ? ch - 'A' + 'a' : ch; }
-
 }  // namespace
 
 void ConsoleAnswerIo::Print(std::string_view text) { std::fwrite(text.data(), 1, text.size(), stdout); }
@@ -183,29 +181,6 @@ void PrintClock(AnswerIo& io) {
   if (FormatClock(io.Now(), text)) io.Print(text);
 }
 
-const in_word* Next(const in_word* w, int n) {
-  for (int i = 0; i < n && w != nullptr; ++i) {
-    w = w->que.next != nullptr ? wrd_from_que(w->que.next) : nullptr;
-  }
-  return w;
-}
-
-bool TextIs(const in_word* w, const char* text) {
-  if (w == nullptr || text == nullptr) return false;
-  // Most words differ at once: the first bytes are compared before either
-  // length is measured (an empty text has its NUL there).
-  if (AsciiLower(static_cast<unsigned char>(w->text[0])) != AsciiLower(static_cast<unsigned char>(text[0])))
-    return false;
-  std::string_view a = WordText(*w);
-  std::string_view b(text);
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (AsciiLower(static_cast<unsigned char>(a[i])) != AsciiLower(static_cast<unsigned char>(b[i])))
-      return false;
-  }
-  return true;
-}
-
 std::string_view EndingScope(const in_word& w) {
   const int len = std::clamp<int>(w.len, 0, static_cast<int>(sizeof w.text));
   return {w.text, strnlen(w.text, static_cast<std::size_t>(len))};
@@ -215,8 +190,6 @@ bool TextEndsWith(const in_word* w, const char* ending) {
   if (w == nullptr || ending == nullptr) return false;
   return ScopeEndsWith(EndingScope(*w), ending, std::strlen(ending));
 }
-
-bool TagIs(const in_word* w, unsigned char tag) { return w != nullptr && w->tag == tag; }
 
 bool ClassBitsAre(const in_word* w, int word, int lo, int hi, unsigned value) {
   if (w == nullptr || word < 0 || word > 10 || lo < 0 || hi > 31 || lo > hi) return false;

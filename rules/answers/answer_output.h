@@ -22,6 +22,7 @@
 
 #include "kernel/word.h"
 #include "rules/driver/class_bits.h"
+#include "translation/parser/action_kit.h"
 
 // The answer log while an answer action that logs is running; NULL otherwise
 // (no stream stays open between actions or sentences).
@@ -226,11 +227,11 @@ void PrintClock(AnswerIo& io);
 // neighbour past the end of the sentence) is passed as nullptr, and every
 // test on it is false.
 
-// The record reached from w by following its queue link n times (delimiters
-// count like words); nullptr when the queue ends first.
-const in_word* Next(const in_word* w, int n);
-// The text of w equals `text`, regardless of ASCII case.
-bool TextIs(const in_word* w, const char* text);
+// Next (a neighbour n queue links on), TextIs (the whole text, ignoring
+// ASCII case) and TagIs are the action toolkit's.
+using qx::kit::Next;
+using qx::kit::TagIs;
+using qx::kit::TextIs;
 // The text of w ends with `ending` (case-sensitive).
 bool TextEndsWith(const in_word* w, const char* ending);
 // The part of w's text that an ending is tested on, as the kernel's isflex
@@ -241,7 +242,6 @@ inline bool ScopeEndsWith(std::string_view scope, const char* ending, std::size_
   return n != 0 && n <= scope.size() && scope.back() == ending[n - 1] &&
          std::memcmp(scope.data() + scope.size() - n, ending, n) == 0;
 }
-bool TagIs(const in_word* w, unsigned char tag);
 // Bits lo to hi of word `word` of the egram record, read as a number, equal
 // value.
 bool ClassBitsAre(const in_word* w, int word, int lo, int hi, unsigned value);

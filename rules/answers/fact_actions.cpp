@@ -389,7 +389,7 @@ ActionResult ColoursAndWhoIs(RuleMatch& m) {
     if (Colour(r.F2)) ColourOf(io, r.L);
   }
   if (TextIn(r.F, {"who", "who's"})) {
-    for (const in_word* named : {f3, Next(r.F, 2)}) {
+    for (const in_word* named : {f3, static_cast<const in_word*>(Next(r.F, 2))}) {
       if (!TagIs(named, 'N')) continue;
       if (TagIs(r.L1, 'N')) {
         Say(io, {"I do not know exactly ", r.F, r.F1, named, r.L1}, voices::kDontKnow);
