@@ -224,8 +224,13 @@ std::string FirstDifference(const BuiltState& kept, const BuiltState& built) {
 }  // namespace
 
 // Makes the rebuild that was to be left out and stops the program when it
-// changed anything.
+// changed anything. The check copies the whole sentence at every left-out
+// rebuild, so a sentence grows its cost with the square of its length:
+// sentences longer than any that a test or an ordinary text holds (as a
+// fuzzer makes them) are not checked.
 void CParser::CheckLeftOutRebuild() {
+  constexpr short kLongestChecked = 64;
+  if (count > kLongestChecked) return;
   const BuiltState kept = BuiltState::Of(*this);
   RebuildWords();
   const std::string difference = FirstDifference(kept, BuiltState::Of(*this));
