@@ -341,7 +341,9 @@ constexpr PlainRow kPlainRows[] = {
      nullptr, nullptr},  // vegetation field 0
 };
 
-bool Nation(const in_word* f) { return E(f, 2, 7) || E(f, 4, 26) || E(f, 5, 13); }
+bool Nation(const in_word* f) {
+  return Has(f, classes::kNation) || Has(f, classes::kCountry) || Has(f, classes::kLanguage);
+}
 bool Assumption(const in_word* f) {
   return EndsIn(f, "ssumption") || Is(f, "assume|assumed|assuming|assumes");
 }
@@ -420,7 +422,9 @@ const ContextRow kContextRows[] = {
     {[](F f, F) { return Is(f, "strike off|strike out"); }, "-E2:22", false, {"s", "ft"}},
     {[](F f, F) { return Tag(f, 'N') && Is(f, "buckram"); }, "-E1:16", false, {"b", "m"}},
     {[](F f, F n) { return Is(f, "according") && Is(n, "to"); }, "-E2:26", false, {"a", "g"}},
-    {[](F f, F) { return Flag(f, 21) && E(f, 5, 15) && E(f, 2, 15) && EndsIn(f, "ake"); },
+    {[](F f, F) {
+       return Flag(f, 21) && Has(f, classes::kDrink) && Has(f, classes::kAlcohol) && EndsIn(f, "ake");
+     },
      "-E5:15 -E2:15",
      false,
      {nullptr, "e"}},
@@ -429,7 +433,10 @@ const ContextRow kContextRows[] = {
      "-E2:27",
      false,
      {nullptr, "degns"}},
-    {[](F f, F n) { return EndsIn(f, "ssumption") && E(n, 3, 29); }, "-E5:21 -E2:27", false, {nullptr, "n"}},
+    {[](F f, F n) { return EndsIn(f, "ssumption") && Has(n, classes::kTime); },
+     "-E5:21 -E2:27",
+     false,
+     {nullptr, "n"}},
     {[](F f, F) { return Tag(f, 'V') && Is(f, "nix|nixed|nixes"); }, "+E2:6", false, {"n", "dsx"}},
     {[](F f, F) { return Tag(f, 'A') && Is(f, "arab"); }, "-E1:10 -E2:7", false, {"a", "b"}},
     {[](F f, F) { return Tag(f, 'A') && Is(f, "arabic"); }, "-E5:13", false, {"a", "c"}},
@@ -442,14 +449,18 @@ const ContextRow kContextRows[] = {
     {[](F f, F) { return BeginsUpper(f) && Is(f, "us"); }, "tag=N +E4:26 +E4:19", false, {"u", "s"}},
     {[](F f, F) { return BeginsUpper(f) && Is(f, "nato"); }, "tag=N +E2:21 +E5:29", false, {"n", "o"}},
     {[](F f, F) { return Tag(f, 'A') && Is(f, "fig"); }, "-E3:10", false, {"f", "g"}},
-    {[](F f, F) { return E(f, 4, 26) && EndsIn(f, "s") && BeginsUpper(f); }, "tag=N", false, {nullptr, "s"}},
-    {[](F f, F) { return E(f, 4, 26) && E(f, 4, 19) && EndsIn(f, "s.a"); },
+    {[](F f, F) { return Has(f, classes::kCountry) && EndsIn(f, "s") && BeginsUpper(f); },
+     "tag=N",
+     false,
+     {nullptr, "s"}},
+    {[](F f, F) { return Has(f, classes::kCountry) && Has(f, classes::kAmerica) && EndsIn(f, "s.a"); },
      "+E4:19 tag=N",
      false,
      {nullptr, "a"}},
     {[](F f, F n) {
        return Tag(f, 'N') && Is(f, "arms") &&
-              (E(n, 2, 26) || E(n, 5, 29) || E(n, 2, 16) || E(n, 2, 6) || Is(n, "race"));
+              (Has(n, classes::kAgreement) || Has(n, classes::kMilitary) || Has(n, classes::kDelivery) ||
+               Has(n, classes::kEnd) || Is(n, "race"));
      },
      "-E3:9 +E4:29",
      false,
@@ -481,7 +492,10 @@ const ContextRow kContextRows[] = {
     {[](F f, F) { return Tag(f, 'A') && Is(f, "sustained"); }, "-E3:3 +E2:4", false, {"s", "d"}},
     {[](F f, F) { return Tag(f, 'V') && Is(f, "breakout"); }, "-E2:24 +E3:12", false, {"b", "t"}},
     {[](F f, F) { return Tag(f, 'V') && Is(f, "beef"); }, "food=0 +E2:11 +E3:5", false, {"b", "f"}},
-    {[](F f, F) { return Tag(f, 'A') && E(f, 4, 1) && EndsIn(f, "eal"); }, "-E4:1", false, {nullptr, "l"}},
+    {[](F f, F) { return Tag(f, 'A') && Has(f, classes::kMoney) && EndsIn(f, "eal"); },
+     "-E4:1",
+     false,
+     {nullptr, "l"}},
     {[](F f, F) { return Tag(f, 'N') && Is(f, "lame"); }, "-E2:9 -E3:5", false, {"l", "e"}},
     {[](F f, F) { return Tag(f, 'N') && Is(f, "toe"); }, "-E2:22", false, {"t", "e"}},
     {[](F f, F) { return BeginsUpper(f) && Is(f, "bill"); }, "-E2:17 -E3:31 -E3:9 +E4:11", false, {"b", "l"}},
@@ -540,7 +554,8 @@ const ContextRow kContextRows[] = {
     {[](F f, F) { return Tag(f, 'A') && Is(f, "poached"); }, "+E2:18 -E3:22", false, {"p", "d"}},
     {[](F f, F) { return Tag(f, 'A') && Is(f, "express"); }, "+E5:3 -E1:11 -E1:30 -E1:19", false, {"e", "s"}},
     {[](F f, F) { return Tag(f, 'V') && Is(f, "expresses"); }, "-E5:3 -E1:11 -E1:30", false, {"e", "s"}},
-    {[](F f, F) { return Tag(f, 'A') && (E(f, 1, 10) || E(f, 4, 11)); }, "tag=N", false, kAnyText},
+    {[](F f, F) { return Tag(f, 'A') && (Has(f, classes::kPerson) || Has(f, classes::kName)); }, "tag=N",
+     false, kAnyText},
     {[](F f, F) { return EndsInAny(f, "hampionship|ournament|ompetition") || Is(f, "award|contest|prize"); },
      "flag32",
      false,
@@ -562,7 +577,7 @@ const ContextRow kContextRows[] = {
      {nullptr, "n"}},
     {[](F f, F) { return Tag(f, 'N') && Is(f, "fly"); }, "-E5:8 -E5:7 +E3:4", false, {"f", "y"}},
     {[](F f, F n) { return Tag(n, 'N') && Is(f, "sole"); }, "-E3:9 -E3:16 flag15", false, {"s", "e"}},
-    {[](F f, F n) { return E(f, 5, 30) && EndsIn(f, "apital") && Is(n, "of"); },
+    {[](F f, F n) { return Has(f, classes::kTown) && EndsIn(f, "apital") && Is(n, "of"); },
      "-E4:1",
      false,
      {nullptr, "l"}},
@@ -573,30 +588,32 @@ const ContextRow kContextRows[] = {
      {"t", "k"}},
     {[](F f, F) { return Tag(f, 'V') && Is(f, "like"); }, "+E2:10", false, {"l", "e"}},
     {[](F f, F) { return Tag(f, 'A') && Is(f, "vice"); }, "-E3:5", false, {"v", "e"}},
-    {[](F f, F n) { return E(n, 4, 30) && Is(f, "ft"); }, "-E3:30 +E3:29", false, {"f", "t"}},
-    {[](F f, F n) { return E(n, 6, 0) && Is(f, "master"); }, "-E1:10 -E3:11", false, {"m", "r"}},
-    {[](F f, F n) { return E(n, 6, 0) && Is(f, "study"); }, "-E2:30 -E5:12", false, {"s", "y"}},
+    {[](F f, F n) { return Has(n, classes::kWork) && Is(f, "ft"); }, "-E3:30 +E3:29", false, {"f", "t"}},
+    {[](F f, F n) { return Has(n, classes::kRoom) && Is(f, "master"); }, "-E1:10 -E3:11", false, {"m", "r"}},
+    {[](F f, F n) { return Has(n, classes::kRoom) && Is(f, "study"); }, "-E2:30 -E5:12", false, {"s", "y"}},
     {[](F f, F n) { return Numeral(f) && Is(n, "grand"); }, "F+ +E4:1", false, kAnyText},
     {[](F f, F n) { return Numeral(f) && Is(n, "bucks"); }, "F+ +E4:1 -E3:6 -E4:0 -E1:11", false, kAnyText},
     {[](F f, F n) {
-       return E(f, 5, 28) && EndsIn(f, "ll") && n != nullptr && (n->tense == 1 || n->tag == 'E');
+       return Has(f, classes::kIllness) && EndsIn(f, "ll") && n != nullptr &&
+              (n->tense == 1 || n->tag == 'E');
      },
      "-E5:28 +E3:5",
      false,
      {nullptr, "l"}},
     {[](F f, F n) { return Is(f, "black") && Is(n, "humour|humor"); }, "-E5:4 +E3:5", false, {"b", "k"}},
-    {[](F f, F n) { return E(n, 3, 29) && EndsIn(n, "riday") && Is(f, "black"); },
+    {[](F f, F n) { return Has(n, classes::kTime) && EndsIn(n, "riday") && Is(f, "black"); },
      "-E5:4 F+ +E4:16",
      false,
      {"b", "k"}},
     // A word that the lookup left unknown is reported here, before the rows
     // below may retag it.
     {[](F f, F) { return Tag(f, '#') || Tag(f, '?') || Tag(f, 0x89); }, "", true, kAnyText},
-    {[](F f, F n) { return (Is(f, "of|full") || E(f, 4, 12)) && Is(n, "term"); }, "F+ -E3:31 +E3:29", false,
-     kAnyText},
+    {[](F f, F n) { return (Is(f, "of|full") || Has(f, classes::kBuilding)) && Is(n, "term"); },
+     "F+ -E3:31 +E3:29", false, kAnyText},
     {[](F f, F n) { return Is(f, "arms") && Is(n, "race"); }, "F+ -E5:11 -E1:10", false, {"a", "s"}},
-    {[](F f, F n) { return E(f, 5, 26) && Is(n, "race"); }, "F+ -E5:11 -E1:10 +E4:13", false, kAnyText},
-    {[](F f, F n) { return E(f, 3, 6) && Is(n, "race"); }, "F+ -E1:10 +E4:13", false, kAnyText},
+    {[](F f, F n) { return Has(f, classes::kVehicle) && Is(n, "race"); }, "F+ -E5:11 -E1:10 +E4:13", false,
+     kAnyText},
+    {[](F f, F n) { return Has(f, classes::kAnimal) && Is(n, "race"); }, "F+ -E1:10 +E4:13", false, kAnyText},
     {[](F f, F n) { return Is(f, "look|looks|looked") && Is(n, "forward|ahead"); },
      "+E6:13",
      false,
@@ -607,7 +624,7 @@ const ContextRow kContextRows[] = {
      "flag30",
      false,
      {nullptr, "gnrs"}},
-    {[](F f, F) { return Tag(f, 'N') && E(f, 3, 29) && EndsInAny(f, "eek|day"); },
+    {[](F f, F) { return Tag(f, 'N') && Has(f, classes::kTime) && EndsInAny(f, "eek|day"); },
      "flag31",
      false,
      {nullptr, "ky"}},
@@ -619,7 +636,8 @@ const ContextRow kContextRows[] = {
     {[](F f, F) { return Is(f, "b&b"); }, "tag=A food=1 +E4:12", false, {"b", "b"}},
     {[](F f, F n) { return Tag(f, 'P') && (Tag(n, 'L') || Tag(n, 'J') || Tag(n, 'Q')); }, "F+ flag16", false,
      kAnyText},
-    {[](F f, F n) { return E(f, 2, 21) && E(n, 3, 17); }, "F+ -E3:17 +E4:11", false, kAnyText},
+    {[](F f, F n) { return Has(f, classes::kUnion) && Has(n, classes::kPlanet); }, "F+ -E3:17 +E4:11", false,
+     kAnyText},
     {[](F f, F) { return Tag(f, 'V') && Is(f, "arm"); }, "-E3:9 +E4:29", false, {"a", "m"}},
     {[](F f, F) { return (Tag(f, 'A') || Tag(f, 'N')) && Is(f, "cast"); },
      "-E1:22 +E2:25",
