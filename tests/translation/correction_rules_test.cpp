@@ -10,12 +10,15 @@
 #include <vector>
 
 #include "tests/translation/parser_fixture.h"
+#include "translation/parser/action_kit.h"
 #include "translation/parser/correction_tables.h"
+#include "translation/parser/gram_bits.h"
 #include "translation/parser/rule_actions.h"
 
 namespace {
 
 using qxtest::ParserTest;
+namespace gram = qx::parser::gram;
 
 class CorrectionRules : public ParserTest {
  protected:
@@ -121,9 +124,9 @@ TEST_F(CorrectionRules, ActionsOnTheirRows) {
        &t2[26],
        "*NGs*",
        {},
-       [](CorrectionRules&, in_word** w) { qx::parser::SetE(w[2], 8, 19); },
+       [](CorrectionRules&, in_word** w) { qx::parser::Set(w[2], gram::kClauseVerb); },
        "*NFs*",
-       [](in_word** w) { EXPECT_TRUE(qx::parser::E(w[2], 8, 2)); }},
+       [](in_word** w) { EXPECT_TRUE(qx::parser::Has(w[2], gram::kPassiveReading)); }},
       {"code 31 last G becomes N", 2, &t2[112], "*BVG*", {}, none, "*BVN*", nothing},
       // Code 44: a noun-or-verb after a noun of another number is a verb and
       // takes the noun's number ("dogs sleep", "dog sleeps"); with the same
@@ -175,7 +178,7 @@ TEST_F(CorrectionRules, ActionsOnTheirRows) {
        {"", "over", "x"},
        [](CorrectionRules&, in_word** w) {
          qx::parser::SetTran(w[1], "uber");
-         qx::parser::SetE(w[2], 3, 29);
+         qx::parser::Set(w[2], qx::parser::classes::kTime);
        },
        "*`N*",
        [](in_word** w) { EXPECT_STREQ(w[1]->tran, ""); }},
@@ -187,7 +190,7 @@ TEST_F(CorrectionRules, ActionsOnTheirRows) {
        [](CorrectionRules&, in_word** w) {
          w[1]->egram.w[9] = 0xA3u << 15;
          w[2]->egram.w[9] = 0xA3u << 15;
-         qx::parser::SetE(w[1], 9, 29);
+         qx::parser::Set(w[1], gram::kGovernsGenitive);
          w[1]->egram.w[10] = 5u << 2;
        },
        "*AP*",
@@ -202,7 +205,7 @@ TEST_F(CorrectionRules, ActionsOnTheirRows) {
        &t3[68],
        "*dP*",
        {},
-       [](CorrectionRules&, in_word** w) { qx::parser::SetE(w[1], 9, 29); },
+       [](CorrectionRules&, in_word** w) { qx::parser::Set(w[1], gram::kGovernsGenitive); },
        "*dP*",
        [](in_word** w) { EXPECT_EQ(w[2]->mark, 0); }},
   };
@@ -242,12 +245,13 @@ TEST_F(CorrectionRules, NeighboursOutsideTheArrayAreNoWord) {
   // Code 2 of table 1 looks at W[k+1] after the last 'G'; code 4 at F+.
   Sentence("N");
   const PassMatch m{nullptr, 0, nullptr, 0, 0, W(0), W(0), nullptr};
-  qx::parser::Act a(parser_, m);
+  bool leaves_current = false;
+  const qx::kit::Roles a(parser_, m.start, m.end, m.first_word, m.last_word, m.prev_word, leaves_current);
   EXPECT_EQ(a.W(-1), nullptr);
   EXPECT_EQ(a.W(parser_.count), nullptr);
   EXPECT_EQ(a.T(parser_.count + 3), '\0');
-  EXPECT_EQ(qx::parser::Act::Next(W(0)), nullptr);
-  EXPECT_FALSE(qx::parser::E(nullptr, 8, 1));
+  EXPECT_EQ(qx::kit::Next(W(0)), nullptr);
+  EXPECT_FALSE(qx::parser::Has(nullptr, gram::kSimplePastReading));
 }
 
 TEST_F(CorrectionRules, WholePassWithAndWithoutQuestion) {

@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "tests/translation/parser_fixture.h"
+#include "translation/parser/action_kit.h"
 #include "translation/parser/final_tables.h"
+#include "translation/parser/gram_bits.h"
 #include "translation/parser/rule_actions.h"
 
 namespace {
 
-using qx::parser::E;
-using qx::parser::SetE;
 using qxtest::ParserTest;
 
 class FinalRules : public ParserTest {
@@ -53,7 +53,8 @@ TEST_F(FinalRules, ActionsOnTheirRows) {
       {"code 10 repeated tag becomes C", 1, &t1[10], "*&O*", [](in_word** w) { w[1]->prev_tag = '&'; },
        "*CO*", none, 1},
       {"code 15 sets tf", 1, &t1[13], "*AbV*", none, "*AbV*", [](in_word** w) { EXPECT_EQ(w[3]->tf, 1); }, 1},
-      {"code 17 particle", 2, &t2[1], "*Nx*", [](in_word** w) { SetE(w[2], 8, 15); }, "*NU*", none, 1},
+      {"code 17 particle", 2, &t2[1], "*Nx*",
+       [](in_word** w) { qx::parser::Set(w[2], qx::parser::gram::kParticipleReading); }, "*NU*", none, 1},
       {"code 78 from and to", 2, &t2[55], "*PP*",
        [](in_word** w) {
          w[1]->egram.w[9] = 0xA4u << 15;

@@ -77,7 +77,8 @@ bool ConditionHolds(CParser& p, char letter, in_word* M, short e) {
     case 't':
       return E->tag == 'N';
     case 'w':
-      return M->mark != 'w' && !(E->mark == 'w' && !Bit(E->egram.w[8], 11));
+      return M->mark != 'w' &&
+             !(E->mark == 'w' && !qx::parser::Has(E->egram, qx::parser::gram::kBoundPreposition));
     default:
       return true;
   }
@@ -155,7 +156,7 @@ short CEnRuleParser::ApplyWordModels() {
     }
     if (M->tag == 'P') {
       M->mark = 'w';
-    } else if (E->tag == 'P' && !Bit(E->egram.w[8], 11)) {
+    } else if (E->tag == 'P' && !qx::parser::Has(E->egram, qx::parser::gram::kBoundPreposition)) {
       E->mark = 'w';
     }
     if (parts.part[1] != nullptr && parts.part[1][0] != '\0') {
