@@ -80,6 +80,21 @@ bool WaitForEcho(int master, bool on, std::string* seen = nullptr) {
 
 bool WaitForEchoOff(int master) { return WaitForEcho(master, false); }
 
+// Waits, with a timeout, until the terminal's output seen holds the byte.
+bool WaitForShown(int master, char byte, std::string* seen) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (seen->find(byte) == std::string::npos) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    pollfd p{master, POLLIN, 0};
+    char buffer[256];
+    if (poll(&p, 1, 10) <= 0) continue;
+    ssize_t n = read(master, buffer, sizeof buffer);
+    if (n <= 0) return false;
+    seen->append(buffer, static_cast<size_t>(n));
+  }
+  return true;
+}
+
 TEST(WaitKeyKeepingText, APrintableKeyIsShownAndBeginsTheNextLineOtherKeysAreUsedUp) {
   struct Case {
     const char* name;
@@ -116,6 +131,11 @@ TEST(WaitKeyKeepingText, APrintableKeyIsShownAndBeginsTheNextLineOtherKeysAreUse
     ASSERT_TRUE(WaitForEcho(master, false, &seen));
     ASSERT_EQ(write(master, &c.key, 1), 1);
     ASSERT_TRUE(WaitForEcho(master, true, &seen));
+    // The key that is kept is shown by the child after it turns the echo
+    // back on: typing on before it shows would race with it.
+    if (c.seen[0] != 'z') {
+      ASSERT_TRUE(WaitForShown(master, c.seen[0], &seen));
+    }
     ASSERT_EQ(write(master, "z\n", 2), 2);
     char buffer[256];
     ssize_t n;
