@@ -45,7 +45,7 @@ namespace gram {
 inline constexpr ClassBit kVerbCodeL{1, 18};
 // A word that "most" before it makes a superlative.
 inline constexpr ClassBit kTakesMost{5, 24};
-// Words that pair with each other (the second takes the variant А).
+// Words that pair with each other (the second takes the variant subcodes::kVariantA).
 inline constexpr ClassBit kPairing{5, 27};
 // A word the passes have placed in its clause (as a subject, a link or a
 // verb with its object).
@@ -202,30 +202,30 @@ inline constexpr GramField kVariantNumber{10, 2, 5};
 // the word, or a mark of its reading.
 namespace subcodes {
 
-inline constexpr unsigned char kVariantA = 0x80;        // А
-inline constexpr unsigned char kVariantV = 0x82;        // В
-inline constexpr unsigned char kVariantD = 0x84;        // Д
-inline constexpr unsigned char kVariantI = 0x88;        // И
-inline constexpr unsigned char kVariantM = 0x8C;        // М
-inline constexpr unsigned char kVariantN = 0x8D;        // Н
-inline constexpr unsigned char kVariantP = 0x8F;        // П
-inline constexpr unsigned char kVariantR = 0x90;        // Р
-inline constexpr unsigned char kVariantT = 0x92;        // Т
-inline constexpr unsigned char kVariantYa = 0x9F;       // Я
-inline constexpr unsigned char kVariantSmallA = 0xA0;   // а
-inline constexpr unsigned char kVariantBe = 0xA1;       // б: the prefix translation follows the word
-inline constexpr unsigned char kVariantGe = 0xA3;       // г
-inline constexpr unsigned char kVariantDe = 0xA4;       // д
-inline constexpr unsigned char kVariantYe = 0xA5;       // е
-inline constexpr unsigned char kVariantSmallI = 0xA8;   // и
-inline constexpr unsigned char kVariantShortI = 0xA9;   // й
-inline constexpr unsigned char kVariantKha = 0xE5;      // х
+inline constexpr unsigned char kVariantA = 0x80;        // '\200'
+inline constexpr unsigned char kVariantV = 0x82;        // '\202'
+inline constexpr unsigned char kVariantD = 0x84;        // '\204'
+inline constexpr unsigned char kVariantI = 0x88;        // '\210'
+inline constexpr unsigned char kVariantM = 0x8C;        // '\214'
+inline constexpr unsigned char kVariantN = 0x8D;        // '\215'
+inline constexpr unsigned char kVariantP = 0x8F;        // '\217'
+inline constexpr unsigned char kVariantR = 0x90;        // '\220'
+inline constexpr unsigned char kVariantT = 0x92;        // '\222'
+inline constexpr unsigned char kVariantYa = 0x9F;       // '\237'
+inline constexpr unsigned char kVariantSmallA = 0xA0;   // '\240'
+inline constexpr unsigned char kVariantBe = 0xA1;       // '\241': the prefix translation follows the word
+inline constexpr unsigned char kVariantGe = 0xA3;       // '\243'
+inline constexpr unsigned char kVariantDe = 0xA4;       // '\244'
+inline constexpr unsigned char kVariantYe = 0xA5;       // '\245'
+inline constexpr unsigned char kVariantSmallI = 0xA8;   // '\250'
+inline constexpr unsigned char kVariantShortI = 0xA9;   // '\251'
+inline constexpr unsigned char kVariantKha = 0xE5;      // '\345'
 inline constexpr unsigned char kPastParticiple = 'n';   // the participle reading of an 'E' verb
 inline constexpr unsigned char kFirstVariant = '1';     // the first variant of the translation
-inline constexpr unsigned char kVariantEn = 0xAD;       // н
+inline constexpr unsigned char kVariantEn = 0xAD;       // '\255'
 inline constexpr unsigned char kSecondVariant = '2';    // the second variant of the translation
-inline constexpr unsigned char kVariantSmallO = 0xAE;   // о
-inline constexpr unsigned char kVariantSmallPe = 0xAF;  // п
+inline constexpr unsigned char kVariantSmallO = 0xAE;   // '\256'
+inline constexpr unsigned char kVariantSmallPe = 0xAF;  // '\257'
 inline constexpr unsigned char kQuoted = '"';           // a participle in quotes
 
 }  // namespace subcodes
