@@ -319,9 +319,11 @@ const Row kVerbObjectRows[] = {
                Has(f, classes::kIncrease) || Has(f, classes::kEating));
      },
      "L plant=1 -E1:12 -E4:12 -E4:30"},
-    {[](W f, W l) { return E(l, 1, 15) && Is(f, "pose|posed|posing|poses"); }, "-E1:12 -E1:19 +E2:31"},
+    {[](W f, W l) { return Has(l, classes::kPosedAsMade) && Is(f, "pose|posed|posing|poses"); },
+     "-E1:12 -E1:19 +E2:31"},
     {[](W f, W l) { return Has(l, classes::kSpeech) && Is(f, "pose|posed|posing|poses"); }, "+E1:12 -E1:19"},
-    {[](W f, W l) { return E(l, 2, 19) && Is(f, "pose|posed|posing|poses"); }, "+E1:12 -E1:19"},
+    {[](W f, W l) { return Has(l, classes::kPosedAsPut) && Is(f, "pose|posed|posing|poses"); },
+     "+E1:12 -E1:19"},
     {[](W f, W l) { return Has(l, classes::kTime) && Is(f, "pose|posed|posing|poses"); },
      "-E1:12 -E1:19 +E2:6 +E2:12"},
     {[](W f, W l) {

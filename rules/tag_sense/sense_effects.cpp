@@ -66,9 +66,6 @@ void ForEachAlternative(const char* list, const std::function<void(std::string_v
 
 bool EndsIn(const in_word* w, const char* ending) { return TextEndsWith(w, ending); }
 
-bool E(const in_word* w, int word, int bit) {
-  return Has(w, ClassBit{static_cast<std::uint8_t>(word), static_cast<std::uint8_t>(bit)});
-}
 unsigned Food(const in_word* w) { return w != nullptr ? FieldValue(w->egram, classes::kFood) : 0; }
 unsigned Plant(const in_word* w) { return w != nullptr ? FieldValue(w->egram, classes::kVegetation) : 0; }
 bool Flag(const in_word* w, int n) { return w != nullptr && RuleFlag(*w, n) != 0; }

@@ -98,8 +98,6 @@ using kit::TranHas;
 // The word-tests of the lexicon rows, false (or 0) for a missing word.
 inline bool Is(const in_word* w, const TextList& alternatives) { return alternatives.Holds(w); }  // TextIn
 inline bool Tag(const in_word* w, unsigned char tag) { return w != nullptr && w->tag == tag; }
-// En:b, class bit b of egram word n.
-bool E(const in_word* w, int word, int bit);
 // The values of the food and vegetation fields.
 unsigned Food(const in_word* w);
 unsigned Plant(const in_word* w);

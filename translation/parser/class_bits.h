@@ -12,7 +12,8 @@
 //
 // The rules also set or test bits that have no class name: word 1 bits 15,
 // 17, 18; word 2 bit 19; word 4 bit 4; word 5 bit 27; word 6 bits 7, 8, 10,
-// 12, 14, 21, 23, 25, 27, 28.
+// 12, 14, 21, 23, 25, 27, 28. Those that code tests are named below by their
+// use.
 //
 // Rule flags are one-byte marks of a word, numbered 1 to 32, 0 when the word
 // is made and set by the sentence rules; flag N is rule_flags[N - 1].
@@ -120,6 +121,9 @@ inline constexpr ClassBit kBlow{1, 31};
 // Not a class: the word keeps its form (a noun no plural, a verb no -ed
 // ending); with it or kVerbCodeL a past form may read as a participle.
 inline constexpr ClassBit kUninflected{1, 17};
+// Not a class the answers name: a thing that "pose" makes (pose a threat);
+// with it "pose" reads as making.
+inline constexpr ClassBit kPosedAsMade{1, 15};
 
 // Word 2.
 // smell; on a verb: smell; aroma (good), stink (bad).
@@ -158,6 +162,9 @@ inline constexpr ClassBit kDelivery{2, 16};
 inline constexpr ClassBit kLaw{2, 17};
 // cooking; on a verb: cook.
 inline constexpr ClassBit kCooking{2, 18};
+// Not a class the answers name: a thing that "pose" puts forward (pose a
+// case); with it "pose" reads as put.
+inline constexpr ClassBit kPosedAsPut{2, 19};
 // seeing; as a person: witness; on a verb: see, look, find, meet, visit, read, search; where-is: 'on the
 // scene'.
 inline constexpr ClassBit kSeeing{2, 20};

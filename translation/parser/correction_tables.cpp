@@ -457,16 +457,6 @@ const PATTERN_RULE g_question_rules[1] = {
 
 namespace qx::parser {
 
-namespace {
-
-// A branch chosen by a named grammar bit of the preposition.
-constexpr PrepositionCase Branch(ClassBit governs, unsigned char subcode, std::uint8_t case_bits,
-                                 std::array<const char*, 8> tran) {
-  return {governs.word, governs.bit, subcode, case_bits, tran};
-}
-
-}  // namespace
-
 // The texts are kept as they are ("at" for value 4 of the first branch,
 // "hinten", "aut"); the final pass has its own table with other texts.
 const std::array<PrepositionCase, kPrepositionCaseRows> kCorrectionPrepositionCases = {{

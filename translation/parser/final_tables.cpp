@@ -2,6 +2,8 @@
 // are tag letters of the internal code page.
 #include "translation/parser/final_tables.h"
 
+#include "translation/parser/gram_bits.h"
+
 const PATTERN_RULE g_final_rules1[36] = {
     /* 0 */ {"[ZGA][VXUxY][VEeu]", nullptr, 3},
     /* 1 */ {"H<A>N~N", nullptr, 4},
@@ -171,11 +173,16 @@ namespace qx::parser {
 // Differs from the correction pass's table on purpose: "on" for value 4 of
 // the first branch, values 6 and 7, "beyond" and "from".
 const std::array<PrepositionCase, kPrepositionCaseRows> kFinalPrepositionCases = {{
-    {9, 29, 0x90, 2, {nullptr, "for", "from", "from", "on", "with the help of", "if available ", "with"}},
-    {9, 30, 0x84, 4, {nullptr, "to", "along", nullptr, nullptr, nullptr, nullptr, nullptr}},
-    {9, 31, 0x82, 8, {nullptr, "on", "in", "beyond", nullptr, nullptr, nullptr, nullptr}},
-    {10, 0, 0x92, 16, {nullptr, "with", "before", nullptr, nullptr, nullptr, nullptr, nullptr}},
-    {10, 1, 0x8F, 32, {nullptr, "over", nullptr, "in", "from", nullptr, nullptr, nullptr}},
+    Branch(gram::kGovernsGenitive, subcodes::kVariantR, 2,
+           {nullptr, "for", "from", "from", "on", "with the help of", "if available ", "with"}),
+    Branch(gram::kGovernsDative, subcodes::kVariantD, 4,
+           {nullptr, "to", "along", nullptr, nullptr, nullptr, nullptr, nullptr}),
+    Branch(gram::kGovernsAccusative, subcodes::kVariantV, 8,
+           {nullptr, "on", "in", "beyond", nullptr, nullptr, nullptr, nullptr}),
+    Branch(gram::kGovernsInstrumental, subcodes::kVariantT, 16,
+           {nullptr, "with", "before", nullptr, nullptr, nullptr, nullptr, nullptr}),
+    Branch(gram::kGovernsPrepositional, subcodes::kVariantP, 32,
+           {nullptr, "over", nullptr, "in", "from", nullptr, nullptr, nullptr}),
 }};
 
 }  // namespace qx::parser

@@ -7,6 +7,8 @@
 #include <array>
 #include <cstdint>
 
+#include "translation/parser/class_bits.h"
+
 namespace qx::parser {
 
 // One branch. The branches are tried in order and the first whose grammar
@@ -21,6 +23,12 @@ struct PrepositionCase {
 };
 
 constexpr int kPrepositionCaseRows = 5;
+
+// A branch chosen by a named grammar bit of the preposition.
+constexpr PrepositionCase Branch(ClassBit governs, unsigned char subcode, std::uint8_t case_bits,
+                                 std::array<const char*, 8> tran) {
+  return {governs.word, governs.bit, subcode, case_bits, tran};
+}
 
 // The governed word's translation for v, or NULL when v gives none and the
 // translation is emptied instead.
