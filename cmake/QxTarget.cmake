@@ -39,7 +39,14 @@ endfunction()
 
 # Warnings, sanitizers, and the target's own headers: a library publishes
 # its directory (see above); a program sees its own directory's headers.
+#   qx_target_defaults(target [TEST])
+# A TEST target (a test program's own sources) takes the sanitizers but not
+# the fuzzer's coverage instrumentation: no fuzzer runs its code.
 function(qx_target_defaults target)
+  set(test_code FALSE)
+  if(ARGV1 STREQUAL "TEST")
+    set(test_code TRUE)
+  endif()
   get_target_property(type ${target} TYPE)
   file(RELATIVE_PATH dir ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   if(dir)
@@ -59,9 +66,13 @@ function(qx_target_defaults target)
   endif()
   # The fuzz build: every target is instrumented for libFuzzer's coverage
   # and checked by the sanitizers; the fuzz programs add the fuzzer itself.
-  if(QX_FUZZ)
+  if(QX_FUZZ AND NOT test_code)
     target_compile_options(${target} PRIVATE
       -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
+    target_link_options(${target} PUBLIC -fsanitize=address,undefined)
+  elseif(QX_FUZZ)
+    target_compile_options(${target} PRIVATE
+      -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
     target_link_options(${target} PUBLIC -fsanitize=address,undefined)
   endif()
   # In the builds with the sanitizers, a rebuild of the word array that an
@@ -75,21 +86,37 @@ endfunction()
 
 # A GoogleTest binary registered with CTest (a library has one or several).
 # Tests see the headers of what they link and of tests/ (shared fixtures).
-# Test sources are compiled without optimization in every build type: they
-# compile in well under half the time, and what they test, the libraries,
-# keeps the build type's optimization.
+# Test sources are compiled without optimization and with line tables only
+# (enough for a stack trace) in every build type but Debug: they compile in
+# well under half the time, and what they test, the libraries, keeps the
+# build type's optimization and debug information.
 #   qx_add_test(name sources... [SLOW gtest-filter])
 # Tests that match the SLOW filter (they wait in real time) get the CTest
 # label "slow", so that a local loop can leave them out (ctest -LE slow).
+# With QX_TEST_PER_PROGRAM, CTest runs each test program once (and its slow
+# tests once more) instead of once per test: in the sanitizer builds a
+# process costs about 0.4 s to start and to check for leaks at its end, which
+# over a thousand tests is most of the run.
 function(qx_add_test name)
   cmake_parse_arguments(ARG "" "SLOW" "" ${ARGN})
   add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})
-  qx_target_defaults(${name})
-  target_compile_options(${name} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-O0>)
+  qx_target_defaults(${name} TEST)
+  target_compile_options(${name} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-O0> $<$<NOT:$<CONFIG:Debug>>:-g1>)
   qx_publish_headers(${name} tests)
   target_link_libraries(${name} PRIVATE GTest::gtest GTest::gtest_main)
   set(env "QX_BIN_DIR=${CMAKE_RUNTIME_OUTPUT_DIRECTORY}")
-  if(ARG_SLOW)
+  if(QX_TEST_PER_PROGRAM)
+    if(ARG_SLOW)
+      add_test(NAME ${name} COMMAND ${name} --gtest_filter=-${ARG_SLOW})
+      add_test(NAME ${name}.slow COMMAND ${name} --gtest_filter=${ARG_SLOW})
+      set_tests_properties(${name}.slow PROPERTIES LABELS slow)
+      set(tests ${name} ${name}.slow)
+    else()
+      add_test(NAME ${name} COMMAND ${name})
+      set(tests ${name})
+    endif()
+    set_tests_properties(${tests} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 1200)
+  elseif(ARG_SLOW)
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_FILTER "-${ARG_SLOW}"
       PROPERTIES ENVIRONMENT "${env}")
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_FILTER "${ARG_SLOW}"

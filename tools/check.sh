@@ -7,7 +7,8 @@
 #                instrumented for libFuzzer (the build of tools/fuzz.sh): the
 #                programs, the tests and the fuzz targets; here a rebuild of
 #                the word array that an action leaves out is made all the
-#                same and compared;
+#                same and compared, and each test program runs as one
+#                process (its tests in turn) rather than one per test;
 # then runs every fuzz target for a short time (FUZZ_SECONDS, default 20,
 # per target). QX_JOBS sets the number of parallel jobs (default: every
 # processor). Each step prints how long it took. Fails when any check or
@@ -36,7 +37,7 @@ for variant in gcc clang; do
     dir=build compilers=() flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DQX_BENCHMARKS=ON)
   else
     dir=build-fuzz compilers=(CC=clang CXX=clang++)
-    flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DQX_FUZZ=ON -DQX_TESTS=ON)
+    flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DQX_FUZZ=ON -DQX_TESTS=ON -DQX_TEST_PER_PROGRAM=ON)
   fi
   step "$variant build ($dir)"
   env "${compilers[@]}" cmake -S . -B "$dir" -G Ninja -DQX_WERROR=ON "${flags[@]}" >/dev/null
