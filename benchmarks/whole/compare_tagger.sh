@@ -22,6 +22,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 bin=$(cd "${1:-$here/../../build-release/bin}" && pwd)
 runs=${2:-5}
+tagger_version=14.21.0
 licence=/usr/share/common-licenses/GPL-3
 for tool in /usr/bin/time node npm; do
   if ! command -v "$tool" >/dev/null; then
@@ -41,8 +42,11 @@ printf '#!/bin/sh\nexit 0\n' >"$work/opener/xdg-open"
 printf '#!/bin/sh\necho >>"%s"\n' "$work/calls.txt" >"$work/counting/xdg-open"
 chmod +x "$work/opener/xdg-open" "$work/counting/xdg-open"
 
-echo "installing compromise 14 into a scratch folder..."
-(cd "$work/tagger" && npm install --no-audit --no-fund --no-save --silent compromise@14 >/dev/null)
+echo "installing compromise $tagger_version into a scratch folder..."
+# One exact version, checked by npm against the registry's integrity hash,
+# and no install scripts of any package run.
+(cd "$work/tagger" && npm install --no-audit --no-fund --no-save --silent --ignore-scripts \
+  "compromise@$tagger_version" >/dev/null)
 version=$(node -p "require('$work/tagger/node_modules/compromise/package.json').version")
 cat >"$work/tagger/tag.js" <<'EOF'
 // Tags every word of the file named on the command line and prints how
