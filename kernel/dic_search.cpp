@@ -157,16 +157,21 @@ bool LocateGroup(DIC_HANDLE* dic, const char* word, short mode, size_t* word_len
   group->whole_row = dic->index_depth == 3 && mode == 2 && letters[2] == 0;
   const char prepared[3] = {static_cast<char>(letters[0]), static_cast<char>(letters[1]),
                             static_cast<char>(letters[2])};
-  int32_t offset = OffsetX(dic, prepared, &group->i, &group->j, &group->k);
+  // The cell is read into locals: the group itself stays out of memory.
+  short i = 0, j = 0, k = 0;
+  int32_t offset = OffsetX(dic, prepared, &i, &j, &k);
   // A two-letter key that spans its whole row starts at the row's first
   // non-empty group, even when no word consists of the two letters alone.
-  if (offset == -1 && group->whole_row && group->i >= 0 && group->i < dic->alphabet_size) {
+  if (offset == -1 && group->whole_row && i >= 0 && i < dic->alphabet_size) {
     for (short kk = 0; kk <= dic->alphabet_size && offset == -1; ++kk) {
       const short col = kk == 0 ? dic->alphabet_size : static_cast<short>(kk - 1);
-      offset = GetDataX3(dic, group->i, group->j, col);
+      offset = GetDataX3(dic, i, j, col);
     }
   }
   group->offset = offset;
+  group->i = i;
+  group->j = j;
+  group->k = k;
   return offset != -1;
 }
 

@@ -149,13 +149,14 @@ class QX_EXPORT CFinder : public CEngineBinding {
   char* SkipHeadwordArticles(DIC_HANDLE* dic, size_t cl, const StemScan* s);
   in_word* TakeStemArticle(in_word* w, in_word** prev, StemScan* s, bool split, bool* done);
   in_word* SplitWord(in_word* w, char* key, bool* split);
-  short PrepareKey(in_word* w, char* key);
+  // The hot lookup steps, defined inline where FindWord is.
+  inline short PrepareKey(in_word* w, char* key);
   struct WordLookup;
-  in_word* LookUpWhole(in_word* w, in_word** prev, char* key, short* start_len, bool* contraction_done,
-                       bool* done);
-  in_word* ReadWordArticles(char* article, in_word* w, in_word** prev, char* key, short* start_len,
-                            WordLookup* st, bool* no_entry, bool* done);
-  in_word* SearchKeyCombinations(in_word* w, in_word** prev, char* key);
+  inline in_word* LookUpWhole(in_word* w, in_word** prev, char* key, short* start_len, bool* contraction_done,
+                              bool* done);
+  inline in_word* ReadWordArticles(char* article, in_word* w, in_word** prev, char* key, short* start_len,
+                                   WordLookup* st, bool* no_entry, bool* done);
+  inline in_word* SearchKeyCombinations(in_word* w, in_word** prev, char* key);
   void LogUnknown(in_word* w, const char* key);
   // Matches the rest of a headword against the records after w; the key
   // word ('~') and its predecessor are handed back, not unlinked.

@@ -190,7 +190,7 @@ in_word* CFinder::FindWord(short m, in_word* w, in_word** prev) {
 // Readies the lookup of w: its text in lower case becomes its second text,
 // and in lookup form, cut to the word's length, the key (kFinderKeySize
 // bytes) and key_buf. Returns that length.
-short CFinder::PrepareKey(in_word* w, char* key) {
+inline short CFinder::PrepareKey(in_word* w, char* key) {
   SetDicQue();
   ForgetListHit();
   qx::CopyText(key, kFinderKeySize, w->text);
@@ -219,8 +219,8 @@ struct CFinder::WordLookup {
 // Looks the word in key up as it stands: its articles, then the
 // combinations that begin with it, then (once per word) the word read as a
 // contraction. Sets *done when one of them took the word.
-in_word* CFinder::LookUpWhole(in_word* w, in_word** prev, char* key, short* start_len, bool* contraction_done,
-                              bool* done) {
+inline in_word* CFinder::LookUpWhole(in_word* w, in_word** prev, char* key, short* start_len,
+                                     bool* contraction_done, bool* done) {
   WordLookup st;
   char* article = dic_find(dicsys, dic_list, key, 0);
   for (;;) {
@@ -247,8 +247,8 @@ in_word* CFinder::LookUpWhole(in_word* w, in_word** prev, char* key, short* star
 // references, and searches the combinations that begin with it. Sets *done
 // when the word is taken; sets *no_entry when a combination-only entry
 // stands for the word and no later dictionary has the word itself.
-in_word* CFinder::ReadWordArticles(char* article, in_word* w, in_word** prev, char* key, short* start_len,
-                                   WordLookup* st, bool* no_entry, bool* done) {
+inline in_word* CFinder::ReadWordArticles(char* article, in_word* w, in_word** prev, char* key,
+                                          short* start_len, WordLookup* st, bool* no_entry, bool* done) {
   while (article != nullptr) {
     cur_dic = ListHit();
     char* a = art_bufs[2];
@@ -317,7 +317,7 @@ in_word* CFinder::ReadWordArticles(char* article, in_word* w, in_word** prev, ch
 
 // Combinations that begin with the word in key and a blank, searched in the
 // whole list.
-in_word* CFinder::SearchKeyCombinations(in_word* w, in_word** prev, char* key) {
+inline in_word* CFinder::SearchKeyCombinations(in_word* w, in_word** prev, char* key) {
   size_t n = std::strlen(key);
   if (n + 2 > kFinderKeySize) return nullptr;
   key[n] = ' ';
