@@ -84,20 +84,53 @@ bool LineIndex::Extend(Lines* lines, int32_t end) {
   return true;
 }
 
-void LineIndex::OrderByHead(Lines* lines) {
-  const std::vector<Line>& line = lines->line;
-  std::vector<uint32_t> order(line.size());
-  for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<uint32_t>(i);
-  std::sort(order.begin(), order.end(),
-            [&line](uint32_t a, uint32_t b) { return SortKey(line[a].head) < SortKey(line[b].head); });
-  lines->head_keys.resize(order.size());
-  lines->head_pos.resize(order.size());
-  for (size_t i = 0; i < order.size(); ++i) {
-    lines->head_keys[i] = SortKey(line[order[i]].head);
-    lines->head_pos[i] = line[order[i]].pos;
+void LineIndex::OrderByHead(Lines* lines, int32_t end) {
+  // Built aside and put in place at the end, so that a failed allocation
+  // leaves the group as it was.
+  std::vector<uint64_t> keys;
+  std::vector<uint32_t> pos;
+  keys.reserve(lines->line.size());
+  pos.reserve(lines->line.size());
+  for (const Line& line : lines->line) {
+    keys.push_back(SortKey(line.head));
+    pos.push_back(line.pos);
   }
-  lines->head_samples.clear();
-  for (size_t i = 0; i < order.size(); i += kSampleStep) lines->head_samples.push_back(lines->head_keys[i]);
+  // The rest of the group is read straight into the keys.
+  const char* stop = data_ + end;
+  for (const char* p = data_ + lines->next; p < stop;) {
+    const auto* lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(stop - p)));
+    if (lf == nullptr) break;
+    uint32_t head[2];
+    Head(lf + 1, static_cast<size_t>(stop - lf - 1), head);
+    keys.push_back(SortKey(head));
+    pos.push_back(static_cast<uint32_t>(lf - data_));
+    p = lf + 1;
+  }
+  // The articles of a group mostly stand in byte order already; only a
+  // group that does not is sorted. Lines with equal keys may stand in any
+  // order: a search takes the lowest offset among them.
+  if (!std::is_sorted(keys.begin(), keys.end())) {
+    struct Keyed {
+      uint64_t key;
+      uint32_t pos;
+    };
+    std::vector<Keyed> order(keys.size());
+    for (size_t i = 0; i < keys.size(); ++i) order[i] = Keyed{keys[i], pos[i]};
+    std::sort(order.begin(), order.end(), [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
+    for (size_t i = 0; i < keys.size(); ++i) {
+      keys[i] = order[i].key;
+      pos[i] = order[i].pos;
+    }
+  }
+  std::vector<uint64_t> samples;
+  samples.reserve(keys.size() / kSampleStep + 1);
+  for (size_t i = 0; i < keys.size(); i += kSampleStep) samples.push_back(keys[i]);
+
+  lines_ += keys.size() - lines->line.size();
+  lines->head_keys.swap(keys);
+  lines->head_pos.swap(pos);
+  lines->head_samples.swap(samples);
+  lines->next = end;
   lines->ordered = true;
   // The ordered keys and offsets say all the searches still need.
   std::vector<Line>().swap(lines->line);
@@ -134,14 +167,10 @@ int64_t LineIndex::FirstMatch(int32_t begin, int32_t end, const char* key, size_
     uint32_t want[2], mask[2];
     Head(key + 1, key_len - 1, want);
     HeadMask(key_len - 1, mask);
-    // A group that searches have walked far into is indexed to its end, so
-    // that its lines can be ordered by their first byte.
-    if (lines.next < end && lines.line.size() >= kOrderedFrom) {
-      while (Extend(&lines, end)) {
-      }
-    }
-    if (lines.next >= end) {
-      if (!lines.ordered) OrderByHead(&lines);
+    // A group that searches have walked far into, or to its end, is indexed
+    // whole and its lines are ordered by their first bytes.
+    if (!lines.ordered && (lines.next >= end || lines.line.size() >= kOrderedFrom)) OrderByHead(&lines, end);
+    if (lines.ordered) {
       // The lines whose head begins with the key's first (up to 8) bytes
       // follow each other in head order; the first match in file order is
       // the one with the lowest offset.

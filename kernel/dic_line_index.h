@@ -79,8 +79,9 @@ class LineIndex {
     std::vector<Slot> slots_;
     size_t count_ = 0;
   };
-  // Orders the lines of a complete group by their head bytes.
-  static void OrderByHead(Lines* lines);
+  // Indexes the rest of the group up to end and orders all its lines by
+  // their head bytes.
+  void OrderByHead(Lines* lines, int32_t end);
   // Indexes the next line of the group; false at the group end.
   bool Extend(Lines* lines, int32_t end);
   // A line matches the key: its head under the mask, then the rest.

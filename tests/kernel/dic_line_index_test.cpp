@@ -101,6 +101,34 @@ TEST(LineIndex, ManyRepeatedHeadsFindTheFirstMatchOfAScan) {
   }
 }
 
+// A group whose searches stopped part way after many lines is indexed to
+// its end by the next search, in byte order or not: the lines not read yet
+// are indexed too, once, and every search finds what a scan finds.
+TEST(LineIndex, GroupIndexedPartWayThenWholeFindsTheFirstMatchOfAScan) {
+  for (const bool in_byte_order : {true, false}) {
+    SCOPED_TRACE(in_byte_order ? "in byte order" : "out of order");
+    std::string data;
+    for (int n = 0; n < 200; ++n) {
+      char head[16];
+      std::snprintf(head, sizeof head, "w%03d", in_byte_order ? n : (n * 37) % 200);
+      data += std::string("\n") + head + "*" + std::to_string(n % 3);
+    }
+    LineIndex index(data.data(), data.size());
+    const int32_t end = static_cast<int32_t>(data.size());
+    const int64_t at100 = static_cast<int64_t>(data.find("\nw100*"));
+    ASSERT_EQ(index.FirstMatch(0, end, "\nw100*", 6), at100);  // indexes part of the group
+    ASSERT_LT(index.IndexedLines(), 200u);
+    const char* keys[] = {"\nw000*", "\nw199*", "\nw150*2", "\nw15", "\nw1", "\nw", "\nw200", "\nx"};
+    for (const char* key : keys) {
+      const size_t n = std::strlen(key);
+      const size_t at = data.find(std::string(key, n));
+      const int64_t want = at == std::string::npos ? -1 : static_cast<int64_t>(at);
+      EXPECT_EQ(index.FirstMatch(0, end, key, n), want) << key + 1;
+    }
+    EXPECT_EQ(index.IndexedLines(), 200u);
+  }
+}
+
 // What a search and its walk return: the found line and up to 40 lines
 // after it, "-" for NULL.
 std::vector<std::string> SearchAndWalk(DIC_HANDLE* dic, const std::string& word, short mode) {
