@@ -210,6 +210,25 @@ void LineIndex::KeepLength(uint64_t key, int32_t length) {
   }
 }
 
+LineIndex::Cell* LineIndex::CellFor(uint32_t head) {
+  // Enough cells for the three-byte beginnings a text meets; a beginning
+  // that was pushed out is worked out again.
+  constexpr unsigned kCellBits = 12;
+  if (cells_.empty()) {
+    try {
+      cells_.resize(size_t{1} << kCellBits);
+    } catch (const std::bad_alloc&) {
+      return nullptr;
+    }
+  }
+  Cell& cell = cells_[(head * 0x9E3779B1u) >> (32 - kCellBits)];
+  if (!cell.known || cell.head != head) {
+    cell.known = false;
+    cell.head = head;
+  }
+  return &cell;
+}
+
 size_t LineIndex::Table::SlotOf(uint64_t key) const {
   // Fibonacci hashing spreads neighbouring offsets over the table.
   return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> 20) & (slots_.size() - 1);

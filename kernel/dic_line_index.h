@@ -38,6 +38,20 @@ class LineIndex {
   // Lines indexed so far, over every group.
   size_t IndexedLines() const { return lines_; }
 
+  // What the letter index says for the words that begin with the same
+  // three bytes, kept so that it is worked out once for them.
+  struct Cell {
+    uint32_t head;    // the three bytes, the first in the lowest byte
+    bool known;       // false until the caller has filled the cell
+    bool is_key;      // the bytes can begin a key
+    bool third;       // the key has a third index letter
+    int32_t offset;   // the group's offset, -1 for none
+    int16_t i, j, k;  // the group's cell
+  };
+  // The cell kept for head: a known one, or one for the caller to fill
+  // (known false). NULL when no table can be had.
+  Cell* CellFor(uint32_t head);
+
  private:
   struct Line {
     uint32_t head[2];  // the first 8 bytes after the line feed, zero past the group end
@@ -97,6 +111,7 @@ class LineIndex {
   std::deque<Lines> groups_;  // stays in place as it grows
   Table group_of_;            // group range -> its number in groups_
   Table lengths_;
+  std::vector<Cell> cells_;  // one per hash of head; a newer head replaces an older
 };
 
 }  // namespace qx::dic

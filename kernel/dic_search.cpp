@@ -146,32 +146,66 @@ struct SearchGroup {
 // A search key: line feed, word and, for an exact search, '*'.
 constexpr size_t kSearchKeySize = kDicMaxWord + 4;
 
-// Checks the word as a key and, in file mode, finds its group through the
-// letter index. False when the word cannot be a key or its group is empty.
-bool LocateGroup(DIC_HANDLE* dic, const char* word, short mode, size_t* word_len, SearchGroup* group) {
+// The first three bytes of a word as one number, the first in the lowest
+// byte; nothing is read past the word's end. They decide whether the word
+// can be a key and which cell of the letter index holds it.
+uint32_t HeadBytes(const char* word) {
+  const auto b0 = static_cast<unsigned char>(word[0]);
+  const auto b1 = b0 != 0 ? static_cast<unsigned char>(word[1]) : 0u;
+  const auto b2 = b1 != 0 ? static_cast<unsigned char>(word[2]) : 0u;
+  return b0 | (b1 << 8) | (b2 << 16);
+}
+
+// Works out the cell of the letter index for the word's first three bytes
+// (whether they make a key and, in file mode, the group's offset).
+void FillCell(DIC_HANDLE* dic, const char* word, qx::dic::LineIndex::Cell* cell) {
   unsigned char letters[3] = {0, 0, 0};
-  if (!qx::dic::KeyLetters(word, dic->language, dic->index_depth, letters)) return false;
+  cell->is_key = qx::dic::KeyLetters(word, dic->language, dic->index_depth, letters);
+  cell->third = letters[2] != 0;
+  cell->offset = -1;
+  cell->i = cell->j = cell->k = 0;
+  if (cell->is_key && !dic->in_memory) {
+    const char prepared[3] = {static_cast<char>(letters[0]), static_cast<char>(letters[1]),
+                              static_cast<char>(letters[2])};
+    short i = 0, j = 0, k = 0;
+    cell->offset = OffsetX(dic, prepared, &i, &j, &k);
+    cell->i = i;
+    cell->j = j;
+    cell->k = k;
+  }
+  cell->known = true;
+}
+
+// Checks the word as a key and, in file mode, finds its group through the
+// letter index (the cell kept for its first bytes, when the dictionary
+// keeps cells). False when the word cannot be a key or its group is empty.
+bool LocateGroup(DIC_HANDLE* dic, const char* word, short mode, size_t* word_len, SearchGroup* group) {
+  qx::dic::LineIndex::Cell local;
+  qx::dic::LineIndex::Cell* cell = nullptr;
+  if (!dic->in_memory && dic->line_index) cell = dic->line_index->CellFor(HeadBytes(word));
+  if (cell == nullptr) {
+    cell = &local;
+    local.known = false;
+  }
+  if (!cell->known) FillCell(dic, word, cell);
+  if (!cell->is_key) return false;
   *word_len = std::strlen(word);
   if (*word_len > static_cast<size_t>(kDicMaxWord)) return false;  // does not fit the key
   if (dic->in_memory) return true;
-  group->whole_row = dic->index_depth == 3 && mode == 2 && letters[2] == 0;
-  const char prepared[3] = {static_cast<char>(letters[0]), static_cast<char>(letters[1]),
-                            static_cast<char>(letters[2])};
-  // The cell is read into locals: the group itself stays out of memory.
-  short i = 0, j = 0, k = 0;
-  int32_t offset = OffsetX(dic, prepared, &i, &j, &k);
+  group->whole_row = dic->index_depth == 3 && mode == 2 && !cell->third;
+  int32_t offset = cell->offset;
+  group->i = cell->i;
+  group->j = cell->j;
+  group->k = cell->k;
   // A two-letter key that spans its whole row starts at the row's first
   // non-empty group, even when no word consists of the two letters alone.
-  if (offset == -1 && group->whole_row && i >= 0 && i < dic->alphabet_size) {
+  if (offset == -1 && group->whole_row && group->i >= 0 && group->i < dic->alphabet_size) {
     for (short kk = 0; kk <= dic->alphabet_size && offset == -1; ++kk) {
       const short col = kk == 0 ? dic->alphabet_size : static_cast<short>(kk - 1);
-      offset = GetDataX3(dic, i, j, col);
+      offset = GetDataX3(dic, group->i, group->j, col);
     }
   }
   group->offset = offset;
-  group->i = i;
-  group->j = j;
-  group->k = k;
   return offset != -1;
 }
 

@@ -129,6 +129,32 @@ TEST(LineIndex, GroupIndexedPartWayThenWholeFindsTheFirstMatchOfAScan) {
   }
 }
 
+// The kept letter-index cells: a cell is handed out to be filled once and
+// then found again; a beginning that shares its slot pushes it out, and it
+// is to be filled again.
+TEST(LineIndex, KeptCellsAreFilledOnceAndReplacedByASharingBeginning) {
+  const std::string data = "\nthe*A";
+  LineIndex index(data.data(), data.size());
+  const auto head = [](const char* b) {
+    return static_cast<uint32_t>(static_cast<unsigned char>(b[0]) | static_cast<unsigned char>(b[1]) << 8 |
+                                 static_cast<unsigned char>(b[2]) << 16);
+  };
+  LineIndex::Cell* the = index.CellFor(head("the"));
+  ASSERT_NE(the, nullptr);
+  EXPECT_FALSE(the->known);
+  the->known = true;
+  the->offset = 17;
+  EXPECT_EQ(index.CellFor(head("the")), the);
+  EXPECT_TRUE(the->known);
+  EXPECT_EQ(the->offset, 17);
+  // "eoo" falls on the slot of "the".
+  LineIndex::Cell* eoo = index.CellFor(head("eoo"));
+  EXPECT_EQ(eoo, the);
+  EXPECT_FALSE(eoo->known);
+  eoo->known = true;
+  EXPECT_FALSE(index.CellFor(head("the"))->known);
+}
+
 // What a search and its walk return: the found line and up to 40 lines
 // after it, "-" for NULL.
 std::vector<std::string> SearchAndWalk(DIC_HANDLE* dic, const std::string& word, short mode) {
