@@ -21,8 +21,12 @@ uint64_t RangeKey(int32_t begin, int32_t end) {
 
 // Up to 8 bytes from p as two little-endian numbers, zero past n.
 void Head(const char* p, size_t n, uint32_t head[2]) {
+  if (n >= 8) {  // the common case: one load
+    std::memcpy(head, p, 8);
+    return;
+  }
   unsigned char bytes[8] = {};
-  std::memcpy(bytes, p, n < 8 ? n : 8);
+  std::memcpy(bytes, p, n);
   std::memcpy(head, bytes, 8);
 }
 
