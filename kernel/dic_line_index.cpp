@@ -66,6 +66,39 @@ size_t LowerBound(const std::vector<uint64_t>& keys, const std::vector<uint64_t>
   return from + LowerBound(keys.data() + from, to - from, value);
 }
 
+// Sorts the keys, and the offsets with them. The keys are nearly in order,
+// so they are moved into place one by one while that stays cheap; a group
+// far from order is sorted outright.
+void SortByKey(std::vector<uint64_t>* keys, std::vector<uint32_t>* pos) {
+  struct Keyed {
+    uint64_t key;
+    uint32_t pos;
+  };
+  const size_t n = keys->size();
+  std::vector<Keyed> order(n);
+  for (size_t i = 0; i < n; ++i) order[i] = Keyed{(*keys)[i], (*pos)[i]};
+  size_t moves_left = 4 * n;
+  bool placed = true;
+  for (size_t i = 1; i < n && placed; ++i) {
+    const Keyed x = order[i];
+    size_t j = i;
+    for (; j > 0 && order[j - 1].key > x.key; --j) {
+      order[j] = order[j - 1];
+      if (moves_left > 0)
+        --moves_left;
+      else
+        placed = false;
+    }
+    order[j] = x;
+  }
+  if (!placed)
+    std::sort(order.begin(), order.end(), [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
+  for (size_t i = 0; i < n; ++i) {
+    (*keys)[i] = order[i].key;
+    (*pos)[i] = order[i].pos;
+  }
+}
+
 }  // namespace
 
 bool LineIndex::Extend(Lines* lines, int32_t end) {
@@ -113,19 +146,7 @@ void LineIndex::OrderByHead(Lines* lines, int32_t end) {
   // The articles of a group mostly stand in byte order already; only a
   // group that does not is sorted. Lines with equal keys may stand in any
   // order: a search takes the lowest offset among them.
-  if (!std::is_sorted(keys.begin(), keys.end())) {
-    struct Keyed {
-      uint64_t key;
-      uint32_t pos;
-    };
-    std::vector<Keyed> order(keys.size());
-    for (size_t i = 0; i < keys.size(); ++i) order[i] = Keyed{keys[i], pos[i]};
-    std::sort(order.begin(), order.end(), [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
-    for (size_t i = 0; i < keys.size(); ++i) {
-      keys[i] = order[i].key;
-      pos[i] = order[i].pos;
-    }
-  }
+  if (!std::is_sorted(keys.begin(), keys.end())) SortByKey(&keys, &pos);
   std::vector<uint64_t> samples;
   samples.reserve(keys.size() / kSampleStep + 1);
   for (size_t i = 0; i < keys.size(); i += kSampleStep) samples.push_back(keys[i]);

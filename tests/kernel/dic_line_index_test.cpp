@@ -102,15 +102,23 @@ TEST(LineIndex, ManyRepeatedHeadsFindTheFirstMatchOfAScan) {
 }
 
 // A group whose searches stopped part way after many lines is indexed to
-// its end by the next search, in byte order or not: the lines not read yet
-// are indexed too, once, and every search finds what a scan finds.
+// its end by the next search, in byte order, nearly so or far from it: the
+// lines not read yet are indexed too, once, and every search finds what a
+// scan finds.
 TEST(LineIndex, GroupIndexedPartWayThenWholeFindsTheFirstMatchOfAScan) {
-  for (const bool in_byte_order : {true, false}) {
-    SCOPED_TRACE(in_byte_order ? "in byte order" : "out of order");
+  enum Order { kInOrder, kNearlyInOrder, kOutOfOrder };
+  for (const Order order : {kInOrder, kNearlyInOrder, kOutOfOrder}) {
+    SCOPED_TRACE(order);
     std::string data;
     for (int n = 0; n < 200; ++n) {
+      // Nearly in order: every ninth line changes places with the next.
+      const int m = order == kInOrder         ? n
+                    : order == kNearlyInOrder ? (n % 9 == 0   ? n + 1
+                                                 : n % 9 == 1 ? n - 1
+                                                              : n)
+                                              : (n * 37) % 200;
       char head[16];
-      std::snprintf(head, sizeof head, "w%03d", in_byte_order ? n : (n * 37) % 200);
+      std::snprintf(head, sizeof head, "w%03d", m);
       data += std::string("\n") + head + "*" + std::to_string(n % 3);
     }
     LineIndex index(data.data(), data.size());
