@@ -6,9 +6,9 @@
 // search, as far as that search reads, and grows with later searches; once
 // it holds 64 lines the group is indexed to its end, and its searches look
 // only at the lines whose first 8 bytes begin like the key, taking the one
-// that comes first in the file. The
-// group lengths the letter index gives are kept too, so they are computed
-// once.
+// that comes first in the file. The group lengths the letter index gives,
+// and its cells for the first three bytes of the words searched, are kept
+// too, so they are worked out once.
 #pragma once
 
 #include <cstddef>
