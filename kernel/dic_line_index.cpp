@@ -21,8 +21,12 @@ uint64_t RangeKey(int32_t begin, int32_t end) {
 
 // Up to 8 bytes from p as two little-endian numbers, zero past n.
 void Head(const char* p, size_t n, uint32_t head[2]) {
+  if (n >= 8) {  // the common case: one load
+    std::memcpy(head, p, 8);
+    return;
+  }
   unsigned char bytes[8] = {};
-  std::memcpy(bytes, p, n < 8 ? n : 8);
+  std::memcpy(bytes, p, n);
   std::memcpy(head, bytes, 8);
 }
 
@@ -62,6 +66,39 @@ size_t LowerBound(const std::vector<uint64_t>& keys, const std::vector<uint64_t>
   return from + LowerBound(keys.data() + from, to - from, value);
 }
 
+// Sorts the keys, and the offsets with them. The keys are nearly in order,
+// so they are moved into place one by one while that stays cheap; a group
+// far from order is sorted outright.
+void SortByKey(std::vector<uint64_t>* keys, std::vector<uint32_t>* pos) {
+  struct Keyed {
+    uint64_t key;
+    uint32_t pos;
+  };
+  const size_t n = keys->size();
+  std::vector<Keyed> order(n);
+  for (size_t i = 0; i < n; ++i) order[i] = Keyed{(*keys)[i], (*pos)[i]};
+  size_t moves_left = 4 * n;
+  bool placed = true;
+  for (size_t i = 1; i < n && placed; ++i) {
+    const Keyed x = order[i];
+    size_t j = i;
+    for (; j > 0 && order[j - 1].key > x.key; --j) {
+      order[j] = order[j - 1];
+      if (moves_left > 0)
+        --moves_left;
+      else
+        placed = false;
+    }
+    order[j] = x;
+  }
+  if (!placed)
+    std::sort(order.begin(), order.end(), [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
+  for (size_t i = 0; i < n; ++i) {
+    (*keys)[i] = order[i].key;
+    (*pos)[i] = order[i].pos;
+  }
+}
+
 }  // namespace
 
 bool LineIndex::Extend(Lines* lines, int32_t end) {
@@ -84,20 +121,41 @@ bool LineIndex::Extend(Lines* lines, int32_t end) {
   return true;
 }
 
-void LineIndex::OrderByHead(Lines* lines) {
-  const std::vector<Line>& line = lines->line;
-  std::vector<uint32_t> order(line.size());
-  for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<uint32_t>(i);
-  std::sort(order.begin(), order.end(),
-            [&line](uint32_t a, uint32_t b) { return SortKey(line[a].head) < SortKey(line[b].head); });
-  lines->head_keys.resize(order.size());
-  lines->head_pos.resize(order.size());
-  for (size_t i = 0; i < order.size(); ++i) {
-    lines->head_keys[i] = SortKey(line[order[i]].head);
-    lines->head_pos[i] = line[order[i]].pos;
+void LineIndex::OrderByHead(Lines* lines, int32_t end) {
+  // Built aside and put in place at the end, so that a failed allocation
+  // leaves the group as it was.
+  std::vector<uint64_t> keys;
+  std::vector<uint32_t> pos;
+  keys.reserve(lines->line.size());
+  pos.reserve(lines->line.size());
+  for (const Line& line : lines->line) {
+    keys.push_back(SortKey(line.head));
+    pos.push_back(line.pos);
   }
-  lines->head_samples.clear();
-  for (size_t i = 0; i < order.size(); i += kSampleStep) lines->head_samples.push_back(lines->head_keys[i]);
+  // The rest of the group is read straight into the keys.
+  const char* stop = data_ + end;
+  for (const char* p = data_ + lines->next; p < stop;) {
+    const auto* lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(stop - p)));
+    if (lf == nullptr) break;
+    uint32_t head[2];
+    Head(lf + 1, static_cast<size_t>(stop - lf - 1), head);
+    keys.push_back(SortKey(head));
+    pos.push_back(static_cast<uint32_t>(lf - data_));
+    p = lf + 1;
+  }
+  // The articles of a group mostly stand in byte order already; only a
+  // group that does not is sorted. Lines with equal keys may stand in any
+  // order: a search takes the lowest offset among them.
+  if (!std::is_sorted(keys.begin(), keys.end())) SortByKey(&keys, &pos);
+  std::vector<uint64_t> samples;
+  samples.reserve(keys.size() / kSampleStep + 1);
+  for (size_t i = 0; i < keys.size(); i += kSampleStep) samples.push_back(keys[i]);
+
+  lines_ += keys.size() - lines->line.size();
+  lines->head_keys.swap(keys);
+  lines->head_pos.swap(pos);
+  lines->head_samples.swap(samples);
+  lines->next = end;
   lines->ordered = true;
   // The ordered keys and offsets say all the searches still need.
   std::vector<Line>().swap(lines->line);
@@ -134,14 +192,10 @@ int64_t LineIndex::FirstMatch(int32_t begin, int32_t end, const char* key, size_
     uint32_t want[2], mask[2];
     Head(key + 1, key_len - 1, want);
     HeadMask(key_len - 1, mask);
-    // A group that searches have walked far into is indexed to its end, so
-    // that its lines can be ordered by their first byte.
-    if (lines.next < end && lines.line.size() >= kOrderedFrom) {
-      while (Extend(&lines, end)) {
-      }
-    }
-    if (lines.next >= end) {
-      if (!lines.ordered) OrderByHead(&lines);
+    // A group that searches have walked far into, or to its end, is indexed
+    // whole and its lines are ordered by their first bytes.
+    if (!lines.ordered && (lines.next >= end || lines.line.size() >= kOrderedFrom)) OrderByHead(&lines, end);
+    if (lines.ordered) {
       // The lines whose head begins with the key's first (up to 8) bytes
       // follow each other in head order; the first match in file order is
       // the one with the lowest offset.
@@ -179,6 +233,25 @@ void LineIndex::KeepLength(uint64_t key, int32_t length) {
   } catch (const std::bad_alloc&) {
     // Not kept: it is computed again next time.
   }
+}
+
+LineIndex::Cell* LineIndex::CellFor(uint32_t head) {
+  // Enough cells for the three-byte beginnings a text meets; a beginning
+  // that was pushed out is worked out again.
+  constexpr unsigned kCellBits = 12;
+  if (cells_.empty()) {
+    try {
+      cells_.resize(size_t{1} << kCellBits);
+    } catch (const std::bad_alloc&) {
+      return nullptr;
+    }
+  }
+  Cell& cell = cells_[(head * 0x9E3779B1u) >> (32 - kCellBits)];
+  if (!cell.known || cell.head != head) {
+    cell.known = false;
+    cell.head = head;
+  }
+  return &cell;
 }
 
 size_t LineIndex::Table::SlotOf(uint64_t key) const {

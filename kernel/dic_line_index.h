@@ -6,9 +6,9 @@
 // search, as far as that search reads, and grows with later searches; once
 // it holds 64 lines the group is indexed to its end, and its searches look
 // only at the lines whose first 8 bytes begin like the key, taking the one
-// that comes first in the file. The
-// group lengths the letter index gives are kept too, so they are computed
-// once.
+// that comes first in the file. The group lengths the letter index gives,
+// and its cells for the first three bytes of the words searched, are kept
+// too, so they are worked out once.
 #pragma once
 
 #include <cstddef>
@@ -37,6 +37,20 @@ class LineIndex {
 
   // Lines indexed so far, over every group.
   size_t IndexedLines() const { return lines_; }
+
+  // What the letter index says for the words that begin with the same
+  // three bytes, kept so that it is worked out once for them.
+  struct Cell {
+    uint32_t head;    // the three bytes, the first in the lowest byte
+    bool known;       // false until the caller has filled the cell
+    bool is_key;      // the bytes can begin a key
+    bool third;       // the key has a third index letter
+    int32_t offset;   // the group's offset, -1 for none
+    int16_t i, j, k;  // the group's cell
+  };
+  // The cell kept for head: a known one, or one for the caller to fill
+  // (known false). NULL when no table can be had.
+  Cell* CellFor(uint32_t head);
 
  private:
   struct Line {
@@ -79,8 +93,9 @@ class LineIndex {
     std::vector<Slot> slots_;
     size_t count_ = 0;
   };
-  // Orders the lines of a complete group by their head bytes.
-  static void OrderByHead(Lines* lines);
+  // Indexes the rest of the group up to end and orders all its lines by
+  // their head bytes.
+  void OrderByHead(Lines* lines, int32_t end);
   // Indexes the next line of the group; false at the group end.
   bool Extend(Lines* lines, int32_t end);
   // A line matches the key: its head under the mask, then the rest.
@@ -96,6 +111,7 @@ class LineIndex {
   std::deque<Lines> groups_;  // stays in place as it grows
   Table group_of_;            // group range -> its number in groups_
   Table lengths_;
+  std::vector<Cell> cells_;  // one per hash of head; a newer head replaces an older
 };
 
 }  // namespace qx::dic

@@ -134,6 +134,185 @@ void CutMemoryLine(DIC_HANDLE* dic) {
   }
 }
 
+// Where a file-mode search reads: the file offset of the word's group and
+// its cell of the letter index. A key on two letters of a three-letter
+// index in prefix mode spans the cell's whole row.
+struct SearchGroup {
+  int32_t offset = 0;
+  short i = 0, j = 0, k = 0;
+  bool whole_row = false;
+};
+
+// A search key: line feed, word and, for an exact search, '*'.
+constexpr size_t kSearchKeySize = kDicMaxWord + 4;
+
+// The first three bytes of a word as one number, the first in the lowest
+// byte; nothing is read past the word's end. They decide whether the word
+// can be a key and which cell of the letter index holds it.
+uint32_t HeadBytes(const char* word) {
+  const auto b0 = static_cast<unsigned char>(word[0]);
+  const auto b1 = b0 != 0 ? static_cast<unsigned char>(word[1]) : 0u;
+  const auto b2 = b1 != 0 ? static_cast<unsigned char>(word[2]) : 0u;
+  return b0 | (b1 << 8) | (b2 << 16);
+}
+
+// Works out the cell of the letter index for the word's first three bytes
+// (whether they make a key and, in file mode, the group's offset).
+void FillCell(DIC_HANDLE* dic, const char* word, qx::dic::LineIndex::Cell* cell) {
+  unsigned char letters[3] = {0, 0, 0};
+  cell->is_key = qx::dic::KeyLetters(word, dic->language, dic->index_depth, letters);
+  cell->third = letters[2] != 0;
+  cell->offset = -1;
+  cell->i = cell->j = cell->k = 0;
+  if (cell->is_key && !dic->in_memory) {
+    const char prepared[3] = {static_cast<char>(letters[0]), static_cast<char>(letters[1]),
+                              static_cast<char>(letters[2])};
+    short i = 0, j = 0, k = 0;
+    cell->offset = OffsetX(dic, prepared, &i, &j, &k);
+    cell->i = i;
+    cell->j = j;
+    cell->k = k;
+  }
+  cell->known = true;
+}
+
+// Checks the word as a key and, in file mode, finds its group through the
+// letter index (the cell kept for its first bytes, when the dictionary
+// keeps cells). False when the word cannot be a key or its group is empty.
+bool LocateGroup(DIC_HANDLE* dic, const char* word, short mode, size_t* word_len, SearchGroup* group) {
+  qx::dic::LineIndex::Cell local;
+  qx::dic::LineIndex::Cell* cell = nullptr;
+  if (!dic->in_memory && dic->line_index) cell = dic->line_index->CellFor(HeadBytes(word));
+  if (cell == nullptr) {
+    cell = &local;
+    local.known = false;
+  }
+  if (!cell->known) FillCell(dic, word, cell);
+  if (!cell->is_key) return false;
+  *word_len = std::strlen(word);
+  if (*word_len > static_cast<size_t>(kDicMaxWord)) return false;  // does not fit the key
+  if (dic->in_memory) return true;
+  group->whole_row = dic->index_depth == 3 && mode == 2 && !cell->third;
+  int32_t offset = cell->offset;
+  group->i = cell->i;
+  group->j = cell->j;
+  group->k = cell->k;
+  // A two-letter key that spans its whole row starts at the row's first
+  // non-empty group, even when no word consists of the two letters alone.
+  if (offset == -1 && group->whole_row && group->i >= 0 && group->i < dic->alphabet_size) {
+    for (short kk = 0; kk <= dic->alphabet_size && offset == -1; ++kk) {
+      const short col = kk == 0 ? dic->alphabet_size : static_cast<short>(kk - 1);
+      offset = GetDataX3(dic, group->i, group->j, col);
+    }
+  }
+  group->offset = offset;
+  return offset != -1;
+}
+
+// Readies a file-mode search of the group: the bytes left to read (the
+// group, or the rest of the area for a walk, never past it) and the window
+// buffer. False, with the error set, when no buffer can be had.
+bool PrepareWindow(DIC_HANDLE* dic, const char* word, short mode, const SearchGroup& group) {
+  int32_t length;
+  if (word && mode != -1)
+    length = GroupLength(dic, group.i, group.j, group.whole_row ? -1 : group.k, group.offset);
+  else
+    length = dic->index_offset - group.offset;
+  dic->remaining = length > 0 ? length : dic->buffer_size;
+  if (dic->remaining > dic->index_offset - group.offset) dic->remaining = dic->index_offset - group.offset;
+  if (!dic->buffer) {
+    dic->buffer = static_cast<char*>(std::malloc(dic->buffer_size + 2));
+    if (!dic->buffer) {
+      g_dic_errno = kDicErrMemory;
+      dic->current = dic->scan = nullptr;
+      return false;
+    }
+    dic->owns_buffer = 1;
+    dic->in_memory = 0;
+  }
+  dic->buffer[0] = dic->buffer[1] = '\0';
+  return true;
+}
+
+// Writes the search key for word (word_len characters) into key
+// (kSearchKeySize bytes); returns its length.
+size_t MakeSearchKey(char* key, const char* word, size_t word_len, short mode) {
+  size_t key_len = 0;
+  key[key_len++] = '\n';
+  std::memcpy(key + key_len, word, word_len);
+  key_len += word_len;
+  if (mode == 0) key[key_len++] = '*';
+  key[key_len] = '\0';
+  return key_len;
+}
+
+// A search of a memory-mode area: the line that holds the key (or the first
+// line for a walk, key NULL), cut out of the area.
+char* FindInMemory(DIC_HANDLE* dic, const char* key) {
+  if (key) {
+    char* p = std::strstr(dic->buffer, key);
+    if (!p) {
+      dic->current = dic->scan = nullptr;
+      return nullptr;
+    }
+    dic->current = dic->scan = p + 1;
+  }
+  CutMemoryLine(dic);
+  return dic->current;
+}
+
+// Reads the group from offset on in windows of the buffer's size until the
+// window that holds the line: the one starting at target when that is known
+// (target >= 0), else the first that contains the key. Returns that line;
+// the window stays for dicnext. The windows follow each other as a scan
+// reads them, so the window that holds the line, and with it what dicnext
+// reads next, is the same either way.
+char* ReadToLine(DIC_HANDLE* dic, int32_t offset, int64_t target, const char* key, size_t key_len) {
+  dic->read_pos = offset;
+  const int32_t window = dic->buffer_size;
+  int32_t carry = 0;
+  while (dic->remaining > 0) {
+    const int32_t want = dic->remaining < window - carry ? dic->remaining : window - carry;
+    const int32_t start = dic->read_pos - carry;  // file offset of the window's first byte
+    const int32_t total = carry + want;
+    dic->read_pos += want;
+    dic->remaining -= want;
+    char* p = nullptr;
+    if (target >= 0) {
+      if (target + static_cast<int64_t>(key_len) <= start + total) p = dic->buffer + (target - start);
+    } else {
+      // The window's bytes are searched where they lie; only what follows
+      // a match is copied (below).
+      const char* first = dic->data + start;
+      const auto* hit = static_cast<const char*>(memmem(first, static_cast<size_t>(total), key, key_len));
+      if (hit) p = dic->buffer + (hit - first);
+    }
+    if (!p) {
+      if (dic->remaining <= 0) break;
+      // Carry the unfinished last line into the next window, so a line that
+      // crosses the window end is still found. A window that holds a
+      // single unfinished line is dropped: its start was searched already,
+      // and carrying it whole would make no progress.
+      carry = 0;
+      if (total == window) {
+        const char* first = dic->data + start;
+        auto* lf = static_cast<const char*>(memrchr(first, '\n', static_cast<size_t>(total)));
+        if (lf && lf > first) carry = static_cast<int32_t>(first + total - lf);
+      }
+      continue;
+    }
+    // Nothing reads the window before the line feed of the line found.
+    const auto skip = static_cast<int32_t>(p - dic->buffer);
+    std::memcpy(p, dic->data + start + skip, static_cast<size_t>(total - skip));
+    dic->buffer[total] = dic->buffer[total + 1] = '\0';
+    dic->current = p;
+    dic->scan = p + 1;
+    return dic->current = dicnext(dic);
+  }
+  dic->current = dic->scan = nullptr;
+  return nullptr;
+}
+
 }  // namespace
 
 DIC_HANDLE* dicopen(const char* path, short mode) {
@@ -255,143 +434,40 @@ char* dicfind(DIC_HANDLE* dic, const char* word, short mode) {
     g_dic_errno = kDicErrMemory;
     return nullptr;
   }
-  unsigned char letters[3] = {0, 0, 0};
-  short i = 0, j = 0, k = 0;
-  int32_t offset = dic->article_offset;
-  const bool three = dic->index_depth == 3;
+  SearchGroup group;
+  group.offset = dic->article_offset;
   size_t word_len = 0;
-  if (word) {
-    if (!qx::dic::KeyLetters(word, dic->language, dic->index_depth, letters)) return nullptr;
-    word_len = std::strlen(word);
-    if (word_len > static_cast<size_t>(kDicMaxWord)) return nullptr;  // does not fit the key
-    if (!dic->in_memory) {
-      const char prepared[3] = {static_cast<char>(letters[0]), static_cast<char>(letters[1]),
-                                static_cast<char>(letters[2])};
-      offset = OffsetX(dic, prepared, &i, &j, &k);
-      // A two-letter key that spans its whole row starts at the row's first
-      // non-empty group, even when no word consists of the two letters alone.
-      if (offset == -1 && three && mode == 2 && letters[2] == 0 && i >= 0 && i < dic->alphabet_size) {
-        for (short kk = 0; kk <= dic->alphabet_size && offset == -1; ++kk) {
-          const short col = kk == 0 ? dic->alphabet_size : static_cast<short>(kk - 1);
-          offset = GetDataX3(dic, i, j, col);
-        }
-      }
-      if (offset == -1) return nullptr;
-    }
-  }
+  if (word && !LocateGroup(dic, word, mode, &word_len, &group)) return nullptr;
   // A bad index entry outside the article area counts as an empty group.
-  if (!dic->in_memory && (offset < dic->article_offset || offset >= dic->index_offset)) return nullptr;
+  if (!dic->in_memory && (group.offset < dic->article_offset || group.offset >= dic->index_offset))
+    return nullptr;
 
   if (dic->cut) {
     *dic->cut = '\n';
     dic->cut = nullptr;
   }
-  if (!dic->in_memory) {
-    int32_t length;
-    if (word && mode != -1)
-      length = GroupLength(dic, i, j, (three && mode == 2 && letters[2] == 0) ? -1 : k, offset);
-    else
-      length = dic->index_offset - offset;
-    dic->remaining = length > 0 ? length : dic->buffer_size;
-    // Never read past the article area into the index.
-    if (dic->remaining > dic->index_offset - offset) dic->remaining = dic->index_offset - offset;
-    if (!dic->buffer) {
-      dic->buffer = static_cast<char*>(std::malloc(dic->buffer_size + 2));
-      if (!dic->buffer) {
-        g_dic_errno = kDicErrMemory;
-        dic->current = dic->scan = nullptr;
-        return nullptr;
-      }
-      dic->owns_buffer = 1;
-      dic->in_memory = 0;
-    }
-    dic->buffer[0] = dic->buffer[1] = '\0';
-  }
+  if (!dic->in_memory && !PrepareWindow(dic, word, mode, group)) return nullptr;
 
   dic->current = dic->scan = dic->buffer + 1;
-  char key[kDicMaxWord + 4];
-  size_t key_len = 0;
-  if (word) {
-    key[key_len++] = '\n';
-    std::memcpy(key + key_len, word, word_len);
-    key_len += word_len;
-    if (mode == 0) key[key_len++] = '*';
-    key[key_len] = '\0';
-  }
-
-  if (dic->in_memory) {
-    if (word) {
-      char* p = std::strstr(dic->buffer, key);
-      if (!p) {
-        dic->current = dic->scan = nullptr;
-        return nullptr;
-      }
-      dic->current = dic->scan = p + 1;
-    }
-    CutMemoryLine(dic);
-    return dic->current;
-  }
+  char key[kSearchKeySize];
+  const size_t key_len = word ? MakeSearchKey(key, word, word_len, mode) : 0;
+  if (dic->in_memory) return FindInMemory(dic, word ? key : nullptr);
 
   // The line feed before the line to return, when it is known before the
   // windows are read: the start for a walk of the area, or the first match
   // that the group's line index gives.
   int64_t target = -1;
   if (!word) {
-    target = offset;
+    target = group.offset;
   } else if (mode != -1 && qx::CurrentKernelRunContext().use_line_index && dic->line_index) {
-    target = dic->line_index->FirstMatch(offset, offset + dic->remaining, key, key_len);
+    target = dic->line_index->FirstMatch(group.offset, group.offset + dic->remaining, key, key_len);
     if (target == -1) {
       dic->remaining = 0;
       dic->current = dic->scan = nullptr;
       return nullptr;
     }
   }
-  // The windows follow each other as a scan reads them, so the window that
-  // holds the line, and with it what dicnext reads next, is the same either
-  // way.
-  dic->read_pos = offset;
-  const int32_t window = dic->buffer_size;
-  int32_t carry = 0;
-  while (dic->remaining > 0) {
-    const int32_t want = dic->remaining < window - carry ? dic->remaining : window - carry;
-    const int32_t start = dic->read_pos - carry;  // file offset of the window's first byte
-    const int32_t total = carry + want;
-    dic->read_pos += want;
-    dic->remaining -= want;
-    char* p = nullptr;
-    if (target >= 0) {
-      if (target + static_cast<int64_t>(key_len) <= start + total) p = dic->buffer + (target - start);
-    } else {
-      // The window's bytes are searched where they lie; only what follows
-      // a match is copied (below).
-      const char* first = dic->data + start;
-      const auto* hit = static_cast<const char*>(memmem(first, static_cast<size_t>(total), key, key_len));
-      if (hit) p = dic->buffer + (hit - first);
-    }
-    if (!p) {
-      if (dic->remaining <= 0) break;
-      // Carry the unfinished last line into the next window, so a line that
-      // crosses the window end is still found. A window that holds a
-      // single unfinished line is dropped: its start was searched already,
-      // and carrying it whole would make no progress.
-      carry = 0;
-      if (total == window) {
-        const char* first = dic->data + start;
-        auto* lf = static_cast<const char*>(memrchr(first, '\n', static_cast<size_t>(total)));
-        if (lf && lf > first) carry = static_cast<int32_t>(first + total - lf);
-      }
-      continue;
-    }
-    // Nothing reads the window before the line feed of the line found.
-    const auto skip = static_cast<int32_t>(p - dic->buffer);
-    std::memcpy(p, dic->data + start + skip, static_cast<size_t>(total - skip));
-    dic->buffer[total] = dic->buffer[total + 1] = '\0';
-    dic->current = p;
-    dic->scan = p + 1;
-    return dic->current = dicnext(dic);
-  }
-  dic->current = dic->scan = nullptr;
-  return nullptr;
+  return ReadToLine(dic, group.offset, target, key, key_len);
 }
 
 char* dicnext(DIC_HANDLE* dic) {

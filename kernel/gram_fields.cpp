@@ -23,7 +23,15 @@ uint8_t PersonOf(const GRAM_RECORD& r) { return static_cast<uint8_t>((r.w[1] >> 
 uint8_t GenderOf(const GRAM_RECORD& r) { return static_cast<uint8_t>(r.w[1] & 0x3); }
 int16_t HashOf(const GRAM_RECORD& r) { return static_cast<int16_t>((r.w[7] >> 8) & 0x7F); }
 
-bool EndsWith(const in_word* w, const char* ending) { return isflex(w->text, kTextCap, ending) != 0; }
+// Whether the word's text ends with the (non-empty) literal ending; the
+// ending's length is known here, so the compare is a few instructions.
+template <size_t N>
+bool EndsWith(const in_word* w, const char (&ending)[N]) {
+  static_assert(N > 1);
+  constexpr size_t n = N - 1;
+  const size_t len = strnlen(w->text, kTextCap);
+  return len >= n && std::memcmp(w->text + len - n, ending, n) == 0;
+}
 
 // w1 bit 6 gives the singular, then w1 bit 7 the plural.
 void NumberFromSP(in_word* w, const GRAM_RECORD& r) {

@@ -101,6 +101,68 @@ TEST(LineIndex, ManyRepeatedHeadsFindTheFirstMatchOfAScan) {
   }
 }
 
+// A group whose searches stopped part way after many lines is indexed to
+// its end by the next search, in byte order, nearly so or far from it: the
+// lines not read yet are indexed too, once, and every search finds what a
+// scan finds.
+TEST(LineIndex, GroupIndexedPartWayThenWholeFindsTheFirstMatchOfAScan) {
+  enum Order { kInOrder, kNearlyInOrder, kOutOfOrder };
+  for (const Order order : {kInOrder, kNearlyInOrder, kOutOfOrder}) {
+    SCOPED_TRACE(order);
+    std::string data;
+    for (int n = 0; n < 200; ++n) {
+      // Nearly in order: every ninth line changes places with the next.
+      const int m = order == kInOrder         ? n
+                    : order == kNearlyInOrder ? (n % 9 == 0   ? n + 1
+                                                 : n % 9 == 1 ? n - 1
+                                                              : n)
+                                              : (n * 37) % 200;
+      char head[16];
+      std::snprintf(head, sizeof head, "w%03d", m);
+      data += std::string("\n") + head + "*" + std::to_string(n % 3);
+    }
+    LineIndex index(data.data(), data.size());
+    const int32_t end = static_cast<int32_t>(data.size());
+    const int64_t at100 = static_cast<int64_t>(data.find("\nw100*"));
+    ASSERT_EQ(index.FirstMatch(0, end, "\nw100*", 6), at100);  // indexes part of the group
+    ASSERT_LT(index.IndexedLines(), 200u);
+    const char* keys[] = {"\nw000*", "\nw199*", "\nw150*2", "\nw15", "\nw1", "\nw", "\nw200", "\nx"};
+    for (const char* key : keys) {
+      const size_t n = std::strlen(key);
+      const size_t at = data.find(std::string(key, n));
+      const int64_t want = at == std::string::npos ? -1 : static_cast<int64_t>(at);
+      EXPECT_EQ(index.FirstMatch(0, end, key, n), want) << key + 1;
+    }
+    EXPECT_EQ(index.IndexedLines(), 200u);
+  }
+}
+
+// The kept letter-index cells: a cell is handed out to be filled once and
+// then found again; a beginning that shares its slot pushes it out, and it
+// is to be filled again.
+TEST(LineIndex, KeptCellsAreFilledOnceAndReplacedByASharingBeginning) {
+  const std::string data = "\nthe*A";
+  LineIndex index(data.data(), data.size());
+  const auto head = [](const char* b) {
+    return static_cast<uint32_t>(static_cast<unsigned char>(b[0]) | static_cast<unsigned char>(b[1]) << 8 |
+                                 static_cast<unsigned char>(b[2]) << 16);
+  };
+  LineIndex::Cell* the = index.CellFor(head("the"));
+  ASSERT_NE(the, nullptr);
+  EXPECT_FALSE(the->known);
+  the->known = true;
+  the->offset = 17;
+  EXPECT_EQ(index.CellFor(head("the")), the);
+  EXPECT_TRUE(the->known);
+  EXPECT_EQ(the->offset, 17);
+  // "eoo" falls on the slot of "the".
+  LineIndex::Cell* eoo = index.CellFor(head("eoo"));
+  EXPECT_EQ(eoo, the);
+  EXPECT_FALSE(eoo->known);
+  eoo->known = true;
+  EXPECT_FALSE(index.CellFor(head("the"))->known);
+}
+
 // What a search and its walk return: the found line and up to 40 lines
 // after it, "-" for NULL.
 std::vector<std::string> SearchAndWalk(DIC_HANDLE* dic, const std::string& word, short mode) {

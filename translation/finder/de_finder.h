@@ -43,4 +43,13 @@ class QX_EXPORT CDeFinder : public CFinder {
  private:
   // Whether the ending cut off the word is the possessive "'s".
   bool IsPossessiveEnding() const;
+
+  // HandleWc pieces; see de_finder_wc.cpp.
+  struct WcWords;
+  void MergeWcUnit(char* star, in_word* w, in_word** prev, in_word* end, in_word** key_word, short flag);
+  in_word* MergeWcWords(char* star, in_word* w, in_word** prev, in_word* end, in_word* key_word);
+  void PlaceKeyWord(WcWords* g, in_word** prev);
+  bool GiveWordsParts(in_word* cur, in_word* w, in_word** prev, in_word* end, WcWords* g);
+  void AddLeftoverParts(in_word** prev, WcWords* g);
+  void ApplyWcTails(const char* tail, in_word* w, in_word* last_rec);
 };

@@ -64,183 +64,213 @@ uint8_t NextPart(const char** pp, char* part, size_t size, bool* key_here) {
   return letter;
 }
 
+// Frees a key word that the group did not place.
+void ReleaseKeyWord(in_word* k) {
+  if (k == nullptr) return;
+  free_wrd(k);
+  std::free(k);
+}
+
 }  // namespace
+
+// A word-by-word group in progress: the article's parts still to read, the
+// free key word and where it went, and the records written so far.
+struct CDeFinder::WcWords {
+  const char* p = nullptr;      // the next part of the article
+  in_word* key_word = nullptr;  // the free word ('~'); NULL once merged
+  in_word* key_prev = nullptr;  // the record it was placed after
+  bool placed = false;          // whether it stands in the queue
+  bool key_here = false;        // the part just read carries the '~'
+  int16_t number = 0;           // position of the next record in the group
+  in_word* last_rec = nullptr;  // the last record given a part
+  uint8_t first_tag = 0;        // the first word's letter and number,
+  uint8_t first_number = 0;     // which the parts' letters are fitted to
+  char part[sizeof(in_word::tran_buf)];
+};
 
 in_word* CDeFinder::HandleWc(char* t, in_word* w, in_word** prev, in_word* last, in_word* k, short flag) {
   // The key word is placed or released here, also when the group ends the
   // queue and NULL comes back.
   key_word_taken = true;
   in_word* end = NextWord(last);
-  bool placed = false;
-  in_word* k_prev = nullptr;
-  in_word* last_rec = w;
-  const char* tail = nullptr;
   char* star = std::strchr(t, '*');
+  if (star == nullptr || star[1] == '\0') {
+    ReleaseKeyWord(k);
+    return end;
+  }
+  if (star[1] == 'W' || star[1] == 'w') return MergeWcWords(star, w, prev, end, k);
+  MergeWcUnit(star, w, prev, end, &k, flag);
+  ReleaseKeyWord(k);
+  return end;
+}
 
-  if (star != nullptr && star[1] != '\0') {
-    const auto letter = static_cast<uint8_t>(star[1]);
-    if (letter != 'W' && letter != 'w') {
-      // One unit: the group's article is the first word's, the other words
-      // are merged into it.
-      if (char* bs = std::strchr(star + 2, '\\')) {
-        *bs = '\0';
-        tail = bs + 1;
-      }
-      if (letter == 'b') w->case_bits = 0;
-      if (flag == 1 && letter == 'e' && (w->prev_tag == 'V' || w->prev_tag == 'G')) w->tense = 0;
-      w->prev_tag = w->egram_code = letter;
-      if (flag == 0)
-        w->tag = letter;
-      else if (w->tag == 'X' && (w->prev_tag == 'V' || w->prev_tag == 'U'))
-        w->tag = letter;
-      size_t tl = std::strlen(w->text);
-      if (w->tag == 'V' && (tl == 0 || w->text[tl - 1] != '\'')) w->number = 0;
-      w->mark = 'w';
-      w->tran_buf[0] = '\0';
-      w->tran = w->tran_buf;
-      GetGram(star + 2, w, w->tag, 0);
-      const bool no_translate = w->mark == '=' || w->mark == '%';
-      *prev = w;
-      MergeInto(w, w, end, &k);
-      if (mode == 0 && no_translate) {
-        const char* eq = std::strchr(star + 2, '=');
-        w->tran_buf[0] = '\0';
-        if (eq != nullptr) XLiterate(eq, w->tran_buf, sizeof w->tran_buf, w->text);
-        w->tran = w->tran_buf;
-        if (settings == nullptr || settings->transliterate == 0 || w->tran_buf[0] == '\0') w->status = 0;
-      }
-      if (tail != nullptr) {
-        // The base form of the group.
-        char base[sizeof w->text];
-        base[0] = '\0';
-        AppendCut(base, sizeof base, tail, std::strcspn(tail, "\\"));
-        if (base[0] != '\0') SetText2(w, base);
-      }
-    } else {
-      // Word by word.
-      const uint8_t first_tag = w->tag;
-      const uint8_t first_number = w->number;
-      const char* p = star + 2;
-      in_word* cur = w;
-      if (letter == 'w') {
-        *prev = w;
-        cur = NextWord(w);
-      }
-      if (*p == '~') {
-        ++p;
-        if (k != nullptr) {
-          k_prev = *prev;
-          LinkAfter(*prev, k);
-          placed = true;
-          *prev = k;
-        }
-      }
-      int16_t number = 0;
-      char part[sizeof w->tran_buf];
-      bool key_here = false;
-      uint8_t x = 0;
-      // The free word goes where its part of the article stands ('~').
-      auto place_key_word = [&] {
-        if (!key_here || k == nullptr || placed) return;
-        k_prev = *prev;
-        LinkAfter(*prev, k);
-        placed = true;
-        k->que.id = number++;
-        *prev = k;
-      };
-      bool parts_done = false;
-      while (cur != nullptr && cur != end && cur->spacing != '*') {
-        x = NextPart(&p, part, sizeof part, &key_here);
-        place_key_word();
-        if (x == 0 || IsTail(static_cast<char>(x))) {
-          // No parts left: the remaining words join the first one (cur is
-          // released with them).
-          MergeInto(w, *prev, end, &k);
-          if (k == nullptr) placed = false;
-          parts_done = true;
-          break;
-        }
-        cur->status = 2;
-        cur->tran_buf[0] = '\0';
-        cur->tran = cur->tran_buf;
-        GetGram(part, cur, x, 0);
-        if (x == '#') {
-          cur->text[0] = '\0';
-          AppendCut(cur->text, sizeof cur->text, cur->tran_buf);
-        }
-        cur->tag = WcMorphCorr(x, cur, first_tag, first_number);
-        cur->que.id = number++;
-        if (cur->mark == 0) cur->mark = 'w';
-        if (cur->prev_tag != 0xEA && cur->prev_tag != 0xE8) cur->prev_tag = cur->tag;
-        last_rec = cur;
-        *prev = cur;
-        cur = NextWord(cur);
-      }
-      // Parts left over when the sentence's words ran out become words.
-      if (!parts_done) {
-        for (;;) {
-          x = NextPart(&p, part, sizeof part, &key_here);
-          place_key_word();
-          if (x == 0 || IsTail(static_cast<char>(x))) break;
-          in_word* nw = enque_word(nullptr, x, part);
-          if (nw == nullptr) {
-            last_rec->status = 255;
-            break;
-          }
-          nw->que.id = number++;
-          nw->tran_buf[0] = '\0';  // the part is read below, with its code
-          nw->mark = 'w';
-          nw->status = 2;
-          nw->pos = static_cast<int16_t>(last_rec->pos + last_rec->len);
-          nw->len = 0;
-          GetGram(part, nw, x, 0);
-          nw->tag = WcMorphCorr(x, nw, first_tag, first_number);
-          LinkAfter(*prev, nw);
-          *prev = nw;
-          last_rec = nw;
-        }
-      }
-      tail = IsTail(*p) ? p : nullptr;
+// One unit: the group's article (after star) is the first word's, the other
+// words are merged into it; a backslash names the group's base form.
+void CDeFinder::MergeWcUnit(char* star, in_word* w, in_word** prev, in_word* end, in_word** k, short flag) {
+  const auto letter = static_cast<uint8_t>(star[1]);
+  const char* tail = nullptr;
+  if (char* bs = std::strchr(star + 2, '\\')) {
+    *bs = '\0';
+    tail = bs + 1;
+  }
+  if (letter == 'b') w->case_bits = 0;
+  if (flag == 1 && letter == 'e' && (w->prev_tag == 'V' || w->prev_tag == 'G')) w->tense = 0;
+  w->prev_tag = w->egram_code = letter;
+  if (flag == 0)
+    w->tag = letter;
+  else if (w->tag == 'X' && (w->prev_tag == 'V' || w->prev_tag == 'U'))
+    w->tag = letter;
+  size_t tl = std::strlen(w->text);
+  if (w->tag == 'V' && (tl == 0 || w->text[tl - 1] != '\'')) w->number = 0;
+  w->mark = 'w';
+  w->tran_buf[0] = '\0';
+  w->tran = w->tran_buf;
+  GetGram(star + 2, w, w->tag, 0);
+  const bool no_translate = w->mark == '=' || w->mark == '%';
+  *prev = w;
+  MergeInto(w, w, end, k);
+  if (mode == 0 && no_translate) {
+    const char* eq = std::strchr(star + 2, '=');
+    w->tran_buf[0] = '\0';
+    if (eq != nullptr) XLiterate(eq, w->tran_buf, sizeof w->tran_buf, w->text);
+    w->tran = w->tran_buf;
+    if (settings == nullptr || settings->transliterate == 0 || w->tran_buf[0] == '\0') w->status = 0;
+  }
+  if (tail != nullptr) {
+    char base[sizeof w->text];
+    base[0] = '\0';
+    AppendCut(base, sizeof base, tail, std::strcspn(tail, "\\"));
+    if (base[0] != '\0') SetText2(w, base);
+  }
+}
+
+// Word by word ('W', or 'w' when the first word keeps its own article): each
+// word of the group gets its part of the translation, parts left over become
+// words, and the tails after the parts are applied. Returns the key word when
+// it was placed (*prev then is its predecessor), else the word after the
+// group.
+in_word* CDeFinder::MergeWcWords(char* star, in_word* w, in_word** prev, in_word* end, in_word* k) {
+  WcWords g;
+  g.p = star + 2;
+  g.key_word = k;
+  g.last_rec = w;
+  g.first_tag = w->tag;
+  g.first_number = w->number;
+  in_word* cur = w;
+  if (star[1] == 'w') {
+    *prev = w;
+    cur = NextWord(w);
+  }
+  if (*g.p == '~') {
+    ++g.p;
+    if (g.key_word != nullptr) {
+      g.key_prev = *prev;
+      LinkAfter(*prev, g.key_word);
+      g.placed = true;
+      *prev = g.key_word;
     }
   }
-
-  if (k != nullptr && !placed) {
-    free_wrd(k);
-    std::free(k);
-    k = nullptr;
-  }
-
-  // Tails after the parts: '/' adds to the first word's translation, ';'
-  // adds a meaning to the last word's, a backslash names the group's base
-  // form.
-  if (star != nullptr && star[1] != '\0' && (star[1] == 'W' || star[1] == 'w')) {
-    while (tail != nullptr && IsTail(*tail)) {
-      const char kind = *tail++;
-      if (*tail == '{') {
-        const char* close = std::strchr(tail, '}');
-        tail = close != nullptr ? close + 1 : tail + std::strlen(tail);
-      }
-      size_t n = std::strcspn(tail, "/;\\");
-      if (kind == ';') {
-        AppendCut(last_rec->tran_buf, sizeof last_rec->tran_buf, ";");
-        AppendCut(last_rec->tran_buf, sizeof last_rec->tran_buf, tail, n);
-        last_rec->tran = last_rec->tran_buf;
-      } else if (kind == '/') {
-        AppendCut(w->tran_buf, sizeof w->tran_buf, tail, n);
-        w->tran = w->tran_buf;
-      } else {
-        char base[sizeof w->text];
-        base[0] = '\0';
-        AppendCut(base, sizeof base, tail, n);
-        SetText2(w, base);
-      }
-      tail += n;
-    }
-  }
-
-  if (placed) {
-    *prev = k_prev;
-    return k;
+  if (GiveWordsParts(cur, w, prev, end, &g)) AddLeftoverParts(prev, &g);
+  if (!g.placed) ReleaseKeyWord(g.key_word);
+  ApplyWcTails(IsTail(*g.p) ? g.p : nullptr, w, g.last_rec);
+  if (g.placed) {
+    *prev = g.key_prev;
+    return g.key_word;
   }
   return end;
+}
+
+// The free word goes where its part of the article stands ('~').
+void CDeFinder::PlaceKeyWord(WcWords* g, in_word** prev) {
+  if (!g->key_here || g->key_word == nullptr || g->placed) return;
+  g->key_prev = *prev;
+  LinkAfter(*prev, g->key_word);
+  g->placed = true;
+  g->key_word->que.id = g->number++;
+  *prev = g->key_word;
+}
+
+// Gives the words from cur on, up to the end of the group, one part each.
+// When the parts run out first, the remaining words join w and false comes
+// back; true means parts may be left.
+bool CDeFinder::GiveWordsParts(in_word* cur, in_word* w, in_word** prev, in_word* end, WcWords* g) {
+  while (cur != nullptr && cur != end && cur->spacing != '*') {
+    const uint8_t x = NextPart(&g->p, g->part, sizeof g->part, &g->key_here);
+    PlaceKeyWord(g, prev);
+    if (x == 0 || IsTail(static_cast<char>(x))) {
+      // cur is released with the remaining words.
+      MergeInto(w, *prev, end, &g->key_word);
+      if (g->key_word == nullptr) g->placed = false;
+      return false;
+    }
+    cur->status = 2;
+    cur->tran_buf[0] = '\0';
+    cur->tran = cur->tran_buf;
+    GetGram(g->part, cur, x, 0);
+    if (x == '#') {
+      cur->text[0] = '\0';
+      AppendCut(cur->text, sizeof cur->text, cur->tran_buf);
+    }
+    cur->tag = WcMorphCorr(x, cur, g->first_tag, g->first_number);
+    cur->que.id = g->number++;
+    if (cur->mark == 0) cur->mark = 'w';
+    if (cur->prev_tag != 0xEA && cur->prev_tag != 0xE8) cur->prev_tag = cur->tag;
+    g->last_rec = cur;
+    *prev = cur;
+    cur = NextWord(cur);
+  }
+  return true;
+}
+
+// Parts left over when the sentence's words ran out become words of their
+// own after the group.
+void CDeFinder::AddLeftoverParts(in_word** prev, WcWords* g) {
+  for (;;) {
+    const uint8_t x = NextPart(&g->p, g->part, sizeof g->part, &g->key_here);
+    PlaceKeyWord(g, prev);
+    if (x == 0 || IsTail(static_cast<char>(x))) break;
+    in_word* nw = enque_word(nullptr, x, g->part);
+    if (nw == nullptr) {
+      g->last_rec->status = 255;
+      break;
+    }
+    nw->que.id = g->number++;
+    nw->tran_buf[0] = '\0';  // the part is read below, with its code
+    nw->mark = 'w';
+    nw->status = 2;
+    nw->pos = static_cast<int16_t>(g->last_rec->pos + g->last_rec->len);
+    nw->len = 0;
+    GetGram(g->part, nw, x, 0);
+    nw->tag = WcMorphCorr(x, nw, g->first_tag, g->first_number);
+    LinkAfter(*prev, nw);
+    *prev = nw;
+    g->last_rec = nw;
+  }
+}
+
+// Tails after the parts: '/' adds to the first word's translation, ';' adds
+// a meaning to the last word's, a backslash names the group's base form.
+void CDeFinder::ApplyWcTails(const char* tail, in_word* w, in_word* last_rec) {
+  while (tail != nullptr && IsTail(*tail)) {
+    const char kind = *tail++;
+    if (*tail == '{') {
+      const char* close = std::strchr(tail, '}');
+      tail = close != nullptr ? close + 1 : tail + std::strlen(tail);
+    }
+    size_t n = std::strcspn(tail, "/;\\");
+    if (kind == ';') {
+      AppendCut(last_rec->tran_buf, sizeof last_rec->tran_buf, ";");
+      AppendCut(last_rec->tran_buf, sizeof last_rec->tran_buf, tail, n);
+      last_rec->tran = last_rec->tran_buf;
+    } else if (kind == '/') {
+      AppendCut(w->tran_buf, sizeof w->tran_buf, tail, n);
+      w->tran = w->tran_buf;
+    } else {
+      char base[sizeof w->text];
+      base[0] = '\0';
+      AppendCut(base, sizeof base, tail, n);
+      SetText2(w, base);
+    }
+    tail += n;
+  }
 }

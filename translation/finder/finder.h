@@ -138,7 +138,25 @@ class QX_EXPORT CFinder : public CEngineBinding {
   in_word* SearchCombinations(in_word* w, in_word** prev, DIC_HANDLE* hit, short flag);
   in_word* FollowBaseForm(in_word* w, in_word** prev, char* source, bool gram_part_empty, bool* done);
   in_word* StemSearch(in_word* w, in_word** prev, short* start_len, bool split, bool* done);
+  // StemSearch pieces; see stem_search.cpp.
+  struct StemScan;
+  in_word* ScanStemArticles(char* art, DIC_HANDLE* dic, in_word* w, in_word** prev, short* start_len,
+                            StemScan* s, bool* done);
+  bool CheckStemArticle(const char* art, StemScan* s, bool* spaced_head);
+  bool FollowStemReference(const char* target_line, in_word* w, short* start_len, StemScan* s);
+  in_word* TryStemCombination(char* art, DIC_HANDLE* dic, bool spaced_head, size_t cl, in_word* w,
+                              in_word** prev, StemScan* s);
+  char* SkipHeadwordArticles(DIC_HANDLE* dic, size_t cl, const StemScan* s);
+  in_word* TakeStemArticle(in_word* w, in_word** prev, StemScan* s, bool split, bool* done);
   in_word* SplitWord(in_word* w, char* key, bool* split);
+  // The hot lookup steps, defined inline where FindWord is.
+  inline short PrepareKey(in_word* w, char* key);
+  struct WordLookup;
+  inline in_word* LookUpWhole(in_word* w, in_word** prev, char* key, short* start_len, bool* contraction_done,
+                              bool* done);
+  inline in_word* ReadWordArticles(char* article, in_word* w, in_word** prev, char* key, short* start_len,
+                                   WordLookup* st, bool* no_entry, bool* done);
+  inline in_word* SearchKeyCombinations(in_word* w, in_word** prev, char* key);
   void LogUnknown(in_word* w, const char* key);
   // Matches the rest of a headword against the records after w; the key
   // word ('~') and its predecessor are handed back, not unlinked.

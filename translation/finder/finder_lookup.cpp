@@ -141,131 +141,27 @@ in_word* CFinder::FindWord(short m, in_word* w, in_word** prev) {
   bool split = false;
   bool contraction_done = false;
 
-restart:
-  SetDicQue();
-  ForgetListHit();
-  qx::CopyText(key, sizeof key, w->text);
-  StrLwr(key);
-  SetText2(w, key);
-  {
-    char conv[kFinderBufSize];
-    accent = ConvertAccent(key, conv);
-    qx::CopyText(key, sizeof key, conv);
-  }
-  short start_len = std::max<short>(0, w->len);
-  if (static_cast<size_t>(start_len) < std::strlen(key)) key[start_len] = '\0';
-  qx::CopyText(key_buf, kFinderBufSize, key);
+  // Each round looks the word up as it stands now: a prefix taken off or a
+  // split at '-' or '/' starts the next round.
+  for (;;) {
+    short start_len = PrepareKey(w, key);
+    bool done = false;
+    in_word* r = LookUpWhole(w, prev, key, &start_len, &contraction_done, &done);
+    if (done) return r;
 
-  {
-    uint8_t state = 0;
-    bool try_comb = true;
-    bool skip_step3 = false;
-    int hops = 0;
-    char* article = dic_find(dicsys, dic_list, key, 0);
-  lookup:
-    while (article != nullptr) {
-      cur_dic = ListHit();
-      char* a = art_bufs[2];
-      qx::CopyText(a, kArticleBufSize, article);
-      char* star = std::strchr(a, '*');
-      if (star == nullptr) break;
-      if (star[1] == '=') {
-        // A reference: the word is another form of the target. A chain that
-        // loops ends after a few hops as a word that is not found.
-        if (++hops > kMaxReferenceHops) {
-          article = nullptr;
-          break;
-        }
-        qx::CopyLine(key, sizeof key, star + 2);
-        qx::CopyText(w->text, sizeof w->text, key);
-        qx::CopyText(key_buf, kFinderBufSize, key);
-        w->len = static_cast<int16_t>(std::strlen(w->text));
-        start_len = w->len;
-        state = 0;
-        try_comb = true;
-        article = dic_find(dicsys, dic_list, key, 0);
-        continue;
-      }
-      *star = '\0';
-      char* rest = star + 1;
-      char* src_ptr = a;  // the headword, or the text after a double backslash
-      char* source = nullptr;
-      bool gram_part_empty = false;
-      if (rest[0] != '\0') {
-        ApplyAccentVariant(rest, w);
-        w->tag = w->prev_tag = w->egram_code = static_cast<uint8_t>(rest[0]);
-        if (rest[0] == ':' || (rest[0] != '\0' && rest[1] == ':')) {
-          if (state == ':') try_comb = false;
-          state = ':';
-        } else {
-          source = GetSource(rest, &src_ptr, 0);
-          gram_part_empty = rest[0] == '\0' || rest[1] == '[' || rest[1] == '\0';
-          GetGram(rest + 1, w, w->prev_tag, 0);
-          state = w->tag;
-        }
-      }
-      in_word* next = NextWord(w);
-      if (try_comb && next != nullptr && !IsClosing(next)) {
-        if (in_word* r = SearchCombinations(w, prev, cur_dic, 0)) return r;
-      }
-      if (state != ':') {
-        if (source == nullptr || source[0] == '\0') {
-          SetText2(w, src_ptr);
-          return Finish(w, prev);
-        }
-        bool done = false;
-        return FollowBaseForm(w, prev, source, gram_part_empty, &done);
-      }
-      // A combination-only entry: the dictionaries after it are asked for the
-      // word itself.
-      article = nullptr;
-      for (DIC_HANDLE* d = dic_get_next(dicsys, dic_list); d != nullptr; d = dic_get_next(dicsys, dic_list)) {
-        article = dicfind(d, key, 0);
-        if (article != nullptr) break;
-      }
-      if (article == nullptr) skip_step3 = true;
+    // Short and dotted words are tokens.
+    if ((start_len < 3 && std::strpbrk(key, "-/") == nullptr) || std::strchr(key, '.') != nullptr) {
+      *prev = w;
+      if (m == 0 && settings != nullptr && settings->log_unknown) LogUnknown(w, key);
+      w->tag = '#';
+      PrefAnalys(key, w);
+      w->person = 3;
+      w->gender = 1;
+      cur_dic = nullptr;
+      return NextWord(w);
     }
 
-    if (!skip_step3) {
-      size_t n = std::strlen(key);
-      if (n + 2 <= sizeof key) {
-        key[n] = ' ';
-        key[n + 1] = '\0';
-        ForgetListHit();
-        char* comb = dic_find(dicsys, dic_list, key, 1);
-        if (comb != nullptr) {
-          if (in_word* r = FindWordComb(comb, key, static_cast<short>(n + 1), art_bufs[0], w, prev, 0))
-            return r;
-        }
-        key[n] = '\0';
-      }
-      if (!contraction_done) {
-        contraction_done = true;
-        if (char* c = ContrAnalys(key_buf, w->len, w)) {
-          qx::CopyText(key, sizeof key, c);
-          qx::CopyText(key_buf, kFinderBufSize, key);
-          ForgetListHit();
-          article = dic_find(dicsys, dic_list, key, 0);
-          goto lookup;
-        }
-      }
-    }
-  }
-
-  // Short and dotted words are tokens.
-  if ((start_len < 3 && std::strpbrk(key, "-/") == nullptr) || std::strchr(key, '.') != nullptr) {
-    *prev = w;
-    if (m == 0 && settings != nullptr && settings->log_unknown) LogUnknown(w, key);
-    w->tag = '#';
-    PrefAnalys(key, w);
-    w->person = 3;
-    w->gender = 1;
-    cur_dic = nullptr;
-    return NextWord(w);
-  }
-
-  // Ending analysis and the search for the stem.
-  {
+    // Ending analysis and the search for the stem.
     char* stem = nullptr;
     if (start_len > 2 && key_buf[0] != key_buf[1]) stem = MorphAnalys(key_buf, start_len, w, nullptr);
     if (!ContinueSearchAfterMorphAnalys(w)) {
@@ -273,24 +169,166 @@ restart:
       return NextWord(w);
     }
     if (stem != nullptr) {
-      bool done = false;
-      in_word* r = StemSearch(w, prev, &start_len, split, &done);
+      r = StemSearch(w, prev, &start_len, split, &done);
       if (done) return r;
     }
-  }
 
-  // Prefix analysis: the rest of the word is looked up again.
-  if (std::strchr(key, '/') == nullptr && PrefAnalys(key, w) != nullptr) goto restart;
+    // Prefix analysis: the rest of the word is looked up again.
+    if (std::strchr(key, '/') == nullptr && PrefAnalys(key, w) != nullptr) continue;
 
-  if (std::strpbrk(key, "-/") == nullptr) {
-    if (settings != nullptr && settings->log_unknown) LogUnknown(w, key);
-    DefUnknownWord(w);
-    cur_dic = nullptr;
-    *prev = w;
-    return NextWord(w);
+    if (std::strpbrk(key, "-/") == nullptr) {
+      if (settings != nullptr && settings->log_unknown) LogUnknown(w, key);
+      DefUnknownWord(w);
+      cur_dic = nullptr;
+      *prev = w;
+      return NextWord(w);
+    }
+    SplitWord(w, key, &split);
   }
-  SplitWord(w, key, &split);
-  goto restart;
+}
+
+// Readies the lookup of w: its text in lower case becomes its second text,
+// and in lookup form, cut to the word's length, the key (kFinderKeySize
+// bytes) and key_buf. Returns that length.
+inline short CFinder::PrepareKey(in_word* w, char* key) {
+  SetDicQue();
+  ForgetListHit();
+  qx::CopyText(key, kFinderKeySize, w->text);
+  StrLwr(key);
+  SetText2(w, key);
+  {
+    char conv[kFinderBufSize];
+    accent = ConvertAccent(key, conv);
+    qx::CopyText(key, kFinderKeySize, conv);
+  }
+  short start_len = std::max<short>(0, w->len);
+  if (static_cast<size_t>(start_len) < std::strlen(key)) key[start_len] = '\0';
+  qx::CopyText(key_buf, kFinderBufSize, key);
+  return start_len;
+}
+
+// What the articles of the word read so far gave: the last letter (':' for
+// a combination-only entry), whether combinations are still searched, and
+// the references followed.
+struct CFinder::WordLookup {
+  uint8_t state = 0;
+  bool try_comb = true;
+  int hops = 0;
+};
+
+// Looks the word in key up as it stands: its articles, then the
+// combinations that begin with it, then (once per word) the word read as a
+// contraction. Sets *done when one of them took the word.
+inline in_word* CFinder::LookUpWhole(in_word* w, in_word** prev, char* key, short* start_len,
+                                     bool* contraction_done, bool* done) {
+  WordLookup st;
+  char* article = dic_find(dicsys, dic_list, key, 0);
+  for (;;) {
+    bool no_entry = false;
+    in_word* r = ReadWordArticles(article, w, prev, key, start_len, &st, &no_entry, done);
+    if (*done) return r;
+    if (no_entry) return nullptr;
+    if ((r = SearchKeyCombinations(w, prev, key)) != nullptr) {
+      *done = true;
+      return r;
+    }
+    if (*contraction_done) return nullptr;
+    *contraction_done = true;
+    char* c = ContrAnalys(key_buf, w->len, w);
+    if (c == nullptr) return nullptr;
+    qx::CopyText(key, kFinderKeySize, c);
+    qx::CopyText(key_buf, kFinderBufSize, key);
+    ForgetListHit();
+    article = dic_find(dicsys, dic_list, key, 0);
+  }
+}
+
+// Reads the word's articles from article on into the word, following
+// references, and searches the combinations that begin with it. Sets *done
+// when the word is taken; sets *no_entry when a combination-only entry
+// stands for the word and no later dictionary has the word itself.
+inline in_word* CFinder::ReadWordArticles(char* article, in_word* w, in_word** prev, char* key,
+                                          short* start_len, WordLookup* st, bool* no_entry, bool* done) {
+  while (article != nullptr) {
+    cur_dic = ListHit();
+    char* a = art_bufs[2];
+    qx::CopyText(a, kArticleBufSize, article);
+    char* star = std::strchr(a, '*');
+    if (star == nullptr) break;
+    if (star[1] == '=') {
+      // A reference: the word is another form of the target. A chain that
+      // loops ends after a few hops as a word that is not found.
+      if (++st->hops > kMaxReferenceHops) break;
+      qx::CopyLine(key, kFinderKeySize, star + 2);
+      qx::CopyText(w->text, sizeof w->text, key);
+      qx::CopyText(key_buf, kFinderBufSize, key);
+      w->len = static_cast<int16_t>(std::strlen(w->text));
+      *start_len = w->len;
+      st->state = 0;
+      st->try_comb = true;
+      article = dic_find(dicsys, dic_list, key, 0);
+      continue;
+    }
+    *star = '\0';
+    char* rest = star + 1;
+    char* src_ptr = a;  // the headword, or the text after a double backslash
+    char* source = nullptr;
+    bool gram_part_empty = false;
+    if (rest[0] != '\0') {
+      ApplyAccentVariant(rest, w);
+      w->tag = w->prev_tag = w->egram_code = static_cast<uint8_t>(rest[0]);
+      if (rest[0] == ':' || (rest[0] != '\0' && rest[1] == ':')) {
+        if (st->state == ':') st->try_comb = false;
+        st->state = ':';
+      } else {
+        source = GetSource(rest, &src_ptr, 0);
+        gram_part_empty = rest[0] == '\0' || rest[1] == '[' || rest[1] == '\0';
+        GetGram(rest + 1, w, w->prev_tag, 0);
+        st->state = w->tag;
+      }
+    }
+    in_word* next = NextWord(w);
+    if (st->try_comb && next != nullptr && !IsClosing(next)) {
+      if (in_word* r = SearchCombinations(w, prev, cur_dic, 0)) {
+        *done = true;
+        return r;
+      }
+    }
+    if (st->state != ':') {
+      *done = true;
+      if (source == nullptr || source[0] == '\0') {
+        SetText2(w, src_ptr);
+        return Finish(w, prev);
+      }
+      bool base_done = false;
+      return FollowBaseForm(w, prev, source, gram_part_empty, &base_done);
+    }
+    // A combination-only entry: the dictionaries after it are asked for the
+    // word itself.
+    article = nullptr;
+    for (DIC_HANDLE* d = dic_get_next(dicsys, dic_list); d != nullptr; d = dic_get_next(dicsys, dic_list)) {
+      article = dicfind(d, key, 0);
+      if (article != nullptr) break;
+    }
+    if (article == nullptr) *no_entry = true;
+  }
+  return nullptr;
+}
+
+// Combinations that begin with the word in key and a blank, searched in the
+// whole list.
+inline in_word* CFinder::SearchKeyCombinations(in_word* w, in_word** prev, char* key) {
+  size_t n = std::strlen(key);
+  if (n + 2 > kFinderKeySize) return nullptr;
+  key[n] = ' ';
+  key[n + 1] = '\0';
+  ForgetListHit();
+  char* comb = dic_find(dicsys, dic_list, key, 1);
+  if (comb != nullptr) {
+    if (in_word* r = FindWordComb(comb, key, static_cast<short>(n + 1), art_bufs[0], w, prev, 0)) return r;
+  }
+  key[n] = '\0';
+  return nullptr;
 }
 
 // Splits the word at its first '-' or '/' (a "--" counts as one separator):

@@ -20,174 +20,233 @@ in_word* NextWord(in_word* w) { return w->que.next != nullptr ? wrd_from_que(w->
 
 }  // namespace
 
-in_word* CFinder::StemSearch(in_word* w, in_word** prev, short* start_len, bool split, bool* done) {
-  *done = false;
-  const uint8_t m = w->tag;
+// The state of a stem search: the stem, and what the articles read so far in
+// the current dictionary gave.
+struct CFinder::StemScan {
+  uint8_t tag = 0;  // the word's letter after the ending analysis
+  short smode = 0;  // the search mode of the stem
   char stem[kFinderBufSize];
-  qx::CopyText(stem, sizeof stem, key_buf);
-  size_t stem_len = std::strlen(stem);
-  const short smode = stem_len == 2 ? 2 : SetDicMode();
-  ForgetListHit();
-  char* art = dic_find(dicsys, dic_list, stem, smode);
-  bool try_comb = true;
-  int hops = 0;
+  size_t stem_len = 0;
+  bool try_comb = true;  // combinations are still searched
+  int hops = 0;          // references followed
+  // Per dictionary: -1 or what the last accepted article gave.
+  int found = -1;   // 1 once a one-word headword was accepted
+  int result = -1;  // the ending check of the last article
+  int buffer = -1;  // the article buffer of the accepted article
+  int spaced = -1;  // 1 when a headword of several words was accepted
   // The accepted article; also left in art_bufs[buffer].
   char chosen[kArticleBufSize];
+  // The article being read: its headword cut at the first blank, and whole.
+  char head[kArticleBufSize];
+  char full_head[kArticleBufSize];
 
-  while (art != nullptr) {
-    int found = -1;
-    int result = -1;
-    int buffer = -1;
-    int spaced = -1;
+  void ForgetResults() {
+    found = result = buffer = spaced = -1;
     chosen[0] = '\0';
+  }
+};
+
+in_word* CFinder::StemSearch(in_word* w, in_word** prev, short* start_len, bool split, bool* done) {
+  *done = false;
+  StemScan s;
+  s.tag = w->tag;
+  qx::CopyText(s.stem, sizeof s.stem, key_buf);
+  s.stem_len = std::strlen(s.stem);
+  s.smode = s.stem_len == 2 ? 2 : SetDicMode();
+  ForgetListHit();
+  char* art = dic_find(dicsys, dic_list, s.stem, s.smode);
+
+  // The dictionaries of the list in turn, from the first that has a
+  // headword beginning with the stem.
+  while (art != nullptr) {
+    s.ForgetResults();
     cur_dic = ListHit();
     DIC_HANDLE* dic = cur_dic;
-
-    while (art != nullptr) {
-      char a[kArticleBufSize];
-      qx::CopyText(a, sizeof a, art);
-      char* star = std::strrchr(a, '*');
-      if (star == nullptr) {
-        art = dicnext(dic);
-        if (!StartsWith(art, stem, stem_len)) break;
-        continue;
-      }
-      *star = '\0';
-      char full_head[kArticleBufSize];
-      qx::CopyText(full_head, sizeof full_head, a);
-      char* gram = star + 1;
-      auto letter = static_cast<uint8_t>(gram[0]);
-      char* blank = std::strchr(a, ' ');
-      if (blank != nullptr) *blank = '\0';
-      const char* after = std::strlen(a) >= stem_len ? a + stem_len : "";
-      // The grammar part follows the grammar letter.
-      const char* gram_part = gram[0] != '\0' ? gram + 1 : gram;
-      if (blank == nullptr)
-        result = IsSynMorphOk(letter, m) ? WordMorphFlexFound(m, gram_part, after, key_buf) : -1;
-      else
-        result = WordMorphFlexFound(m, gram_part, after, key_buf);
-
-      if (result != -1) {
-        if (blank != nullptr && buffer == -1) spaced = 1;
-        if (blank == nullptr) {
-          found = 1;
-          buffer = result == 3 ? 2 : result;
-          if (buffer == 2) qx::CopyText(key_buf, kFinderBufSize, a);
-        }
-        qx::CopyText(comb_buf, kFinderBufSize, a);
-      }
-      if (result != -1 && found == 1) {
-        const char* s1 = std::strchr(art, '*');
-        if (s1 != nullptr && s1[1] == '=') {
-          // A reference: the search starts again from its target in this
-          // dictionary; a chain that loops ends the search.
-          if (++hops > kMaxReferenceHops) {
-            art = nullptr;
-            break;
-          }
-          char target[kFinderKeySize];
-          qx::CopyLine(target, sizeof target, s1 + 2);
-          qx::CopyText(w->text, sizeof w->text, target);
-          qx::CopyText(key_buf, kFinderBufSize, target);
-          w->len = static_cast<int16_t>(std::strlen(w->text));
-          *start_len = w->len;
-          try_comb = true;
-          qx::CopyText(stem, sizeof stem, key_buf);
-          stem_len = std::strlen(stem);
-          found = result = buffer = spaced = -1;
-          chosen[0] = '\0';
-          art = dicfind(dic, key_buf, 1);
-          continue;
-        }
-        if (blank == nullptr) {
-          qx::CopyText(art_bufs[buffer], kArticleBufSize, art);
-          qx::CopyText(chosen, sizeof chosen, art);
-        }
-      }
-      if (result != -1) qx::CopyText(comb_buf2, kFinderBufSize, comb_buf);
-      if (try_comb) try_comb = DefineFindWc(1) != 0;
-
-      in_word* next = NextWord(w);
-      size_t cl = std::strlen(comb_buf);
-      // Combinations are searched from a headword that was accepted here.
-      if (!try_comb || result == -1 || (found != 1 && spaced != 1) || next == nullptr || IsClosing(next) ||
-          cl + 2 > kFinderBufSize) {
-        art = dicnext(dic);
-        if ((buffer == 2 && result == 3) || !StartsWith(art, stem, stem_len)) break;
-        continue;
-      }
-
-      // Combinations that begin with the headword.
-      comb_buf[cl] = ' ';
-      comb_buf[cl + 1] = '\0';
-      char* comb;
-      if (ListHasOneDictionary() || ListFirst() == dic) {
-        comb = blank != nullptr ? art : ReadPastHeadword(dic, full_head, std::strlen(full_head));
-      } else {
-        ForgetListHit();
-        comb = dic_find(dicsys, dic_list, comb_buf, smode);
-      }
-      in_word* r = nullptr;
-      if (comb != nullptr)
-        r = FindWordComb(comb, comb_buf, static_cast<short>(cl + 1), art_bufs[0], w, prev, 0);
-      if (r != nullptr) {
-        SetText2(w, comb_buf2);
-        w->tag = MorphCorr(w->prev_tag, m, w, comb_buf2);
-        *done = true;
-        return r;
-      }
-      // Go on after the articles of this headword and those that begin with
-      // it and a blank (a headword may have several articles).
-      SetListHit(dic);
-      art = dicfind(dic, full_head, 0);
-      const size_t hl = std::strlen(full_head);
-      while (art != nullptr && (std::strncmp(art, comb_buf, cl + 1) == 0 ||
-                                (std::strncmp(art, full_head, hl) == 0 && art[hl] == '*'))) {
-        art = dicnext(dic);
-      }
-      spaced = -1;
-      if (buffer == 2 && result == 3) {
-        try_comb = false;
-        break;
-      }
-      if (!StartsWith(art, stem, stem_len)) break;
+    in_word* r = ScanStemArticles(art, dic, w, prev, start_len, &s, done);
+    if (*done) return r;
+    if (s.found == 1 && s.chosen[0] != '\0') {
+      r = TakeStemArticle(w, prev, &s, split, done);
+      if (*done) return r;
     }
-
-    if (found == 1 && chosen[0] != '\0') {
-      char* star = std::strchr(chosen, '*');
-      if (star != nullptr) {
-        *star = '\0';
-        char* rest = star + 1;
-        ApplyAccentVariant(rest, w);
-        w->prev_tag = static_cast<uint8_t>(rest[0]);
-        if (rest[0] == '#') w->tag = '#';
-        w->egram_code = w->prev_tag;
-        if (rest[0] != ':' && (rest[0] == '\0' || rest[1] != ':')) {
-          char* src_ptr = chosen;
-          char* source = GetSource(rest, &src_ptr, 0);
-          w->tran_buf[0] = '\0';
-          w->tran = w->tran_buf;
-          w->tag = MorphCorr(w->prev_tag, m, w, chosen);
-          bool gram_part_empty = rest[0] == '\0' || rest[1] == '[' || rest[1] == '\0';
-          if (rest[0] != '\0') GetGram(rest + 1, w, w->tag, 0);
-          if (split && w->tag == 'Z') w->tag = 'N';
-          *done = true;
-          if (source == nullptr || source[0] == '\0') {
-            SetText2(w, src_ptr);
-            return Finish(w, prev);
-          }
-          bool base_done = false;
-          return FollowBaseForm(w, prev, source, gram_part_empty, &base_done);
-        }
-      }
-    }
-
     SetListHit(dic);
     if (dic_get_next(dicsys, dic_list) == nullptr) return nullptr;
-    if (buffer == -1)
-      art = dic_find_rest(dicsys, dic_list, stem, smode);
+    if (s.buffer == -1)
+      art = dic_find_rest(dicsys, dic_list, s.stem, s.smode);
     else
-      art = dicfind(ListHit(), key_buf, try_comb ? 1 : 0);
+      art = dicfind(ListHit(), key_buf, s.try_comb ? 1 : 0);
   }
   return nullptr;
+}
+
+// Walks the articles of dic from art on while their headwords begin with the
+// stem: each is checked against the ending, references are followed, and
+// combinations are searched from a headword accepted here. Sets *done when
+// a combination took the word.
+in_word* CFinder::ScanStemArticles(char* art, DIC_HANDLE* dic, in_word* w, in_word** prev, short* start_len,
+                                   StemScan* s, bool* done) {
+  while (art != nullptr) {
+    bool spaced_head = false;
+    if (!CheckStemArticle(art, s, &spaced_head)) {
+      art = dicnext(dic);
+      if (!StartsWith(art, s->stem, s->stem_len)) break;
+      continue;
+    }
+    if (s->result != -1 && s->found == 1) {
+      const char* s1 = std::strchr(art, '*');
+      if (s1 != nullptr && s1[1] == '=') {
+        if (!FollowStemReference(s1 + 2, w, start_len, s)) break;
+        art = dicfind(dic, key_buf, 1);
+        continue;
+      }
+      if (!spaced_head) {
+        qx::CopyText(art_bufs[s->buffer], kArticleBufSize, art);
+        qx::CopyText(s->chosen, sizeof s->chosen, art);
+      }
+    }
+    if (s->result != -1) qx::CopyText(comb_buf2, kFinderBufSize, comb_buf);
+    if (s->try_comb) s->try_comb = DefineFindWc(1) != 0;
+
+    in_word* next = NextWord(w);
+    size_t cl = std::strlen(comb_buf);
+    // Combinations are searched from a headword that was accepted here.
+    if (!s->try_comb || s->result == -1 || (s->found != 1 && s->spaced != 1) || next == nullptr ||
+        IsClosing(next) || cl + 2 > kFinderBufSize) {
+      art = dicnext(dic);
+      if ((s->buffer == 2 && s->result == 3) || !StartsWith(art, s->stem, s->stem_len)) break;
+      continue;
+    }
+    if (in_word* r = TryStemCombination(art, dic, spaced_head, cl, w, prev, s)) {
+      *done = true;
+      return r;
+    }
+    art = SkipHeadwordArticles(dic, cl, s);
+    s->spaced = -1;
+    if (s->buffer == 2 && s->result == 3) {
+      s->try_comb = false;
+      break;
+    }
+    if (!StartsWith(art, s->stem, s->stem_len)) break;
+  }
+  return nullptr;
+}
+
+// Checks the article art against the ending cut off the word: its headword
+// is left in s->head (cut at the first blank; *spaced_head tells whether
+// there was one) and s->full_head, the check in s->result. An accepted
+// headword goes into comb_buf, and an accepted one-word headword fixes
+// the article buffer. False for a line without a grammar part.
+bool CFinder::CheckStemArticle(const char* art, StemScan* s, bool* spaced_head) {
+  char* a = s->head;
+  qx::CopyText(a, sizeof s->head, art);
+  char* star = std::strrchr(a, '*');
+  if (star == nullptr) return false;
+  *star = '\0';
+  qx::CopyText(s->full_head, sizeof s->full_head, a);
+  char* gram = star + 1;
+  auto letter = static_cast<uint8_t>(gram[0]);
+  char* blank = std::strchr(a, ' ');
+  if (blank != nullptr) *blank = '\0';
+  *spaced_head = blank != nullptr;
+  const char* after = std::strlen(a) >= s->stem_len ? a + s->stem_len : "";
+  // The grammar part follows the grammar letter.
+  const char* gram_part = gram[0] != '\0' ? gram + 1 : gram;
+  if (blank == nullptr)
+    s->result = IsSynMorphOk(letter, s->tag) ? WordMorphFlexFound(s->tag, gram_part, after, key_buf) : -1;
+  else
+    s->result = WordMorphFlexFound(s->tag, gram_part, after, key_buf);
+
+  if (s->result != -1) {
+    if (blank != nullptr && s->buffer == -1) s->spaced = 1;
+    if (blank == nullptr) {
+      s->found = 1;
+      s->buffer = s->result == 3 ? 2 : s->result;
+      if (s->buffer == 2) qx::CopyText(key_buf, kFinderBufSize, a);
+    }
+    qx::CopyText(comb_buf, kFinderBufSize, a);
+  }
+  return true;
+}
+
+// A reference: the search starts again from its target (the line at
+// target) in this dictionary, as a new word. False when the chain has
+// looped too long, which ends the search in this dictionary.
+bool CFinder::FollowStemReference(const char* target_line, in_word* w, short* start_len, StemScan* s) {
+  if (++s->hops > kMaxReferenceHops) return false;
+  char target[kFinderKeySize];
+  qx::CopyLine(target, sizeof target, target_line);
+  qx::CopyText(w->text, sizeof w->text, target);
+  qx::CopyText(key_buf, kFinderBufSize, target);
+  w->len = static_cast<int16_t>(std::strlen(w->text));
+  *start_len = w->len;
+  s->try_comb = true;
+  qx::CopyText(s->stem, sizeof s->stem, key_buf);
+  s->stem_len = std::strlen(s->stem);
+  s->ForgetResults();
+  return true;
+}
+
+// Combinations that begin with the accepted headword in comb_buf (cl
+// characters): read on after its articles in this dictionary, or searched
+// in the list. On a match the word takes the headword's text and letter.
+in_word* CFinder::TryStemCombination(char* art, DIC_HANDLE* dic, bool spaced_head, size_t cl, in_word* w,
+                                     in_word** prev, StemScan* s) {
+  comb_buf[cl] = ' ';
+  comb_buf[cl + 1] = '\0';
+  char* comb;
+  if (ListHasOneDictionary() || ListFirst() == dic) {
+    comb = spaced_head ? art : ReadPastHeadword(dic, s->full_head, std::strlen(s->full_head));
+  } else {
+    ForgetListHit();
+    comb = dic_find(dicsys, dic_list, comb_buf, s->smode);
+  }
+  if (comb == nullptr) return nullptr;
+  in_word* r = FindWordComb(comb, comb_buf, static_cast<short>(cl + 1), art_bufs[0], w, prev, 0);
+  if (r == nullptr) return nullptr;
+  SetText2(w, comb_buf2);
+  w->tag = MorphCorr(w->prev_tag, s->tag, w, comb_buf2);
+  return r;
+}
+
+// Goes on after the articles of the headword and those that begin with it
+// and a blank (a headword may have several articles): the next article, or
+// NULL.
+char* CFinder::SkipHeadwordArticles(DIC_HANDLE* dic, size_t cl, const StemScan* s) {
+  SetListHit(dic);
+  char* art = dicfind(dic, s->full_head, 0);
+  const size_t hl = std::strlen(s->full_head);
+  while (art != nullptr && (std::strncmp(art, comb_buf, cl + 1) == 0 ||
+                            (std::strncmp(art, s->full_head, hl) == 0 && art[hl] == '*'))) {
+    art = dicnext(dic);
+  }
+  return art;
+}
+
+// Reads the accepted article into the word; a source field leads on to the
+// base form. Sets *done unless the article is a combination-only entry.
+in_word* CFinder::TakeStemArticle(in_word* w, in_word** prev, StemScan* s, bool split, bool* done) {
+  char* chosen = s->chosen;
+  char* star = std::strchr(chosen, '*');
+  if (star == nullptr) return nullptr;
+  *star = '\0';
+  char* rest = star + 1;
+  ApplyAccentVariant(rest, w);
+  w->prev_tag = static_cast<uint8_t>(rest[0]);
+  if (rest[0] == '#') w->tag = '#';
+  w->egram_code = w->prev_tag;
+  if (rest[0] == ':' || (rest[0] != '\0' && rest[1] == ':')) return nullptr;
+  char* src_ptr = chosen;
+  char* source = GetSource(rest, &src_ptr, 0);
+  w->tran_buf[0] = '\0';
+  w->tran = w->tran_buf;
+  w->tag = MorphCorr(w->prev_tag, s->tag, w, chosen);
+  bool gram_part_empty = rest[0] == '\0' || rest[1] == '[' || rest[1] == '\0';
+  if (rest[0] != '\0') GetGram(rest + 1, w, w->tag, 0);
+  if (split && w->tag == 'Z') w->tag = 'N';
+  *done = true;
+  if (source == nullptr || source[0] == '\0') {
+    SetText2(w, src_ptr);
+    return Finish(w, prev);
+  }
+  bool base_done = false;
+  return FollowBaseForm(w, prev, source, gram_part_empty, &base_done);
 }
