@@ -332,19 +332,16 @@ void StartIndex::Build(const CParser& parser, const RuleScan& scan, const Compil
   }
   ReadString(scan.segments ? parser.tags2 : parser.tags);
   row_words_ = static_cast<std::size_t>(table.row_words());
-  // Only the starts from first_ on are written and read. Room for a few
-  // more lets entries be inserted without a new layout.
-  constexpr int kRoomToGrow = 16;
-  stride_ = std::max(stride_, std::min(bound_ + kRoomToGrow, kParserWordSlots));
-  const std::size_t room = row_words_ * static_cast<std::size_t>(stride_);
-  if (at_.size() < room) at_.resize(room);
+  // Only the starts from first_ on are written and read.
+  const std::size_t starts = static_cast<std::size_t>(bound_);
+  if (at_.size() < row_words_ * starts) at_.resize(row_words_ * starts);
   for (int j = first_; j < bound_; ++j) IndexStart(words, table, j);
   Summarize(table);
 }
 
 void StartIndex::IndexStart(in_word* const* words, const CompiledRuleTable& table, int j) {
   constexpr int kPrefix = CompiledRuleTable::Row::kPrefix;
-  const std::size_t starts = static_cast<std::size_t>(stride_);
+  const std::size_t starts = static_cast<std::size_t>(bound_);
   std::uint64_t* column = &at_[static_cast<std::size_t>(j)];
   if (read_[j] < 0) {
     for (std::size_t k = 0; k < row_words_; ++k) column[k * starts] = 0;
@@ -384,7 +381,7 @@ void StartIndex::IndexStart(in_word* const* words, const CompiledRuleTable& tabl
 }
 
 void StartIndex::Summarize(const CompiledRuleTable& table) {
-  const std::size_t starts = static_cast<std::size_t>(stride_);
+  const std::size_t starts = static_cast<std::size_t>(bound_);
   any_row_.assign(row_words_, 0);
   for (std::size_t k = 0; k < row_words_; ++k) {
     const std::uint64_t* rows = &at_[k * starts];
@@ -413,28 +410,18 @@ void StartIndex::Summarize(const CompiledRuleTable& table) {
 
 void StartIndex::Refresh(const CParser& parser, const RuleScan& scan, const CompiledRuleTable& table) {
   const short count = scan.segments ? parser.count2 : parser.count;
-  in_word* const* words = scan.segments ? parser.words2 : parser.words;
-  constexpr int kFewChanges = 8;
-  if (parser.regroupings != regroupings_) {
+  if (count != count_ || parser.regroupings != regroupings_) {
     Build(parser, scan, table);
     return;
   }
+  in_word* const* words = scan.segments ? parser.words2 : parser.words;
   // Most matches leave the array as it was read.
-  if (count == count_ && Unchanged(words, scan.segments ? parser.tags2 : parser.tags)) return;
-  // The starts to index again.
-  Entries again{};
-  bool shifted = false;
-  if (count != count_) {
-    if (!Shift(words, count, scan.bound_from_count, kFewChanges, &again)) {
-      Build(parser, scan, table);
-      return;
-    }
-    shifted = true;
-  }
+  if (Unchanged(words, scan.segments ? parser.tags2 : parser.tags)) return;
   // The entries whose word's own tag, or whose byte of the tag string
   // (where gaps read it), changed, while the same words stand. After more
   // than a few, or where another word stands, the whole index is built
   // again.
+  constexpr int kFewChanges = 8;
   Entries changed{};
   int n = 0;
   for (int j = FirstChange(words, first_); j < end_; j = FirstChange(words, j + 1)) {
@@ -446,12 +433,10 @@ void StartIndex::Refresh(const CParser& parser, const RuleScan& scan, const Comp
     read_[j] = at_word_[j]->tag;
   }
   const char* tags = scan.segments ? parser.tags2 : parser.tags;
-  // Where entries moved, the tag string is read again whole.
-  const bool string_stands = !shifted &&
-                             std::memcmp(tags + first_, read_string_.data() + first_,
+  const bool string_stands = std::memcmp(tags + first_, read_string_.data() + first_,
                                          static_cast<std::size_t>(string_end_ - first_)) == 0 &&
                              (string_end_ == end_ || tags[string_end_] == '\0');
-  if (n == 0 && string_stands && !shifted) return;
+  if (n == 0 && string_stands) return;
   const TagBits string_tags = string_tags_;
   if (!string_stands) {
     ReadString(tags, table.reads_any_string() ? &changed : nullptr);
@@ -464,10 +449,10 @@ void StartIndex::Refresh(const CParser& parser, const RuleScan& scan, const Comp
   }
   // Only the starts that read a changed entry are indexed again. While the
   // same tags stand in the sentence, their rows are added to the rows that
-  // can match (rows that could match only there before, or at a start that
-  // is gone, may stay among them; their scan finds no start); else the rows
-  // are summed again.
+  // can match (rows that could match only there before may stay among them;
+  // their scan finds no start); else the rows are summed again.
   constexpr int kPrefix = CompiledRuleTable::Row::kPrefix;
+  Entries again{};
   for (int k = 0; k < static_cast<int>(changed.size()); ++k)
     for (std::uint64_t bits = changed[k]; bits != 0; bits &= bits - 1) {
       const int at = k * 64 + std::countr_zero(bits);
@@ -475,7 +460,7 @@ void StartIndex::Refresh(const CParser& parser, const RuleScan& scan, const Comp
         again[j >> 6] |= std::uint64_t{1} << (j & 63);
     }
   const bool same_tags = string_tags == string_tags_ && WordTags() == word_tags_;
-  const std::size_t starts = static_cast<std::size_t>(stride_);
+  const std::size_t starts = static_cast<std::size_t>(bound_);
   for (int k = 0; k < static_cast<int>(again.size()); ++k)
     for (std::uint64_t bits = again[k]; bits != 0; bits &= bits - 1) {
       const int j = k * 64 + std::countr_zero(bits);
@@ -487,65 +472,12 @@ void StartIndex::Refresh(const CParser& parser, const RuleScan& scan, const Comp
   if (!same_tags) Summarize(table);
 }
 
-bool StartIndex::Shift(in_word* const* words, int count, int bound_from_count, int few, Entries* again) {
-  // Entries and starts from the counts, as Build takes them; a count beyond
-  // the array's room is left to Build.
-  if (count > kParserWordSlots || count_ > kParserWordSlots) return false;
-  const int new_end = std::max(first_, count);
-  const int new_bound = std::max(first_, std::min(count, count + bound_from_count));
-  const int old_end = end_;
-  if (new_bound > stride_) return false;
-  // The words that stand before and after the entries that changed. Words
-  // read before are compared, never read: they may be gone.
-  const int shared = std::min(old_end, new_end);
-  int before = first_;
-  while (before < shared && words[before] == at_word_[before]) ++before;
-  int after = 0;
-  while (after < shared - before && words[new_end - 1 - after] == at_word_[old_end - 1 - after]) ++after;
-  const int fresh_end = new_end - after;  // new entries: before .. fresh_end - 1
-  if (fresh_end - before > few) return false;
-  const int delta = new_end - old_end;
-  // The entries after the change move with their words, and so do the
-  // starts that read only them (or the end of the array after them).
-  if (after > 0) {
-    const auto from = static_cast<std::size_t>(old_end - after);
-    const auto to = static_cast<std::size_t>(fresh_end);
-    const auto n = static_cast<std::size_t>(after);
-    std::memmove(&at_word_[to], &at_word_[from], n * sizeof at_word_[0]);
-    std::memmove(&read_[to], &read_[from], n * sizeof read_[0]);
-    std::memmove(&read_string_[to], &read_string_[from], n * sizeof read_string_[0]);
-  }
-  const int moved_from = std::max(fresh_end, first_);
-  if (new_bound > moved_from) {
-    const auto n = static_cast<std::size_t>(new_bound - moved_from);
-    const auto stride = static_cast<std::size_t>(stride_);
-    for (std::size_t k = 0; k < row_words_; ++k) {
-      std::uint64_t* column = &at_[k * stride];
-      std::memmove(column + moved_from, column + (moved_from - delta), n * sizeof column[0]);
-    }
-  }
-  for (int j = before; j < fresh_end; ++j) {
-    at_word_[j] = words[j];
-    read_[j] = words[j] != nullptr ? words[j]->tag : -1;
-    may_hold_null_ = may_hold_null_ || words[j] == nullptr;
-  }
-  count_ = count;
-  end_ = new_end;
-  bound_ = new_bound;
-  // The starts whose prefix reads a new entry or reads across the place
-  // where entries went.
-  constexpr int kPrefix = CompiledRuleTable::Row::kPrefix;
-  for (int j = std::max(first_, before - kPrefix + 1); j < std::min(fresh_end, bound_); ++j)
-    (*again)[j >> 6] |= std::uint64_t{1} << (j & 63);
-  return true;
-}
-
 bool StartIndex::Unchanged(in_word* const* words, const char* tags) const {
   if (may_hold_null_) return false;
   const auto n = static_cast<std::size_t>(end_ - first_);
   if (std::memcmp(words + first_, at_word_.data() + first_, n * sizeof words[0]) != 0) return false;
-  // The same words stand, so each is alive and its tag can be read.
-  // Four at a time, the loads of one independent of the others'.
+  // The same words stand, so each is alive and its tag can be read; four at
+  // a time, the loads of one independent of the others'.
   unsigned differ[4] = {};
   int j = first_;
   for (; j + 4 <= end_; j += 4)

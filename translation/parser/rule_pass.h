@@ -228,10 +228,9 @@ class StartIndex {
   // Brings the index up to the array as it is now: nothing while the entry
   // count, the words at the entries with their tags and key words, and the
   // tag string stand as indexed; where only a few words' own tags or bytes
-  // of the tag string changed, or a few entries were inserted or removed
-  // between words that stand, the starts that read them are indexed again
-  // (the starts after them move with their words); else (and after a
-  // grouping, which sets key words) the whole index is built again.
+  // of the tag string changed, the starts that read them are indexed
+  // again; else (and after a grouping, which sets key words) the whole
+  // index is built again.
   void Refresh(const CParser& parser, const RuleScan& scan, const CompiledRuleTable& table);
   // The first row from r on that can match at one of the starts; the
   // table's size or more when there is none.
@@ -239,7 +238,7 @@ class StartIndex {
   // The first start from j on at which row r can match; past every start
   // (kParserWordSlots + 1) when there is none.
   int NextStart(std::size_t r, int j) const {
-    const std::uint64_t* rows = &at_[(r >> 6) * static_cast<std::size_t>(stride_)];
+    const std::uint64_t* rows = &at_[(r >> 6) * static_cast<std::size_t>(bound_)];
     const std::uint64_t bit = std::uint64_t{1} << (r & 63);
     j = std::max(j, first_);
     // Most starts are not the row's: four at a time while none of them is.
@@ -260,12 +259,6 @@ class StartIndex {
   // there; end_ when there is none, -1 when another word stands at an
   // entry before.
   int FirstChange(in_word* const* words, int j) const;
-  // After the entry count changed: keeps the words that stand before and
-  // after the entries that changed, moves the starts after them with their
-  // words, and reads the new entries. Notes in *again the starts that read
-  // a new entry or the place where entries went. False (nothing changed)
-  // where more than `few` entries are new or the starts no longer fit.
-  bool Shift(in_word* const* words, int count, int bound_from_count, int few, Entries* again);
   // Whether the same words stand at every entry read, with the tags read,
   // and the tag string reads as before: the usual case after a match.
   bool Unchanged(in_word* const* words, const char* tags) const;
@@ -278,7 +271,6 @@ class StartIndex {
 
   int first_ = 0;                                         // the first start
   int bound_ = 0;                                         // starts are first_ .. bound_ - 1
-  int stride_ = 0;                                        // the starts' room in each row word of at_
   int count_ = 0;                                         // the entry count indexed
   int end_ = 0;                                           // entries read: first_ .. end_ - 1
   std::array<short, kParserWordSlots> read_;              // the tag of each entry read, -1 for none
@@ -292,7 +284,7 @@ class StartIndex {
   std::vector<std::uint64_t> allowed_;
   std::size_t row_words_ = 0;
   // The rows that can match at each start: for each 64-row word of a row
-  // set, that word for every start in turn (stride_ starts each).
+  // set, that word for every start in turn.
   std::vector<std::uint64_t> at_;
   std::vector<std::uint64_t> any_row_;  // the rows that can match at some start
 };
