@@ -42,6 +42,26 @@ TEST_F(GeneratorTest, TheVariantOfTheWordsLetterIsChosen) {
   }
 }
 
+TEST_F(GeneratorTest, LeadingLabelsOfAVariantAreSkippedUpToTheirLongestName) {
+  // A label is up to eight letters or digits closed by ')'; a longer run,
+  // or a ')' later in the text, is translation.
+  struct {
+    const char* tran;
+    const char* expected;
+  } cases[] = {
+      {"Nab)book", "book"},   {"Nabcdefgh)book", "book"}, {"Nabcdefghi)book", "abcdefghi)book"},
+      {"Nx)y2)book", "book"}, {"Nbook (a)", "book (a)"},  {"N)book", "book"},
+      {"Nab)cd)Vgo", ""},  // the labels take the whole variant
+  };
+  for (const auto& c : cases) {
+    Open();
+    in_word* w = Add('N', c.tran);
+    Close();
+    gen_.Generate(0);
+    EXPECT_STREQ(w->tran, c.expected) << c.tran;
+  }
+}
+
 TEST_F(GeneratorTest, VariantTextsAreSplitAtLettersAndCleaned) {
   Open();
   in_word* w = Add('N', "Nfirst;/Vsecond+Ago Wup/next\\Dnever");
