@@ -3,6 +3,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/translation/generator_fixture.h"
@@ -295,6 +296,16 @@ TEST_F(GeneratorTest, PastFormsComeFromTheFormDictionary) {
   EXPECT_STREQ(w->tran, "go;went;goes;going");
   EXPECT_EQ(w->status, 5);
   EXPECT_EQ(w->egram_code, 'V');
+  // So are the forms in a word's own translation; a number in a gloss, and
+  // a translation without digits, stay as they are.
+  for (const auto& [tran, shown] : {std::pair{"Nchild3children", "child;children"},
+                                    std::pair{"Nroom 101", "room 101"}, std::pair{"Nbook", "book"}}) {
+    Open();
+    in_word* n = Add('N', tran);
+    Close();
+    gen_.Generate(0);
+    EXPECT_STREQ(n->tran, shown) << tran;
+  }
 }
 
 TEST_F(GeneratorTest, AGrammarCodeInTheTranslationIsReadAndNotShown) {
