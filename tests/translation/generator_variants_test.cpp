@@ -3,6 +3,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/translation/generator_fixture.h"
@@ -39,6 +40,26 @@ TEST_F(GeneratorTest, TheVariantOfTheWordsLetterIsChosen) {
     if (c.no_match) {
       EXPECT_EQ(w->variants[0].code, static_cast<uint8_t>(c.tag));
     }
+  }
+}
+
+TEST_F(GeneratorTest, LeadingLabelsOfAVariantAreSkippedUpToTheirLongestName) {
+  // A label is up to eight letters or digits closed by ')'; a longer run,
+  // or a ')' later in the text, is translation.
+  struct {
+    const char* tran;
+    const char* expected;
+  } cases[] = {
+      {"Nab)book", "book"},   {"Nabcdefgh)book", "book"}, {"Nabcdefghi)book", "abcdefghi)book"},
+      {"Nx)y2)book", "book"}, {"Nbook (a)", "book (a)"},  {"N)book", "book"},
+      {"Nab)cd)Vgo", ""},  // the labels take the whole variant
+  };
+  for (const auto& c : cases) {
+    Open();
+    in_word* w = Add('N', c.tran);
+    Close();
+    gen_.Generate(0);
+    EXPECT_STREQ(w->tran, c.expected) << c.tran;
   }
 }
 
@@ -275,6 +296,16 @@ TEST_F(GeneratorTest, PastFormsComeFromTheFormDictionary) {
   EXPECT_STREQ(w->tran, "go;went;goes;going");
   EXPECT_EQ(w->status, 5);
   EXPECT_EQ(w->egram_code, 'V');
+  // So are the forms in a word's own translation; a number in a gloss, and
+  // a translation without digits, stay as they are.
+  for (const auto& [tran, shown] : {std::pair{"Nchild3children", "child;children"},
+                                    std::pair{"Nroom 101", "room 101"}, std::pair{"Nbook", "book"}}) {
+    Open();
+    in_word* n = Add('N', tran);
+    Close();
+    gen_.Generate(0);
+    EXPECT_STREQ(n->tran, shown) << tran;
+  }
 }
 
 TEST_F(GeneratorTest, AGrammarCodeInTheTranslationIsReadAndNotShown) {

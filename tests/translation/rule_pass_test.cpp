@@ -409,6 +409,75 @@ TEST_F(SkipIdentity, ActionsThatRetagOrSwapAnyWordSeeTheSameRowsFire) {
   }
 }
 
+TEST_F(SkipIdentity, ActionsThatInsertAndDeleteWordsSeeTheSameRowsFire) {
+  // The actions delete words and insert new ones (one or a few, anywhere in
+  // the sentence, next to each other or apart, at the ends too), rebuild
+  // the array, and retag a word now and then; the rows that fire, in order,
+  // and the final tags and texts are the same with and without the skip.
+  std::mt19937 rng(35);
+  const char kTags[] = "NVA,\227?";
+  std::vector<std::string> patterns;
+  static const char* const kLeads[] = {"`x1`", "`a2`", "~`x1`"};
+  static const char* const kGaps[] = {"*", "<$>N", "<A>V", "~<N>,", "<$>[VA]"};
+  for (int r = 0; r < 150; ++r) {
+    std::string p;
+    const int n = 1 + static_cast<int>(rng() % 3);
+    for (int k = 0; k < n; ++k) p += RandomElement(rng);
+    if (r % 5 == 0) p += kLeads[rng() % 3];
+    if (r % 7 == 0) p += kGaps[rng() % 5];
+    patterns.push_back(p);
+  }
+  static const char* const kTexts[] = {"x1", "X1", "a2", "b0"};
+  std::vector<PATTERN_RULE> rows;
+  for (const std::string& p : patterns) rows.push_back({p.c_str(), nullptr, 1});
+  rows.push_back({nullptr, nullptr, 0});
+  const CompiledRuleTable table(rows.data());
+  for (int s = 0; s < 60; ++s) {
+    std::vector<std::string> texts;
+    const std::string tags = RandomTags(rng, std::string(kTags, sizeof kTags - 1), 2, 30, &texts);
+    for (std::size_t k = 1; k + 1 < texts.size(); ++k) texts[k] = kTexts[rng() % 4];
+    const unsigned seed = static_cast<unsigned>(rng());
+    std::vector<std::string> results;
+    for (bool every_row : {false, true}) {
+      Sentence(tags, texts);
+      std::mt19937 choices(seed);
+      int made = 0;
+      std::string fired;
+      RuleScan scan;
+      scan.try_every_row = every_row;
+      RunRulePass(parser_, table, scan, [&](const PassMatch& m) {
+        fired += std::to_string(m.row_index) + "@" + std::to_string(m.start) + " ";
+        // Words between the bounds are deleted; new ones go after any entry
+        // but the closing bound.
+        const int deletions = choices() % 3 == 0 ? 1 + static_cast<int>(choices() % 3) : 0;
+        for (int k = 0; k < deletions && parser_.count > 3; ++k) {
+          W(1 + static_cast<int>(choices() % (parser_.count - 2)))->tag = ' ';
+          parser_.RebuildWords();
+        }
+        const int insertions = choices() % 3 == 0 ? 1 + static_cast<int>(choices() % 3) : 0;
+        const int place = static_cast<int>(choices() % (parser_.count - 1));
+        for (int k = 0; k < insertions && parser_.count < 60; ++k) {
+          in_word* after = W(choices() % 2 == 0 ? place : static_cast<int>(choices() % (parser_.count - 1)));
+          in_word* w = MakeWord(nullptr, static_cast<unsigned char>(kTags[choices() % (sizeof kTags - 1)]),
+                                kTexts[choices() % 4]);
+          ++made;
+          w->que.next = after->que.next;
+          after->que.next = &w->que;
+          parser_.RebuildWords();
+        }
+        if (choices() % 3 == 0)
+          W(1 + static_cast<int>(choices() % (parser_.count - 2)))->tag =
+              static_cast<unsigned char>(kTags[choices() % (sizeof kTags - 1)]);
+        return choices() % 2 == 0 ? RuleNext::Resume(m.start) : RuleNext::Resume(m.end);
+      });
+      std::string texts_now;
+      for (short j = 0; j < parser_.count; ++j) texts_now += std::string(W(j)->text) + " ";
+      results.push_back(fired + "| " + QueueTags() + " | " + texts_now + std::to_string(made));
+    }
+    EXPECT_EQ(results[0], results[1]) << tags;
+  }
+}
+
 TEST_F(SkipIdentity, ProgramsOfRandomAndBrokenPatternsMatchAsTheirText) {
   // Elements that end a pattern badly or oddly, after random good ones.
   static const char* const kEndings[] = {"",   "~",    "~~",     "[N",   "<N",     "<N>",  "`w1",

@@ -10,6 +10,7 @@
 #include "kernel/kernel_globals.h"
 #include "kernel/labels.h"
 #include "kernel/word.h"
+#include "translation/generator/label_skip.h"
 
 namespace {
 
@@ -82,7 +83,7 @@ void CGener::Generate(short m) {
       if (w->prev_tag == '?' || w->tran == nullptr || w->tran[0] == '\0') w->status = 0;
     }
     if (w->tran == nullptr) w->tran = w->tran_buf;
-    if (w->label[0] == '\0') w->tran = skipsems(engine, w->tran, &w->label_mask, 0);
+    if (w->label[0] == '\0') w->tran = qx::gener::SkipCyrillicLabels(engine, w->tran, &w->label_mask, 0);
     if (IsChosen(w)) {
       has_alternatives = std::strpbrk(w->tran, "{;") != nullptr ? 1 : 0;
       SplitVariants(w, mode);

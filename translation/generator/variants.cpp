@@ -19,6 +19,7 @@
 #include "kernel/word.h"
 #include "translation/generator/en_forms_tables.h"
 #include "translation/generator/gener.h"
+#include "translation/generator/label_skip.h"
 
 namespace {
 
@@ -48,11 +49,10 @@ void CutGroup(char* p) {
   std::memmove(p, after, std::strlen(after) + 1);
 }
 
-// The translation of a word as a bounded copy in its own buffer.
+// The translation of a word as a bounded copy in its own buffer (the text
+// may lie in that buffer: the copy moves it).
 void SetTranslation(in_word* w, const char* text) {
-  char copy[kTranSize];
-  qx::CopyText(copy, sizeof copy, text);
-  std::memcpy(w->tran_buf, copy, sizeof copy);
+  qx::CopyText(w->tran_buf, sizeof w->tran_buf, text);
   w->tran = w->tran_buf;
 }
 
@@ -132,7 +132,7 @@ short CEnGener::SplitVariants(in_word* w, short) {
         end = (*end == '{' || *end == '[') ? SkipGroup(end) : end + 1;
       }
       *end = '\0';
-      SetTranslation(w, skipsemsr(engine, part, &w->label_mask, 0));
+      SetTranslation(w, qx::gener::SkipLatinLabels(engine, part, &w->label_mask, 0));
     }
     return 1;
   }
@@ -151,7 +151,7 @@ short CEnGener::SplitVariants(in_word* w, short) {
       if (*p != '\0') v.code = static_cast<uint8_t>(*p++);
     }
     if (*p == '.') ++p;
-    p = skipsemsr(engine, p, &v.label_mask, i == 0 ? 0 : has_alternatives);
+    p = qx::gener::SkipLatinLabels(engine, p, &v.label_mask, i == 0 ? 0 : has_alternatives);
     char* start = p;
     while (*p != '\0') {
       if (*p == '{' || *p == '[') {
@@ -170,7 +170,11 @@ short CEnGener::SplitVariants(in_word* w, short) {
     size_t n = static_cast<size_t>(p - start);
     if (n > 0 && IsIn(static_cast<uchar>(start[n - 1]), ";+/")) --n;
     std::free(v.text);
-    v.text = strndup(start, n);
+    v.text = static_cast<char*>(std::malloc(n + 1));
+    if (v.text != nullptr) {
+      std::memcpy(v.text, start, n);
+      v.text[n] = '\0';
+    }
     v.used = v.text != nullptr ? 1 : 0;
     if (*p == '\\') break;
   }
@@ -200,7 +204,7 @@ short CEnGener::SplitVariants(in_word* w, short) {
       if (*s == '{') {
         s = SkipGroup(s);
       } else if (*s == ';') {
-        s = skipsemsr(engine, s + 1, &w->label_mask, 0);
+        s = qx::gener::SkipLatinLabels(engine, s + 1, &w->label_mask, 0);
       } else {
         ++s;
       }
@@ -271,7 +275,7 @@ short CEnGener::ChooseVariant(in_word* w, uint32_t) {
   }
 
   // The leading letter of the translation.
-  skipsemr(engine, w, nullptr, 0);
+  qx::gener::SkipWordLabels(engine, w);
   short leading = 0;
   short w_flag = 0;
   char* p = w->tran;
@@ -339,6 +343,8 @@ short CEnGener::ChooseVariant(in_word* w, uint32_t) {
 
   if (settings != nullptr && settings->no_parse) {
     for (in_word* v = w; v != nullptr; v = v->alts) {
+      // Only digits are rewritten.
+      if (std::strpbrk(v->tran, "0123456789") == nullptr) continue;
       char text[kTranSize];
       qx::CopyText(text, v->tran);
       FormsAsMeanings(text, false);
@@ -402,7 +408,7 @@ short CEnGener::ChooseByGramCode(in_word* w, in_word* cur, short no_match, short
                                  short) {
   if (w == nullptr || cur == nullptr) return 0;
   code[0] = static_cast<char>(cur->tag);
-  skipsemr(engine, cur, nullptr, 0);
+  qx::gener::SkipWordLabels(engine, cur);
   // A combination's translation is split into word records linked after
   // the word. An alternative is in no queue: records linked after it would
   // belong to nothing, so its translation stays whole.
@@ -481,7 +487,8 @@ short CEnGener::ChooseByGramCode(in_word* w, in_word* cur, short no_match, short
 
   // A noun's tail ("of ...") or a verb's (from the first blank) is set
   // aside; the word before it is the key of the form dictionaries.
-  char tail[kTranSize] = {};
+  char tail[kTranSize];
+  tail[0] = '\0';
   bool held = false;
   if (char* blank = std::strchr(cur->tran, ' ')) {
     if (letter == 'V' || (letter == 'N' && qx::gener::BeginsNounTail(blank + 1))) {

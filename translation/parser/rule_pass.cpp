@@ -324,9 +324,11 @@ void StartIndex::Build(const CParser& parser, const RuleScan& scan, const Compil
   const int entries = std::max(0, std::min<int>(count, kParserWordSlots));
   bound_ = std::max(first_, std::min<int>(entries, count + scan.bound_from_count));
   end_ = std::max(first_, entries);
+  may_hold_null_ = false;
   for (int j = first_; j < end_; ++j) {
     at_word_[j] = words[j];
     read_[j] = words[j] != nullptr ? words[j]->tag : -1;
+    may_hold_null_ = may_hold_null_ || words[j] == nullptr;
   }
   ReadString(scan.segments ? parser.tags2 : parser.tags);
   row_words_ = static_cast<std::size_t>(table.row_words());
@@ -412,11 +414,13 @@ void StartIndex::Refresh(const CParser& parser, const RuleScan& scan, const Comp
     Build(parser, scan, table);
     return;
   }
+  in_word* const* words = scan.segments ? parser.words2 : parser.words;
+  // Most matches leave the array as it was read.
+  if (Unchanged(words, scan.segments ? parser.tags2 : parser.tags)) return;
   // The entries whose word's own tag, or whose byte of the tag string
   // (where gaps read it), changed, while the same words stand. After more
   // than a few, or where another word stands, the whole index is built
   // again.
-  in_word* const* words = scan.segments ? parser.words2 : parser.words;
   constexpr int kFewChanges = 8;
   Entries changed{};
   int n = 0;
@@ -466,6 +470,24 @@ void StartIndex::Refresh(const CParser& parser, const RuleScan& scan, const Comp
           any_row_[r] |= at_[r * starts + static_cast<std::size_t>(j)] & allowed_[r];
     }
   if (!same_tags) Summarize(table);
+}
+
+bool StartIndex::Unchanged(in_word* const* words, const char* tags) const {
+  if (may_hold_null_) return false;
+  const auto n = static_cast<std::size_t>(end_ - first_);
+  if (std::memcmp(words + first_, at_word_.data() + first_, n * sizeof words[0]) != 0) return false;
+  // The same words stand, so each is alive and its tag can be read; four at
+  // a time, the loads of one independent of the others'.
+  unsigned differ[4] = {};
+  int j = first_;
+  for (; j + 4 <= end_; j += 4)
+    for (int k = 0; k < 4; ++k)
+      differ[k] |= static_cast<unsigned>(words[j + k]->tag) ^ static_cast<unsigned>(read_[j + k]);
+  for (; j < end_; ++j) differ[0] |= static_cast<unsigned>(words[j]->tag) ^ static_cast<unsigned>(read_[j]);
+  if ((differ[0] | differ[1] | differ[2] | differ[3]) != 0) return false;
+  return std::memcmp(tags + first_, read_string_.data() + first_,
+                     static_cast<std::size_t>(string_end_ - first_)) == 0 &&
+         (string_end_ == end_ || tags[string_end_] == '\0');
 }
 
 int StartIndex::FirstChange(in_word* const* words, int j) const {

@@ -259,6 +259,9 @@ class StartIndex {
   // there; end_ when there is none, -1 when another word stands at an
   // entry before.
   int FirstChange(in_word* const* words, int j) const;
+  // Whether the same words stand at every entry read, with the tags read,
+  // and the tag string reads as before: the usual case after a match.
+  bool Unchanged(in_word* const* words, const char* tags) const;
   // Reads the tag string from the first start on; notes the entries whose
   // byte changed in *changed when given.
   void ReadString(const char* tags, Entries* changed = nullptr);
@@ -272,6 +275,7 @@ class StartIndex {
   int end_ = 0;                                           // entries read: first_ .. end_ - 1
   std::array<short, kParserWordSlots> read_;              // the tag of each entry read, -1 for none
   std::array<const in_word*, kParserWordSlots> at_word_;  // the word of each entry read
+  bool may_hold_null_ = false;                            // whether an entry read may hold no word
   unsigned regroupings_ = 0;                              // the parser's count of groupings read
   std::array<char, kParserWordSlots> read_string_;        // the tag string read, NUL from its end on
   int string_end_ = 0;                                    // where the tag string read ends (its NUL, or end_)
