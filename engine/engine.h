@@ -442,6 +442,16 @@ class CEngine : public CKernelEngine {
   void TakeHeldBack(in_word* record);
   in_word* MakeDelimiter(QUE_HEAD* queue, unsigned char c, unsigned char spacing, short pos, bool edge);
   in_word* MakeWordPart(QUE_HEAD* queue, const char* text, size_t length, char tag, short upper, short pos);
+  // The steps of Tokenize over one token (tokenizer.cpp).
+  struct TokenRun;
+  struct TokenSpan;
+  enum class TokenStep { kGoOn, kTaken, kFailed };
+  void NoteBulletMarkers(TokenRun& run, TokenSpan& token);
+  TokenStep TakeBlockToken(TokenRun& run, TokenSpan& token, short offset);
+  void ChangeToken(TokenRun& run, TokenSpan& token);
+  bool QueueToken(TokenRun& run, const TokenSpan& token, short offset, bool ends_line);
+  bool QueueWordPart(TokenRun& run, const TokenSpan& word, TokenSpan& trailing, short word_pos,
+                     bool ends_line);
 
   // A zeroed text buffer of size bytes, owned by the engine until
   // FreeKernelBuffers; NULL when memory ran out.
