@@ -21,6 +21,18 @@ constexpr size_t kMaxChangedToken = 79;  // longer tokens skip umlauts and chang
 
 unsigned char Byte(char c) { return static_cast<unsigned char>(c); }
 
+// Whether the queue holds n records that a word array keeps: records tagged
+// ' ' are left out when the array is built.
+bool HoldsKeptRecords(const QUE_HEAD* queue, short n) {
+  if (n <= 0) return true;
+  if (queue->head == nullptr || queue->tail->seq < n) return false;
+  short kept = 0;
+  for (QUE* p = queue->head; p != nullptr; p = p->next) {
+    if (wrd_from_que(p)->tag != ' ' && ++kept >= n) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 // A stretch of text that is not terminated: a token or a part of one.
@@ -47,6 +59,32 @@ struct CEngine::TokenSpan {
   }
   unsigned char operator[](size_t i) const { return static_cast<unsigned char>(p[i]); }
 };
+
+namespace {
+
+// The records that a plain token makes, known without making them: Latin
+// letters alone make one word record (an untranslated one when the
+// not-words buffer holds it); letters and a '.' make one word with its
+// period; letters and one punctuation mark other than a dash make the word
+// and a delimiter. 0 for every other token.
+short PlainTokenRecords(const unsigned char* token, size_t n) {
+  const unsigned char* classes = qx::SourceClasses();
+  size_t letters = 0;
+  while (letters < n) {
+    const unsigned char c = token[letters];
+    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) || classes[c] != 0) break;
+    ++letters;
+  }
+  if (letters == 0) return 0;
+  if (letters == n) return 1;
+  if (letters + 1 != n) return 0;
+  const unsigned char last = token[letters];
+  if (last == '.') return 1;
+  const bool mark = (classes[last] & qx::kSourcePunct) != 0 && (classes[last] & qx::kSourceDash) == 0;
+  return mark && last != '_' ? 2 : 0;
+}
+
+}  // namespace
 
 short CEngine::TranslateSentence(char* text, QUE_HEAD* queue, char final_char, short mode) {
   ENGINE_SETTINGS& s = *settings;
@@ -109,9 +147,21 @@ void CEngine::TakeHeldBack(in_word* record) {
   std::memset(held_back, 0, sizeof(held_back));
 }
 
+in_word* CEngine::CountRecord(uint8_t kind, uint8_t tag) {
+  ++counting_.counted;
+  in_word* record = counting_.spare;
+  record->kind = kind;
+  record->tag = tag;
+  return record;
+}
+
+in_word* CEngine::NewDelimiterRecord(QUE_HEAD* queue, unsigned char c, unsigned char spacing) {
+  return counting_.on ? CountRecord('D', c) : enque_dlm(queue, c, spacing);
+}
+
 in_word* CEngine::MakeDelimiter(QUE_HEAD* queue, unsigned char c, unsigned char spacing, short pos,
                                 bool edge) {
-  in_word* record = enque_dlm(queue, c, spacing);
+  in_word* record = NewDelimiterRecord(queue, c, spacing);
   if (record == nullptr) return nullptr;
   record->pos = pos;
   if (c == '.') {
@@ -173,6 +223,12 @@ short CEngine::Tokenize(char* text, QUE_HEAD* queue, char mode) {
     TokenSpan token{start, length};
 
     if (mode == '=') {
+      // Held-back characters of ANSI input go into the last record, so then
+      // every record is made.
+      if (counting_.spare != nullptr && !counting_.on && !run.ansi_input &&
+          HoldsKeptRecords(queue, counting_.queue_first)) {
+        counting_.on = true;
+      }
       NoteBulletMarkers(run, token);
     } else {
       const TokenStep step = TakeBlockToken(run, token, offset);
@@ -181,6 +237,13 @@ short CEngine::Tokenize(char* text, QUE_HEAD* queue, char mode) {
     }
     ChangeToken(run, token);
     if (token.n == 0) continue;
+    if (counting_.on && !run.carry_pending) {
+      const short records = PlainTokenRecords(reinterpret_cast<const unsigned char*>(token.p), token.n);
+      if (records > 0) {
+        counting_.counted += records;
+        continue;
+      }
+    }
     if (!QueueToken(run, token, offset, ends_line)) return run.words;
   }
   // A split word at the very end of the text keeps its dash.
