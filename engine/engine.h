@@ -458,12 +458,14 @@ class CEngine : public CKernelEngine {
   struct TokenRun;
   struct TokenSpan;
   enum class TokenStep { kGoOn, kTaken, kFailed };
-  void NoteBulletMarkers(TokenRun& run, TokenSpan& token);
-  TokenStep TakeBlockToken(TokenRun& run, TokenSpan& token, short offset);
-  void ChangeToken(TokenRun& run, TokenSpan& token);
-  bool QueueToken(TokenRun& run, const TokenSpan& token, short offset, bool ends_line);
-  bool QueueWordPart(TokenRun& run, const TokenSpan& word, TokenSpan& trailing, short word_pos,
-                     bool ends_line);
+  // Inline: defined and used in tokenizer.cpp alone, where they are folded
+  // into the tokenizer's loop.
+  inline void NoteBulletMarkers(TokenRun& run, TokenSpan& token);
+  inline TokenStep TakeBlockToken(TokenRun& run, TokenSpan& token, short offset);
+  inline void ChangeToken(TokenRun& run, TokenSpan& token);
+  inline bool QueueToken(TokenRun& run, const TokenSpan& token, short offset, bool ends_line);
+  inline bool QueueWordPart(TokenRun& run, const TokenSpan& word, TokenSpan& trailing, short word_pos,
+                            bool ends_line);
 
   // A zeroed text buffer of size bytes, owned by the engine until
   // FreeKernelBuffers; NULL when memory ran out.

@@ -253,7 +253,7 @@ short CEngine::Tokenize(char* text, QUE_HEAD* queue, char mode) {
 
 // The bullet check's mode: markers of no-translate stretches are noted and
 // cut off.
-void CEngine::NoteBulletMarkers(TokenRun& run, TokenSpan& token) {
+inline void CEngine::NoteBulletMarkers(TokenRun& run, TokenSpan& token) {
   const ENGINE_SETTINGS& s = run.settings;
   if (token.StartsWith(s.begin_marker, run.begin_length)) {
     marker_flag = 1;
@@ -272,7 +272,7 @@ void CEngine::NoteBulletMarkers(TokenRun& run, TokenSpan& token) {
 // The translation mode: a token inside a no-translate stretch becomes an
 // untranslated record of its own (transliterated in a '=' stretch); the
 // markers are cut off.
-CEngine::TokenStep CEngine::TakeBlockToken(TokenRun& run, TokenSpan& token, short offset) {
+inline CEngine::TokenStep CEngine::TakeBlockToken(TokenRun& run, TokenSpan& token, short offset) {
   const ENGINE_SETTINGS& s = run.settings;
   if (token.StartsWith(s.begin_marker, run.begin_length)) {
     block_seen = 1;
@@ -315,7 +315,7 @@ CEngine::TokenStep CEngine::TakeBlockToken(TokenRun& run, TokenSpan& token, shor
 }
 
 // Typed umlauts and the changes buffer, for tokens of word size.
-void CEngine::ChangeToken(TokenRun& run, TokenSpan& token) {
+inline void CEngine::ChangeToken(TokenRun& run, TokenSpan& token) {
   const ENGINE_SETTINGS& s = run.settings;
   if (token.n == 0 || token.n > kMaxChangedToken || !(s.paragraph_mode || run.changing)) return;
   std::memcpy(run.copied, token.p, token.n);
@@ -337,7 +337,7 @@ void CEngine::ChangeToken(TokenRun& run, TokenSpan& token) {
 
 // One token: leading punctuation, the word part and trailing punctuation.
 // False when a record could not be made.
-bool CEngine::QueueToken(TokenRun& run, const TokenSpan& token, short offset, bool ends_line) {
+inline bool CEngine::QueueToken(TokenRun& run, const TokenSpan& token, short offset, bool ends_line) {
   // Leading punctuation.
   size_t lead = 0;
   in_word* last_lead = nullptr;
@@ -391,8 +391,8 @@ bool CEngine::QueueToken(TokenRun& run, const TokenSpan& token, short offset, bo
 // until the next line's first word, and a held word that is split again
 // keeps growing; the dash stays when the joined word is not in the
 // dictionary. A dash taken into the held word leaves the trailing part.
-bool CEngine::QueueWordPart(TokenRun& run, const TokenSpan& word, TokenSpan& trailing, short word_pos,
-                            bool ends_line) {
+inline bool CEngine::QueueWordPart(TokenRun& run, const TokenSpan& word, TokenSpan& trailing, short word_pos,
+                                   bool ends_line) {
   if (word.n > 0 && trailing.n > 0 && IsSourceDash(trailing[0]) && ends_line) {
     if (!run.carry_pending) run.carry_pos = word_pos;
     run.carry.append(word.p, word.n);
