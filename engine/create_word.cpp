@@ -99,6 +99,15 @@ in_word* CEngine::CreateWord(QUE_HEAD* queue, char* text, short* word_count, sho
     i = 1;
   }
   const unsigned char* classes = qx::SourceClasses();
+  // The leading run of Latin letters, most often the whole word, is counted
+  // in a tight loop; the loop below goes on from its end.
+  constexpr unsigned char kSpecial = qx::kSourceApostrophe | qx::kSourceDash | qx::kSourceComma;
+  for (; i < length; ++i) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if (!IsAsciiLetter(c) || (classes[c] & kSpecial) != 0) break;
+    ++counts.latin;
+    if (c <= 'Z') ++counts.upper;
+  }
   for (; i < length; ++i) {
     const unsigned char c = static_cast<unsigned char>(text[i]);
     if (c == 0x02 || c == 0x1F || c == '.' || (classes[c] & qx::kSourceApostrophe) != 0) continue;
