@@ -18,8 +18,20 @@ class Appender {
  public:
   Appender(char* out, size_t size, std::string* overflow)
       : out_(out), size_(size), used_(strnlen(out, size)), overflow_(overflow) {}
+  // As many Add(char) calls, one for each character, with one copy.
   void Add(const char* text) {
-    for (; text != nullptr && *text != '\0'; ++text) Add(*text);
+    if (text == nullptr || *text == '\0') return;
+    size_t n = std::strlen(text);
+    if (overflow_ == nullptr || overflow_->empty()) {
+      const size_t room = used_ + 1 < size_ ? size_ - 1 - used_ : 0;
+      const size_t fits = n < room ? n : room;
+      std::memcpy(out_ + used_, text, fits);
+      used_ += fits;
+      out_[used_] = '\0';
+      text += fits;
+      n -= fits;
+    }
+    if (n > 0 && overflow_ != nullptr) overflow_->append(text, n);
   }
   void Add(char c) {
     if (used_ + 1 >= size_ || (overflow_ != nullptr && !overflow_->empty())) {
