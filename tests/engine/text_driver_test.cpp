@@ -109,6 +109,20 @@ TEST_F(Assembly, TheOutputTextIsBoundedByItsBuffer) {
   EXPECT_EQ(Assemble().size(), kTextBufferSize - 1);
 }
 
+TEST_F(Assembly, WhatTheOutputTextCannotHoldGoesOnInTheOverflow) {
+  Bound();
+  const std::string long_tran(200, 'w');
+  for (int i = 0; i < 30; ++i) Found("word", long_tran.c_str());
+  Bound();
+  engine().output_overflow.clear();
+  engine().output_text[0] = '\0';
+  engine().AssembleOutput(&queue_, engine().output_text, 0);
+  std::string expected;
+  for (int i = 0; i < 30; ++i) expected += " " + long_tran;
+  EXPECT_EQ(std::strlen(engine().output_text), kTextBufferSize - 1);
+  EXPECT_EQ(engine().output_text + engine().output_overflow, expected);
+}
+
 class LineHandling : public OpenEngine {};
 
 TEST_F(LineHandling, ASentenceSpanningTwoLinesKeepsTheLineFeed) {
