@@ -28,12 +28,18 @@ struct PartCounts {
 
 in_word* CEngine::MakeWordPart(QUE_HEAD* queue, const char* text, size_t length, char tag, short upper,
                                short pos) {
-  // A part that runs to the end of the word is terminated already.
-  const bool terminated = text[length] == '\0';
-  std::string part;
-  if (!terminated) part.assign(text, length);
-  in_word* record = enque_word(queue, static_cast<unsigned char>(tag), terminated ? text : part.c_str());
-  if (record == nullptr) return nullptr;
+  in_word* record = nullptr;
+  if (counting_.on) {
+    // enque_word makes a word too long for its record an untranslated one.
+    record = CountRecord('W', length >= sizeof(record->text) - 1 ? '#' : static_cast<uint8_t>(tag));
+  } else {
+    // A part that runs to the end of the word is terminated already.
+    const bool terminated = text[length] == '\0';
+    std::string part;
+    if (!terminated) part.assign(text, length);
+    record = enque_word(queue, static_cast<unsigned char>(tag), terminated ? text : part.c_str());
+    if (record == nullptr) return nullptr;
+  }
   record->pos = pos;
   record->que.did = upper;
   // enque_word makes a word too long for its record an untranslated one.
@@ -93,6 +99,15 @@ in_word* CEngine::CreateWord(QUE_HEAD* queue, char* text, short* word_count, sho
     i = 1;
   }
   const unsigned char* classes = qx::SourceClasses();
+  // The leading run of Latin letters, most often the whole word, is counted
+  // in a tight loop; the loop below goes on from its end.
+  constexpr unsigned char kSpecial = qx::kSourceApostrophe | qx::kSourceDash | qx::kSourceComma;
+  for (; i < length; ++i) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if (!IsAsciiLetter(c) || (classes[c] & kSpecial) != 0) break;
+    ++counts.latin;
+    if (c <= 'Z') ++counts.upper;
+  }
   for (; i < length; ++i) {
     const unsigned char c = static_cast<unsigned char>(text[i]);
     if (c == 0x02 || c == 0x1F || c == '.' || (classes[c] & qx::kSourceApostrophe) != 0) continue;
@@ -110,7 +125,7 @@ in_word* CEngine::CreateWord(QUE_HEAD* queue, char* text, short* word_count, sho
         ++*word_count;
         mark_first_word(tag, counts.upper);
       }
-      in_word* separator = enque_dlm(queue, c, 0);
+      in_word* separator = NewDelimiterRecord(queue, c, 0);
       if (separator == nullptr) return nullptr;
       separator->mark = ' ';
       separator->pos = static_cast<short>(pos + i);

@@ -442,6 +442,30 @@ class CEngine : public CKernelEngine {
   void TakeHeldBack(in_word* record);
   in_word* MakeDelimiter(QUE_HEAD* queue, unsigned char c, unsigned char spacing, short pos, bool edge);
   in_word* MakeWordPart(QUE_HEAD* queue, const char* text, size_t length, char tag, short upper, short pos);
+  // The bullet check queues only the records that the bullet detection
+  // reads; the line's further records are only counted (tokenizer.cpp).
+  // While counting, the spare record stands in for each counted one.
+  struct RecordCounting {
+    short queue_first = -1;  // records to queue before counting; -1: never count
+    in_word* spare = nullptr;
+    bool on = false;
+    int32_t counted = 0;
+  };
+  RecordCounting counting_;
+  in_word* CountRecord(uint8_t kind, uint8_t tag);
+  in_word* NewDelimiterRecord(QUE_HEAD* queue, unsigned char c, unsigned char spacing);
+  // The steps of Tokenize over one token (tokenizer.cpp).
+  struct TokenRun;
+  struct TokenSpan;
+  enum class TokenStep { kGoOn, kTaken, kFailed };
+  // Inline: defined and used in tokenizer.cpp alone, where they are folded
+  // into the tokenizer's loop.
+  inline void NoteBulletMarkers(TokenRun& run, TokenSpan& token);
+  inline TokenStep TakeBlockToken(TokenRun& run, TokenSpan& token, short offset);
+  inline void ChangeToken(TokenRun& run, TokenSpan& token);
+  inline bool QueueToken(TokenRun& run, const TokenSpan& token, short offset, bool ends_line);
+  inline bool QueueWordPart(TokenRun& run, const TokenSpan& word, TokenSpan& trailing, short word_pos,
+                            bool ends_line);
 
   // A zeroed text buffer of size bytes, owned by the engine until
   // FreeKernelBuffers; NULL when memory ran out.

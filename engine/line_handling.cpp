@@ -12,6 +12,7 @@
 #include "kernel/translit.h"
 #include "kernel/word.h"
 #include "translation/de_en_engine.h"
+#include "translation/parser/bullet_tables.h"
 
 namespace {
 
@@ -184,15 +185,23 @@ short CEngine::CheckLineStart(short length, char* line) {
   // The bullet check leaves the sentence's held-back characters alone.
   char held[sizeof(held_back)];
   std::memcpy(held, held_back, sizeof(held));
+  // Only the records that the bullet detection reads are made; the others
+  // are counted, since the line's token count counts them all.
+  const bool detecting = settings->article_text_off != 'S' && settings->article_text_off != 'M';
+  in_word spare;
+  counting_ = RecordCounting{detecting ? kBulletEntriesRead : short{0}, &spare, false, 0};
   Tokenize(line, &token_queue, '=');
+  const int32_t counted = counting_.counted;
+  counting_ = RecordCounting{};
   std::memcpy(held_back, held, sizeof(held));
-  item.token_count = token_queue.head != nullptr ? token_queue.tail->seq : 0;
-  if (token_queue.head == nullptr && !marker_flag) {
+  const int32_t queued = token_queue.head != nullptr ? token_queue.tail->seq : 0;
+  item.token_count = static_cast<short>(queued + counted);
+  if (queued + counted == 0 && !marker_flag) {
     clrtrans(&token_queue);
     return -1;
   }
   short rc = 0;
-  if (settings->article_text_off != 'S' && settings->article_text_off != 'M') {
+  if (detecting) {
     short current = item.current;
     rc = ParseBullets(reinterpret_cast<QUE**>(&token_queue), &current);
     // The bullet detection may move the start past the bullet, never out of

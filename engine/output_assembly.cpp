@@ -18,8 +18,20 @@ class Appender {
  public:
   Appender(char* out, size_t size, std::string* overflow)
       : out_(out), size_(size), used_(strnlen(out, size)), overflow_(overflow) {}
+  // As many Add(char) calls, one for each character, with one copy.
   void Add(const char* text) {
-    for (; text != nullptr && *text != '\0'; ++text) Add(*text);
+    if (text == nullptr || *text == '\0') return;
+    size_t n = std::strlen(text);
+    if (overflow_ == nullptr || overflow_->empty()) {
+      const size_t room = used_ + 1 < size_ ? size_ - 1 - used_ : 0;
+      const size_t fits = n < room ? n : room;
+      std::memcpy(out_ + used_, text, fits);
+      used_ += fits;
+      out_[used_] = '\0';
+      text += fits;
+      n -= fits;
+    }
+    if (n > 0 && overflow_ != nullptr) overflow_->append(text, n);
   }
   void Add(char c) {
     if (used_ + 1 >= size_ || (overflow_ != nullptr && !overflow_->empty())) {
@@ -76,6 +88,114 @@ std::string ModelText(const char* text) {
   return shown;
 }
 
+// A delimiter's character as its spacing asks; a marked delimiter puts a
+// blank before the word after it.
+void AddDelimiter(Appender& output, const in_word* r, in_word* next) {
+  const char c = r->text[0];
+  if (r->spacing == ' ') {
+    output.Add(' ');
+    output.Add(c);
+  } else if (r->spacing != '*' && r->spacing != '^' && r->spacing != '|' && c != '\0') {
+    output.Add(c);
+  }
+  if (r->mark != 0 && next != nullptr && next->kind == 'W') next->spacing = ' ';
+}
+
+// The capitals of a translation and its prefix's: from the word before in a
+// combination, from the opening bound for the sentence's first word, else
+// from the source word's own capitals.
+void CapitaliseTranslation(in_word* r, const in_word* prev, char* tran, short capitals,
+                           bool* first_word_pending) {
+  if (r->tag == '?' || (tran[0] == '\0' && r->prefix_tran[0] == '\0')) return;
+  const bool keep_counts =
+      !((r->mark == '=' || r->mark == '%') && !(isoemupper(Byte(r->text)) && !isoemupper(Byte(tran))));
+  const bool combined =
+      prev != nullptr && (r->mark == 'w' || r->mark == 'W') && (prev->mark == 'w' || prev->mark == 'W');
+  if (combined) {
+    const char* prev_tran = prev->tran != nullptr ? prev->tran : prev->tran_buf;
+    if (isoemupper(Byte(prev_tran)) || isoemupper(Byte(r->text))) {
+      Capitalise(tran, UpperCount(prev->text));
+    }
+  } else if (*first_word_pending && capitals > 0) {
+    *first_word_pending = false;
+    if (r->prefix_tran[0] != '\0') {
+      short n = std::max(capitals, UpperCount(r->prefix));
+      Capitalise(r->prefix_tran, n);
+    }
+    short n = keep_counts ? std::max(capitals, UpperCount(r->text)) : 0;
+    if (n >= 2) {
+      stroemupr(tran);
+    } else if (r->prefix_tran[0] == '\0') {
+      // Behind a prefix's text the capital is that text's ("Anticat" gives
+      // "Protivokot").
+      char* p = tran;
+      if (*p == ',') ++p;
+      if (*p == ' ') ++p;
+      UpperFirst(p);
+    }
+  } else {
+    if (r->prefix_tran[0] != '\0' && isoemupper(Byte(r->prefix))) {
+      Capitalise(r->prefix_tran, keep_counts ? UpperCount(r->prefix) : 0);
+    }
+    if (tran[0] != '\0' && isoemupper(Byte(r->text))) Capitalise(tran, keep_counts ? UpperCount(r->text) : 0);
+  }
+}
+
+// The word itself: its source form when it stayed untranslated, else its
+// translation behind the prefix's. True when the word counts as unknown.
+bool AddWord(Appender& output, const in_word* r, const in_word* prev, const char* tran,
+             const ENGINE_SETTINGS& s) {
+  const bool untranslated =
+      r->status < 2 || (tran[0] != '\0' && qx_codr_is_spec_char(Byte(tran), s.language_pair));
+  if (untranslated) {
+    if (r->spacing == 0) output.Add(' ');
+    if (r->prefix_tran[0] != '\0') {
+      output.Add(r->tag == '#' && std::strchr(r->prefix_tran, '-') != nullptr ? r->prefix_tran : r->prefix);
+    }
+    output.Add(r->text);
+    return r->tag != 'H' && r->tag != '#' && r->text[0] != '_';
+  }
+  if (tran[0] != '\0') {
+    if (r->spacing == 0 && tran[0] != ',' && tran[0] != ':') output.Add(' ');
+    output.Add(r->prefix_tran);
+    const char* shown = tran;
+    if (shown[0] == ',' && prev != nullptr && prev->kind == 'D') {
+      if (prev->spacing == '*' || prev->text[0] == '(') {
+        ++shown;
+        if (*shown == ' ') ++shown;
+      } else if (prev->text[0] == ',') {
+        ++shown;
+      }
+    }
+    output.Add(shown);
+  }
+  return false;
+}
+
+// The word's alternatives between the marks, separated by ';', with the
+// translation's capitals.
+void AddAlternatives(Appender& output, const in_word* r, const char* tran, const ENGINE_SETTINGS& s) {
+  output.Add(std::string(s.open_mark, strnlen(s.open_mark, sizeof(s.open_mark) - 1)).c_str());
+  bool first_alt = true;
+  for (in_word* alt = r->alts; alt != nullptr; alt = alt->alts) {
+    const char* alt_tran = alt->tran != nullptr ? alt->tran : alt->tran_buf;
+    const char* source = alt->alt_text != nullptr ? alt->alt_text : alt_tran;
+    std::string shown = source[0] == 'W' ? ModelText(source) : std::string(source);
+    if (!shown.empty() && isoemupper(Byte(tran))) {
+      if (tran[0] != '\0' && isoemupper(Byte(tran, 1))) {
+        stroemupr(shown.data());
+      } else {
+        UpperFirst(shown.data());
+      }
+    }
+    if (!first_alt) output.Add(';');
+    first_alt = false;
+    output.Add(r->prefix_tran);
+    output.Add(shown.c_str());
+  }
+  output.Add(std::string(s.close_mark, strnlen(s.close_mark, sizeof(s.close_mark) - 1)).c_str());
+}
+
 }  // namespace
 
 void CEngine::AssembleOutput(QUE_HEAD* queue, char* out, short mode, size_t size) {
@@ -87,6 +207,8 @@ void CEngine::AssembleOutput(QUE_HEAD* queue, char* out, short mode, size_t size
   if (queue == nullptr || queue->head == nullptr) return;
   const short capitals = wrd_from_que(queue->head)->que.did;
   bool first_word_pending = true;
+  const bool alternatives_shown =
+      (mode == 0 || s.keep_unknown) && (s.multi_meanings || s.mark_alternatives || s.no_parse);
 
   in_word* prev = nullptr;
   for (QUE* node = queue->head; node != nullptr; node = node->next) {
@@ -96,107 +218,18 @@ void CEngine::AssembleOutput(QUE_HEAD* queue, char* out, short mode, size_t size
       output.Add(r->pre_out);
       r->pre_out[0] = '\0';
     }
-
     if (r->kind == 'D') {
-      const char c = r->text[0];
-      if (r->spacing == ' ') {
-        output.Add(' ');
-        output.Add(c);
-      } else if (r->spacing != '*' && r->spacing != '^' && r->spacing != '|' && c != '\0') {
-        output.Add(c);
-      }
-      if (r->mark != 0 && next != nullptr && next->kind == 'W') next->spacing = ' ';
+      AddDelimiter(output, r, next);
     } else {
       char* tran = r->tran != nullptr ? r->tran : r->tran_buf;
-      // Capitals of the translation.
-      if (r->tag != '?' && (tran[0] != '\0' || r->prefix_tran[0] != '\0')) {
-        const bool keep_counts =
-            !((r->mark == '=' || r->mark == '%') && !(isoemupper(Byte(r->text)) && !isoemupper(Byte(tran))));
-        const bool combined =
-            prev != nullptr && (r->mark == 'w' || r->mark == 'W') && (prev->mark == 'w' || prev->mark == 'W');
-        if (combined) {
-          const char* prev_tran = prev->tran != nullptr ? prev->tran : prev->tran_buf;
-          if (isoemupper(Byte(prev_tran)) || isoemupper(Byte(r->text))) {
-            Capitalise(tran, UpperCount(prev->text));
-          }
-        } else if (first_word_pending && capitals > 0) {
-          first_word_pending = false;
-          if (r->prefix_tran[0] != '\0') {
-            short n = std::max(capitals, UpperCount(r->prefix));
-            Capitalise(r->prefix_tran, n);
-          }
-          short n = keep_counts ? std::max(capitals, UpperCount(r->text)) : 0;
-          if (n >= 2) {
-            stroemupr(tran);
-          } else if (r->prefix_tran[0] == '\0') {
-            // Behind a prefix's text the capital is that text's
-            // ("Anticat" gives "Protivokot").
-            char* p = tran;
-            if (*p == ',') ++p;
-            if (*p == ' ') ++p;
-            UpperFirst(p);
-          }
-        } else {
-          if (r->prefix_tran[0] != '\0' && isoemupper(Byte(r->prefix))) {
-            Capitalise(r->prefix_tran, keep_counts ? UpperCount(r->prefix) : 0);
-          }
-          if (tran[0] != '\0' && isoemupper(Byte(r->text)))
-            Capitalise(tran, keep_counts ? UpperCount(r->text) : 0);
-        }
-      }
-
-      // The word itself.
-      const bool untranslated =
-          r->status < 2 || (tran[0] != '\0' && qx_codr_is_spec_char(Byte(tran), s.language_pair));
-      if (untranslated) {
-        if (r->tag != 'H' && r->tag != '#' && r->text[0] != '_') {
-          settings->run_counters.unknown_words = qx::CountedUp(settings->run_counters.unknown_words, 1);
-          unknown_flag = 1;
-        }
-        if (r->spacing == 0) output.Add(' ');
-        if (r->prefix_tran[0] != '\0') {
-          output.Add(r->tag == '#' && std::strchr(r->prefix_tran, '-') != nullptr ? r->prefix_tran
-                                                                                  : r->prefix);
-        }
-        output.Add(r->text);
-      } else if (tran[0] != '\0') {
-        if (r->spacing == 0 && tran[0] != ',' && tran[0] != ':') output.Add(' ');
-        output.Add(r->prefix_tran);
-        const char* shown = tran;
-        if (shown[0] == ',' && prev != nullptr && prev->kind == 'D') {
-          if (prev->spacing == '*' || prev->text[0] == '(') {
-            ++shown;
-            if (*shown == ' ') ++shown;
-          } else if (prev->text[0] == ',') {
-            ++shown;
-          }
-        }
-        output.Add(shown);
-      }
-
-      // Alternatives between the marks.
-      if ((mode == 0 || s.keep_unknown) && (s.multi_meanings || s.mark_alternatives || s.no_parse) &&
-          (r->alts != nullptr || r->alt_text != nullptr)) {
+      CapitaliseTranslation(r, prev, tran, capitals, &first_word_pending);
+      if (AddWord(output, r, prev, tran, s)) {
+        settings->run_counters.unknown_words = qx::CountedUp(settings->run_counters.unknown_words, 1);
         unknown_flag = 1;
-        output.Add(std::string(s.open_mark, strnlen(s.open_mark, sizeof(s.open_mark) - 1)).c_str());
-        bool first_alt = true;
-        for (in_word* alt = r->alts; alt != nullptr; alt = alt->alts) {
-          const char* alt_tran = alt->tran != nullptr ? alt->tran : alt->tran_buf;
-          const char* source = alt->alt_text != nullptr ? alt->alt_text : alt_tran;
-          std::string shown = source[0] == 'W' ? ModelText(source) : std::string(source);
-          if (!shown.empty() && isoemupper(Byte(tran))) {
-            if (tran[0] != '\0' && isoemupper(Byte(tran, 1))) {
-              stroemupr(shown.data());
-            } else {
-              UpperFirst(shown.data());
-            }
-          }
-          if (!first_alt) output.Add(';');
-          first_alt = false;
-          output.Add(r->prefix_tran);
-          output.Add(shown.c_str());
-        }
-        output.Add(std::string(s.close_mark, strnlen(s.close_mark, sizeof(s.close_mark) - 1)).c_str());
+      }
+      if (alternatives_shown && (r->alts != nullptr || r->alt_text != nullptr)) {
+        unknown_flag = 1;
+        AddAlternatives(output, r, tran, s);
       }
     }
     if (r->post_out[0] != '\0') {

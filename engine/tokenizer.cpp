@@ -19,8 +19,24 @@ namespace {
 
 constexpr size_t kMaxChangedToken = 79;  // longer tokens skip umlauts and changes
 
+unsigned char Byte(char c) { return static_cast<unsigned char>(c); }
+
+// Whether the queue holds n records that a word array keeps: records tagged
+// ' ' are left out when the array is built.
+bool HoldsKeptRecords(const QUE_HEAD* queue, short n) {
+  if (n <= 0) return true;
+  if (queue->head == nullptr || queue->tail->seq < n) return false;
+  short kept = 0;
+  for (QUE* p = queue->head; p != nullptr; p = p->next) {
+    if (wrd_from_que(p)->tag != ' ' && ++kept >= n) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 // A stretch of text that is not terminated: a token or a part of one.
-struct Span {
+struct CEngine::TokenSpan {
   const char* p;
   size_t n;
 
@@ -44,7 +60,29 @@ struct Span {
   unsigned char operator[](size_t i) const { return static_cast<unsigned char>(p[i]); }
 };
 
-unsigned char Byte(char c) { return static_cast<unsigned char>(c); }
+namespace {
+
+// The records that a plain token makes, known without making them: Latin
+// letters alone make one word record (an untranslated one when the
+// not-words buffer holds it); letters and a '.' make one word with its
+// period; letters and one punctuation mark other than a dash make the word
+// and a delimiter. 0 for every other token.
+short PlainTokenRecords(const unsigned char* token, size_t n) {
+  const unsigned char* classes = qx::SourceClasses();
+  size_t letters = 0;
+  while (letters < n) {
+    const unsigned char c = token[letters];
+    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) || classes[c] != 0) break;
+    ++letters;
+  }
+  if (letters == 0) return 0;
+  if (letters == n) return 1;
+  if (letters + 1 != n) return 0;
+  const unsigned char last = token[letters];
+  if (last == '.') return 1;
+  const bool mark = (classes[last] & qx::kSourcePunct) != 0 && (classes[last] & qx::kSourceDash) == 0;
+  return mark && last != '_' ? 2 : 0;
+}
 
 }  // namespace
 
@@ -109,9 +147,21 @@ void CEngine::TakeHeldBack(in_word* record) {
   std::memset(held_back, 0, sizeof(held_back));
 }
 
+in_word* CEngine::CountRecord(uint8_t kind, uint8_t tag) {
+  ++counting_.counted;
+  in_word* record = counting_.spare;
+  record->kind = kind;
+  record->tag = tag;
+  return record;
+}
+
+in_word* CEngine::NewDelimiterRecord(QUE_HEAD* queue, unsigned char c, unsigned char spacing) {
+  return counting_.on ? CountRecord('D', c) : enque_dlm(queue, c, spacing);
+}
+
 in_word* CEngine::MakeDelimiter(QUE_HEAD* queue, unsigned char c, unsigned char spacing, short pos,
                                 bool edge) {
-  in_word* record = enque_dlm(queue, c, spacing);
+  in_word* record = NewDelimiterRecord(queue, c, spacing);
   if (record == nullptr) return nullptr;
   record->pos = pos;
   if (c == '.') {
@@ -125,15 +175,30 @@ in_word* CEngine::MakeDelimiter(QUE_HEAD* queue, unsigned char c, unsigned char 
   return record;
 }
 
-short CEngine::Tokenize(char* text, QUE_HEAD* queue, char mode) {
-  const ENGINE_SETTINGS& s = *settings;
-  const size_t begin_length = strnlen(s.begin_marker, 2);
-  const size_t end_length = strnlen(s.end_marker, 2);
-  const bool ansi_input = s.input_code_page == 1;
-  const bool changing = changes != nullptr && changes->GetBuffer() != nullptr;
-  // The changes buffer stays as it is while a text is cut into tokens, so
-  // its compiled table is looked up once.
-  const qx::ChangeTable* change_table = changing ? changes->CompiledChanges() : nullptr;
+// The state of one Tokenize call: the settings it reads, the words counted,
+// a word held over a line end, and the work buffers of the token changes.
+// The buffers are left uninitialised: every use writes them first.
+struct CEngine::TokenRun {
+  TokenRun(const ENGINE_SETTINGS& s, QUE_HEAD* q, char m, CFindBuffer* changes)
+      : settings(s),
+        queue(q),
+        mode(m),
+        begin_length(strnlen(s.begin_marker, 2)),
+        end_length(strnlen(s.end_marker, 2)),
+        ansi_input(s.input_code_page == 1),
+        changing(changes != nullptr && changes->GetBuffer() != nullptr),
+        // The changes buffer stays as it is while a text is cut into
+        // tokens, so its compiled table is looked up once.
+        change_table(changing ? changes->CompiledChanges() : nullptr) {}
+
+  const ENGINE_SETTINGS& settings;
+  QUE_HEAD* const queue;
+  const char mode;
+  const size_t begin_length;
+  const size_t end_length;
+  const bool ansi_input;
+  const bool changing;
+  const qx::ChangeTable* const change_table;
   short words = 0;
   // A word split by a dash at a line end, waiting for its continuation.
   std::string carry;
@@ -145,162 +210,211 @@ short CEngine::Tokenize(char* text, QUE_HEAD* queue, char mode) {
   char umlauts[kMaxChangedToken + 1];
   char changed[kTextBufferSize];
   std::string word_text;
+};
 
+short CEngine::Tokenize(char* text, QUE_HEAD* queue, char mode) {
+  TokenRun run(*settings, queue, mode, changes);
   CStrLex lexer;
   for (const char* start = lexer.First(text, nullptr, 0); start != nullptr; start = lexer.Next(nullptr, 0)) {
     const char* stop = lexer.LastEnd();
     const size_t length = stop != nullptr ? static_cast<size_t>(stop - start) : std::strlen(start);
     const short offset = static_cast<short>(start - text);
     const bool ends_line = stop != nullptr && (*stop == '\r' || *stop == '\n');
-    Span token{start, length};
+    TokenSpan token{start, length};
 
-    // 1. Markers of no-translate stretches.
     if (mode == '=') {
-      if (token.StartsWith(s.begin_marker, begin_length)) {
-        marker_flag = 1;
-        token.DropFront(begin_length);
+      // Held-back characters of ANSI input go into the last record, so then
+      // every record is made.
+      if (counting_.spare != nullptr && !counting_.on && !run.ansi_input &&
+          HoldsKeptRecords(queue, counting_.queue_first)) {
+        counting_.on = true;
       }
-      if (token.n > 1 && token.EndsWith(s.end_marker, end_length)) {
-        token.n -= end_length;
-        marker_flag = 1;
-      }
-      if (token.StartsWith(s.end_marker, end_length)) {
-        marker_flag = 1;
-        token.DropFront(end_length);
-      }
+      NoteBulletMarkers(run, token);
     } else {
-      if (token.StartsWith(s.begin_marker, begin_length)) {
-        block_seen = 1;
-        token.DropFront(begin_length);
-        if (token.n > 0 && token[0] == '=') {
-          token.DropFront(1);
-          tokenizer_state = 1;
-        }
-      }
-      const bool closes = token.EndsWith(s.end_marker, end_length);
-      if (block_seen || closes) {
-        if (closes) {
-          block_seen = 0;
-          token.n -= end_length;
-          if (tokenizer_state == 1) tokenizer_state = 2;
-        }
-        if (token.n > 0) {
-          const std::string kept(token.p, token.n);
-          in_word* record = enque_word(queue, '#', kept.c_str());
-          if (record == nullptr) return words;
-          record->gender = 1;
-          record->person = 3;
-          record->pos = offset;
-          TakeHeldBack(record);
-          if (tokenizer_state != 0) {
-            xliterate(record->tran_buf, kept.c_str(), 1, sizeof(record->tran_buf));
-            record->status = 3;
-            record->mark = '=';
-          }
-        }
-        if (tokenizer_state == 2) tokenizer_state = 0;
+      const TokenStep step = TakeBlockToken(run, token, offset);
+      if (step == TokenStep::kFailed) return run.words;
+      if (step == TokenStep::kTaken) continue;
+    }
+    ChangeToken(run, token);
+    if (token.n == 0) continue;
+    if (counting_.on && !run.carry_pending) {
+      const short records = PlainTokenRecords(reinterpret_cast<const unsigned char*>(token.p), token.n);
+      if (records > 0) {
+        counting_.counted += records;
         continue;
       }
-      if (token.StartsWith(s.end_marker, end_length)) {
-        block_seen = 0;
-        tokenizer_state = 0;
-        token.DropFront(end_length);
-      }
     }
-
-    // 2. Typed umlauts and the changes buffer, for tokens of word size.
-    if (token.n > 0 && token.n <= kMaxChangedToken && (s.paragraph_mode || changing)) {
-      std::memcpy(copied, token.p, token.n);
-      copied[token.n] = '\0';
-      const char* current = copied;
-      if (s.paragraph_mode && qx_codr_create_spec_chars(umlauts, copied, s.language_pair) != nullptr) {
-        current = umlauts;
-      }
-      if (changing) {
-        if (change_table != nullptr) {
-          change_table->Apply(current, changed, sizeof(changed));
-        } else {
-          ChangeWord(changes, current, changed, sizeof(changed));
-        }
-        current = changed;
-      }
-      token = Span{current, std::strlen(current)};
-    }
-    if (token.n == 0) continue;
-
-    // 3. Leading punctuation.
-    size_t lead = 0;
-    in_word* last_lead = nullptr;
-    if (StartsWithPunct(token[0], token.n > 1 ? token[1] : 0)) {
-      while (lead < token.n && token[lead] != '_' && IsSourcePunct(token[lead])) {
-        const unsigned char c = token[lead];
-        if (!(ansi_input && c == 0x1F && HoldBack(queue, c))) {
-          in_word* record =
-              MakeDelimiter(queue, c, lead == 0 ? ' ' : 0, static_cast<short>(offset + lead), lead == 0);
-          if (record == nullptr) return words;
-          last_lead = record;
-        }
-        ++lead;
-      }
-    }
-    Span rest{token.p + lead, token.n - lead};
-
-    // 4. A closing apostrophe that matches an opening one is set aside.
-    if (rest.n == 0) continue;
-    char set_aside = '\0';
-    if (lead > 0 && IsSourceApostrophe(token[0]) && rest.n > 1 && IsSourceApostrophe(rest[rest.n - 1])) {
-      set_aside = rest.p[rest.n - 1];
-      --rest.n;
-    }
-    if (last_lead != nullptr && !carry_pending) last_lead->mark = ' ';
-
-    // 5. Trailing punctuation comes off the end. The first character has
-    // nothing before it: a blank stands in, so a '.' there counts as
-    // trailing.
-    size_t keep = rest.n;
-    while (keep > 0 && IsTrailingPunct(keep >= 2 ? rest[keep - 2] : ' ', rest[keep - 1])) --keep;
-    const Span word{rest.p, keep};
-    Span trailing{rest.p + keep, rest.n - keep};
-    const short word_pos = static_cast<short>(offset + lead);
-
-    // 6. The word part.
-    if (word.n > 0 && trailing.n > 0 && IsSourceDash(trailing[0]) && ends_line) {
-      // Held until the next line's first word; a held word that is split
-      // again keeps growing.
-      if (!carry_pending) carry_pos = word_pos;
-      carry.append(word.p, word.n);
-      carry += trailing.p[0];
-      carry_pending = true;
-      trailing.DropFront(1);
-    } else if (carry_pending) {
-      std::string joined = carry;
-      joined.append(word.p, word.n);
-      bool found = false;
-      if (dic_system != nullptr) {
-        dic_system->search_c = DIC_CURSOR{};
-        found = dic_find(dic_system, &dic_system->kind_c, joined.c_str(), 0) != nullptr;
-      }
-      if (!found) joined.erase(carry.size() - 1, 1);
-      carry.clear();
-      carry_pending = false;
-      if (CreateWord(queue, joined.data(), &words, carry_pos) == nullptr) return words;
-    } else if (word.n > 0) {
-      word_text.assign(word.p, word.n);
-      if (CreateWord(queue, word_text.data(), &words, word_pos) == nullptr) return words;
-    }
-
-    // 7. Trailing punctuation as delimiters. A '.' after a letter already
-    // belongs to the word.
-    if (word.n > 0 && token[token.n - 1] == '.' && token.n >= 2 && !qx::IsDigit(token[token.n - 2])) continue;
-    const size_t trailing_count = trailing.n + (set_aside != '\0' ? 1 : 0);
-    for (size_t i = 0; i < trailing_count; ++i) {
-      const unsigned char c = i < trailing.n ? trailing[i] : Byte(set_aside);
-      if (ansi_input && c == 0x1F && HoldBack(queue, c)) continue;
-      const short pos = static_cast<short>(word_pos + word.n + i);
-      if (MakeDelimiter(queue, c, 0, pos, i + 1 == trailing_count) == nullptr) return words;
-    }
+    if (!QueueToken(run, token, offset, ends_line)) return run.words;
   }
   // A split word at the very end of the text keeps its dash.
-  if (carry_pending) CreateWord(queue, carry.data(), &words, carry_pos);
-  return words;
+  if (run.carry_pending) CreateWord(queue, run.carry.data(), &run.words, run.carry_pos);
+  return run.words;
+}
+
+// The bullet check's mode: markers of no-translate stretches are noted and
+// cut off.
+inline void CEngine::NoteBulletMarkers(TokenRun& run, TokenSpan& token) {
+  const ENGINE_SETTINGS& s = run.settings;
+  if (token.StartsWith(s.begin_marker, run.begin_length)) {
+    marker_flag = 1;
+    token.DropFront(run.begin_length);
+  }
+  if (token.n > 1 && token.EndsWith(s.end_marker, run.end_length)) {
+    token.n -= run.end_length;
+    marker_flag = 1;
+  }
+  if (token.StartsWith(s.end_marker, run.end_length)) {
+    marker_flag = 1;
+    token.DropFront(run.end_length);
+  }
+}
+
+// The translation mode: a token inside a no-translate stretch becomes an
+// untranslated record of its own (transliterated in a '=' stretch); the
+// markers are cut off.
+inline CEngine::TokenStep CEngine::TakeBlockToken(TokenRun& run, TokenSpan& token, short offset) {
+  const ENGINE_SETTINGS& s = run.settings;
+  if (token.StartsWith(s.begin_marker, run.begin_length)) {
+    block_seen = 1;
+    token.DropFront(run.begin_length);
+    if (token.n > 0 && token[0] == '=') {
+      token.DropFront(1);
+      tokenizer_state = 1;
+    }
+  }
+  const bool closes = token.EndsWith(s.end_marker, run.end_length);
+  if (block_seen || closes) {
+    if (closes) {
+      block_seen = 0;
+      token.n -= run.end_length;
+      if (tokenizer_state == 1) tokenizer_state = 2;
+    }
+    if (token.n > 0) {
+      const std::string kept(token.p, token.n);
+      in_word* record = enque_word(run.queue, '#', kept.c_str());
+      if (record == nullptr) return TokenStep::kFailed;
+      record->gender = 1;
+      record->person = 3;
+      record->pos = offset;
+      TakeHeldBack(record);
+      if (tokenizer_state != 0) {
+        xliterate(record->tran_buf, kept.c_str(), 1, sizeof(record->tran_buf));
+        record->status = 3;
+        record->mark = '=';
+      }
+    }
+    if (tokenizer_state == 2) tokenizer_state = 0;
+    return TokenStep::kTaken;
+  }
+  if (token.StartsWith(s.end_marker, run.end_length)) {
+    block_seen = 0;
+    tokenizer_state = 0;
+    token.DropFront(run.end_length);
+  }
+  return TokenStep::kGoOn;
+}
+
+// Typed umlauts and the changes buffer, for tokens of word size.
+inline void CEngine::ChangeToken(TokenRun& run, TokenSpan& token) {
+  const ENGINE_SETTINGS& s = run.settings;
+  if (token.n == 0 || token.n > kMaxChangedToken || !(s.paragraph_mode || run.changing)) return;
+  std::memcpy(run.copied, token.p, token.n);
+  run.copied[token.n] = '\0';
+  const char* current = run.copied;
+  if (s.paragraph_mode && qx_codr_create_spec_chars(run.umlauts, run.copied, s.language_pair) != nullptr) {
+    current = run.umlauts;
+  }
+  if (run.changing) {
+    if (run.change_table != nullptr) {
+      run.change_table->Apply(current, run.changed, sizeof(run.changed));
+    } else {
+      ChangeWord(changes, current, run.changed, sizeof(run.changed));
+    }
+    current = run.changed;
+  }
+  token = TokenSpan{current, std::strlen(current)};
+}
+
+// One token: leading punctuation, the word part and trailing punctuation.
+// False when a record could not be made.
+inline bool CEngine::QueueToken(TokenRun& run, const TokenSpan& token, short offset, bool ends_line) {
+  // Leading punctuation.
+  size_t lead = 0;
+  in_word* last_lead = nullptr;
+  if (StartsWithPunct(token[0], token.n > 1 ? token[1] : 0)) {
+    while (lead < token.n && token[lead] != '_' && IsSourcePunct(token[lead])) {
+      const unsigned char c = token[lead];
+      if (!(run.ansi_input && c == 0x1F && HoldBack(run.queue, c))) {
+        in_word* record =
+            MakeDelimiter(run.queue, c, lead == 0 ? ' ' : 0, static_cast<short>(offset + lead), lead == 0);
+        if (record == nullptr) return false;
+        last_lead = record;
+      }
+      ++lead;
+    }
+  }
+  TokenSpan rest{token.p + lead, token.n - lead};
+
+  // A closing apostrophe that matches an opening one is set aside.
+  if (rest.n == 0) return true;
+  char set_aside = '\0';
+  if (lead > 0 && IsSourceApostrophe(token[0]) && rest.n > 1 && IsSourceApostrophe(rest[rest.n - 1])) {
+    set_aside = rest.p[rest.n - 1];
+    --rest.n;
+  }
+  if (last_lead != nullptr && !run.carry_pending) last_lead->mark = ' ';
+
+  // Trailing punctuation comes off the end. The first character has nothing
+  // before it: a blank stands in, so a '.' there counts as trailing.
+  size_t keep = rest.n;
+  while (keep > 0 && IsTrailingPunct(keep >= 2 ? rest[keep - 2] : ' ', rest[keep - 1])) --keep;
+  const TokenSpan word{rest.p, keep};
+  TokenSpan trailing{rest.p + keep, rest.n - keep};
+  const short word_pos = static_cast<short>(offset + lead);
+  if (!QueueWordPart(run, word, trailing, word_pos, ends_line)) return false;
+
+  // Trailing punctuation as delimiters. A '.' after a letter already
+  // belongs to the word.
+  if (word.n > 0 && token[token.n - 1] == '.' && token.n >= 2 && !qx::IsDigit(token[token.n - 2]))
+    return true;
+  const size_t trailing_count = trailing.n + (set_aside != '\0' ? 1 : 0);
+  for (size_t i = 0; i < trailing_count; ++i) {
+    const unsigned char c = i < trailing.n ? trailing[i] : Byte(set_aside);
+    if (run.ansi_input && c == 0x1F && HoldBack(run.queue, c)) continue;
+    const short pos = static_cast<short>(word_pos + word.n + i);
+    if (MakeDelimiter(run.queue, c, 0, pos, i + 1 == trailing_count) == nullptr) return false;
+  }
+  return true;
+}
+
+// The word part of a token. A word that a dash splits at a line end is held
+// until the next line's first word, and a held word that is split again
+// keeps growing; the dash stays when the joined word is not in the
+// dictionary. A dash taken into the held word leaves the trailing part.
+inline bool CEngine::QueueWordPart(TokenRun& run, const TokenSpan& word, TokenSpan& trailing, short word_pos,
+                                   bool ends_line) {
+  if (word.n > 0 && trailing.n > 0 && IsSourceDash(trailing[0]) && ends_line) {
+    if (!run.carry_pending) run.carry_pos = word_pos;
+    run.carry.append(word.p, word.n);
+    run.carry += trailing.p[0];
+    run.carry_pending = true;
+    trailing.DropFront(1);
+    return true;
+  }
+  if (run.carry_pending) {
+    std::string joined = run.carry;
+    joined.append(word.p, word.n);
+    bool found = false;
+    if (dic_system != nullptr) {
+      dic_system->search_c = DIC_CURSOR{};
+      found = dic_find(dic_system, &dic_system->kind_c, joined.c_str(), 0) != nullptr;
+    }
+    if (!found) joined.erase(run.carry.size() - 1, 1);
+    run.carry.clear();
+    run.carry_pending = false;
+    return CreateWord(run.queue, joined.data(), &run.words, run.carry_pos) != nullptr;
+  }
+  if (word.n == 0) return true;
+  run.word_text.assign(word.p, word.n);
+  return CreateWord(run.queue, run.word_text.data(), &run.words, word_pos) != nullptr;
 }

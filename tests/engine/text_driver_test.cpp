@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -108,6 +109,20 @@ TEST_F(Assembly, TheOutputTextIsBoundedByItsBuffer) {
   EXPECT_EQ(Assemble().size(), kTextBufferSize - 1);
 }
 
+TEST_F(Assembly, WhatTheOutputTextCannotHoldGoesOnInTheOverflow) {
+  Bound();
+  const std::string long_tran(200, 'w');
+  for (int i = 0; i < 30; ++i) Found("word", long_tran.c_str());
+  Bound();
+  engine().output_overflow.clear();
+  engine().output_text[0] = '\0';
+  engine().AssembleOutput(&queue_, engine().output_text, 0);
+  std::string expected;
+  for (int i = 0; i < 30; ++i) expected += " " + long_tran;
+  EXPECT_EQ(std::strlen(engine().output_text), kTextBufferSize - 1);
+  EXPECT_EQ(engine().output_text + engine().output_overflow, expected);
+}
+
 class LineHandling : public OpenEngine {};
 
 TEST_F(LineHandling, ASentenceSpanningTwoLinesKeepsTheLineFeed) {
@@ -207,6 +222,99 @@ TEST_F(LineHandling, TheBulletCheckLeavesHeldBackCharactersAlone) {
   // The control character stays where it was: after the last word, held.
   EXPECT_STREQ(engine().output_text, " zorb\n");
   EXPECT_STREQ(engine().held_back, "\x1f");
+}
+
+// The bullet check of a line: its result, the line's token count and where
+// the line's text begins.
+struct LineStart {
+  short rc;
+  short token_count;
+  short current;
+  bool operator==(const LineStart&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const LineStart& s) {
+  return out << "{rc " << s.rc << ", tokens " << s.token_count << ", current " << s.current << "}";
+}
+
+class BulletCheck : public OpenEngine {
+ protected:
+  LineStart Check(std::string line) {
+    engine().line_count = 0;
+    const short rc = engine().CheckLineStart(static_cast<short>(line.size()), line.data());
+    const LINE_ITEM& item = engine().line_table[0];
+    return {rc, item.token_count, item.current};
+  }
+  // The same check with every record of the line queued and handed to the
+  // bullet detection.
+  LineStart CheckOnWholeQueue(std::string line) {
+    QUE_HEAD queue{nullptr, reinterpret_cast<QUE*>(&queue)};
+    char held[sizeof(engine().held_back)];
+    std::memcpy(held, engine().held_back, sizeof(held));
+    engine().Tokenize(line.data(), &queue, '=');
+    std::memcpy(engine().held_back, held, sizeof(held));
+    const short count = queue.head != nullptr ? queue.tail->seq : 0;
+    short current = static_cast<short>(line.find_first_not_of(" \t"));
+    short rc = 0;
+    if (settings().article_text_off != 'S' && settings().article_text_off != 'M') {
+      rc = engine().ParseBullets(reinterpret_cast<QUE**>(&queue), &current);
+    }
+    clrtrans(&queue);
+    return {rc, count, current};
+  }
+};
+
+// Bullets and numbers before sentences of many tokens, words that split at
+// separators, words of the not-words and changes buffers, no-translate
+// markers, a word split at the line end and a token too long for a record.
+const char* const kBulletLines[] = {
+    "1. The licensee shall keep every copy of the work intact.\n",
+    "  2) Permission is granted, free of charge, to any person.\n",
+    "(ii) the name of the author may not be used, without permission.\n",
+    "(iii) the well-known colour of xyz stays and/or goes\n",
+    "a) first item of the list, with more words to count here\n",
+    "-- a dashed line of words that goes on and on and on\n",
+    "// comment words: one, two, three; four (five) [six]\n",
+    "* starred line with plenty of words after the star.\n",
+    "... three dots do not make a bullet of this line\n",
+    "3.5 million words, 12,000 lines; 7 days\n",
+    "A. Capital letter enumeration with a long tail\n",
+    "Section 4 of this text names the licence-\n",
+    "words {~kept as they stand~} then more words\n",
+    "{~~}\n",
+    "short line\n",
+    "x\n",
+    "ab) a word of two letters is no enumeration letter\n",
+    "AbcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyzA\n",
+    "one two three four five six seven eight nine ten eleven twelve\n",
+    "two tokens\t \n",
+};
+
+TEST_F(BulletCheck, GivesWhatTheDetectionGivesOnTheWholeLine) {
+  for (const char article_text_off : {'\0', 'S'}) {
+    settings().article_text_off = article_text_off;
+    for (const char* line : kBulletLines) {
+      EXPECT_EQ(Check(line), CheckOnWholeQueue(line)) << line << " with -" << article_text_off;
+      EXPECT_EQ(engine().token_queue.head, nullptr);
+    }
+  }
+}
+
+TEST_F(BulletCheck, BulletsOfLongLinesAndTheirCounts) {
+  // "1", "." and ten words, the last one with its period.
+  EXPECT_EQ(Check("1. The licensee shall keep every copy of the work intact.\n"), (LineStart{2, 12, 3}));
+  // The text after "(ii)" begins at "the".
+  EXPECT_EQ(Check("(ii) the name of the author may not be used, without permission.\n"),
+            (LineStart{2, 15, 5}));
+  // No bullet: the token count still counts every record.
+  EXPECT_EQ(Check("one two three four five six seven eight nine ten eleven twelve\n"), (LineStart{0, 12, 0}));
+  EXPECT_EQ(Check("words {~kept as they stand~} then more words\n"), (LineStart{0, 8, 0}));
+}
+
+TEST_F(BulletCheck, AnsiInputKeepsItsHeldCharactersInEveryRecord) {
+  settings().input_code_page = 1;
+  const std::string line = "1. one two \x1f three four five six \x1f seven eight\n";
+  EXPECT_EQ(Check(line), CheckOnWholeQueue(line));
 }
 
 TEST_F(LineHandling, ATableMadeSmallerByAnOptionLineIsFlushedWhole) {

@@ -8,6 +8,7 @@
 
 #include "tests/translation/parser_fixture.h"
 #include "translation/parser/bullet_tables.h"
+#include "translation/parser/pattern_elements.h"
 
 namespace {
 
@@ -64,6 +65,23 @@ TEST_F(Bullets, TheTableHasItsSeventeenRows) {
   for (const TYPED_PATTERN* r = g_bullet_patterns; r->pattern != nullptr; ++r, ++rows)
     EXPECT_EQ(r->type, types[rows]);
   EXPECT_EQ(rows, 17);
+}
+
+// The bullet check queues only the first kBulletEntriesRead records of a
+// line: every row must match within them and leave the token after its
+// match among them.
+TEST_F(Bullets, EveryRowReadsWithinTheEntriesTheLineCheckQueues) {
+  for (const TYPED_PATTERN* r = g_bullet_patterns; r->pattern != nullptr; ++r) {
+    int elements = 0;
+    bool gaps = false;
+    qx::pattern::ForEachElement(r->pattern, [&](const qx::pattern::Element& e, bool) {
+      ++elements;
+      gaps = gaps || e.kind == qx::pattern::Kind::kGap;
+      return true;
+    });
+    EXPECT_FALSE(gaps) << r->pattern;
+    EXPECT_LE(elements + 1, kBulletEntriesRead) << r->pattern;
+  }
 }
 
 TEST_F(Bullets, EachKindOfMarkOnAShortLine) {

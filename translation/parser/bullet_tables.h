@@ -8,3 +8,9 @@
 
 // Ended by a row whose pattern is NULL.
 extern const TYPED_PATTERN g_bullet_patterns[];
+
+// How many entries from the line's start the detection reads at most: the
+// four tokens of the longest pattern (every element stands for one token)
+// and the token after a match. A queue cut after this many entries gives
+// the same result as the whole line's.
+constexpr short kBulletEntriesRead = 5;

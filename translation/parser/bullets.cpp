@@ -2,11 +2,13 @@
 // bullet or an enumeration mark, the index of the mark's last token and the
 // line position where the text after it begins.
 #include <cstring>
+#include <vector>
 
 #include "kernel/charclass.h"
 #include "kernel/word.h"
 #include "translation/parser/bullet_tables.h"
 #include "translation/parser/parser.h"
+#include "translation/parser/pattern_elements.h"
 
 namespace {
 
@@ -32,11 +34,25 @@ short Clamp(int position, const in_word* last) {
   return static_cast<short>(position < end ? position : end);
 }
 
+// The rows' patterns read once, in the rows' order: the detection runs on
+// every short line, and a program matches as its pattern text does.
+const std::vector<qx::pattern::PatternProgram>& BulletPrograms() {
+  static const std::vector<qx::pattern::PatternProgram> programs = [] {
+    std::vector<qx::pattern::PatternProgram> read;
+    for (const TYPED_PATTERN* row = g_bullet_patterns; row->pattern != nullptr; ++row)
+      read.emplace_back(row->pattern);
+    return read;
+  }();
+  return programs;
+}
+
 // The rows in order over the token array built in the parser.
 short DetectOnArray(CParser& parser, short* pos) {
   in_word** const words = parser.words;
+  const std::vector<qx::pattern::PatternProgram>& programs = BulletPrograms();
   for (const TYPED_PATTERN* row = g_bullet_patterns; row->pattern != nullptr; ++row) {
-    const short r = parser.MatchPattern(words, parser.tags, 0, parser.count, row->pattern);
+    const qx::pattern::PatternProgram& program = programs[static_cast<std::size_t>(row - g_bullet_patterns)];
+    const short r = program.Match(words, parser.tags, 0, 0, parser.count);
     if (r == 0) continue;
     in_word* w = words[0];
     if (w == nullptr || w->len < 0 || w->len > kMaxBulletTokenLength) return 0;
