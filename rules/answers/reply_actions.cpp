@@ -3,6 +3,7 @@
 // let's, family relations, I am a teacher), the interpretation of a situation
 // described in a question with a topic label appended to the answer log, and
 // the answers to a question about an earlier clause of the same line.
+#include <span>
 #include <string>
 
 #include "rules/answers/answer_shorthands.h"
@@ -267,6 +268,20 @@ void AnswerRow(RuleMatch& m, const Scene& s, const SituationRow& row, Lead lead,
 
 bool Guarded(const RuleMatch& m) { return IsQuestion(m) && !DoNotAnswer(m); }
 
+// A question answered by every row of a situation table that holds, each
+// before the last word, then the follow-up line.
+ActionResult AnswerSituations(RuleMatch& m, std::span<const SituationRow> rows) {
+  AnswerLog log;
+  if (Guarded(m)) {
+    Scene s = SceneOf(m);
+    for (const SituationRow& row : rows) {
+      if (row.holds(s)) AnswerRow(m, s, row, Lead::kLastOnly, log);
+    }
+    PrintFollowUpLine(m.io, *m.last_word);
+  }
+  return AfterMatch(m);
+}
+
 constexpr SituationRow kWithoutRows[] = {
     {[](const Scene& s) { return s.someone() && Has(s.L, c::kWork) && !IsPerson(s.L); },
      "I think probably without ", kSilent, "Probably unemployed\n"},
@@ -277,17 +292,7 @@ constexpr SituationRow kWithoutRows[] = {
 };
 
 // Code 195: someone without something.
-ActionResult Without(RuleMatch& m) {
-  AnswerLog log;
-  if (Guarded(m)) {
-    Scene s = SceneOf(m);
-    for (const SituationRow& row : kWithoutRows) {
-      if (row.holds(s)) AnswerRow(m, s, row, Lead::kLastOnly, log);
-    }
-    PrintFollowUpLine(m.io, *m.last_word);
-  }
-  return AfterMatch(m);
-}
+ActionResult Without(RuleMatch& m) { return AnswerSituations(m, kWithoutRows); }
 
 // The verb of code 196 is F->2 or F->3.
 bool Verb(const Scene& s, ClassBit bit) { return s.either(2, 3, bit); }
@@ -328,17 +333,7 @@ constexpr SituationRow kDealRows[] = {
 };
 
 // Code 196: someone did something with someone or something.
-ActionResult Deal(RuleMatch& m) {
-  AnswerLog log;
-  if (Guarded(m)) {
-    Scene s = SceneOf(m);
-    for (const SituationRow& row : kDealRows) {
-      if (row.holds(s)) AnswerRow(m, s, row, Lead::kLastOnly, log);
-    }
-    PrintFollowUpLine(m.io, *m.last_word);
-  }
-  return AfterMatch(m);
-}
+ActionResult Deal(RuleMatch& m) { return AnswerSituations(m, kDealRows); }
 
 // The thing of code 197 is F->1 or F->2; something is a thing that is a
 // room, a building, an entrance or a container.

@@ -21,6 +21,17 @@ using namespace classes;
 // sentence; code 51 does nothing at all.
 ActionResult GoOnAfterTheMatch(RuleMatch& m) { return ToEnd(m); }
 
+// The first head of the match tagged `from` is tagged `to`.
+ActionResult RetagFirst(RuleMatch& m, unsigned char from, unsigned char to) {
+  kit::Roles r = RolesOf(m);
+  in_word* w = r.W(r.FirstWord(r.s, from));
+  if (TagIs(w, from)) {
+    w->tag = to;
+    r.Rebuild();
+  }
+  return ToEnd(m);
+}
+
 ActionResult AdjectiveOrNounByTranslation(RuleMatch& m) {
   kit::Roles r = RolesOf(m);
   if (in_word* w = r.W(r.s + 1); w != nullptr) w->tag = TranHas(w, 'A') ? 'A' : 'N';
@@ -28,15 +39,7 @@ ActionResult AdjectiveOrNounByTranslation(RuleMatch& m) {
   return ToEnd(m);
 }
 
-ActionResult Gerund(RuleMatch& m) {
-  kit::Roles r = RolesOf(m);
-  in_word* w = r.W(r.FirstWord(r.s, 'G'));
-  if (TagIs(w, 'G')) {
-    w->tag = 'g';
-    r.Rebuild();
-  }
-  return ToEnd(m);
-}
+ActionResult Gerund(RuleMatch& m) { return RetagFirst(m, 'G', 'g'); }
 
 ActionResult RebuildAtAGerund(RuleMatch& m) {
   kit::Roles r = RolesOf(m);
@@ -258,15 +261,7 @@ ActionResult SemicolonAfterAClauseHead(RuleMatch& m) {
   return ToEnd(m);
 }
 
-ActionResult CommaAsSemicolon(RuleMatch& m) {
-  kit::Roles r = RolesOf(m);
-  in_word* w = r.W(r.FirstWord(r.s, ','));
-  if (TagIs(w, ',')) {
-    w->tag = ';';
-    r.Rebuild();
-  }
-  return ToEnd(m);
-}
+ActionResult CommaAsSemicolon(RuleMatch& m) { return RetagFirst(m, ',', ';'); }
 
 ActionResult UnlessAClauseHead(RuleMatch& m) {
   if (m.last_word->head_tag == 'T') return ToEnd(m);
