@@ -433,9 +433,7 @@ void StartIndex::Refresh(const CParser& parser, const RuleScan& scan, const Comp
     read_[j] = at_word_[j]->tag;
   }
   const char* tags = scan.segments ? parser.tags2 : parser.tags;
-  const bool string_stands = std::memcmp(tags + first_, read_string_.data() + first_,
-                                         static_cast<std::size_t>(string_end_ - first_)) == 0 &&
-                             (string_end_ == end_ || tags[string_end_] == '\0');
+  const bool string_stands = StringStands(tags);
   if (n == 0 && string_stands) return;
   const TagBits string_tags = string_tags_;
   if (!string_stands) {
@@ -485,6 +483,10 @@ bool StartIndex::Unchanged(in_word* const* words, const char* tags) const {
       differ[k] |= static_cast<unsigned>(words[j + k]->tag) ^ static_cast<unsigned>(read_[j + k]);
   for (; j < end_; ++j) differ[0] |= static_cast<unsigned>(words[j]->tag) ^ static_cast<unsigned>(read_[j]);
   if ((differ[0] | differ[1] | differ[2] | differ[3]) != 0) return false;
+  return StringStands(tags);
+}
+
+bool StartIndex::StringStands(const char* tags) const {
   return std::memcmp(tags + first_, read_string_.data() + first_,
                      static_cast<std::size_t>(string_end_ - first_)) == 0 &&
          (string_end_ == end_ || tags[string_end_] == '\0');

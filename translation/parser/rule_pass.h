@@ -262,6 +262,8 @@ class StartIndex {
   // Whether the same words stand at every entry read, with the tags read,
   // and the tag string reads as before: the usual case after a match.
   bool Unchanged(in_word* const* words, const char* tags) const;
+  // The tag string reads as it did where the index read it.
+  bool StringStands(const char* tags) const;
   // Reads the tag string from the first start on; notes the entries whose
   // byte changed in *changed when given.
   void ReadString(const char* tags, Entries* changed = nullptr);
