@@ -93,8 +93,10 @@ const ByteTable* BaseTableOf(const char* code) {
   static const ByteTable ru = MakeRuBase();
   static const ByteTable de = MakeDeBase();
   if (code == nullptr || g_internal_code != 0) return nullptr;
-  if (qx_codr_is_language(code, "RU")) return &ru;
-  if (qx_codr_is_language(code, "DE")) return &de;
+  // What qx_codr_is_language answers for these two names, without its
+  // loops: this runs for every compare.
+  if (Begins(code, "RU")) return &ru;
+  if (Begins(code, "DE")) return &de;
   return nullptr;
 }
 

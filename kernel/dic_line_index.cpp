@@ -254,6 +254,41 @@ LineIndex::Cell* LineIndex::CellFor(uint32_t head) {
   return &cell;
 }
 
+namespace {
+// Slots of remembered searches: room for the different words of a long
+// text, about 200 KB.
+constexpr unsigned kRecallBits = 13;
+}  // namespace
+
+size_t LineIndex::RecallSlot(const char* word, size_t len, short mode) {
+  uint32_t hash = 2166136261u ^ static_cast<uint8_t>(mode);
+  for (size_t i = 0; i < len; ++i) hash = (hash ^ static_cast<uint8_t>(word[i])) * 16777619u;
+  return (hash * 0x9E3779B1u) >> (32 - kRecallBits);
+}
+
+const LineIndex::Outcome* LineIndex::Recall(const char* word, size_t len, short mode) const {
+  if (recalled_.empty() || len == 0 || len > kRecallWord) return nullptr;
+  const Recalled& slot = recalled_[RecallSlot(word, len, mode)];
+  if (slot.len != len || slot.mode != mode || std::memcmp(slot.word, word, len) != 0) return nullptr;
+  return &slot.outcome;
+}
+
+void LineIndex::Remember(const char* word, size_t len, short mode, const Outcome& outcome) {
+  if (len == 0 || len > kRecallWord || mode < INT8_MIN || mode > INT8_MAX) return;
+  if (recalled_.empty()) {
+    try {
+      recalled_.resize(size_t{1} << kRecallBits);
+    } catch (const std::bad_alloc&) {
+      return;  // not remembered: searched again next time
+    }
+  }
+  Recalled& slot = recalled_[RecallSlot(word, len, mode)];
+  slot.len = static_cast<uint8_t>(len);
+  slot.mode = static_cast<int8_t>(mode);
+  std::memcpy(slot.word, word, len);
+  slot.outcome = outcome;
+}
+
 size_t LineIndex::Table::SlotOf(uint64_t key) const {
   // Fibonacci hashing spreads neighbouring offsets over the table.
   return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> 20) & (slots_.size() - 1);

@@ -8,7 +8,9 @@
 // only at the lines whose first 8 bytes begin like the key, taking the one
 // that comes first in the file. The group lengths the letter index gives,
 // and its cells for the first three bytes of the words searched, are kept
-// too, so they are worked out once.
+// too, so they are worked out once. Recent searches are remembered with
+// where they ended, so a word that a text repeats is found again without
+// the index or the windows.
 #pragma once
 
 #include <cstddef>
@@ -51,6 +53,24 @@ class LineIndex {
   // The cell kept for head: a known one, or one for the caller to fill
   // (known false). NULL when no table can be had.
   Cell* CellFor(uint32_t head);
+
+  // How an indexed search ended: whether it found a line and, if so, the
+  // window it copied that holds the line and the reading state after that
+  // window (before the line is cut out of it).
+  struct Outcome {
+    bool found;
+    int32_t start;      // file offset of the window's first byte
+    int32_t skip;       // the line feed's place in the window
+    int32_t total;      // the window's length
+    int32_t read_pos;   // where reading goes on
+    int32_t remaining;  // bytes of the group not yet read
+  };
+  // The outcome remembered for a search of the word (len bytes) in mode,
+  // or NULL. Only recent searches of words up to kRecallWord bytes are
+  // remembered; a newer search may push an older one out.
+  const Outcome* Recall(const char* word, size_t len, short mode) const;
+  void Remember(const char* word, size_t len, short mode, const Outcome& outcome);
+  static constexpr size_t kRecallWord = 27;
 
  private:
   struct Line {
@@ -112,6 +132,14 @@ class LineIndex {
   Table group_of_;            // group range -> its number in groups_
   Table lengths_;
   std::vector<Cell> cells_;  // one per hash of head; a newer head replaces an older
+  struct Recalled {
+    uint8_t len;  // 0 for an empty slot
+    int8_t mode;
+    char word[kRecallWord];
+    Outcome outcome;
+  };
+  static size_t RecallSlot(const char* word, size_t len, short mode);
+  std::vector<Recalled> recalled_;  // one per hash of word and mode
 };
 
 }  // namespace qx::dic

@@ -231,6 +231,7 @@ bool PrepareWindow(DIC_HANDLE* dic, const char* word, short mode, const SearchGr
     dic->in_memory = 0;
   }
   dic->buffer[0] = dic->buffer[1] = '\0';
+  dic->rest_to = 0;
   return true;
 }
 
@@ -267,7 +268,19 @@ char* FindInMemory(DIC_HANDLE* dic, const char* key) {
 // the window stays for dicnext. The windows follow each other as a scan
 // reads them, so the window that holds the line, and with it what dicnext
 // reads next, is the same either way.
-char* ReadToLine(DIC_HANDLE* dic, int32_t offset, int64_t target, const char* key, size_t key_len) {
+// Copies the rest of the window that a remembered search left out.
+void CopyRestOfWindow(DIC_HANDLE* dic) {
+  std::memcpy(dic->buffer + dic->rest_from, dic->data + dic->rest_start + dic->rest_from,
+              static_cast<size_t>(dic->rest_to - dic->rest_from));
+  dic->buffer[dic->rest_to] = dic->buffer[dic->rest_to + 1] = '\0';
+  dic->rest_to = 0;
+}
+
+// When outcome is given, the window that holds the line and the reading
+// state after it are written there, so the search can be done again
+// without reading the windows before it.
+char* ReadToLine(DIC_HANDLE* dic, int32_t offset, int64_t target, const char* key, size_t key_len,
+                 qx::dic::LineIndex::Outcome* outcome = nullptr) {
   dic->read_pos = offset;
   const int32_t window = dic->buffer_size;
   int32_t carry = 0;
@@ -305,12 +318,50 @@ char* ReadToLine(DIC_HANDLE* dic, int32_t offset, int64_t target, const char* ke
     const auto skip = static_cast<int32_t>(p - dic->buffer);
     std::memcpy(p, dic->data + start + skip, static_cast<size_t>(total - skip));
     dic->buffer[total] = dic->buffer[total + 1] = '\0';
+    if (outcome) *outcome = {true, start, skip, total, dic->read_pos, dic->remaining};
     dic->current = p;
     dic->scan = p + 1;
     return dic->current = dicnext(dic);
   }
   dic->current = dic->scan = nullptr;
   return nullptr;
+}
+
+// Bytes of the window after the line found that a remembered search copies
+// at once; a walk mostly ends within them, and the rest of the window is
+// copied when it does not.
+constexpr int32_t kReplayCopy = 256;
+
+// Ends a search of a file-mode dictionary as the remembered search ended:
+// the same window holds the line, and reading goes on from the same place.
+char* Replay(DIC_HANDLE* dic, const qx::dic::LineIndex::Outcome& outcome) {
+  if (dic->cut) {
+    *dic->cut = '\n';
+    dic->cut = nullptr;
+  }
+  dic->buffer[0] = dic->buffer[1] = '\0';
+  dic->rest_to = 0;
+  if (!outcome.found) {
+    dic->remaining = 0;
+    dic->current = dic->scan = nullptr;
+    return nullptr;
+  }
+  char* p = dic->buffer + outcome.skip;
+  const int32_t copied = outcome.total - outcome.skip > kReplayCopy ? outcome.skip + kReplayCopy : outcome.total;
+  std::memcpy(p, dic->data + outcome.start + outcome.skip, static_cast<size_t>(copied - outcome.skip));
+  if (copied < outcome.total) {
+    dic->buffer[copied] = '\0';
+    dic->rest_start = outcome.start;
+    dic->rest_from = copied;
+    dic->rest_to = outcome.total;
+  } else {
+    dic->buffer[outcome.total] = dic->buffer[outcome.total + 1] = '\0';
+  }
+  dic->read_pos = outcome.read_pos;
+  dic->remaining = outcome.remaining;
+  dic->current = p;
+  dic->scan = p + 1;
+  return dic->current = dicnext(dic);
 }
 
 }  // namespace
@@ -434,6 +485,13 @@ char* dicfind(DIC_HANDLE* dic, const char* word, short mode) {
     g_dic_errno = kDicErrMemory;
     return nullptr;
   }
+  // A search through the line index that was done before ends as it did.
+  // Its window buffer exists: the first search made it.
+  const bool indexed = word && mode != -1 && !dic->in_memory && dic->line_index &&
+                       qx::CurrentKernelRunContext().use_line_index;
+  if (indexed) {
+    if (const auto* outcome = dic->line_index->Recall(word, std::strlen(word), mode)) return Replay(dic, *outcome);
+  }
   SearchGroup group;
   group.offset = dic->article_offset;
   size_t word_len = 0;
@@ -459,12 +517,19 @@ char* dicfind(DIC_HANDLE* dic, const char* word, short mode) {
   int64_t target = -1;
   if (!word) {
     target = group.offset;
-  } else if (mode != -1 && qx::CurrentKernelRunContext().use_line_index && dic->line_index) {
+  } else if (indexed) {
     target = dic->line_index->FirstMatch(group.offset, group.offset + dic->remaining, key, key_len);
     if (target == -1) {
       dic->remaining = 0;
       dic->current = dic->scan = nullptr;
+      dic->line_index->Remember(word, word_len, mode, {});
       return nullptr;
+    }
+    if (target >= 0) {
+      qx::dic::LineIndex::Outcome outcome{};
+      char* line = ReadToLine(dic, group.offset, target, key, key_len, &outcome);
+      if (outcome.found) dic->line_index->Remember(word, word_len, mode, outcome);
+      return line;
     }
   }
   return ReadToLine(dic, group.offset, target, key, key_len);
@@ -476,6 +541,11 @@ char* dicnext(DIC_HANDLE* dic) {
   if (dic->scan && *dic->scan == '\n') return nullptr;  // an empty line ends the list
   if (dic->scan) {
     char* lf = std::strchr(dic->scan, '\n');
+    if (!lf && dic->rest_to != 0) {
+      // The walk has reached the part of the window not copied yet.
+      CopyRestOfWindow(dic);
+      return dicnext(dic);
+    }
     if (lf) {
       if (dic->in_memory) {
         if (dic->cut) *dic->cut = '\n';

@@ -59,6 +59,12 @@ struct DIC_HANDLE {
   uint8_t mapped;                  // data is a mapping of the file, else a block of memory
   int32_t read_pos;                // file offset the next window read starts at
   qx::dic::LineIndex* line_index;  // line indexes of the groups searched so far, or NULL
+  // The part of the read window not copied yet: bytes [rest_from, rest_to)
+  // of the window that starts at file offset rest_start. rest_to is 0 when
+  // the whole window is in the buffer.
+  int32_t rest_start;
+  int32_t rest_from;
+  int32_t rest_to;
 };
 
 extern "C" {

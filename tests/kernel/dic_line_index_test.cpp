@@ -220,18 +220,24 @@ TEST(DicSearchIndex, SearchesAndWalksMatchTheWindowScan) {
   no_index.use_line_index = false;
   scanning.run_context = &no_index;
   CKernelEngine* const outer = g_kernel_engine;
-  size_t differences = 0;
-  std::string first_difference;
-  for (const std::string& word : words) {
-    for (short mode : {0, 1, 2, -1}) {
-      g_kernel_engine = &scanning;
-      const std::vector<std::string> scanned = SearchAndWalk(dic.get(), word, mode);
-      g_kernel_engine = outer;
-      const std::vector<std::string> indexed = SearchAndWalk(dic.get(), word, mode);
-      if (scanned != indexed && differences++ == 0) first_difference = word + " mode " + std::to_string(mode);
+  std::map<std::pair<std::string, short>, std::vector<std::string>> scanned;
+  g_kernel_engine = &scanning;
+  for (const std::string& word : words)
+    for (short mode : {0, 1, 2, -1}) scanned[{word, mode}] = SearchAndWalk(dic.get(), word, mode);
+  g_kernel_engine = outer;
+  // The first round searches through the indexes; the second finds the
+  // same searches remembered and must end them, and walk on, alike.
+  for (int round = 0; round < 2; ++round) {
+    size_t differences = 0;
+    std::string first_difference;
+    for (const std::string& word : words) {
+      for (short mode : {0, 1, 2, -1}) {
+        if (SearchAndWalk(dic.get(), word, mode) != scanned[{word, mode}] && differences++ == 0)
+          first_difference = word + " mode " + std::to_string(mode);
+      }
     }
+    EXPECT_EQ(differences, 0u) << "round " << round << ", first: " << first_difference;
   }
-  EXPECT_EQ(differences, 0u) << "first: " << first_difference;
   // The walks did reach the window edge cases.
   EXPECT_EQ(dicfind(dic.get(), "ack", 0), std::string("ack*Nfirst with a repeated headword"));
   EXPECT_EQ(dicfind(dic.get(), "bab", 0), std::string("bab*Nafter a line longer than two windows"));
