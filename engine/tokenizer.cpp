@@ -318,6 +318,9 @@ inline CEngine::TokenStep CEngine::TakeBlockToken(TokenRun& run, TokenSpan& toke
 inline void CEngine::ChangeToken(TokenRun& run, TokenSpan& token) {
   const ENGINE_SETTINGS& s = run.settings;
   if (token.n == 0 || token.n > kMaxChangedToken || !(s.paragraph_mode || run.changing)) return;
+  // Most tokens hold no key of the changes: they stay where they are.
+  if (!s.paragraph_mode && run.change_table != nullptr && !run.change_table->MayChange(token.p, token.n))
+    return;
   std::memcpy(run.copied, token.p, token.n);
   run.copied[token.n] = '\0';
   const char* current = run.copied;

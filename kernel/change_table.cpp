@@ -53,6 +53,16 @@ bool RestMatches(const char* text, const char* key, size_t key_len) {
 
 }  // namespace
 
+bool ChangeTable::MayChange(const char* text, size_t n) const {
+  for (size_t i = 0; i < n; ++i) {
+    // The byte after the last is the terminator Apply sees there.
+    const unsigned next = i + 1 < n ? static_cast<unsigned char>(text[i + 1]) : 0u;
+    const unsigned pair = static_cast<unsigned>(static_cast<unsigned char>(text[i])) << 8 | next;
+    if ((pairs_[pair / 64] >> (pair % 64) & 1) != 0) return true;
+  }
+  return false;
+}
+
 char* ChangeTable::Apply(const char* src, char* output, size_t size) const {
   if (output == nullptr || size == 0) return output;
   char* out = output;

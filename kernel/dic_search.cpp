@@ -347,7 +347,8 @@ char* Replay(DIC_HANDLE* dic, const qx::dic::LineIndex::Outcome& outcome) {
     return nullptr;
   }
   char* p = dic->buffer + outcome.skip;
-  const int32_t copied = outcome.total - outcome.skip > kReplayCopy ? outcome.skip + kReplayCopy : outcome.total;
+  const int32_t copied =
+      outcome.total - outcome.skip > kReplayCopy ? outcome.skip + kReplayCopy : outcome.total;
   std::memcpy(p, dic->data + outcome.start + outcome.skip, static_cast<size_t>(copied - outcome.skip));
   if (copied < outcome.total) {
     dic->buffer[copied] = '\0';
@@ -490,7 +491,8 @@ char* dicfind(DIC_HANDLE* dic, const char* word, short mode) {
   const bool indexed = word && mode != -1 && !dic->in_memory && dic->line_index &&
                        qx::CurrentKernelRunContext().use_line_index;
   if (indexed) {
-    if (const auto* outcome = dic->line_index->Recall(word, std::strlen(word), mode)) return Replay(dic, *outcome);
+    if (const auto* outcome = dic->line_index->Recall(word, std::strlen(word), mode))
+      return Replay(dic, *outcome);
   }
   SearchGroup group;
   group.offset = dic->article_offset;

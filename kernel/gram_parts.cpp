@@ -79,8 +79,10 @@ in_word* ReusePart(in_word* prev, int k, uchar letter, const char* text) {
   next->tag = letter;
   next->number = next->tense = next->person = next->gender = next->case_bits = 0;
   if (next->variants != nullptr && next->var_index < kMaxVariants) {
-    if (char* copy = strdup(text)) {
-      std::free(next->variants[next->var_index].text);
+    const size_t n = std::strlen(text);
+    if (char* copy = qx::new_variant_text(n)) {
+      std::memcpy(copy, text, n + 1);
+      qx::free_variant_text(next->variants[next->var_index].text);
       next->variants[next->var_index].text = copy;
     }
   }

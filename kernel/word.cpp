@@ -1,6 +1,8 @@
 // Creation and release of word records, and the engine's new-word lists.
 #include "kernel/word.h"
 
+#include <malloc.h>
+
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -88,6 +90,9 @@ constexpr size_t kVariantsSize = kVariantSlots * sizeof(TRANSLATION_VARIANT);
 
 using Stock = BlockStock<sizeof(in_word)>;
 using VariantStock = BlockStock<kVariantsSize>;
+// Most variant texts are a few words long.
+constexpr size_t kVariantTextSize = 48;
+using VariantTextStock = BlockStock<kVariantTextSize>;
 
 in_word* NewZeroedRecord() { return static_cast<in_word*>(Stock::TakeZeroed()); }
 
@@ -105,7 +110,7 @@ void FreeVariants(in_word* w) {
   if (w->variants == nullptr) return;
   for (int k = 0; k < kMaxVariants; ++k) {
     if (w->variants[k].text == nullptr) continue;
-    std::free(w->variants[k].text);
+    qx::free_variant_text(w->variants[k].text);
     w->variants[k].text = nullptr;
   }
   VariantStock::Give(w->variants);
@@ -292,6 +297,18 @@ in_word* qx::new_word_block() { return static_cast<in_word*>(Stock::Take()); }
 
 TRANSLATION_VARIANT* qx::new_variant_slots() {
   return static_cast<TRANSLATION_VARIANT*>(VariantStock::TakeZeroed());
+}
+
+char* qx::new_variant_text(size_t n) {
+  return static_cast<char*>(n < kVariantTextSize ? VariantTextStock::Take() : std::malloc(n + 1));
+}
+
+void qx::free_variant_text(char* text) {
+  if (text == nullptr) return;
+  if (malloc_usable_size(text) >= kVariantTextSize)
+    VariantTextStock::Give(text);
+  else
+    std::free(text);
 }
 
 uint32_t wrdsemcmp(const in_word* a, const in_word* b) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "kernel/change_table.h"
 #include "tests/support/files.h"
 
 namespace {
@@ -252,6 +253,39 @@ TEST_F(FindBufferTest, ChangeWord) {
     ASSERT_EQ(buf.SetBuffer((std::string(c.lines) + "\r\n").c_str()), 1);
     char out[64];
     EXPECT_STREQ(ChangeWord(&buf, c.text, out, sizeof out), c.want) << c.lines << " / " << c.text;
+  }
+}
+
+// The quick test for a text that no key of the changes can touch: when it
+// says none can begin, the changes leave the text as it is.
+TEST(ChangeTableTest, MayChangeIsFalseOnlyWhereNothingChanges) {
+  struct Case {
+    const char* lines;
+    const char* text;
+    bool may_change;
+  } cases[] = {
+      {"colour=color", "the colour red", true},
+      {"colour=color", "the red car", false},
+      {"colour=color", "co", true},  // begins like a key: the full search decides
+      {"a=X", "bbb", false},
+      {"a=X", "ba", true},  // a key of one character at the end
+      {"ab=X", "ba", false},
+      {"ab=X", "xab", true},
+      {"colour", "colourless", true},
+      {"ab=X\r\nc", "bbc", true},
+  };
+  for (const Case& c : cases) {
+    const qx::ChangeTable table((std::string(c.lines) + "\r\n").c_str());
+    const std::string text = c.text;
+    EXPECT_EQ(table.MayChange(text.data(), text.size()), c.may_change) << c.lines << " / " << c.text;
+    char out[64];
+    table.Apply(text.c_str(), out, sizeof out);
+    if (!c.may_change) {
+      EXPECT_EQ(out, text) << c.lines;
+    }
+    if (out != text) {
+      EXPECT_TRUE(c.may_change) << c.lines << " / " << c.text;
+    }
   }
 }
 

@@ -169,8 +169,8 @@ short CEnGener::SplitVariants(in_word* w, short) {
     }
     size_t n = static_cast<size_t>(p - start);
     if (n > 0 && IsIn(static_cast<uchar>(start[n - 1]), ";+/")) --n;
-    std::free(v.text);
-    v.text = static_cast<char*>(std::malloc(n + 1));
+    qx::free_variant_text(v.text);
+    v.text = qx::new_variant_text(n);
     if (v.text != nullptr) {
       std::memcpy(v.text, start, n);
       v.text[n] = '\0';
