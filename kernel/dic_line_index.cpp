@@ -255,34 +255,49 @@ LineIndex::Cell* LineIndex::CellFor(uint32_t head) {
 }
 
 namespace {
-// Slots of remembered searches: room for the different words of a long
-// text, about 200 KB.
-constexpr unsigned kRecallBits = 13;
+// Slots of remembered searches: the first table, and the largest (about
+// 400 KB), which once half full is emptied for the searches to come.
+constexpr size_t kRecallFirstSlots = 256;
+constexpr size_t kRecallMostSlots = 8192;
 }  // namespace
 
-size_t LineIndex::RecallSlot(const char* word, size_t len, short mode) {
+size_t LineIndex::RecallSlot(const std::vector<Recalled>& slots, const char* word, size_t len, short mode) {
   uint32_t hash = 2166136261u ^ static_cast<uint8_t>(mode);
   for (size_t i = 0; i < len; ++i) hash = (hash ^ static_cast<uint8_t>(word[i])) * 16777619u;
-  return (hash * 0x9E3779B1u) >> (32 - kRecallBits);
+  const size_t mask = slots.size() - 1;
+  for (size_t i = (hash * 0x9E3779B1u) & mask;; i = (i + 1) & mask) {
+    const Recalled& slot = slots[i];
+    if (slot.len == 0 || (slot.len == len && slot.mode == mode && std::memcmp(slot.word, word, len) == 0))
+      return i;
+  }
 }
 
 const LineIndex::Outcome* LineIndex::Recall(const char* word, size_t len, short mode) const {
   if (recalled_.empty() || len == 0 || len > kRecallWord) return nullptr;
-  const Recalled& slot = recalled_[RecallSlot(word, len, mode)];
-  if (slot.len != len || slot.mode != mode || std::memcmp(slot.word, word, len) != 0) return nullptr;
-  return &slot.outcome;
+  const Recalled& slot = recalled_[RecallSlot(recalled_, word, len, mode)];
+  return slot.len != 0 ? &slot.outcome : nullptr;
 }
 
 void LineIndex::Remember(const char* word, size_t len, short mode, const Outcome& outcome) {
   if (len == 0 || len > kRecallWord || mode < INT8_MIN || mode > INT8_MAX) return;
-  if (recalled_.empty()) {
+  if (2 * (recalled_count_ + 1) > recalled_.size()) {
     try {
-      recalled_.resize(size_t{1} << kRecallBits);
+      std::vector<Recalled> grown(recalled_.empty()                     ? kRecallFirstSlots
+                                  : recalled_.size() < kRecallMostSlots ? 2 * recalled_.size()
+                                                                        : recalled_.size());
+      if (grown.size() > recalled_.size()) {
+        for (const Recalled& slot : recalled_)
+          if (slot.len != 0) grown[RecallSlot(grown, slot.word, slot.len, slot.mode)] = slot;
+      } else {
+        recalled_count_ = 0;  // full at its largest: the remembered searches are forgotten
+      }
+      recalled_.swap(grown);
     } catch (const std::bad_alloc&) {
       return;  // not remembered: searched again next time
     }
   }
-  Recalled& slot = recalled_[RecallSlot(word, len, mode)];
+  Recalled& slot = recalled_[RecallSlot(recalled_, word, len, mode)];
+  if (slot.len == 0) ++recalled_count_;
   slot.len = static_cast<uint8_t>(len);
   slot.mode = static_cast<int8_t>(mode);
   std::memcpy(slot.word, word, len);

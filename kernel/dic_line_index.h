@@ -55,22 +55,21 @@ class LineIndex {
   Cell* CellFor(uint32_t head);
 
   // How an indexed search ended: whether it found a line and, if so, the
-  // window it copied that holds the line and the reading state after that
-  // window (before the line is cut out of it).
+  // window it copied that holds the line and the bytes of the group left
+  // after that window (reading goes on at start + total).
   struct Outcome {
-    bool found;
     int32_t start;      // file offset of the window's first byte
-    int32_t skip;       // the line feed's place in the window
-    int32_t total;      // the window's length
-    int32_t read_pos;   // where reading goes on
     int32_t remaining;  // bytes of the group not yet read
+    uint16_t skip;      // the line feed's place in the window
+    uint16_t total;     // the window's length (a window is at most 32767 bytes)
+    bool found;
   };
   // The outcome remembered for a search of the word (len bytes) in mode,
-  // or NULL. Only recent searches of words up to kRecallWord bytes are
-  // remembered; a newer search may push an older one out.
+  // or NULL. Searches of words up to kRecallWord bytes are remembered, up
+  // to a few thousand of them; then the table starts afresh.
   const Outcome* Recall(const char* word, size_t len, short mode) const;
   void Remember(const char* word, size_t len, short mode, const Outcome& outcome);
-  static constexpr size_t kRecallWord = 27;
+  static constexpr size_t kRecallWord = 30;
 
  private:
   struct Line {
@@ -138,8 +137,13 @@ class LineIndex {
     char word[kRecallWord];
     Outcome outcome;
   };
-  static size_t RecallSlot(const char* word, size_t len, short mode);
-  std::vector<Recalled> recalled_;  // one per hash of word and mode
+  // The slot that holds the word searched in mode, or the empty slot where
+  // it would go; slots is not empty.
+  static size_t RecallSlot(const std::vector<Recalled>& slots, const char* word, size_t len, short mode);
+  // An open table, at most half full, that grows with the words searched:
+  // a text with few different words touches little memory.
+  std::vector<Recalled> recalled_;
+  size_t recalled_count_ = 0;
 };
 
 }  // namespace qx::dic

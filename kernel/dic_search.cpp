@@ -318,7 +318,9 @@ char* ReadToLine(DIC_HANDLE* dic, int32_t offset, int64_t target, const char* ke
     const auto skip = static_cast<int32_t>(p - dic->buffer);
     std::memcpy(p, dic->data + start + skip, static_cast<size_t>(total - skip));
     dic->buffer[total] = dic->buffer[total + 1] = '\0';
-    if (outcome) *outcome = {true, start, skip, total, dic->read_pos, dic->remaining};
+    if (outcome && total <= UINT16_MAX) {
+      *outcome = {start, dic->remaining, static_cast<uint16_t>(skip), static_cast<uint16_t>(total), true};
+    }
     dic->current = p;
     dic->scan = p + 1;
     return dic->current = dicnext(dic);
@@ -358,7 +360,7 @@ char* Replay(DIC_HANDLE* dic, const qx::dic::LineIndex::Outcome& outcome) {
   } else {
     dic->buffer[outcome.total] = dic->buffer[outcome.total + 1] = '\0';
   }
-  dic->read_pos = outcome.read_pos;
+  dic->read_pos = outcome.start + outcome.total;
   dic->remaining = outcome.remaining;
   dic->current = p;
   dic->scan = p + 1;

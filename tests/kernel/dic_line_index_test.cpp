@@ -176,6 +176,42 @@ std::vector<std::string> SearchAndWalk(DIC_HANDLE* dic, const std::string& word,
   return seen;
 }
 
+// Remembered searches are answered exactly: the outcome given for a word
+// and mode is always the one remembered for them, across the growth of the
+// table and after it has been emptied at its largest.
+TEST(LineIndex, RecallGivesTheOutcomeRememberedForTheWordAndMode) {
+  LineIndex index(nullptr, 0);
+  const auto word = [](int n) { return "w" + std::to_string(n); };
+  for (int n = 0; n < 20000; ++n) {
+    const std::string w = word(n);
+    index.Remember(w.data(), w.size(), static_cast<short>(n % 3), {n, n + 1, 7, 9, n % 5 != 0});
+    const LineIndex::Outcome* got = index.Recall(w.data(), w.size(), static_cast<short>(n % 3));
+    ASSERT_NE(got, nullptr) << w;
+    ASSERT_EQ(got->start, n);
+  }
+  size_t recalled = 0;
+  for (int n = 0; n < 20000; ++n) {
+    const std::string w = word(n);
+    for (short mode = 0; mode < 3; ++mode) {
+      const LineIndex::Outcome* got = index.Recall(w.data(), w.size(), mode);
+      if (got == nullptr) continue;
+      ASSERT_EQ(mode, n % 3) << w;
+      EXPECT_EQ(got->start, n);
+      EXPECT_EQ(got->remaining, n + 1);
+      EXPECT_EQ(got->found, n % 5 != 0);
+      ++recalled;
+    }
+  }
+  // The latest searches are still there; the oldest were forgotten.
+  EXPECT_GT(recalled, 1000u);
+  EXPECT_LT(recalled, 20000u);
+  EXPECT_NE(index.Recall("w19999", 6, 19999 % 3), nullptr);
+  // A word too long to keep is searched every time.
+  const std::string long_word(LineIndex::kRecallWord + 1, 'x');
+  index.Remember(long_word.data(), long_word.size(), 0, {1, 1, 1, 1, true});
+  EXPECT_EQ(index.Recall(long_word.data(), long_word.size(), 0), nullptr);
+}
+
 // Lines of lengths around the window size (2048) and beyond, so that lines
 // cross window ends at every distance and fill windows on their own.
 std::vector<std::string> WindowEdgeLines(const std::string& prefix, int count, int base_length) {
