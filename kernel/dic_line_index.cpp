@@ -255,16 +255,17 @@ LineIndex::Cell* LineIndex::CellFor(uint32_t head) {
 }
 
 namespace {
-// Slots of remembered searches: the first table, and the largest (about
-// 400 KB), which once half full is emptied for the searches to come.
+// Slots of remembered searches (40 bytes each): the first table, and the
+// largest, which once full is emptied for the searches to come. A table
+// doubles when three quarters full.
 constexpr size_t kRecallFirstSlots = 256;
-constexpr size_t kRecallMostSlots = 8192;
+constexpr size_t kRecallMostSlots = 16384;
 }  // namespace
 
-size_t LineIndex::RecallSlot(const std::vector<Recalled>& slots, const char* word, size_t len, short mode) {
+size_t LineIndex::RecallSlot(const Recalled* slots, size_t size, const char* word, size_t len, short mode) {
   uint32_t hash = 2166136261u ^ static_cast<uint8_t>(mode);
   for (size_t i = 0; i < len; ++i) hash = (hash ^ static_cast<uint8_t>(word[i])) * 16777619u;
-  const size_t mask = slots.size() - 1;
+  const size_t mask = size - 1;
   for (size_t i = (hash * 0x9E3779B1u) & mask;; i = (i + 1) & mask) {
     const Recalled& slot = slots[i];
     if (slot.len == 0 || (slot.len == len && slot.mode == mode && std::memcmp(slot.word, word, len) == 0))
@@ -273,30 +274,31 @@ size_t LineIndex::RecallSlot(const std::vector<Recalled>& slots, const char* wor
 }
 
 const LineIndex::Outcome* LineIndex::Recall(const char* word, size_t len, short mode) const {
-  if (recalled_.empty() || len == 0 || len > kRecallWord) return nullptr;
-  const Recalled& slot = recalled_[RecallSlot(recalled_, word, len, mode)];
+  if (!recalled_ || len == 0 || len > kRecallWord) return nullptr;
+  const Recalled& slot = recalled_[RecallSlot(recalled_.get(), recalled_size_, word, len, mode)];
   return slot.len != 0 ? &slot.outcome : nullptr;
 }
 
 void LineIndex::Remember(const char* word, size_t len, short mode, const Outcome& outcome) {
   if (len == 0 || len > kRecallWord || mode < INT8_MIN || mode > INT8_MAX) return;
-  if (2 * (recalled_count_ + 1) > recalled_.size()) {
-    try {
-      std::vector<Recalled> grown(recalled_.empty()                     ? kRecallFirstSlots
-                                  : recalled_.size() < kRecallMostSlots ? 2 * recalled_.size()
-                                                                        : recalled_.size());
-      if (grown.size() > recalled_.size()) {
-        for (const Recalled& slot : recalled_)
-          if (slot.len != 0) grown[RecallSlot(grown, slot.word, slot.len, slot.mode)] = slot;
-      } else {
-        recalled_count_ = 0;  // full at its largest: the remembered searches are forgotten
+  if (4 * (recalled_count_ + 1) > 3 * recalled_size_) {
+    const size_t size = recalled_size_ == 0                 ? kRecallFirstSlots
+                        : recalled_size_ < kRecallMostSlots ? 2 * recalled_size_
+                                                            : recalled_size_;
+    std::unique_ptr<Recalled[], FreeSlots> grown(static_cast<Recalled*>(std::calloc(size, sizeof(Recalled))));
+    if (!grown) return;  // not remembered: searched again next time
+    if (size > recalled_size_) {
+      for (size_t i = 0; i < recalled_size_; ++i) {
+        const Recalled& slot = recalled_[i];
+        if (slot.len != 0) grown[RecallSlot(grown.get(), size, slot.word, slot.len, slot.mode)] = slot;
       }
-      recalled_.swap(grown);
-    } catch (const std::bad_alloc&) {
-      return;  // not remembered: searched again next time
+    } else {
+      recalled_count_ = 0;  // full at its largest: the remembered searches are forgotten
     }
+    recalled_ = std::move(grown);
+    recalled_size_ = size;
   }
-  Recalled& slot = recalled_[RecallSlot(recalled_, word, len, mode)];
+  Recalled& slot = recalled_[RecallSlot(recalled_.get(), recalled_size_, word, len, mode)];
   if (slot.len == 0) ++recalled_count_;
   slot.len = static_cast<uint8_t>(len);
   slot.mode = static_cast<int8_t>(mode);

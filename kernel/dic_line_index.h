@@ -15,7 +15,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <deque>
+#include <memory>
 #include <vector>
 
 namespace qx::dic {
@@ -69,7 +71,7 @@ class LineIndex {
   // to a few thousand of them; then the table starts afresh.
   const Outcome* Recall(const char* word, size_t len, short mode) const;
   void Remember(const char* word, size_t len, short mode, const Outcome& outcome);
-  static constexpr size_t kRecallWord = 30;
+  static constexpr size_t kRecallWord = 22;
 
  private:
   struct Line {
@@ -132,17 +134,21 @@ class LineIndex {
   Table lengths_;
   std::vector<Cell> cells_;  // one per hash of head; a newer head replaces an older
   struct Recalled {
+    Outcome outcome;
     uint8_t len;  // 0 for an empty slot
     int8_t mode;
     char word[kRecallWord];
-    Outcome outcome;
   };
   // The slot that holds the word searched in mode, or the empty slot where
-  // it would go; slots is not empty.
-  static size_t RecallSlot(const std::vector<Recalled>& slots, const char* word, size_t len, short mode);
-  // An open table, at most half full, that grows with the words searched:
-  // a text with few different words touches little memory.
-  std::vector<Recalled> recalled_;
+  // it would go, in a table of size slots (a power of two).
+  static size_t RecallSlot(const Recalled* slots, size_t size, const char* word, size_t len, short mode);
+  struct FreeSlots {
+    void operator()(Recalled* slots) const { std::free(slots); }
+  };
+  // An open table, at most three quarters full. Its slots come zeroed
+  // from calloc: a large new table touches no memory before it is filled.
+  std::unique_ptr<Recalled[], FreeSlots> recalled_;
+  size_t recalled_size_ = 0;
   size_t recalled_count_ = 0;
 };
 
