@@ -124,10 +124,14 @@ bool LineIndex::Extend(Lines* lines, int32_t end) {
 void LineIndex::OrderByHead(Lines* lines, int32_t end) {
   // Built aside and put in place at the end, so that a failed allocation
   // leaves the group as it was.
+  // The lines still to index are counted first, so the keys and offsets
+  // are allocated once at their size.
+  const auto rest = static_cast<size_t>(
+      std::count(data_ + lines->next, data_ + std::max(end, lines->next), '\n'));
   std::vector<uint64_t> keys;
   std::vector<uint32_t> pos;
-  keys.reserve(lines->line.size());
-  pos.reserve(lines->line.size());
+  keys.reserve(lines->line.size() + rest);
+  pos.reserve(lines->line.size() + rest);
   for (const Line& line : lines->line) {
     keys.push_back(SortKey(line.head));
     pos.push_back(line.pos);
