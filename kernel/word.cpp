@@ -90,9 +90,9 @@ constexpr size_t kVariantsSize = kVariantSlots * sizeof(TRANSLATION_VARIANT);
 
 using Stock = BlockStock<sizeof(in_word)>;
 using VariantStock = BlockStock<kVariantsSize>;
-// Most variant texts are a few words long.
-constexpr size_t kVariantTextSize = 48;
-using VariantTextStock = BlockStock<kVariantTextSize>;
+// Most texts a word owns are a few words long.
+constexpr size_t kWordTextSize = 48;
+using WordTextStock = BlockStock<kWordTextSize>;
 
 in_word* NewZeroedRecord() { return static_cast<in_word*>(Stock::TakeZeroed()); }
 
@@ -110,7 +110,7 @@ void FreeVariants(in_word* w) {
   if (w->variants == nullptr) return;
   for (int k = 0; k < kMaxVariants; ++k) {
     if (w->variants[k].text == nullptr) continue;
-    qx::free_variant_text(w->variants[k].text);
+    qx::free_word_text(w->variants[k].text);
     w->variants[k].text = nullptr;
   }
   VariantStock::Give(w->variants);
@@ -253,7 +253,7 @@ void clrwque(in_word* w) {
     m = next;
   }
   initque(&w->marks);
-  FreeOwned(w->text2);
+  qx::free_word_text(w->text2);
   w->text2 = nullptr;
 }
 
@@ -299,14 +299,14 @@ TRANSLATION_VARIANT* qx::new_variant_slots() {
   return static_cast<TRANSLATION_VARIANT*>(VariantStock::TakeZeroed());
 }
 
-char* qx::new_variant_text(size_t n) {
-  return static_cast<char*>(n < kVariantTextSize ? VariantTextStock::Take() : std::malloc(n + 1));
+char* qx::new_word_text(size_t n) {
+  return static_cast<char*>(n < kWordTextSize ? WordTextStock::Take() : std::malloc(n + 1));
 }
 
-void qx::free_variant_text(char* text) {
+void qx::free_word_text(char* text) {
   if (text == nullptr) return;
-  if (malloc_usable_size(text) >= kVariantTextSize)
-    VariantTextStock::Give(text);
+  if (malloc_usable_size(text) >= kWordTextSize)
+    WordTextStock::Give(text);
   else
     std::free(text);
 }

@@ -146,12 +146,14 @@ in_word* new_word_block();
 // The kVariantSlots zeroed variant slots of a record (its variants), NULL
 // when there is no memory; released with the record or with free().
 TRANSLATION_VARIANT* new_variant_slots();
-// Room for a variant text of n bytes and its terminator, NULL when there is
-// no memory. Short texts take a block from a stock of released ones.
-char* new_variant_text(size_t n);
-// Releases a variant text (NULL does nothing). Any malloc block may be
+// Room for a text a word owns (a variant's text, a base form) of n bytes
+// and its terminator, NULL when there is no memory. Short texts take a
+// block from a stock of released ones. Every block is a malloc block, so
+// free() releases it too.
+char* new_word_text(size_t n);
+// Releases a text a word owns (NULL does nothing). Any malloc block may be
 // given: one large enough joins the stock, others are freed.
-void free_variant_text(char* text);
+void free_word_text(char* text);
 // A blank-tagged word the array build has unlinked: to the run context's
 // dropped words while they are collected (KernelRunContext), or freed.
 void drop_unlinked_word(in_word* w);

@@ -265,9 +265,14 @@ void CFinder::SetText2(in_word* w, const char* text) {
       return;
     }
   }
-  char* copy = text != nullptr ? strdup(text) : nullptr;
-  if (text != nullptr && copy == nullptr) return;  // keep the old base form
-  std::free(w->text2);
+  char* copy = nullptr;
+  if (text != nullptr) {
+    const size_t n = std::strlen(text);
+    copy = qx::new_word_text(n);
+    if (copy == nullptr) return;  // keep the old base form
+    std::memcpy(copy, text, n + 1);
+  }
+  qx::free_word_text(w->text2);
   w->text2 = copy;
 }
 

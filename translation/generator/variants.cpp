@@ -169,8 +169,8 @@ short CEnGener::SplitVariants(in_word* w, short) {
     }
     size_t n = static_cast<size_t>(p - start);
     if (n > 0 && IsIn(static_cast<uchar>(start[n - 1]), ";+/")) --n;
-    qx::free_variant_text(v.text);
-    v.text = qx::new_variant_text(n);
+    qx::free_word_text(v.text);
+    v.text = qx::new_word_text(n);
     if (v.text != nullptr) {
       std::memcpy(v.text, start, n);
       v.text[n] = '\0';
