@@ -139,6 +139,9 @@ class CEngine : public CKernelEngine {
   // Line handling and sentence assembly (line_handling.cpp, sentence_end.cpp).
   short HandleLine(char* line, short length, short mode);
   short CheckLineStart(short length, char* line);
+  bool DetectsBullets() const;
+  // Completes the count of a line that the bullet check cut short.
+  void FinishTokenCount(LINE_ITEM& item);
   short SplitSentences(char* line, short mode, short status);
   short TranslateLines(short mode, short count, char final_char);
   char* FindSentenceEnd(char* text, char* end_text);
@@ -445,12 +448,23 @@ class CEngine : public CKernelEngine {
   // The bullet check queues only the records that the bullet detection
   // reads; the line's further records are only counted (tokenizer.cpp).
   // While counting, the spare record stands in for each counted one.
+  // When the line's count is not needed yet, the check may stop at the
+  // first record it would only count; the count is then cut short.
   struct RecordCounting {
     short queue_first = -1;  // records to queue before counting; -1: never count
     in_word* spare = nullptr;
     bool on = false;
     int32_t counted = 0;
+    bool may_stop = false;
+    bool cut = false;  // stopped before the end of the line
   };
+  // The bullet check's tokenizing of a line: the records it queued (left in
+  // token_queue) and counted, and whether the count was cut short.
+  struct LineRecords {
+    int32_t records;
+    bool cut;
+  };
+  LineRecords TokenizeLineStart(char* line, bool may_stop);
   RecordCounting counting_;
   in_word* CountRecord(uint8_t kind, uint8_t tag);
   in_word* NewDelimiterRecord(QUE_HEAD* queue, unsigned char c, unsigned char spacing);

@@ -81,7 +81,11 @@ short CEngine::HandleLine(char* line, short length, short mode) {
   }
   size_t marker = MarkerAt(line, begin);
   if (marker > 0 && (line[marker] == '/' || line[marker] == '-')) {
-    // Options from the input text may not name files or directories.
+    // Options from the input text may not name files or directories. They
+    // may change what the tokenizer makes of the buffered last line, whose
+    // count a later line may read: it is counted under the options it was
+    // read with.
+    if (line_count > 0) FinishTokenCount(line_table[line_count - 1]);
     ApplyInputOptionText(line + marker);
     return 0;
   }
@@ -109,7 +113,8 @@ short CEngine::HandleLine(char* line, short length, short mode) {
     if (continuation || mode == 1 || line_count == 0) {
       append = true;
     } else {
-      const LINE_ITEM& last = line_table[line_count - 1];
+      LINE_ITEM& last = line_table[line_count - 1];
+      if (s.indent_limit != 0) FinishTokenCount(last);
       append = length <= 2 * last.length && (s.indent_limit == 0 || last.token_count > s.indent_limit);
     }
     if (append && line_count > 0) {
@@ -130,6 +135,7 @@ short CEngine::HandleLine(char* line, short length, short mode) {
         line_table[0].first_token = line_table[count].first_token;
         line_table[0].current = line_table[count].current;
         line_table[0].token_count = line_table[count].token_count;
+        line_table[0].count_cut = line_table[count].count_cut;
       }
       line_count = 0;
       continuation = 0;
@@ -169,6 +175,10 @@ short CEngine::HandleLine(char* line, short length, short mode) {
   return SplitSentences(line, mode, status);
 }
 
+bool CEngine::DetectsBullets() const {
+  return settings->article_text_off != 'S' && settings->article_text_off != 'M';
+}
+
 short CEngine::CheckLineStart(short length, char* line) {
   if (line[0] == '\n' || line[0] == '\r') return -1;
   LINE_ITEM& item = line_table[line_count];
@@ -180,28 +190,20 @@ short CEngine::CheckLineStart(short length, char* line) {
   item.first_token = item.current = static_cast<short>(token - line);
   marker_flag = 0;
   item.token_count = 0;
+  item.count_cut = false;
   if (length > 80) return 0;
 
-  // The bullet check leaves the sentence's held-back characters alone.
-  char held[sizeof(held_back)];
-  std::memcpy(held, held_back, sizeof(held));
-  // Only the records that the bullet detection reads are made; the others
-  // are counted, since the line's token count counts them all.
-  const bool detecting = settings->article_text_off != 'S' && settings->article_text_off != 'M';
-  in_word spare;
-  counting_ = RecordCounting{detecting ? kBulletEntriesRead : short{0}, &spare, false, 0};
-  Tokenize(line, &token_queue, '=');
-  const int32_t counted = counting_.counted;
-  counting_ = RecordCounting{};
-  std::memcpy(held_back, held, sizeof(held));
-  const int32_t queued = token_queue.head != nullptr ? token_queue.tail->seq : 0;
-  item.token_count = static_cast<short>(queued + counted);
-  if (queued + counted == 0 && !marker_flag) {
+  // The count is read only with an indent limit set; without one the check
+  // stops once it has queued what the bullet detection reads.
+  const LineRecords made = TokenizeLineStart(line, settings->indent_limit == 0);
+  item.token_count = static_cast<short>(made.records);
+  item.count_cut = made.cut;
+  if (made.records == 0 && !marker_flag) {
     clrtrans(&token_queue);
     return -1;
   }
   short rc = 0;
-  if (detecting) {
+  if (DetectsBullets()) {
     short current = item.current;
     rc = ParseBullets(reinterpret_cast<QUE**>(&token_queue), &current);
     // The bullet detection may move the start past the bullet, never out of
@@ -210,6 +212,39 @@ short CEngine::CheckLineStart(short length, char* line) {
   }
   clrtrans(&token_queue);
   return rc;
+}
+
+CEngine::LineRecords CEngine::TokenizeLineStart(char* line, bool may_stop) {
+  // The bullet check leaves the sentence's held-back characters alone.
+  char held[sizeof(held_back)];
+  std::memcpy(held, held_back, sizeof(held));
+  // Only the records that the bullet detection reads are made; the others
+  // are counted, since the line's token count counts them all. A line end
+  // inside the line can join a word across it, which looks the joined word
+  // up: such a line is counted to its end.
+  const char* line_end = std::strpbrk(line, "\r\n");
+  if (line_end != nullptr && line_end[std::strspn(line_end, "\r\n")] != '\0') may_stop = false;
+  in_word spare;
+  counting_ =
+      RecordCounting{DetectsBullets() ? kBulletEntriesRead : short{0}, &spare, false, 0, may_stop, false};
+  Tokenize(line, &token_queue, '=');
+  const int32_t counted = counting_.counted;
+  const bool cut = counting_.cut;
+  counting_ = RecordCounting{};
+  std::memcpy(held_back, held, sizeof(held));
+  const int32_t queued = token_queue.head != nullptr ? token_queue.tail->seq : 0;
+  return LineRecords{queued + counted, cut};
+}
+
+void CEngine::FinishTokenCount(LINE_ITEM& item) {
+  if (!item.count_cut || item.text == nullptr) return;
+  // The line's row holds it as it was checked: a line is only written over
+  // once its sentence is translated, and then it is counted anew.
+  const short marker = marker_flag;
+  item.token_count = static_cast<short>(TokenizeLineStart(item.text, false).records);
+  item.count_cut = false;
+  marker_flag = marker;
+  clrtrans(&token_queue);
 }
 
 short CEngine::SplitSentences(char* /*line*/, short mode, short status) {
@@ -247,6 +282,7 @@ short CEngine::SplitSentences(char* /*line*/, short mode, short status) {
     engine::CopyText(head.text, row_size, rest_of_line);
     head.first_token = head.current = first;
     head.token_count = 0;
+    head.count_cut = false;
     head.length = static_cast<short>(std::strlen(head.text));
     // The previous line prefix holds 512 bytes; a longer prefix is cut.
     engine::CopyText(prev_line_prefix, kPrefixBufferSize, line_prefix);
@@ -286,6 +322,7 @@ void CEngine::ResetLines() {
   for (short i = 0; line_table != nullptr && i < line_rows_allocated; ++i) {
     LINE_ITEM& item = line_table[i];
     item.length = item.first_token = item.current = item.token_count = 0;
+    item.count_cut = false;
     item.text = i < rows ? LineRow(i) : nullptr;
     if (item.text != nullptr) item.text[0] = '\0';
   }

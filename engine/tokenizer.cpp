@@ -229,6 +229,12 @@ short CEngine::Tokenize(char* text, QUE_HEAD* queue, char mode) {
           HoldsKeptRecords(queue, counting_.queue_first)) {
         counting_.on = true;
       }
+      // What is left would only be counted: when the count is not needed,
+      // the rest of the line is not looked at.
+      if (counting_.on && counting_.may_stop && (queue->head != nullptr || counting_.counted > 0)) {
+        counting_.cut = true;
+        return run.words;
+      }
       NoteBulletMarkers(run, token);
     } else {
       const TokenStep step = TakeBlockToken(run, token, offset);

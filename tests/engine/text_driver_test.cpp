@@ -239,12 +239,24 @@ std::ostream& operator<<(std::ostream& out, const LineStart& s) {
 
 class BulletCheck : public OpenEngine {
  protected:
+  // The check, with its count completed as a later line that reads the
+  // count completes it; cut_ tells whether the check stopped counting.
   LineStart Check(std::string line) {
     engine().line_count = 0;
     const short rc = engine().CheckLineStart(static_cast<short>(line.size()), line.data());
-    const LINE_ITEM& item = engine().line_table[0];
+    LINE_ITEM& item = engine().line_table[0];
+    cut_ = item.count_cut;
+    cut_count_ = item.token_count;
+    if (item.count_cut) {
+      std::memcpy(item.text, line.c_str(), line.size() + 1);
+      engine().FinishTokenCount(item);
+      EXPECT_FALSE(item.count_cut);
+      EXPECT_EQ(engine().token_queue.head, nullptr);
+    }
     return {rc, item.token_count, item.current};
   }
+  bool cut_ = false;
+  short cut_count_ = 0;
   // The same check with every record of the line queued and handed to the
   // bullet detection.
   LineStart CheckOnWholeQueue(std::string line) {
@@ -293,11 +305,29 @@ const char* const kBulletLines[] = {
 TEST_F(BulletCheck, GivesWhatTheDetectionGivesOnTheWholeLine) {
   for (const char article_text_off : {'\0', 'S'}) {
     settings().article_text_off = article_text_off;
-    for (const char* line : kBulletLines) {
-      EXPECT_EQ(Check(line), CheckOnWholeQueue(line)) << line << " with -" << article_text_off;
-      EXPECT_EQ(engine().token_queue.head, nullptr);
+    for (const short indent_limit : {0, 4}) {
+      settings().indent_limit = indent_limit;
+      for (const char* line : kBulletLines) {
+        const LineStart whole = CheckOnWholeQueue(line);
+        EXPECT_EQ(Check(line), whole) << line << " with -" << article_text_off << ", limit " << indent_limit;
+        EXPECT_EQ(engine().token_queue.head, nullptr);
+        // With an indent limit the count is read at once and made whole;
+        // without one a long line's count stops, past every record the
+        // detection reads.
+        if (cut_) {
+          EXPECT_EQ(indent_limit, 0) << line;
+          EXPECT_GE(cut_count_, article_text_off == 'S' ? 1 : 5) << line;
+          EXPECT_LT(cut_count_, whole.token_count) << line;
+        }
+      }
     }
   }
+  // The line split at its end counts the word joined across it.
+  settings().article_text_off = '\0';
+  settings().indent_limit = 0;
+  const std::string split = "one two three four five six seven-\reight nine\n";
+  EXPECT_EQ(Check(split), CheckOnWholeQueue(split));
+  EXPECT_FALSE(cut_);
 }
 
 TEST_F(BulletCheck, BulletsOfLongLinesAndTheirCounts) {
@@ -315,6 +345,32 @@ TEST_F(BulletCheck, AnsiInputKeepsItsHeldCharactersInEveryRecord) {
   settings().input_code_page = 1;
   const std::string line = "1. one two \x1f three four five six \x1f seven eight\n";
   EXPECT_EQ(Check(line), CheckOnWholeQueue(line));
+}
+
+// A line joins the one before it only when that one has more records than
+// the indent limit; a limit set by an option line between the two reads the
+// whole count of the first line, which the bullet check cut short.
+TEST_F(LineHandling, AnIndentLimitSetBetweenTwoLinesReadsTheWholeCountOfTheFirst) {
+  struct Case {
+    const char* option;
+    short lines_held;
+  } cases[] = {{"{~-EW:6\n", 2}, {"{~-EW:7\n", 2}, {"{~-EW:8\n", 1}, {"{~-EW:20\n", 1}};
+  for (const Case& c : cases) {
+    engine().ResetLines();
+    settings().indent_limit = 0;
+    // Eight records: more than the five the bullet check queues.
+    Lines({"one two three four five six seven eight\n", c.option, "nine ten\n"});
+    EXPECT_EQ(engine().line_count, c.lines_held) << c.option;
+  }
+  // An option line that also changes what the tokenizer makes of the first
+  // line: the count is the one under the options the line was read with,
+  // eight records (seven as ANSI input, which holds the control character
+  // back).
+  engine().ResetLines();
+  settings().indent_limit = 0;
+  Lines({"one two three four five six \x1f seven\n", "{~-FI:ansi -EW:7\n", "nine ten\n"});
+  EXPECT_EQ(settings().input_code_page, 1);
+  EXPECT_EQ(engine().line_count, 2);
 }
 
 TEST_F(LineHandling, ATableMadeSmallerByAnOptionLineIsFlushedWhole) {
