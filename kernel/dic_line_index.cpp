@@ -126,8 +126,8 @@ void LineIndex::OrderByHead(Lines* lines, int32_t end) {
   // leaves the group as it was.
   // The lines still to index are counted first, so the keys and offsets
   // are allocated once at their size.
-  const auto rest = static_cast<size_t>(
-      std::count(data_ + lines->next, data_ + std::max(end, lines->next), '\n'));
+  const auto rest =
+      static_cast<size_t>(std::count(data_ + lines->next, data_ + std::max(end, lines->next), '\n'));
   std::vector<uint64_t> keys;
   std::vector<uint32_t> pos;
   keys.reserve(lines->line.size() + rest);
