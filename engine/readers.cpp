@@ -154,7 +154,9 @@ short CEngine::ReadInputFile(short mode) {
     std::ungetc(c, f);
     size_t m = 0;
     for (;;) {
-      c = std::fgetc(f);
+      // Only this thread reads the input: the stream is not locked for
+      // every character.
+      c = getc_unlocked(f);
       if (c == EOF) {
         end_of_input = 1;
         if (m == 0) return 0;

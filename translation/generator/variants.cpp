@@ -34,7 +34,14 @@ bool IsUpperLatin(uchar c) { return c >= 'A' && c <= 'Z'; }
 using qx::IsDigit;
 // '#' or an upper-case letter begins a variant.
 bool IsVariantStart(uchar c) { return c == '#' || IsUpperLatin(c); }
-bool IsIn(uchar c, const char* set) { return c != 0 && std::strchr(set, c) != nullptr; }
+// The sets are short literals: a loop the compiler unrolls costs less than
+// a call to strchr.
+inline bool IsIn(uchar c, const char* set) {
+  if (c == 0) return false;
+  for (; *set != '\0'; ++set)
+    if (static_cast<uchar>(*set) == c) return true;
+  return false;
+}
 
 // The position after a '{...}' or '[...]' group that starts at p (the end of
 // the text when it is not closed).
