@@ -34,12 +34,13 @@ bool IsUpperLatin(uchar c) { return c >= 'A' && c <= 'Z'; }
 using qx::IsDigit;
 // '#' or an upper-case letter begins a variant.
 bool IsVariantStart(uchar c) { return c == '#' || IsUpperLatin(c); }
-// The sets are short literals: a loop the compiler unrolls costs less than
-// a call to strchr.
-inline bool IsIn(uchar c, const char* set) {
-  if (c == 0) return false;
-  for (; *set != '\0'; ++set)
-    if (static_cast<uchar>(*set) == c) return true;
+bool IsIn(uchar c, const char* set) { return c != 0 && std::strchr(set, c) != nullptr; }
+// The same for a set written in the code: its letters are compared one by
+// one, which costs less than a call to strchr.
+template <size_t N>
+bool InLetters(uchar c, const char (&set)[N]) {
+  for (size_t i = 0; i + 1 < N; ++i)
+    if (c == static_cast<uchar>(set[i])) return c != 0;
   return false;
 }
 
@@ -175,7 +176,7 @@ short CEnGener::SplitVariants(in_word* w, short) {
       }
     }
     size_t n = static_cast<size_t>(p - start);
-    if (n > 0 && IsIn(static_cast<uchar>(start[n - 1]), ";+/")) --n;
+    if (n > 0 && InLetters(static_cast<uchar>(start[n - 1]), ";+/")) --n;
     qx::free_word_text(v.text);
     v.text = qx::new_word_text(n);
     if (v.text != nullptr) {
@@ -269,7 +270,7 @@ short CEnGener::ChooseVariant(in_word* w, uint32_t) {
       }
     }
   } else if (use_labels) {
-    if (IsIn(w->tag, "VEFGNA")) w->tran = sem_parse(w->tran);
+    if (InLetters(w->tag, "VEFGNA")) w->tran = sem_parse(w->tran);
   } else if (w->mark != 'w' && engine != nullptr && engine->topic_list != nullptr) {
     for (int i = 0; i < kTopicEntries - 1; ++i) {
       const char* topic = engine->topic_list + i * sizeof(TOPIC_ENTRY);
@@ -442,8 +443,8 @@ short CEnGener::ChooseByGramCode(in_word* w, in_word* cur, short no_match, short
     case 'Z':
     case 'e':
     case 'v':
-      if (code[0] == 'A' && (!IsIn(cur->prev_tag, "EeVG") || no_match == 0)) {
-        if (IsIn(cur->prev_tag, "#?H")) {
+      if (code[0] == 'A' && (!InLetters(cur->prev_tag, "EeVG") || no_match == 0)) {
+        if (InLetters(cur->prev_tag, "#?H")) {
           cur->status = 1;
         } else if (cur->prev_tag != 'I' && std::strlen(cur->tran) >= 3 && no_match == 0) {
           cur->prev_tag = 'A';
@@ -478,7 +479,7 @@ short CEnGener::ChooseByGramCode(in_word* w, in_word* cur, short no_match, short
   // the lookup made a 'V' with tense 1, whose English forms are asked for
   // below under the key "base*V".
   uchar letter = cur->egram_code;
-  if (IsIn(letter, "GFEeZvh")) letter = 'V';
+  if (InLetters(letter, "GFEeZvh")) letter = 'V';
   code[0] = static_cast<char>(letter);
 
   if (char* bracket = std::strchr(cur->tran, '[')) {
