@@ -1,6 +1,7 @@
 // A dictionary file through the loader, in file and memory mode, and the
 // search: exact and prefix searches of fixed words and of headwords read
-// from the file, and walks with dicnext.
+// from the file, and walks with dicnext; each search is done twice and must
+// give the same lines.
 #include <cstring>
 #include <string>
 #include <vector>
@@ -14,11 +15,24 @@ namespace {
 const char* const kWords[] = {"a",     "ab",  "abc", "about", "be",  "cat",      "cats",  "the",   "zz",
                               "zebra", "1st", "12",  "x-ray", "a b", "\240\241", "\205b", "word*", ""};
 
-void Search(DIC_HANDLE* dic, const char* word) {
+// The lines a search of word and its walk give, in each mode.
+std::vector<std::string> Search(DIC_HANDLE* dic, const char* word) {
+  std::vector<std::string> lines;
   for (short mode : {0, 1, 2, -1}) {
     const char* line = dicfind(dic, word, mode);
-    for (int n = 0; line != nullptr && *line != '\0' && n < 4; ++n) line = dicnext(dic);
+    for (int n = 0; line != nullptr && *line != '\0' && n < 12; ++n) {
+      lines.emplace_back(line);
+      line = dicnext(dic);
+    }
+    lines.emplace_back("-");
   }
+  return lines;
+}
+
+// A search done again ends as the first one did: the dictionary remembers
+// searches and ends a repeated one from what it remembered.
+void SearchTwice(DIC_HANDLE* dic, const char* word) {
+  if (Search(dic, word) != Search(dic, word)) __builtin_trap();
 }
 
 }  // namespace
@@ -42,8 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       }
       line = dicnext(dic);
     }
-    for (const char* word : kWords) Search(dic, word);
-    for (const std::string& word : heads) Search(dic, word.c_str());
+    for (const char* word : kWords) SearchTwice(dic, word);
+    for (const std::string& word : heads) SearchTwice(dic, word.c_str());
     for (unsigned c = 'a'; c <= 'z'; ++c) {
       LetterOffsetX(dic, static_cast<unsigned char>(c));
       LetterNumberX(dic, static_cast<unsigned char>(c));
