@@ -93,7 +93,7 @@ short CheckHeader(const DIC_HEADER& header, int64_t file_size) {
 
 bool IsKnownKind(unsigned char kind) { return kind == 0 || (kind >= 'A' && kind <= 'Z'); }
 
-short CheckIndex(const DIC_HEADER& header, const int32_t* index) {
+short CheckIndex(const DIC_HEADER& header, const char* index) {
   const short n = header.alphabet_size;
   const bool three = header.index_depth == 3;
   if (index == nullptr || IndexEntries(n, header.index_depth) == 0) return kDicErrBadFile;
@@ -105,7 +105,7 @@ short CheckIndex(const DIC_HEADER& header, const int32_t* index) {
     for (int32_t jo = 0; jo <= n; ++jo) {
       const short j = ColumnOf(n, jo);
       for (int32_t ko = 0; ko <= last_k; ++ko) {
-        const int32_t e = three ? index[Position3(n, i, j, ColumnOf(n, ko))] : index[Position2(n, i, j)];
+        const int32_t e = IndexEntry(index, three ? Position3(n, i, j, ColumnOf(n, ko)) : Position2(n, i, j));
         if (e == -1) continue;
         if (e < header.article_offset || e >= header.index_offset) return kDicErrBadFile;
         if (previous == -1 ? e != header.article_offset : e <= previous) return kDicErrBadFile;
@@ -215,7 +215,7 @@ int32_t GetDataX2(DIC_HANDLE* dic, short i, short j) {
   if (!IsKnownAlphabet(n) || !InRow(n, i) || !InColumn(n, j)) return -1;
   const int32_t p = Position2(n, i, j);
   if (p >= IndexEntries(n, dic->index_depth)) return -1;
-  return dic->index[p];
+  return IndexEntry(dic->index, p);
 }
 
 int32_t GetDataX3(DIC_HANDLE* dic, short i, short j, short k) {
@@ -224,7 +224,7 @@ int32_t GetDataX3(DIC_HANDLE* dic, short i, short j, short k) {
   if (!IsKnownAlphabet(n) || !InRow(n, i) || !InColumn(n, j) || !InColumn(n, k)) return -1;
   const int32_t p = Position3(n, i, j, k);
   if (p >= IndexEntries(n, dic->index_depth)) return -1;
-  return dic->index[p];
+  return IndexEntry(dic->index, p);
 }
 
 int32_t GetDataXFile(DIC_HANDLE* dic, short i, short j, short k) {
@@ -280,10 +280,10 @@ int32_t ArtLenX(DIC_HANDLE* dic, short i, short j, short k, int32_t offset) {
   for (int32_t r = start; r < total; ++r) {
     int32_t e;
     if (!three) {
-      e = dic->index[Position2(n, static_cast<short>(r / width), ColumnOf(n, r % width))];
+      e = IndexEntry(dic->index, Position2(n, static_cast<short>(r / width), ColumnOf(n, r % width)));
     } else {
       const auto ri = static_cast<short>(r / (width * width));
-      e = dic->index[Position3(n, ri, ColumnOf(n, (r / width) % width), ColumnOf(n, r % width))];
+      e = IndexEntry(dic->index, Position3(n, ri, ColumnOf(n, (r / width) % width), ColumnOf(n, r % width)));
     }
     if (e != -1 && e > offset) return Distance(offset, e);
   }

@@ -21,6 +21,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 #include "kernel/qx_export.h"
 
@@ -124,7 +125,15 @@ bool IsKnownKind(unsigned char kind);
 // The index as read from the file against its header: every entry -1 or
 // inside the article area, the groups in group order at rising offsets, the
 // first at the start of the area. Answers 0 or 202.
-short CheckIndex(const DIC_HEADER& header, const int32_t* index);
+short CheckIndex(const DIC_HEADER& header, const char* index);
+
+// Entry p of a letter index of 4-byte little-endian entries that may lie at
+// any alignment.
+inline int32_t IndexEntry(const char* index, int32_t p) {
+  int32_t e;
+  std::memcpy(&e, index + 4 * static_cast<size_t>(p), sizeof e);
+  return e;
+}
 // The per-letter table (NULL: none): offsets -1 or inside the article
 // area, counts from 0 to the article count. Answers 0 or 202.
 short CheckLetterTable(const DIC_HEADER& header, const DIC_LETTER_ENTRY* letters);

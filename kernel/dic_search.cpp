@@ -75,7 +75,6 @@ short LoadData(DIC_HANDLE* dic, int64_t size) {
 
 void FreeHandle(DIC_HANDLE* dic) {
   if (dic->fd >= 0) ::close(dic->fd);
-  if (dic->owns_index) std::free(dic->index);
   std::free(dic->letters);
   std::free(dic->path);
   if (dic->owns_buffer) std::free(dic->buffer);
@@ -418,16 +417,9 @@ DIC_HANDLE* dicopen(const char* path, short mode) {
   if (used > size) used = size;
   if (used < index_end || used > INT32_MAX) return Fail(dic, kDicErrBadFile);
   if (const short status = LoadData(dic, used); status != kDicOk) return Fail(dic, status);
-  // The index is read where it lies when its entries are aligned there: a
-  // copy would touch every page of it at every start.
-  if (header.index_offset % alignof(int32_t) == 0) {
-    dic->index = reinterpret_cast<int32_t*>(dic->data + header.index_offset);
-  } else {
-    dic->index = static_cast<int32_t*>(std::malloc(index_bytes + 4));
-    if (!dic->index) return Fail(dic, kDicErrMemory);
-    dic->owns_index = 1;
-    std::memcpy(dic->index, dic->data + header.index_offset, index_bytes);
-  }
+  // The index is read where it lies, whatever its alignment: a copy would
+  // touch every page of it at every start.
+  dic->index = dic->data + header.index_offset;
   // A damaged index or header would load and then find most words nowhere:
   // the index must fit the article area, which begins and ends with a line
   // feed.
@@ -454,9 +446,7 @@ DIC_HANDLE* dicopen(const char* path, short mode) {
       ::close(dic->fd);
       dic->fd = -1;
       dic->in_memory = 1;
-      if (dic->owns_index) std::free(dic->index);  // searches in memory do not use it
-      dic->index = nullptr;
-      dic->owns_index = 0;
+      dic->index = nullptr;  // searches in memory do not use it
       ReleaseData(dic);
     } else {
       mode = 0;

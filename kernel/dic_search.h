@@ -46,8 +46,8 @@ struct DIC_HANDLE {
   char* current;              // the current line, NUL-terminated in buffer
   char* scan;                 // where the next line begins, or NULL
   char* cut;                  // memory mode: the LF replaced by NUL to end current
-  int32_t* index;             // the letter index (NULL in memory mode)
-  uint8_t owns_index;         // index is a copy, else it lies in data and is never written
+  const char* index;          // the letter index where it lies in data, at any alignment
+                              // (NULL in memory mode); read with qx::dic::IndexEntry
   int32_t* build_index;       // a compiler's builder table; never allocated here
   DIC_LETTER_ENTRY* letters;  // per-letter table, or NULL
   uint8_t in_memory;

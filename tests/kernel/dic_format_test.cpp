@@ -12,22 +12,26 @@
 
 namespace {
 
-// A dictionary record holding only an index, for the index arithmetic.
+// A dictionary record holding only an index, for the index arithmetic. The
+// index lies one byte past an aligned address, as it may in a file, where
+// it is read in place.
 struct IndexedDic {
-  IndexedDic(short n, short depth, int32_t index_offset) : table(qx::dic::IndexEntries(n, depth), -1) {
+  IndexedDic(short n, short depth, int32_t index_offset)
+      : bytes(1 + 4 * static_cast<size_t>(qx::dic::IndexEntries(n, depth)), '\xff') {
     dic.alphabet_size = n;
     dic.index_depth = depth;
     dic.index_offset = index_offset;
     dic.article_offset = kDicHeaderSize;
     std::strcpy(dic.language, "EN");
-    dic.index = table.data();
+    dic.index = bytes.data() + 1;
   }
-  void Set2(short i, short j, int32_t v) { table[i * (dic.alphabet_size + 1) + j] = v; }
+  void Put(int p, int32_t v) { std::memcpy(bytes.data() + 1 + 4 * static_cast<size_t>(p), &v, sizeof v); }
+  void Set2(short i, short j, int32_t v) { Put(i * (dic.alphabet_size + 1) + j, v); }
   void Set3(short i, short j, short k, int32_t v) {
     const int w = dic.alphabet_size + 1;
-    table[(i * w + j) * w + k] = v;
+    Put((i * w + j) * w + k, v);
   }
-  std::vector<int32_t> table;
+  std::vector<char> bytes;  // every entry -1 until set
   DIC_HANDLE dic{};
 };
 
