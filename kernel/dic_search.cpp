@@ -261,12 +261,6 @@ char* FindInMemory(DIC_HANDLE* dic, const char* key) {
   return dic->current;
 }
 
-// Reads the group from offset on in windows of the buffer's size until the
-// window that holds the line: the one starting at target when that is known
-// (target >= 0), else the first that contains the key. Returns that line;
-// the window stays for dicnext. The windows follow each other as a scan
-// reads them, so the window that holds the line, and with it what dicnext
-// reads next, is the same either way.
 // Copies the rest of the window that a remembered search left out.
 void CopyRestOfWindow(DIC_HANDLE* dic) {
   std::memcpy(dic->buffer + dic->rest_from, dic->data + dic->rest_start + dic->rest_from,
@@ -275,6 +269,12 @@ void CopyRestOfWindow(DIC_HANDLE* dic) {
   dic->rest_to = 0;
 }
 
+// Reads the group from offset on in windows of the buffer's size until the
+// window that holds the line: the one starting at target when that is known
+// (target >= 0), else the first that contains the key. Returns that line;
+// the window stays for dicnext. The windows follow each other as a scan
+// reads them, so the window that holds the line, and with it what dicnext
+// reads next, is the same either way.
 // When outcome is given, the window that holds the line and the reading
 // state after it are written there, so the search can be done again
 // without reading the windows before it.
