@@ -263,7 +263,7 @@ namespace {
 // largest, which once full is emptied for the searches to come. A table
 // doubles when three quarters full.
 constexpr size_t kRecallFirstSlots = 256;
-constexpr size_t kRecallMostSlots = 16384;
+constexpr size_t kRecallMostSlots = 8192;
 }  // namespace
 
 size_t LineIndex::RecallSlot(const Recalled* slots, size_t size, const char* word, size_t len, short mode) {
