@@ -371,6 +371,15 @@ TEST_F(LineHandling, AnIndentLimitSetBetweenTwoLinesReadsTheWholeCountOfTheFirst
   Lines({"one two three four five six \x1f seven\n", "{~-FI:ansi -EW:7\n", "nine ten\n"});
   EXPECT_EQ(settings().input_code_page, 1);
   EXPECT_EQ(engine().line_count, 2);
+  // A limit set through the settings between two lines, as a program that
+  // drives the engine may set it, reads the whole count too.
+  engine().ResetLines();
+  settings().input_code_page = 0;
+  settings().indent_limit = 0;
+  Lines({"one two three four five six seven eight\n"});
+  settings().indent_limit = 7;
+  Lines({"nine ten\n"});
+  EXPECT_EQ(engine().line_count, 2);
 }
 
 TEST_F(LineHandling, ATableMadeSmallerByAnOptionLineIsFlushedWhole) {
