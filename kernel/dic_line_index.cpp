@@ -123,9 +123,8 @@ bool LineIndex::Extend(Lines* lines, int32_t end) {
 
 void LineIndex::OrderByHead(Lines* lines, int32_t end) {
   // Built aside and put in place at the end, so that a failed allocation
-  // leaves the group as it was.
-  // The lines still to index are counted first, so the keys and offsets
-  // are allocated once at their size.
+  // leaves the group as it was. The lines still to index are counted
+  // first, so the keys and offsets are allocated once at their size.
   const auto rest =
       static_cast<size_t>(std::count(data_ + lines->next, data_ + std::max(end, lines->next), '\n'));
   std::vector<uint64_t> keys;

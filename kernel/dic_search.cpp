@@ -269,6 +269,33 @@ void CopyRestOfWindow(DIC_HANDLE* dic) {
   dic->rest_to = 0;
 }
 
+// Bytes of a window, from the line found on, that are copied at once; a
+// walk mostly ends within them, and the rest of the window is copied when
+// it does not.
+constexpr int32_t kLineCopy = 256;
+
+// Puts the window of total bytes that starts at file offset start into the
+// buffer and makes the line whose line feed stands at skip in it the
+// current one; the reading state after the window must be set. Nothing
+// reads the window before that line feed.
+char* TakeLine(DIC_HANDLE* dic, int32_t start, int32_t skip, int32_t total) {
+  char* p = dic->buffer + skip;
+  const int32_t copied = total - skip > kLineCopy ? skip + kLineCopy : total;
+  std::memcpy(p, dic->data + start + skip, static_cast<size_t>(copied - skip));
+  if (copied < total) {
+    dic->buffer[copied] = '\0';
+    dic->rest_start = start;
+    dic->rest_from = copied;
+    dic->rest_to = total;
+  } else {
+    dic->buffer[total] = dic->buffer[total + 1] = '\0';
+    dic->rest_to = 0;
+  }
+  dic->current = p;
+  dic->scan = p + 1;
+  return dic->current = dicnext(dic);
+}
+
 // Reads the group from offset on in windows of the buffer's size until the
 // window that holds the line: the one starting at target when that is known
 // (target >= 0), else the first that contains the key. Returns that line;
@@ -313,25 +340,15 @@ char* ReadToLine(DIC_HANDLE* dic, int32_t offset, int64_t target, const char* ke
       }
       continue;
     }
-    // Nothing reads the window before the line feed of the line found.
     const auto skip = static_cast<int32_t>(p - dic->buffer);
-    std::memcpy(p, dic->data + start + skip, static_cast<size_t>(total - skip));
-    dic->buffer[total] = dic->buffer[total + 1] = '\0';
     if (outcome && total <= UINT16_MAX) {
       *outcome = {start, dic->remaining, static_cast<uint16_t>(skip), static_cast<uint16_t>(total), true};
     }
-    dic->current = p;
-    dic->scan = p + 1;
-    return dic->current = dicnext(dic);
+    return TakeLine(dic, start, skip, total);
   }
   dic->current = dic->scan = nullptr;
   return nullptr;
 }
-
-// Bytes of the window after the line found that a remembered search copies
-// at once; a walk mostly ends within them, and the rest of the window is
-// copied when it does not.
-constexpr int32_t kReplayCopy = 256;
 
 // Ends a search of a file-mode dictionary as the remembered search ended:
 // the same window holds the line, and reading goes on from the same place.
@@ -347,23 +364,9 @@ char* Replay(DIC_HANDLE* dic, const qx::dic::LineIndex::Outcome& outcome) {
     dic->current = dic->scan = nullptr;
     return nullptr;
   }
-  char* p = dic->buffer + outcome.skip;
-  const int32_t copied =
-      outcome.total - outcome.skip > kReplayCopy ? outcome.skip + kReplayCopy : outcome.total;
-  std::memcpy(p, dic->data + outcome.start + outcome.skip, static_cast<size_t>(copied - outcome.skip));
-  if (copied < outcome.total) {
-    dic->buffer[copied] = '\0';
-    dic->rest_start = outcome.start;
-    dic->rest_from = copied;
-    dic->rest_to = outcome.total;
-  } else {
-    dic->buffer[outcome.total] = dic->buffer[outcome.total + 1] = '\0';
-  }
   dic->read_pos = outcome.start + outcome.total;
   dic->remaining = outcome.remaining;
-  dic->current = p;
-  dic->scan = p + 1;
-  return dic->current = dicnext(dic);
+  return TakeLine(dic, outcome.start, outcome.skip, outcome.total);
 }
 
 }  // namespace

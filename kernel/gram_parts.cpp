@@ -79,9 +79,7 @@ in_word* ReusePart(in_word* prev, int k, uchar letter, const char* text) {
   next->tag = letter;
   next->number = next->tense = next->person = next->gender = next->case_bits = 0;
   if (next->variants != nullptr && next->var_index < kMaxVariants) {
-    const size_t n = std::strlen(text);
-    if (char* copy = qx::new_word_text(n)) {
-      std::memcpy(copy, text, n + 1);
+    if (char* copy = qx::copy_word_text(text)) {
       qx::free_word_text(next->variants[next->var_index].text);
       next->variants[next->var_index].text = copy;
     }

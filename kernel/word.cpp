@@ -303,6 +303,13 @@ char* qx::new_word_text(size_t n) {
   return static_cast<char*>(n < kWordTextSize ? WordTextStock::Take() : std::malloc(n + 1));
 }
 
+char* qx::copy_word_text(const char* text) {
+  const size_t n = std::strlen(text);
+  char* copy = new_word_text(n);
+  if (copy != nullptr) std::memcpy(copy, text, n + 1);
+  return copy;
+}
+
 void qx::free_word_text(char* text) {
   if (text == nullptr) return;
   if (malloc_usable_size(text) >= kWordTextSize)

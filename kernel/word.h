@@ -151,6 +151,9 @@ TRANSLATION_VARIANT* new_variant_slots();
 // block from a stock of released ones. Every block is a malloc block, so
 // free() releases it too.
 char* new_word_text(size_t n);
+// A copy of text in such a block (strdup for the texts a word owns); NULL
+// when there is no memory.
+char* copy_word_text(const char* text);
 // Releases a text a word owns (NULL does nothing). Any malloc block may be
 // given: one large enough joins the stock, others are freed.
 void free_word_text(char* text);

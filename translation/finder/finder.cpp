@@ -265,13 +265,8 @@ void CFinder::SetText2(in_word* w, const char* text) {
       return;
     }
   }
-  char* copy = nullptr;
-  if (text != nullptr) {
-    const size_t n = std::strlen(text);
-    copy = qx::new_word_text(n);
-    if (copy == nullptr) return;  // keep the old base form
-    std::memcpy(copy, text, n + 1);
-  }
+  char* copy = text != nullptr ? qx::copy_word_text(text) : nullptr;
+  if (text != nullptr && copy == nullptr) return;  // keep the old base form
   qx::free_word_text(w->text2);
   w->text2 = copy;
 }
