@@ -256,6 +256,26 @@ class SkipIdentity : public ParserTest {
     std::string e = kElements[rng() % (sizeof kElements / sizeof kElements[0])];
     return e;
   }
+  // A pattern of one to three random elements.
+  std::string RandomPattern(std::mt19937& rng) {
+    std::string p;
+    const int n = 1 + static_cast<int>(rng() % 3);
+    for (int k = 0; k < n; ++k) p += RandomElement(rng);
+    return p;
+  }
+  // Rows of the patterns that call the action, and the closing row.
+  static std::vector<PATTERN_RULE> ActionRows(const std::vector<std::string>& patterns) {
+    std::vector<PATTERN_RULE> rows;
+    for (const std::string& p : patterns) rows.push_back({p.c_str(), nullptr, 1});
+    rows.push_back({nullptr, nullptr, 0});
+    return rows;
+  }
+  // The texts of the sentence's words, in order.
+  std::string WordTexts() {
+    std::string texts;
+    for (short j = 0; j < parser_.count; ++j) texts += std::string(W(j)->text) + " ";
+    return texts;
+  }
   // Tags for a sentence of shortest to shortest + spread - 1 words from the
   // alphabet, between bounds, and texts "w0" to "w4" for its words.
   static std::string RandomTags(std::mt19937& rng, const std::string& alphabet, int shortest, int spread,
@@ -274,12 +294,7 @@ TEST_F(SkipIdentity, TheSkipNeverChangesAResult) {
   std::mt19937 rng(15);
   const char kTags[] = "NVA,\227?";
   std::vector<std::string> patterns;
-  for (int r = 0; r < 400; ++r) {
-    std::string p;
-    const int n = 1 + static_cast<int>(rng() % 3);
-    for (int k = 0; k < n; ++k) p += RandomElement(rng);
-    patterns.push_back(p);
-  }
+  for (int r = 0; r < 400; ++r) patterns.push_back(RandomPattern(rng));
   std::vector<PATTERN_RULE> rows;
   for (std::size_t r = 0; r < patterns.size(); ++r) {
     // Replacements that keep, retag and delete, so the sentence changes.
@@ -329,12 +344,7 @@ TEST_F(SkipIdentity, ActionsThatRetagOrSwapAnyWordSeeTheSameRowsFire) {
   std::mt19937 rng(2024);
   const char kTags[] = "NVA,\227?";
   std::vector<std::string> patterns;
-  for (int r = 0; r < 120; ++r) {
-    std::string p;
-    const int n = 1 + static_cast<int>(rng() % 3);
-    for (int k = 0; k < n; ++k) p += RandomElement(rng);
-    patterns.push_back(p);
-  }
+  for (int r = 0; r < 120; ++r) patterns.push_back(RandomPattern(rng));
   // Rows led by texts of several first letters, and words whose texts and
   // base forms begin with those letters in either case.
   static const char* const kLeads[] = {"`x1`", "`a2`", "`W3`", "`w3`", "~`x1`"};
@@ -347,9 +357,7 @@ TEST_F(SkipIdentity, ActionsThatRetagOrSwapAnyWordSeeTheSameRowsFire) {
     patterns.push_back(p + (r % 4 < 2 ? kLeads[rng() % 5] : kGaps[rng() % 7]) + RandomElement(rng));
   }
   static const char* const kTexts[] = {"w3", "W3", "x1", "X1", "a2", "b0"};
-  std::vector<PATTERN_RULE> rows;
-  for (const std::string& p : patterns) rows.push_back({p.c_str(), nullptr, 1});
-  rows.push_back({nullptr, nullptr, 0});
+  const std::vector<PATTERN_RULE> rows = ActionRows(patterns);
   const CompiledRuleTable table(rows.data());
   for (int s = 0; s < 40; ++s) {
     std::vector<std::string> texts;
@@ -401,9 +409,7 @@ TEST_F(SkipIdentity, ActionsThatRetagOrSwapAnyWordSeeTheSameRowsFire) {
             return choices() % 8 == 0 ? RuleNext::EndRow() : RuleNext::Resume(m.start);
         }
       });
-      std::string texts_now;
-      for (short j = 0; j < parser_.count; ++j) texts_now += std::string(W(j)->text) + " ";
-      results.push_back(fired + "| " + QueueTags() + " | " + texts_now);
+      results.push_back(fired + "| " + QueueTags() + " | " + WordTexts());
     }
     EXPECT_EQ(results[0], results[1]) << tags;
   }
@@ -420,17 +426,13 @@ TEST_F(SkipIdentity, ActionsThatInsertAndDeleteWordsSeeTheSameRowsFire) {
   static const char* const kLeads[] = {"`x1`", "`a2`", "~`x1`"};
   static const char* const kGaps[] = {"*", "<$>N", "<A>V", "~<N>,", "<$>[VA]"};
   for (int r = 0; r < 150; ++r) {
-    std::string p;
-    const int n = 1 + static_cast<int>(rng() % 3);
-    for (int k = 0; k < n; ++k) p += RandomElement(rng);
+    std::string p = RandomPattern(rng);
     if (r % 5 == 0) p += kLeads[rng() % 3];
     if (r % 7 == 0) p += kGaps[rng() % 5];
     patterns.push_back(p);
   }
   static const char* const kTexts[] = {"x1", "X1", "a2", "b0"};
-  std::vector<PATTERN_RULE> rows;
-  for (const std::string& p : patterns) rows.push_back({p.c_str(), nullptr, 1});
-  rows.push_back({nullptr, nullptr, 0});
+  const std::vector<PATTERN_RULE> rows = ActionRows(patterns);
   const CompiledRuleTable table(rows.data());
   for (int s = 0; s < 60; ++s) {
     std::vector<std::string> texts;
@@ -470,9 +472,7 @@ TEST_F(SkipIdentity, ActionsThatInsertAndDeleteWordsSeeTheSameRowsFire) {
               static_cast<unsigned char>(kTags[choices() % (sizeof kTags - 1)]);
         return choices() % 2 == 0 ? RuleNext::Resume(m.start) : RuleNext::Resume(m.end);
       });
-      std::string texts_now;
-      for (short j = 0; j < parser_.count; ++j) texts_now += std::string(W(j)->text) + " ";
-      results.push_back(fired + "| " + QueueTags() + " | " + texts_now + std::to_string(made));
+      results.push_back(fired + "| " + QueueTags() + " | " + WordTexts() + std::to_string(made));
     }
     EXPECT_EQ(results[0], results[1]) << tags;
   }
