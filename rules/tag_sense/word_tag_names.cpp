@@ -169,7 +169,9 @@ ActionResult NounBeforeCombination(RuleMatch& m) {
     f->subcode = subcodes::kVariantI;
     return ToStart(m);
   }
-  if (SecondUpper(f) && Has(f, c::kName) && f->number == 0) {
+  // A name in capitals ("USA", "FRANCE") that the lookup did not find is
+  // marked unknown; one it found (status 2 and above) keeps its reading.
+  if (SecondUpper(f) && Has(f, c::kName) && f->number == 0 && f->status < 2) {
     f->tag = kUnknown;
     f->status = 0;
     r.Rebuild();
