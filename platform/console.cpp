@@ -8,7 +8,6 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
-#include <iterator>
 #include <thread>
 
 namespace platform {
@@ -17,45 +16,82 @@ bool IsTerminal(int fd) { return isatty(fd) == 1; }
 
 namespace {
 
-// The signals that end the program by default; one that arrives during the
-// key read must not leave the terminal without echo.
-constexpr int kEndingSignals[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP};
+// The signals that a handler can catch and whose default action ends the
+// process (SIGKILL and SIGSTOP cannot be caught); the real-time signals, which
+// end it too, are added from their range, known only at run time. One that
+// arrives during the key read must not leave the terminal without echo. The
+// faults (SIGSEGV and the like) are here too: caught, they still end the
+// process by the same signal, with its core; where a sanitizer handles them,
+// its handler stays (only default actions are replaced).
+constexpr int kEndingSignals[] = {
+    SIGHUP,  SIGINT,  SIGQUIT, SIGILL,    SIGTRAP, SIGABRT, SIGBUS,    SIGFPE,  SIGUSR1, SIGSEGV, SIGUSR2,
+    SIGPIPE, SIGALRM, SIGTERM, SIGSTKFLT, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGIO,   SIGPWR,  SIGSYS,
+};
 
 termios g_mode_before_key{};
 
-// Gives the terminal its mode back, then lets the signal end the program as
-// it would have (the handler was reset to the default on entry).
-void RestoreModeAndRaise(int signal_number) {
+// Gives the terminal its mode back, then ends the process by the same signal,
+// so that its parent sees what the signal gives. Only async-signal-safe
+// calls. Every catchable signal is blocked while it runs (the action's mask),
+// so no other handler comes between the restore and the end. It never
+// returns, so errno is left as it is.
+void RestoreModeAndEnd(int signal_number) {
   tcsetattr(STDIN_FILENO, TCSANOW, &g_mode_before_key);
+  struct sigaction by_default {};
+  by_default.sa_handler = SIG_DFL;
+  sigemptyset(&by_default.sa_mask);
+  sigaction(signal_number, &by_default, nullptr);
+  // Sent while it is still blocked, the signal waits; unblocked, it is
+  // delivered before sigprocmask returns and ends the process.
+  sigset_t just_this;
+  sigemptyset(&just_this);
+  sigaddset(&just_this, signal_number);
   raise(signal_number);
+  sigprocmask(SIG_UNBLOCK, &just_this, nullptr);
+  // Still here: something (a tracer, another thread's change of the action)
+  // kept the signal from ending the process. Once more to the process as a
+  // whole, then the exit status a shell gives for an end by that signal.
+  sigaction(signal_number, &by_default, nullptr);
+  kill(getpid(), signal_number);
+  sigprocmask(SIG_UNBLOCK, &just_this, nullptr);
+  _exit(128 + signal_number);
 }
 
 // While it lives, an ending signal restores the terminal mode first. Signals
-// that are ignored or handled elsewhere are left alone.
+// that are ignored or handled elsewhere are left alone. It is made before the
+// terminal's mode changes and ends after the mode is given back, so a signal
+// at any moment between finds the terminal as it was or restores it.
 class ModeGuard {
  public:
   explicit ModeGuard(const termios& mode) {
     g_mode_before_key = mode;
-    for (size_t i = 0; i < std::size(kEndingSignals); ++i) {
-      struct sigaction ours {};
-      ours.sa_handler = RestoreModeAndRaise;
-      ours.sa_flags = SA_RESETHAND | SA_NODEFER;
-      sigemptyset(&ours.sa_mask);
-      replaced_[i] = sigaction(kEndingSignals[i], nullptr, &old_[i]) == 0 && old_[i].sa_handler == SIG_DFL &&
-                     sigaction(kEndingSignals[i], &ours, nullptr) == 0;
-    }
+    struct sigaction ours {};
+    ours.sa_handler = RestoreModeAndEnd;
+    sigfillset(&ours.sa_mask);
+    for (int signal_number : kEndingSignals) Replace(signal_number, ours);
+    for (int signal_number = SIGRTMIN; signal_number <= SIGRTMAX; ++signal_number)
+      Replace(signal_number, ours);
   }
   ~ModeGuard() {
-    for (size_t i = 0; i < std::size(kEndingSignals); ++i) {
-      if (replaced_[i]) sigaction(kEndingSignals[i], &old_[i], nullptr);
+    for (int signal_number = 1; signal_number < kSignalSlots; ++signal_number) {
+      if (replaced_[signal_number]) sigaction(signal_number, &old_[signal_number], nullptr);
     }
   }
   ModeGuard(const ModeGuard&) = delete;
   ModeGuard& operator=(const ModeGuard&) = delete;
 
  private:
-  struct sigaction old_[std::size(kEndingSignals)]{};
-  bool replaced_[std::size(kEndingSignals)] = {};
+  static constexpr int kSignalSlots = NSIG;
+
+  void Replace(int signal_number, const struct sigaction& ours) {
+    if (signal_number <= 0 || signal_number >= kSignalSlots) return;
+    replaced_[signal_number] = sigaction(signal_number, nullptr, &old_[signal_number]) == 0 &&
+                               old_[signal_number].sa_handler == SIG_DFL &&
+                               sigaction(signal_number, &ours, nullptr) == 0;
+  }
+
+  struct sigaction old_[kSignalSlots] {};
+  bool replaced_[kSignalSlots] = {};
 };
 
 // Reads one key from the terminal with echo off. echoed tells whether the

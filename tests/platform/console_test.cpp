@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -10,8 +11,13 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <random>
 #include <string>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include "tests/support/piped_stdin.h"
 
@@ -147,19 +153,75 @@ TEST(WaitKeyKeepingText, APrintableKeyIsShownAndBeginsTheNextLineOtherKeysAreUse
   }
 }
 
-TEST(ReadKeyNoEcho, ASignalThatEndsTheProgramDuringTheReadRestoresTheTerminal) {
-  struct Case {
-    const char* name;
-    const char* typed;  // nothing: the signal is sent
-    int signal;
+// The signals that end a program by default and that it can catch, named
+// one by one, then every real-time signal.
+std::vector<std::pair<std::string, int>> EndingSignals() {
+  std::vector<std::pair<std::string, int>> named = {
+      {"SIGHUP", SIGHUP},   {"SIGINT", SIGINT},       {"SIGQUIT", SIGQUIT},     {"SIGILL", SIGILL},
+      {"SIGTRAP", SIGTRAP}, {"SIGABRT", SIGABRT},     {"SIGBUS", SIGBUS},       {"SIGFPE", SIGFPE},
+      {"SIGUSR1", SIGUSR1}, {"SIGSEGV", SIGSEGV},     {"SIGUSR2", SIGUSR2},     {"SIGPIPE", SIGPIPE},
+      {"SIGALRM", SIGALRM}, {"SIGTERM", SIGTERM},     {"SIGSTKFLT", SIGSTKFLT}, {"SIGXCPU", SIGXCPU},
+      {"SIGXFSZ", SIGXFSZ}, {"SIGVTALRM", SIGVTALRM}, {"SIGPROF", SIGPROF},     {"SIGIO", SIGIO},
+      {"SIGPWR", SIGPWR},   {"SIGSYS", SIGSYS},
   };
-  for (const Case& c : {Case{"Ctrl-C", "\003", SIGINT}, Case{"Ctrl-\\", "\034", SIGQUIT},
-                        Case{"SIGTERM", nullptr, SIGTERM}, Case{"SIGHUP", nullptr, SIGHUP}}) {
+  for (int s = SIGRTMIN; s <= SIGRTMAX; ++s)
+    named.emplace_back("SIGRTMIN+" + std::to_string(s - SIGRTMIN), s);
+  return named;
+}
+
+// Whether a program starts with the signal's default action here: a handler
+// of the sanitizers (SIGSEGV, SIGBUS, SIGFPE in their builds) stays, and the
+// key read leaves such a signal alone. An ignored one is made default again
+// in the child (the test helpers ignore SIGPIPE).
+bool StartsWithDefaultAction(int signal_number) {
+  struct sigaction now {};
+  return sigaction(signal_number, nullptr, &now) == 0 &&
+         (now.sa_handler == SIG_DFL || now.sa_handler == SIG_IGN);
+}
+
+// In a child at a pseudo-terminal, before the key read: every signal as a
+// program starts with it, and no core file when one ends the child.
+void StartChildAsAProgram() {
+  for (const auto& [name, signal_number] : EndingSignals()) {
+    struct sigaction now {};
+    if (sigaction(signal_number, nullptr, &now) == 0 && now.sa_handler == SIG_IGN)
+      std::signal(signal_number, SIG_DFL);
+  }
+  rlimit no_core{0, 0};
+  setrlimit(RLIMIT_CORE, &no_core);
+}
+
+// How a child at the terminal ended and the terminal's mode after it.
+std::string EndAndMode(int status, const termios& mode) {
+  std::string text = WIFSIGNALED(status) ? "signal " + std::to_string(WTERMSIG(status))
+                                         : "exit " + std::to_string(WEXITSTATUS(status));
+  text += (mode.c_lflag & ECHO) != 0 ? " echo" : " no-echo";
+  text += (mode.c_lflag & ICANON) != 0 ? " canonical" : " raw";
+  return text;
+}
+
+std::string EndedBy(int signal_number) {
+  return "signal " + std::to_string(signal_number) + " echo canonical";
+}
+
+TEST(ReadKeyNoEcho, ASignalThatEndsTheProgramDuringTheReadRestoresTheTerminalAndEndsItBySignal) {
+  struct Case {
+    std::string name;
+    int signal;
+    const char* typed;  // nothing: the signal is sent
+  };
+  std::vector<Case> cases = {{"Ctrl-C", SIGINT, "\003"}, {"Ctrl-\\", SIGQUIT, "\034"}};
+  for (const auto& [name, signal_number] : EndingSignals()) cases.push_back({name, signal_number, nullptr});
+  int tried = 0;
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    if (!StartsWithDefaultAction(c.signal)) continue;
+    ++tried;
     int master = -1;
     pid_t pid = forkpty(&master, nullptr, nullptr, nullptr);
     ASSERT_GE(pid, 0);
     if (pid == 0) {
+      StartChildAsAProgram();
       platform::ReadKeyNoEcho();
       _exit(0);
     }
@@ -174,9 +236,62 @@ TEST(ReadKeyNoEcho, ASignalThatEndsTheProgramDuringTheReadRestoresTheTerminal) {
     termios after{};
     ASSERT_EQ(tcgetattr(master, &after), 0);
     close(master);
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == c.signal);
-    EXPECT_NE(after.c_lflag & ECHO, 0u);
-    EXPECT_NE(after.c_lflag & ICANON, 0u);
+    EXPECT_EQ(EndAndMode(status, after), EndedBy(c.signal));
+  }
+  // Only the sanitizers' own three may be left out.
+  EXPECT_GE(tried, static_cast<int>(cases.size()) - 3);
+}
+
+// Some dozens of runs (QX_SIGNAL_STRESS_RUNS sets the number, for a long run
+// by hand; QX_SIGNAL_STRESS_SEED repeats one): a child reads keys one after
+// the other while a burst of typed keys lets it go through wait after wait,
+// and an ending signal comes after a random short delay, so that it meets
+// the wait at any step, the handlers' setting up and removal and the mode
+// changes included. Each time the child must end by that signal and leave
+// the terminal with echo, in canonical mode.
+TEST(ReadKeyNoEcho, SignalsAtRandomMomentsOfTheWaitAlwaysEndTheProcessAndRestoreTheTerminal) {
+  std::vector<int> signals;
+  for (const auto& [name, signal_number] : EndingSignals())
+    if (StartsWithDefaultAction(signal_number)) signals.push_back(signal_number);
+  const char* runs_text = std::getenv("QX_SIGNAL_STRESS_RUNS");
+  const char* seed_text = std::getenv("QX_SIGNAL_STRESS_SEED");
+  const int runs = runs_text != nullptr ? std::atoi(runs_text) : 40;
+  const unsigned seed = seed_text != nullptr ? static_cast<unsigned>(std::strtoul(seed_text, nullptr, 10))
+                                             : std::random_device{}();
+  SCOPED_TRACE("QX_SIGNAL_STRESS_SEED=" + std::to_string(seed));
+  std::mt19937 rng(seed);
+  const std::string keys(256, 'k');
+  int failures = 0;
+  for (int run = 0; run < runs && failures < 5; ++run) {
+    const int signal_number = signals[rng() % signals.size()];
+    const size_t typed = rng() % keys.size();
+    const auto delay = std::chrono::microseconds(rng() % 3000);
+    int master = -1;
+    pid_t pid = forkpty(&master, nullptr, nullptr, nullptr);
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      StartChildAsAProgram();
+      while (platform::ReadKeyNoEcho() >= 0) {
+      }
+      _exit(3);
+    }
+    ASSERT_TRUE(WaitForEchoOff(master)) << "run " << run;
+    if (typed > 0) {
+      ASSERT_EQ(write(master, keys.data(), typed), static_cast<ssize_t>(typed));
+    }
+    std::this_thread::sleep_for(delay);
+    kill(pid, signal_number);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    termios after{};
+    ASSERT_EQ(tcgetattr(master, &after), 0);
+    close(master);
+    const std::string seen = EndAndMode(status, after);
+    if (seen != EndedBy(signal_number)) {
+      ++failures;
+      ADD_FAILURE() << "run " << run << ": " << typed << " keys, signal " << signal_number << " after "
+                    << delay.count() << " us: " << seen;
+    }
   }
 }
 

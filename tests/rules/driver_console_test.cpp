@@ -5,6 +5,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -13,6 +14,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "rules/answers/answer_output.h"
@@ -156,6 +158,52 @@ TEST(QacoreSentenceRules, AtATerminalEachSentenceWaitsForOneKeyWithoutEcho) {
   EXPECT_EQ(output.find('\001'), std::string::npos) << output;
   EXPECT_EQ(output.find("^A"), std::string::npos) << output;
   EXPECT_NE(output.find("Words: 6"), std::string::npos) << output;
+}
+
+TEST(QacoreSentenceRules, AnEndingSignalAtTheKeyWaitRestoresTheTerminalAndEndsQacoreByThatSignal) {
+  qxtest::ScratchDir dir;
+  const std::string input = dir / "input.txt";
+  ASSERT_TRUE(qxtest::WriteFile(input, "The cat sleeps.\n"));
+  const std::string program = qxtest::BinDir() + "/qacore";
+  const std::string bin = qxtest::BinDir();
+  const std::string cwd = dir.path();
+  const std::pair<const char*, int> cases[] = {{"SIGUSR1", SIGUSR1}, {"SIGALRM", SIGALRM},
+                                               {"SIGPIPE", SIGPIPE}, {"SIGXCPU", SIGXCPU},
+                                               {"SIGTERM", SIGTERM}, {"SIGRTMIN", SIGRTMIN}};
+  for (const auto& [name, signal_number] : cases) {
+    SCOPED_TRACE(name);
+    int master = -1;
+    const pid_t pid = forkpty(&master, nullptr, nullptr, nullptr);
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      // As a shell starts it: the default action (the helpers here ignore
+      // SIGPIPE), and no core file.
+      signal(signal_number, SIG_DFL);
+      rlimit no_core{0, 0};
+      setrlimit(RLIMIT_CORE, &no_core);
+      if (chdir(cwd.c_str()) != 0) _exit(126);
+      setenv("QXBIN", bin.c_str(), 1);
+      setenv("QX_NO_PAUSE", "1", 1);
+      execl(program.c_str(), "qacore", input.c_str(), static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    const bool awaited = WaitForKeyRead(master, pid);
+    if (awaited) kill(pid, signal_number);
+    int status = -1;
+    pid_t done = 0;
+    for (int i = 0; i < 10000 && (done = waitpid(pid, &status, WNOHANG)) == 0; ++i) usleep(1000);
+    if (done == 0) {
+      kill(pid, SIGKILL);
+      waitpid(pid, &status, 0);
+    }
+    termios after{};
+    ASSERT_EQ(tcgetattr(master, &after), 0);
+    close(master);
+    ASSERT_TRUE(awaited) << "no key was awaited";
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal_number) << status;
+    EXPECT_NE(after.c_lflag & ECHO, 0u);
+    EXPECT_NE(after.c_lflag & ICANON, 0u);
+  }
 }
 
 }  // namespace
