@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/dictionary_list.h"
 #include "engine/engine_limits.h"
@@ -24,6 +25,7 @@
 #include "kernel/kernel_globals.h"
 #include "kernel/queue.h"
 #include "kernel/strlex.h"
+#include "platform/paths.h"
 #include "rules/driver/run_context.h"
 
 class CListFile;
@@ -345,6 +347,7 @@ class CEngine : public CKernelEngine {
   char* not_words_text = nullptr;  // external not-words text, not owned
   FILE* input_file = nullptr;
   FILE* output_file = nullptr;
+  std::string input_file_name;   // as opened, for the message on an output file that is the input
   std::string output_file_name;  // as opened, for the write error
   int write_error = 0;           // errno of the first failed write, 0 when none
   std::string write_error_name;
@@ -408,8 +411,13 @@ class CEngine : public CKernelEngine {
   short line_rows_allocated = 0;
   short line_row_size_allocated = 0;
   // Nesting depth of option files being read; files deeper than
-  // kMaxOptionFileDepth are ignored, so files that name each other end.
+  // kMaxOptionFileDepth are ignored.
   short option_file_depth = 0;
+  // The option files being read, outermost first: a file that names one of
+  // them is refused.
+  std::vector<platform::FileId> option_file_chain;
+  // Option files read in this run, at most kMaxOptionFiles.
+  int option_files_read = 0;
   // Set while option lines from the input text are applied.
   short input_options_only = 0;
   // The context of this engine's run: the sentence rules, the answers'

@@ -24,4 +24,5 @@ constexpr short kMinGap = 3;  // option -ES
 constexpr short kMaxGap = 15;
 
 constexpr int kMaxOptionFileDepth = 8;  // option files naming option files
+constexpr int kMaxOptionFiles = 1000;   // option files read in one run
 constexpr int kLabelTableEntries = 33;

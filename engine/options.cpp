@@ -11,6 +11,7 @@
 #include "engine/option_values.h"
 #include "engine/text_util.h"
 #include "kernel/dic_system.h"
+#include "platform/paths.h"
 
 using engine::CopyText;
 
@@ -162,10 +163,30 @@ short CEngine::PlainArgument(const char* text) {
 
 short CEngine::ReadOptionFile(const char* name) {
   if (name == nullptr || name[0] == '\0') return 0;
-  // Option files may name option files; past a fixed depth they are ignored,
-  // so files that name each other (or themselves) come to an end.
+  // Option files may name option files; past a fixed depth they are ignored.
   if (option_file_depth >= kMaxOptionFileDepth) return 0;
-  FILE* file = std::fopen(name, "r");
+  // A file is read only when it is a regular file (a FIFO would block, a
+  // device never end, a directory hold no lines), only when it is not
+  // already being read further up its own chain (same device and inode,
+  // however named), and only while the run has read fewer than
+  // kMaxOptionFiles of them: files that name each other or fan out to each
+  // other would otherwise be read over and over. Each refusal ends the
+  // start-up like a file that cannot be opened.
+  FILE* file = nullptr;
+  platform::FileId id;
+  if (option_files_read >= kMaxOptionFiles) {
+    errno = ELOOP;
+  } else if ((file = platform::OpenRegularFile(name, "r")) != nullptr) {
+    platform::RegularFileId(file, &id);
+    for (const platform::FileId& open : option_file_chain) {
+      if (open == id) {
+        std::fclose(file);
+        file = nullptr;
+        errno = ELOOP;
+        break;
+      }
+    }
+  }
   if (file == nullptr) {
     int error = errno;
     std::fflush(stdout);
@@ -173,7 +194,9 @@ short CEngine::ReadOptionFile(const char* name) {
     option_status = kOptionFileUnreadable;
     return kOptionFileUnreadable;
   }
+  ++option_files_read;
   ++option_file_depth;
+  option_file_chain.push_back(id);
   char line[kOptionFileLineSize];
   short result = 0;
   while (result == 0 && ReadOptionLine(file, line, sizeof(line))) {
@@ -182,6 +205,7 @@ short CEngine::ReadOptionFile(const char* name) {
     // one that cannot be opened ends the start-up.
     if (SetOption(line) == kOptionFileUnreadable) result = kOptionFileUnreadable;
   }
+  option_file_chain.pop_back();
   --option_file_depth;
   std::fclose(file);
   return result;

@@ -31,20 +31,25 @@ short CEngine::Run(short /*unused*/, const char* in_path, const char* out_path) 
   ENGINE_SETTINGS& s = *settings;
   s.run_mode = 2;
   BindPointers();
-  if (s.log_unknown) OpenUnknownLogs();
+  // The input file is opened before the output file, so that a run whose
+  // input cannot be read, or whose output file is its input, writes no
+  // file. Without an output file the banner goes to standard output first,
+  // before a missing input is reported.
+  bool input_open = false;
+  if (input_from_file && output_to_file) {
+    if (OpenInputFile(in_path) == -1) return -1;
+    input_open = true;
+  }
   if (output_to_file && OpenOutputFile(out_path) == -1) return -1;
   if (prefix_list != nullptr) prefix_list->Load(prefix_file_path, s.library_dir);
   ShowBanner(in_path, out_path);
+  if (input_from_file && !input_open && OpenInputFile(in_path) == -1) return -1;
+  if (s.log_unknown) OpenUnknownLogs();
   short result;
   // A key typed at the wait after a sentence begins the next console line;
   // the lines of a file leave it to the wait.
   context.key_wait_keeps_text = input_from_file == 0;
-  if (input_from_file) {
-    if (OpenInputFile(in_path) == -1) return -1;
-    result = ReadInputFile(0);
-  } else {
-    result = ReadConsole();
-  }
+  result = input_from_file ? ReadInputFile(0) : ReadConsole();
   EndRun(in_path, out_path);
   if (ReportWriteError()) return -1;
   return result;
@@ -86,7 +91,16 @@ void CEngine::EndRun(const char* in_path, const char* out_path) {
 
 short CEngine::OpenOutputFile(const char* path) {
   output_file_name = path;
-  output_file = std::fopen(path, settings->output_mode == 'N' ? "w" : "a");
+  // An output file that is the open input file (the same file under any
+  // name) is refused before it is emptied or written: the run would destroy
+  // its own input or read its own output without end.
+  bool is_input = false;
+  output_file = platform::OpenOutputStream(path, settings->output_mode != 'N', input_file, &is_input);
+  if (is_input) {
+    std::fflush(stdout);
+    std::fprintf(stderr, "Output file %s is the input file %s\n", path, input_file_name.c_str());
+    return -1;
+  }
   if (output_file == nullptr) {
     ReportOpenError(path);
     return -1;
@@ -96,6 +110,7 @@ short CEngine::OpenOutputFile(const char* path) {
 
 short CEngine::OpenInputFile(const char* path) {
   settings->input_kind = 'F';
+  input_file_name = path;
   // A directory opens as a stream that reads nothing; it is no input file.
   if (platform::IsDirectory(path)) {
     errno = EISDIR;

@@ -83,15 +83,69 @@ std::FILE* OpenRegularFile(const char* path, const char* mode) {
   int fd = ::open(path, flags | O_NONBLOCK | O_CLOEXEC, 0666);
   if (fd < 0) return nullptr;
   struct stat info;
-  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+  bool examined = fstat(fd, &info) == 0;
+  if (!examined || !S_ISREG(info.st_mode)) {
+    int error = examined && S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
     ::close(fd);
-    errno = EINVAL;
+    errno = error;
     return nullptr;
   }
   int status = fcntl(fd, F_GETFL);
   if (status != -1) fcntl(fd, F_SETFL, status & ~O_NONBLOCK);
   std::FILE* stream = fdopen(fd, mode);
   if (stream == nullptr) ::close(fd);
+  return stream;
+}
+
+bool RegularFileId(std::FILE* stream, FileId* id) {
+  if (stream == nullptr) return false;
+  int fd = fileno(stream);
+  struct stat info;
+  if (fd < 0 || fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) return false;
+  if (id != nullptr) {
+    id->device = static_cast<uint64_t>(info.st_dev);
+    id->inode = static_cast<uint64_t>(info.st_ino);
+  }
+  return true;
+}
+
+std::FILE* OpenOutputStream(const char* path, bool append, std::FILE* keep, bool* is_keep) {
+  if (is_keep != nullptr) *is_keep = false;
+  if (path == nullptr) {
+    errno = EINVAL;
+    return nullptr;
+  }
+  // Opened without O_TRUNC: a new file is emptied only once it is known not
+  // to be the file to keep.
+  int fd = ::open(path, O_WRONLY | O_CREAT | O_CLOEXEC | (append ? O_APPEND : 0), 0666);
+  if (fd < 0) return nullptr;
+  FileId kept;
+  if (RegularFileId(keep, &kept)) {
+    struct stat info;
+    if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && static_cast<uint64_t>(info.st_dev) == kept.device &&
+        static_cast<uint64_t>(info.st_ino) == kept.inode) {
+      ::close(fd);
+      if (is_keep != nullptr) *is_keep = true;
+      return nullptr;
+    }
+  }
+  if (!append) {
+    // As "w" does: a regular file is emptied; a device or a pipe has
+    // nothing to empty.
+    struct stat info;
+    if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && ftruncate(fd, 0) != 0) {
+      int error = errno;
+      ::close(fd);
+      errno = error;
+      return nullptr;
+    }
+  }
+  std::FILE* stream = fdopen(fd, append ? "a" : "w");
+  if (stream == nullptr) {
+    int error = errno;
+    ::close(fd);
+    errno = error;
+  }
   return stream;
 }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <string>
 
 #include "engine/option_values.h"
@@ -72,21 +75,134 @@ TEST(OptionFile, AnOverLongLineIsCutAndItsRestIsNotALine) {
   EXPECT_EQ(+fixture.settings().output_mode, 'N');
 }
 
-TEST(OptionFile, FilesThatNameEachOtherStopAtAFixedDepth) {
+TEST(OptionFile, AFileOpenFurtherUpItsOwnChainIsRefusedAsALoop) {
   qxtest::ScratchDir dir;
   std::string a = dir / "a";
   std::string b = dir / "b";
-  ASSERT_TRUE(qxtest::WriteFile(a, "-I @" + b + "\n-N\n"));
-  ASSERT_TRUE(qxtest::WriteFile(b, "@" + a + "\n-X\n"));
+  ASSERT_TRUE(qxtest::WriteFile(a, "-X\n-I @" + b + "\n-N\n"));
+  ASSERT_TRUE(qxtest::WriteFile(b, "@" + dir.path() + "/./a\n-T\n"));
   std::string self = dir / "self";
-  ASSERT_TRUE(qxtest::WriteFile(self, "@" + self + "\n"));
+  ASSERT_TRUE(qxtest::WriteFile(self, "-X\n@" + dir.path() + "/link\n-N\n"));
+  ASSERT_EQ(symlink("self", (dir / "link").c_str()), 0);
+  // Seven lines that each name the file itself: refused at the first.
+  std::string seven = dir / "seven";
+  std::string line = "-I @" + seven + "\n";
+  ASSERT_TRUE(qxtest::WriteFile(seven, line + line + line + line + line + line + line));
+  const struct {
+    std::string file;
+    std::string refused;  // the name in the message
+  } kCases[] = {
+      {a, dir.path() + "/./a"},
+      {self, dir.path() + "/link"},
+      {seven, seven},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.file);
+    qxtest::EngineWithDefaults fixture;
+    CEngine& e = fixture.engine();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(e.ReadOptionFile(c.file.c_str()), kOptionFileUnreadable);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Error " + std::to_string(ELOOP) + " opening file " + c.refused + "\n");
+    EXPECT_EQ(e.option_status, kOptionFileUnreadable);
+    EXPECT_EQ(e.option_file_depth, 0);
+    EXPECT_TRUE(e.option_file_chain.empty());
+    // Nothing after the refused name is applied.
+    EXPECT_NE(+fixture.settings().output_mode, 'N');
+    EXPECT_EQ(+fixture.settings().article_text_off, 0);
+  }
+}
+
+TEST(OptionFile, AFileNamedAgainAfterItEndedAppliesAgain) {
+  qxtest::ScratchDir dir;
+  std::string topic = dir / "topic";
+  ASSERT_TRUE(qxtest::WriteFile(topic, "-SL+ one\n"));
+  std::string outer = dir / "outer";
+  ASSERT_TRUE(qxtest::WriteFile(outer, "@" + topic + "\n-I @" + topic + "\n"));
   qxtest::EngineWithDefaults fixture;
-  CEngine& e = fixture.engine();
-  EXPECT_EQ(e.ReadOptionFile(a.c_str()), 0);
-  EXPECT_EQ(e.ReadOptionFile(self.c_str()), 0);
-  EXPECT_EQ(e.option_file_depth, 0);
-  EXPECT_EQ(+fixture.settings().output_mode, 'N');
-  EXPECT_EQ(+fixture.settings().latin_output, 1);
+  EXPECT_EQ(fixture.engine().ApplyOptionText(("@" + outer + " -I @" + topic).c_str()), 0);
+  EXPECT_EQ(fixture.engine().topic_count, 3);
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(std::string(fixture.settings().topic_lists[0][i].name, 3), "one") << i;
+}
+
+TEST(OptionFile, ChainsEndAtAFixedDepthAndARunReadsAtMostAThousandFiles) {
+  qxtest::ScratchDir dir;
+  // A chain of distinct files deeper than the depth cap: the deeper files
+  // are not read.
+  for (int i = 0; i < kMaxOptionFileDepth + 2; ++i) {
+    ASSERT_TRUE(qxtest::WriteFile(dir / ("chain" + std::to_string(i)),
+                                  "@" + dir.path() + "/chain" + std::to_string(i + 1) + "\n"));
+  }
+  {
+    qxtest::EngineWithDefaults fixture;
+    EXPECT_EQ(fixture.engine().ReadOptionFile((dir / "chain0").c_str()), 0);
+    EXPECT_EQ(fixture.engine().option_files_read, kMaxOptionFileDepth);
+  }
+  // One file names a leaf file many times over: with itself, exactly the
+  // most files a run reads are accepted; one more is refused.
+  ASSERT_TRUE(qxtest::WriteFile(dir / "leaf", "-SL+ leaf\n"));
+  std::string leaf_line = "@" + dir.path() + "/leaf\n";
+  for (int extra = 0; extra < 2; ++extra) {
+    std::string many;
+    for (int i = 0; i < kMaxOptionFiles - 1 + extra; ++i) many += leaf_line;
+    ASSERT_TRUE(qxtest::WriteFile(dir / "many", many + "-N\n"));
+    qxtest::EngineWithDefaults fixture;
+    testing::internal::CaptureStderr();
+    short result = fixture.engine().ReadOptionFile((dir / "many").c_str());
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(fixture.engine().option_files_read, kMaxOptionFiles);
+    if (extra == 0) {
+      EXPECT_EQ(result, 0);
+      EXPECT_EQ(err, "");
+      EXPECT_EQ(+fixture.settings().output_mode, 'N');
+    } else {
+      EXPECT_EQ(result, kOptionFileUnreadable);
+      EXPECT_EQ(err, "Error " + std::to_string(ELOOP) + " opening file " + dir.path() + "/leaf\n");
+      EXPECT_NE(+fixture.settings().output_mode, 'N');
+    }
+  }
+  // A fan: each file names every later one, so the chains from the first
+  // file are thousands (beyond 3,000 within the depth cap); the count ends
+  // them, and the file after the thousandth read is refused.
+  const int kFan = 13;
+  for (int i = 0; i < kFan; ++i) {
+    std::string text = "-SL+ fan\n";
+    for (int j = i + 1; j < kFan; ++j) text += "-I @" + dir.path() + "/fan" + std::to_string(j) + "\n";
+    ASSERT_TRUE(qxtest::WriteFile(dir / ("fan" + std::to_string(i)), text));
+  }
+  qxtest::EngineWithDefaults fixture;
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(fixture.engine().ReadOptionFile((dir / "fan0").c_str()), kOptionFileUnreadable);
+  std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(err.rfind("Error " + std::to_string(ELOOP) + " opening file " + dir.path() + "/fan", 0), 0u)
+      << err;
+  EXPECT_EQ(fixture.engine().option_files_read, kMaxOptionFiles);
+}
+
+TEST(OptionFile, OnlyARegularFileIsReadAsAnOptionFile) {
+  qxtest::ScratchDir dir;
+  ASSERT_EQ(mkfifo((dir / "pipe").c_str(), 0600), 0);
+  ASSERT_EQ(mkdir((dir / "folder").c_str(), 0755), 0);
+  const struct {
+    std::string name;
+    int error;
+  } kCases[] = {
+      {dir / "pipe", EINVAL},  // would wait for a writer for ever
+      {dir / "folder", EISDIR},
+      {"/dev/zero", EINVAL},  // would never end
+      {"/dev/null", EINVAL},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    qxtest::EngineWithDefaults fixture;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(fixture.engine().ApplyOptionText(("-I @" + c.name + " -N").c_str()), kOptionFileUnreadable);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Error " + std::to_string(c.error) + " opening file " + c.name + "\n");
+    EXPECT_EQ(fixture.engine().option_status, kOptionFileUnreadable);
+    EXPECT_NE(+fixture.settings().output_mode, 'N');
+  }
 }
 
 TEST(OptionFile, AFileThatCannotBeOpenedEndsTheOptionsWithItsError) {

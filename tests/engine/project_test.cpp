@@ -438,6 +438,21 @@ TEST_F(ProjectRun, StoredCountersAndTimesOfTheWritingRunDoNotCarryOver) {
   EXPECT_EQ(run.out, direct.out);
 }
 
+TEST_F(ProjectRun, AStoredOutputFileThatIsTheStoredInputFileIsRefused) {
+  std::filesystem::rename(dir_ / "basedeen.dic", dir_ / "mine.dic");
+  settings().save_position = 0;
+  ASSERT_TRUE(qxtest::WriteFile(dir_ / "in.txt", "be qqq\n"));
+  std::strcpy(settings().input_path, "in.txt");
+  std::strcpy(settings().output_path, "./in.txt");
+  settings().output_mode = 'N';
+  Save("same.pro");
+  qxtest::RunResult run = Run({"same.pro"}, "");
+  EXPECT_EQ(run.status, 255);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "Output file ./in.txt is the input file in.txt\n");
+  EXPECT_EQ(qxtest::ReadFile(dir_ / "in.txt"), "be qqq\n");
+}
+
 TEST_F(ProjectRun, ABadProjectEndsStartUpAsABadArgumentAndWritesNothing) {
   const Bytes good = GoodFile();
   Bytes bad_sum = good;

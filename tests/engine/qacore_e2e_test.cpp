@@ -1,6 +1,8 @@
 // Runs the real qacore on piped input in a scratch directory that serves as
 // working, program and library directory.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -260,10 +262,16 @@ TEST_F(QacoreRun, AnAbsoluteInputPathIsAFileNotAnOption) {
   EXPECT_EQ(run.out, Banner("IN.TXT CON"));
 }
 
-TEST_F(QacoreRun, OptionFilesApplyTheirLinesAndMayNameEachOther) {
+TEST_F(QacoreRun, OptionFilesApplyTheirLinesAndMayNameFurtherFiles) {
   ASSERT_TRUE(qxtest::WriteFile(dir_ / "a.opt", "* options\n@b.opt\n-T\n"));
-  ASSERT_TRUE(qxtest::WriteFile(dir_ / "b.opt", "@a.opt\n-N\n"));
+  ASSERT_TRUE(qxtest::WriteFile(dir_ / "b.opt", "-N\n"));
   qxtest::RunResult run = Run({"@a.opt"}, "Xyz\n");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, Banner("CON CON"));
+  // Named twice in a row, a file applies twice: each run of b.opt is over
+  // before the next begins.
+  ASSERT_TRUE(qxtest::WriteFile(dir_ / "a.opt", "@b.opt\n@b.opt\n-T\n"));
+  run = Run({"@a.opt", "-I", "@b.opt"}, "Xyz\n");
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out, Banner("CON CON"));
 }
@@ -282,6 +290,103 @@ TEST_F(QacoreRun, AnOptionFileThatCannotBeOpenedEndsWithStatus255BeforeAnyFileIs
     EXPECT_EQ(run.err, "Error 2 opening file missing.opt\n") << args[0];
     EXPECT_EQ(qxtest::ReadFile(dir_ / "in.txt"), "Abc\n") << args[0];
     EXPECT_FALSE(qxtest::FileExists(dir_ / "input.txt")) << args[0];
+  }
+}
+
+TEST_F(QacoreRun, OptionFilesThatLoopFanOutOrAreNoRegularFilesEndWithStatus255) {
+  ASSERT_TRUE(qxtest::WriteFile(dir_ / "in.txt", "Abc\n"));
+  ASSERT_TRUE(qxtest::WriteFile(dir_ / "out.txt", "Kept\n"));
+  // Seven lines that each name the file itself: read over and over, it
+  // held the run for seconds, and each further line tripled that.
+  std::string self;
+  for (int i = 0; i < 7; ++i) self += "-I @self.opt\n";
+  ASSERT_TRUE(qxtest::WriteFile(dir_ / "self.opt", self));
+  // Two files that name each other, the second through another name. (-I,
+  // since a plain word names an option file only while no input is named.)
+  ASSERT_TRUE(qxtest::WriteFile(dir_ / "a.opt", "-T\n-I @b.opt\n"));
+  ASSERT_TRUE(qxtest::WriteFile(dir_ / "b.opt", "-I @./a.opt\n"));
+  // A fan of files that each name every later one: no loop, but thousands
+  // of chains.
+  const int kFan = 13;
+  for (int i = 0; i < kFan; ++i) {
+    std::string text = "-T\n";
+    for (int j = i + 1; j < kFan; ++j) text += "-I @fan" + std::to_string(j) + ".opt\n";
+    ASSERT_TRUE(qxtest::WriteFile(dir_ / ("fan" + std::to_string(i) + ".opt"), text));
+  }
+  ASSERT_EQ(mkfifo((dir_ / "pipe.opt").c_str(), 0600), 0);
+  ASSERT_EQ(mkdir((dir_ / "folder.opt").c_str(), 0755), 0);
+  const struct {
+    const char* file;
+    std::string err;  // the start of standard error
+  } kCases[] = {
+      {"self.opt", "Error 40 opening file self.opt\n"},
+      {"a.opt", "Error 40 opening file ./a.opt\n"},
+      {"fan0.opt", "Error 40 opening file fan"},
+      {"pipe.opt", "Error 22 opening file pipe.opt\n"},
+      {"folder.opt", "Error 21 opening file folder.opt\n"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.file);
+    // As a plain word the option file takes in.txt as its output file; as
+    // -I after the names it leaves out.txt the output file.
+    for (std::vector<std::string> args :
+         {std::vector<std::string>{std::string("@") + c.file, "in.txt", "-N"},
+          std::vector<std::string>{"in.txt", "out.txt", "-N", "-I", std::string("@") + c.file}}) {
+      qxtest::RunResult run = Run(args, "Typed\n");
+      EXPECT_EQ(run.status, 255);
+      EXPECT_EQ(run.out, "");
+      EXPECT_EQ(run.err.substr(0, c.err.size()), c.err);
+      EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;  // one line
+      EXPECT_EQ(qxtest::ReadFile(dir_ / "in.txt"), "Abc\n");
+      EXPECT_EQ(qxtest::ReadFile(dir_ / "out.txt"), "Kept\n");
+      EXPECT_FALSE(qxtest::FileExists(dir_ / "input.txt"));
+    }
+  }
+}
+
+TEST_F(QacoreRun, AnOutputFileThatIsTheInputFileIsRefusedAndNothingIsWritten) {
+  const std::string text = "Is a dog an animal?\nWhat is a cat?\n";
+  ASSERT_TRUE(qxtest::WriteFile(dir_ / "in.txt", text));
+  ASSERT_EQ(link((dir_ / "in.txt").c_str(), (dir_ / "hard.txt").c_str()), 0);
+  ASSERT_EQ(symlink("in.txt", (dir_ / "soft.txt").c_str()), 0);
+  const std::vector<std::vector<std::string>> kCases = {
+      {"in.txt", "in.txt", "-N"},   {"in.txt", "in.txt"},        {"in.txt", "in.txt", "-N", "-F"},
+      {"in.txt", "./in.txt", "-N"}, {"in.txt", dir_ / "in.txt"}, {"in.txt", "hard.txt", "-N"},
+      {"in.txt", "soft.txt", "-N"}, {"soft.txt", "in.txt"},      {"in.txt", "-N", "-O", "hard.txt"},
+  };
+  for (const std::vector<std::string>& args : kCases) {
+    std::string named = args[1] == "-N" ? args[3] : args[1];
+    SCOPED_TRACE(args[0] + " " + named);
+    qxtest::RunResult run = Run(args, "Typed\n");
+    EXPECT_EQ(run.status, 255);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err,
+              MissingDictionaries() + "Output file " + named + " is the input file " + args[0] + "\n");
+    EXPECT_EQ(qxtest::ReadFile(dir_ / "in.txt"), text);
+    EXPECT_FALSE(qxtest::FileExists(dir_ / "input.txt"));
+  }
+  // Only regular files are compared: a device may be both.
+  qxtest::RunResult run = Run({"/dev/null", "/dev/null", "-N"}, "");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, MissingDictionaries());
+}
+
+TEST_F(QacoreRun, AMissingInputFileLeavesEveryFileAsItWas) {
+  ASSERT_TRUE(qxtest::WriteFile(dir_ / "out.txt", "Kept\n"));
+  for (std::vector<std::string> args : {std::vector<std::string>{"nosuch.txt", "out.txt", "-N"},
+                                        std::vector<std::string>{"nosuch.txt", "out.txt", "-U"},
+                                        std::vector<std::string>{"nosuch.txt", "-N", "-U"}}) {
+    SCOPED_TRACE(args[1] + " " + args[2]);
+    qxtest::RunResult run = Run(args, "Typed\n");
+    EXPECT_EQ(run.status, 255);
+    // Without an output file the banner goes to standard output first.
+    EXPECT_EQ(run.out, args[1] == "out.txt" ? "" : Banner("NOSUCH.TXT CON"));
+    EXPECT_EQ(run.err, MissingDictionaries() + "Error 2 opening file nosuch.txt\n");
+    EXPECT_EQ(qxtest::ReadFile(dir_ / "out.txt"), "Kept\n");
+    EXPECT_FALSE(qxtest::FileExists(dir_ / "unkndeen.unw"));
+    EXPECT_FALSE(qxtest::FileExists(dir_ / "unknen.ung"));
+    EXPECT_FALSE(qxtest::FileExists(dir_ / "input.txt"));
   }
 }
 

@@ -90,9 +90,18 @@ TEST(OpenRegularFile, OpensOnlyRegularFilesAndNeverWaits) {
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(std::string(c.name) + " " + c.mode);
+    errno = 0;
     std::FILE* f = platform::OpenRegularFile((dir / c.name).c_str(), c.mode);
     EXPECT_EQ(f != nullptr, c.opens);
-    if (f == nullptr) continue;
+    // The error number that a message reports.
+    if (f == nullptr) {
+      const std::string name = c.name;
+      // (A FIFO opened for writing without a reader fails in the open.)
+      if (name != "missing2" && c.mode[0] == 'r') {
+        EXPECT_EQ(errno, name == "folder" ? EISDIR : EINVAL);
+      }
+      continue;
+    }
     // Reads and writes block again once the file is open.
     EXPECT_EQ(fcntl(fileno(f), F_GETFL) & O_NONBLOCK, 0);
     if (c.mode[0] == 'a') {
@@ -101,6 +110,59 @@ TEST(OpenRegularFile, OpensOnlyRegularFilesAndNeverWaits) {
     std::fclose(f);
   }
   EXPECT_EQ(qxtest::ReadFile(dir / "file"), "abcd");
+}
+
+TEST(OpenOutputStream, RefusesTheKeptFileUnderAnyNameAndLeavesItWhole) {
+  qxtest::ScratchDir dir;
+  ASSERT_TRUE(qxtest::WriteFile(dir / "in.txt", "input\n"));
+  ASSERT_TRUE(qxtest::WriteFile(dir / "other.txt", "other\n"));
+  ASSERT_EQ(link((dir / "in.txt").c_str(), (dir / "hard.txt").c_str()), 0);
+  ASSERT_EQ(symlink("in.txt", (dir / "soft.txt").c_str()), 0);
+  std::FILE* in = std::fopen((dir / "in.txt").c_str(), "rb");
+  ASSERT_NE(in, nullptr);
+  for (const char* name : {"in.txt", "hard.txt", "soft.txt", "./in.txt"}) {
+    for (bool append : {false, true}) {
+      SCOPED_TRACE(std::string(name) + (append ? " append" : " new"));
+      bool is_keep = false;
+      EXPECT_EQ(platform::OpenOutputStream((dir / name).c_str(), append, in, &is_keep), nullptr);
+      EXPECT_TRUE(is_keep);
+    }
+  }
+  EXPECT_EQ(qxtest::ReadFile(dir / "in.txt"), "input\n");
+
+  // Other files open as fopen's "w" and "a" open them.
+  bool is_keep = true;
+  std::FILE* out = platform::OpenOutputStream((dir / "other.txt").c_str(), true, in, &is_keep);
+  ASSERT_NE(out, nullptr);
+  EXPECT_FALSE(is_keep);
+  EXPECT_GE(std::fputs("more\n", out), 0);
+  std::fclose(out);
+  EXPECT_EQ(qxtest::ReadFile(dir / "other.txt"), "other\nmore\n");
+  out = platform::OpenOutputStream((dir / "other.txt").c_str(), false, in, &is_keep);
+  ASSERT_NE(out, nullptr);
+  EXPECT_GE(std::fputs("new\n", out), 0);
+  std::fclose(out);
+  EXPECT_EQ(qxtest::ReadFile(dir / "other.txt"), "new\n");
+  out = platform::OpenOutputStream((dir / "created.txt").c_str(), false, nullptr, &is_keep);
+  ASSERT_NE(out, nullptr);
+  std::fclose(out);
+  EXPECT_TRUE(qxtest::FileExists(dir / "created.txt"));
+  std::fclose(in);
+
+  // Only regular files are compared: a device is no file to keep.
+  std::FILE* null_in = std::fopen("/dev/null", "rb");
+  ASSERT_NE(null_in, nullptr);
+  out = platform::OpenOutputStream("/dev/null", false, null_in, &is_keep);
+  EXPECT_NE(out, nullptr);
+  EXPECT_FALSE(is_keep);
+  if (out != nullptr) std::fclose(out);
+  std::fclose(null_in);
+
+  // A file that cannot be opened is no kept file.
+  errno = 0;
+  EXPECT_EQ(platform::OpenOutputStream((dir / "nodir/out.txt").c_str(), false, nullptr, &is_keep), nullptr);
+  EXPECT_EQ(errno, ENOENT);
+  EXPECT_FALSE(is_keep);
 }
 
 TEST(HoldClosedStandardStreams, AClosedOutputKeepsItsNumberAndRefusesWrites) {
