@@ -354,6 +354,8 @@ class CEngine : public CKernelEngine {
   FILE* unknown_log = nullptr;
   FILE* unknown_log2 = nullptr;
   short end_of_input = 0;
+  // The last console line ended at a CR: a line feed read next is its CR LF.
+  bool console_lf_pending = false;
   short stdout_is_tty = 0;
   short input_from_file = 0;
   short output_to_file = 0;

@@ -5,6 +5,7 @@
 #include "engine/default_names.h"
 #include "engine/engine.h"
 #include "engine/text_util.h"
+#include "platform/console.h"
 #include "rules/answers/answer_output.h"
 
 namespace {
@@ -24,18 +25,41 @@ short TrimLine(char* text, size_t n) {
   return static_cast<short>(i);
 }
 
-// Reads one console line of at most size - 1 bytes, through its line feed.
-// NUL bytes become blanks, so nothing after them is lost. Returns the number
-// of bytes read, 0 at the end of input.
-size_t ReadConsoleLine(char* buffer, size_t size) {
+// Reads one console line of at most size - 1 bytes, through its line end.
+// A line ends at a line feed; with cr_ends (standard input is no terminal)
+// also at a CR alone or a CR LF, as in an input file. A CR is stored as the
+// line's '\n', and lf_pending then tells the next read to pass over a line
+// feed that comes first: the second half of that CR LF, however the two
+// bytes were split between reads. Nothing waits for the byte after a CR, so
+// a line that a peer ends with a CR alone is answered at once. NUL bytes
+// become blanks, so nothing after them is lost. Returns the number of bytes
+// stored, 0 at the end of input.
+size_t ReadConsoleLine(char* buffer, size_t size, bool cr_ends, bool& lf_pending) {
   size_t n = 0;
   int c;
   while (n + 1 < size && (c = std::fgetc(stdin)) != EOF) {
+    if (lf_pending) {
+      lf_pending = false;
+      if (c == '\n') continue;
+    }
+    if (c == '\r' && cr_ends) {
+      buffer[n++] = '\n';
+      lf_pending = true;
+      break;
+    }
     buffer[n++] = c == '\0' ? ' ' : static_cast<char>(c);
     if (c == '\n') break;
   }
   buffer[n] = '\0';
   return n;
+}
+
+// Whether a CR ends a console line: on standard input that is no terminal.
+// At a terminal the line discipline ends lines with '\n', and a CR typed
+// into a line stays a character of it.
+bool CrEndsConsoleLine() {
+  const int fd = fileno(stdin);
+  return fd < 0 || !platform::IsTerminal(fd);
 }
 
 void AppendToInputLog(const char* line) {
@@ -77,9 +101,10 @@ bool CEngine::ReadReplyLine(char* out, size_t size) {
   std::fflush(stdout);
   // Not line_buffer: the line that asked the question may still be in use.
   char piece[kTextBufferSize];
+  const bool cr_ends = CrEndsConsoleLine();
   bool first = true;
   for (;;) {
-    size_t n = ReadConsoleLine(piece, ConsoleReadLimit(s));
+    size_t n = ReadConsoleLine(piece, ConsoleReadLimit(s), cr_ends, console_lf_pending);
     if (n == 0) return !first;
     s.run_counters.lines = qx::CountedUp(s.run_counters.lines, 1);
     AppendToInputLog(piece);
@@ -94,13 +119,15 @@ bool CEngine::ReadReplyLine(char* out, size_t size) {
 short CEngine::ReadConsole() {
   ENGINE_SETTINGS& s = *settings;
   end_of_input = 0;
+  console_lf_pending = false;
+  const bool cr_ends = CrEndsConsoleLine();
   ReplyLines replies(*this);
   for (;;) {
     // A longer line than one read takes arrives in several reads. A run
     // whose output is lost reads no further.
     if (std::fflush(stdout) != 0) NoteWriteError(g_engine_keywords[kKeyConsole]);
     if (write_error != 0) return 0;
-    size_t n = ReadConsoleLine(line_buffer, ConsoleReadLimit(s));
+    size_t n = ReadConsoleLine(line_buffer, ConsoleReadLimit(s), cr_ends, console_lf_pending);
     if (n == 0) return 0;
     s.run_counters.lines = qx::CountedUp(s.run_counters.lines, 1);
     AppendToInputLog(line_buffer);
@@ -116,6 +143,7 @@ short CEngine::ReadInputFile(short mode) {
   end_of_input = 0;
   FILE* f = input_file;
   if (f == nullptr) return 0;
+  console_lf_pending = false;
   ReplyLines replies(*this);
 
   long start = 0;

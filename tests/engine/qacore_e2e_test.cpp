@@ -81,13 +81,14 @@ TEST_F(QacoreRun, ConsoleRunShowsBannerHeaderAndStatistics) {
 TEST_F(QacoreRun, InputLogGrowsByTheRawConsoleLines) {
   EXPECT_EQ(Run({}, "Hello   \n").status, 0);
   EXPECT_EQ(Run({}, "\n  two\tlines  \r\n").status, 0);
-  EXPECT_EQ(qxtest::ReadFile(dir_ / "input.txt"), "Hello   \n\n  two\tlines  \r\n");
+  // The line end is logged as a line feed, whatever ended the line.
+  EXPECT_EQ(qxtest::ReadFile(dir_ / "input.txt"), "Hello   \n\n  two\tlines  \n");
   // File input is not logged.
   ASSERT_TRUE(qxtest::WriteFile(dir_ / "in.txt", "From One File\n"));
   qxtest::RunResult run = Run({"in.txt"}, "");
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out, Banner("IN.TXT CON") + Statistics(1, 14, 3));
-  EXPECT_EQ(qxtest::ReadFile(dir_ / "input.txt"), "Hello   \n\n  two\tlines  \r\n");
+  EXPECT_EQ(qxtest::ReadFile(dir_ / "input.txt"), "Hello   \n\n  two\tlines  \n");
 }
 
 TEST_F(QacoreRun, AConsoleLineLongerThanTheMaximumArrivesInPieces) {
@@ -96,6 +97,45 @@ TEST_F(QacoreRun, AConsoleLineLongerThanTheMaximumArrivesInPieces) {
   // Reads of at most 100 characters: 100, 100, then 50 and the line feed.
   EXPECT_EQ(run.out, Banner("CON CON") + Statistics(3, 251));
   EXPECT_EQ(qxtest::ReadFile(dir_ / "input.txt"), std::string(250, 'x') + "\n");
+}
+
+// Piped lines end at a CR alone or a CR LF as at a line feed: the same
+// lines, answers, statistics and input log. The console reads at most 2,048
+// bytes at a time (100 with -LS100), so a line one byte shorter puts its CR
+// last in a read and its LF first in the next.
+TEST_F(QacoreRun, PipedLinesEndAtCrCrLfAndLfAlike) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string lf_text;
+    int lines;
+  };
+  const Case cases[] = {
+      {{}, "Hello   \n\nWorld\n", 3},
+      {{}, "  two\tlines  \nlast line without an end", 2},
+      {{}, std::string(2047, 'x') + "\nabc\n", 2},
+      {{}, std::string(2048, 'x') + "\nabc\n", 3},
+      {{"-LS100"}, std::string(99, 'x') + "\nabc\n" + std::string(99, 'y') + "\n", 3},
+  };
+  for (const Case& c : cases) {
+    std::string cr, crlf;
+    for (char ch : c.lf_text) {
+      cr += ch == '\n' ? '\r' : ch;
+      crlf += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
+    }
+    std::remove((dir_ / "input.txt").c_str());
+    const qxtest::RunResult lf = Run(c.args, c.lf_text);
+    const std::string lf_log = qxtest::ReadFile(dir_ / "input.txt");
+    EXPECT_EQ(lf.status, 0);
+    EXPECT_NE(lf.out.find("Lines: " + std::to_string(c.lines) + " "), std::string::npos) << lf.out;
+    for (const std::string& text : {cr, crlf}) {
+      std::remove((dir_ / "input.txt").c_str());
+      const qxtest::RunResult run = Run(c.args, text);
+      EXPECT_EQ(run.status, 0);
+      EXPECT_EQ(run.out, lf.out) << c.lf_text.substr(0, 40);
+      EXPECT_EQ(run.err, lf.err);
+      EXPECT_EQ(qxtest::ReadFile(dir_ / "input.txt"), lf_log) << c.lf_text.substr(0, 40);
+    }
+  }
 }
 
 TEST_F(QacoreRun, HelpRequestShowsTheHelpPageAndReadsNothing) {

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/files.h"
@@ -55,6 +56,55 @@ TEST_P(AnswerCase, StdoutVoicesAndLog) {
   if (qxtest::FileExists(CaseFile(name, ".log"))) {
     ASSERT_TRUE(qxtest::FileExists(dir / "output.txt"));
     EXPECT_EQ(qxtest::ReadFile(dir / "output.txt"), qxtest::ReadFile(CaseFile(name, ".log")));
+  }
+}
+
+// The same input with CR alone or CR LF line ends: standard output (the
+// statistics included), voices, answer log and input log as with line feeds,
+// the typed replies after follow-up questions included.
+TEST_P(AnswerCase, CrAndCrLfLineEndsAnswerAsLineFeeds) {
+  const std::string& name = GetParam();
+  const std::string lf_text = qxtest::ReadFile(CaseFile(name, ".in"));
+  std::string cr, crlf;
+  for (char ch : lf_text) {
+    cr += ch == '\n' ? '\r' : ch;
+    crlf += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
+  }
+  struct Outcome {
+    qxtest::RunResult run;
+    std::string voices, log, input_log;
+  };
+  auto run = [](const std::string& text) {
+    qxtest::ScratchDir dir;
+    Outcome o;
+    EXPECT_TRUE(
+        qxtest::WriteScript(dir / "xdg-open", "#!/bin/sh\necho \"$1\" >> \"" + (dir / "voices") + "\"\n"));
+    qxtest::RunOptions options;
+    options.args = {"-F"};
+    options.input = text;
+    options.cwd = dir.path();
+    options.env = {{"QXBIN", qxtest::BinDir()}, {"QXLIB", ""}, {"QXTMP", ""},
+                   {"PATH", dir.path()},        {"TZ", "UTC"}, {"QX_FIXED_TIME", qxtest::kQacoreFixedTime}};
+    o.run = qxtest::RunProgram(qxtest::BinDir() + "/qacore", options);
+    const std::pair<const char*, std::string*> files[] = {
+        {"voices", &o.voices}, {"output.txt", &o.log}, {"input.txt", &o.input_log}};
+    for (const auto& [file, content] : files) {
+      if (qxtest::FileExists(dir / file)) *content = qxtest::ReadFile(dir / file);
+    }
+    return o;
+  };
+  const Outcome lf = run(lf_text);
+  EXPECT_EQ(lf.run.status, 0);
+  EXPECT_EQ(lf.input_log, lf_text.empty() || lf_text.back() == '\n' ? lf_text : lf_text + "\n");
+  for (const std::string* text : {&cr, &crlf}) {
+    const Outcome o = run(*text);
+    const char* ends = text == &cr ? "CR" : "CR LF";
+    EXPECT_EQ(o.run.status, 0) << ends;
+    EXPECT_EQ(o.run.out, lf.run.out) << ends;
+    EXPECT_EQ(o.run.err, lf.run.err) << ends;
+    EXPECT_EQ(o.voices, lf.voices) << ends;
+    EXPECT_EQ(o.log, lf.log) << ends;
+    EXPECT_EQ(o.input_log, lf.input_log) << ends;
   }
 }
 

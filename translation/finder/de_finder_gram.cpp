@@ -24,7 +24,7 @@ void TakeTranslation(in_word* w, const char* p) {
 }
 
 // The defaults of a grammar letter for an article without a code.
-uint8_t ApplyLetterDefaults(in_word* w, uint8_t letter, char** p) {
+uint8_t ApplyLetterDefaults(in_word* w, uint8_t letter, const char** p) {
   if (qx::IsVerbLetter(letter)) {
     w->case_bits = 8;
     if (letter == 'E' || letter == 'F' || letter == 'h' || w->prev_tag == 'E') w->tense = 1;
@@ -98,13 +98,13 @@ uint8_t UpperVerbNoun(uint8_t letter) {
 
 }  // namespace
 
-char* CDeFinder::GetGram(char* p, in_word* w, uint8_t letter, short flag) {
-  static char empty[] = "";
+const char* CDeFinder::GetGram(const char* p, in_word* w, uint8_t letter, short flag) {
+  const char* const empty = "";
   if (p == nullptr) p = empty;
   const bool text_off = settings != nullptr && settings->article_text_off != 0;
-  if (flag == 0) p = const_cast<char*>(GetExtSyn(p, w));
+  if (flag == 0) p = GetExtSyn(p, w);
   if (p[0] == '[') {
-    p = const_cast<char*>(er_get_wgram(3, p, w, letter));
+    p = er_get_wgram(3, p, w, letter);
     if (p == nullptr) p = empty;
     if (accent != 0 && (w->egram.w[0] & 1u) != 0) accent = 0;
     if (!text_off && (w->tran == nullptr || w->tran[0] == '\0') && HasText(p)) TakeTranslation(w, p);

@@ -67,7 +67,10 @@ class QX_EXPORT CFinder : public CEngineBinding {
   // No-translate entries: text starting with '=' is written into out
   // (size bytes, always terminated); other text leaves out alone.
   virtual void XLiterate(const char* text, char* out, size_t size, const char* word);
-  virtual char* GetGram(char* p, in_word* w, uint8_t letter, short flag);
+  // Reads an article's grammar part, code and translation into the word;
+  // returns where the text after the code begins, or a shared empty text,
+  // which is read-only.
+  virtual const char* GetGram(const char* p, in_word* w, uint8_t letter, short flag);
   virtual in_word* HandleWc(char* t, in_word* w, in_word** prev, in_word* last, in_word* key_word,
                             short flag);
   virtual in_word* FindWordComb(char* article, char* key, short key_len, char* art_buf, in_word* w,

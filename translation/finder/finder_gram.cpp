@@ -23,17 +23,17 @@ bool EndsWithSemicolon(const char* text) {
 
 }  // namespace
 
-char* CFinder::GetGram(char* p, in_word* w, uint8_t letter, short flag) {
-  static char empty[] = "";
+const char* CFinder::GetGram(const char* p, in_word* w, uint8_t letter, short flag) {
+  const char* const empty = "";
   if (p == nullptr) p = empty;
   const bool text_off = settings != nullptr && settings->article_text_off != 0;
   if (p[0] == '[') {
     if (!(w->status != 0 && w->prev_tag == 'Z')) {
-      p = const_cast<char*>(re_get_wgram(2, p, w, letter));
+      p = re_get_wgram(2, p, w, letter);
       if (p == nullptr) p = empty;
     } else {
       // The code is not read again, but it is no translation either.
-      char* close = std::strchr(p, ']');
+      const char* close = std::strchr(p, ']');
       p = close != nullptr ? close + 1 : empty;
     }
   } else if (letter >= 'a' && letter <= 'z' && w->status == 0) {
