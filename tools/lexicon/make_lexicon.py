@@ -408,7 +408,7 @@ def read_closed(path):
 
 
 def read_word_senses(path):
-    """Hand-made additions to single headwords: headword -> (letter or None,
+    """Hand-made additions to headwords: headword -> (letter or None,
     set of (word, bit)).  Columns: headword, grammar letter ('-' keeps the
     one the readings give), then class bits written EN:K (w N bit K)."""
     table = {}
@@ -419,7 +419,8 @@ def read_word_senses(path):
             if line.startswith("*") or not line.strip():
                 continue
             fields = line.split("*", 1)[0].split()
-            head, letter = fields[0], fields[1]
+            # A combination is written with underscores between its words.
+            head, letter = head_of(fields[0]) or fields[0], fields[1]
             bits = set()
             for b in fields[2:]:
                 m = re.match(r"^E([1-6]):(\d+)$", b)
@@ -468,15 +469,34 @@ def read_rule_pairs(directory):
     return pairs
 
 
-def kept_out_lemmas(wn, phrasal, pairs):
+def read_kept_out(path):
+    """Hand-made word sequences that no combination may hold: tuples of
+    words."""
+    seqs = set()
+    with open(path, encoding="ascii") as f:
+        for line in f:
+            if line.startswith("*") or not line.strip():
+                continue
+            seqs.add(tuple(line.split("*", 1)[0].split()[0].split("_")))
+    return seqs
+
+
+def kept_out_lemmas(wn, phrasal, pairs, closed, senses, by_hand=()):
     """Multiword lemmas that would hide from the rules two words they read
     apart: a phrasal verb and its particle or object (give up, keep an eye),
-    or two words that a rule pattern names one after the other (take
-    place).  They stay out of the lexicon, so the sentence keeps the words.
+    two words that a rule pattern names one after the other (take place),
+    and any verb with a preposition or particle after it (work in, look
+    at): the phrasal-verb rows read a verb and the particle after it as two
+    words, and the other rows read a preposition as the start of its
+    phrase.  They stay out of the lexicon, so the sentence keeps the words;
+    a lemma given a letter of its own by hand (buzz off) stays in.
     Returns {lemma: reason}."""
+    particles = {w for w, (letter, _code, _tran) in closed.items() if letter in ("P", "p")}
+    for _forms, objects in phrasal:
+        particles |= {w for w in objects if (w, "r") in wn.senses}
     out = {}
-    for lemma, _pos in wn.senses:
-        if "_" not in lemma:
+    for lemma, pos in wn.senses:
+        if "_" not in lemma or head_of(lemma) in senses:
             continue
         words = lemma.split("_")
         for forms, objects in phrasal:
@@ -488,6 +508,12 @@ def kept_out_lemmas(wn, phrasal, pairs):
                 if (a, b) in pairs:
                     out[lemma] = "rule pattern %s %s" % (a, b)
                     break
+            else:
+                if pos == "v" and particles & set(words[1:]):
+                    out[lemma] = "verb + %s" % "/".join(sorted(particles & set(words[1:])))
+                for seq in by_hand:
+                    if any(tuple(words[i:i + len(seq)]) == seq for i in range(len(words))):
+                        out[lemma] = "kept_out.txt: %s" % " ".join(seq)
     return out
 
 
@@ -831,11 +857,13 @@ def main():
     args = ap.parse_args()
     wn = WordNet(args.wordnet)
     classes = Classes(wn, os.path.join(HERE, "classes.txt"))
+    closed = read_closed(os.path.join(HERE, "closed_classes.txt"))
+    senses = read_word_senses(os.path.join(HERE, "word_senses.txt"))
     kept_out = kept_out_lemmas(wn, read_phrasal_entries(os.path.join(RULE_TABLES, "phrasal_verb_data.cpp")),
-                               read_rule_pairs(RULE_TABLES))
-    lex = Lexicon(wn, classes, read_irregular(os.path.join(HERE, "irregular_verbs.txt")),
-                  read_closed(os.path.join(HERE, "closed_classes.txt")),
-                  read_word_senses(os.path.join(HERE, "word_senses.txt")), kept_out)
+                               read_rule_pairs(RULE_TABLES), closed, senses,
+                               read_kept_out(os.path.join(HERE, "kept_out.txt")))
+    lex = Lexicon(wn, classes, read_irregular(os.path.join(HERE, "irregular_verbs.txt")), closed, senses,
+                  kept_out)
     lex.build()
     n, _ = write_source(os.path.join(args.out, "basedeen.txt"), lex.articles())
     m, _ = write_source(os.path.join(args.out, "baseen.txt"), lex.form_articles())
