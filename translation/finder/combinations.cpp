@@ -30,12 +30,13 @@ in_word* NextWord(in_word* w) { return w->que.next != nullptr ? wrd_from_que(w->
 
 }  // namespace
 
-// Articles of one key in one dictionary that the walk reads one by one;
-// under a key with more of them (a common word opens hundreds of
-// combinations in a full lexicon) only the articles whose next word is the
+// Articles of one key in one dictionary that the walk reads one by one.
+// Once a key has shown more of them (a common word opens hundreds of
+// combinations in a full lexicon), only the articles whose next word is the
 // sentence's next word, in lower case or as typed, or the free word '~',
-// are read.
-constexpr int kLongCombinationRun = 4;
+// are read under it: the others cannot match, and the marks they would
+// leave for the model loop cost more than the word loop itself.
+constexpr int kLongCombinationRun = 1;
 
 // Hash of a word (FNV-1a), up to a blank, '*' or its end.
 uint32_t WordHash(const char* p) {
@@ -125,15 +126,20 @@ in_word* CFinder::FindWordComb(char* article, char* key_in, short key_len, char*
   cw.art_buf = art_buf;
   DIC_HANDLE* dic = ListHit();
   char* art = article;
+  std::string& run = run_key_;
   for (;;) {
-    std::string run;
-    if (dic != nullptr) {
+    // The run of this key: none in this dictionary when the article found
+    // does not begin with the key (most words open no combination).
+    const bool has_run = art != nullptr && stroemancmp(art, cw.key, cw.klen, lang) == 0;
+    if (has_run && dic != nullptr) {
       run.assign(reinterpret_cast<const char*>(&dic), sizeof dic);
       run.append(cw.key, cw.klen);
     }
     const in_word* next = NextWord(w);
-    const auto known = dic != nullptr ? long_runs_.find(run) : long_runs_.end();
-    if (known != long_runs_.end()) {
+    const auto known = has_run && dic != nullptr ? long_runs_.find(run) : long_runs_.end();
+    if (!has_run) {
+      // Nothing to read here.
+    } else if (known != long_runs_.end()) {
       // A long run: the articles whose next word is the sentence's next
       // word in lower case, as typed, and the free word, in the order of
       // the dictionary, each group found by a search of its own. A match
@@ -171,7 +177,7 @@ in_word* CFinder::FindWordComb(char* article, char* key_in, short key_len, char*
       if (cw.read > kLongCombinationRun && dic != nullptr) {
         std::vector<uint32_t> hashes =
             NextWordHashes(dic, run.data() + sizeof dic, run.size() - sizeof dic, lang);
-        long_runs_.emplace(std::move(run), std::move(hashes));
+        long_runs_.emplace(run, std::move(hashes));
       }
     }
     if (cw.result != nullptr) {

@@ -121,6 +121,7 @@ class QX_EXPORT CFinder : public CEngineBinding {
   // follow the key in them: under such a key the walk reads only the
   // articles whose next word is the sentence's next word.
   std::unordered_map<std::string, std::vector<uint32_t>> long_runs_;
+  std::string run_key_;  // the key of long_runs_ being looked up
   // Search cursor of dic_list.
   DIC_HANDLE* ListHit() const;
   void ForgetListHit();
