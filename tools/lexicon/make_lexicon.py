@@ -497,6 +497,9 @@ def kept_out_lemmas(wn, phrasal, pairs, closed, senses, by_hand=()):
     a lemma given a letter of its own by hand (buzz off) stays in.
     Returns {lemma: reason}."""
     particles = {w for w, (letter, _code, _tran) in closed.items() if letter in ("P", "p")}
+    # Forms of be, have and do, the modals and not: the rows read them as
+    # words of their own ("Be quiet." would lose its be).
+    auxiliaries = {w for w, (letter, _code, _tran) in closed.items() if letter in ("X", "Y", "x", "U", "K")}
     # The scientific names of taxa are left out: prose hardly writes them,
     # and under common words (general, family, order, class) their thousands
     # of articles would make the dictionary's largest groups, which every
@@ -516,6 +519,9 @@ def kept_out_lemmas(wn, phrasal, pairs, closed, senses, by_hand=()):
         words = lemma.split("_")
         if lemma in taxa:
             out[lemma] = "taxon"
+            continue
+        if words[0] in auxiliaries:
+            out[lemma] = "auxiliary %s" % words[0]
             continue
         for forms, objects in phrasal:
             if words[0] in forms and objects & set(words[1:]):
