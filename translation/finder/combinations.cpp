@@ -74,8 +74,33 @@ struct CFinder::CombWalk {
   in_word* kw = nullptr;
   in_word* kw_prev = nullptr;
   char* art_buf = nullptr;
-  int read = 0;  // articles read under the key
+  int read = 0;                                 // articles read under the key
+  std::vector<uint32_t>* next_words = nullptr;  // the hashes of the words after the key, or NULL
+  bool narrow = false;                          // read only articles whose words all follow
 };
+
+namespace {
+
+// Whether the words of a headword's rest (up to '*') can follow pos in the
+// sentence: each equals the next record's text ignoring case, or is the free
+// word '~', which only the full match can place.
+bool MayFollow(const in_word* pos, const char* rest) {
+  char tok[kFinderBufSize];
+  for (const char* p = rest;;) {
+    while (*p == ' ') ++p;
+    if (*p == '*' || *p == '\0') return true;
+    const size_t n = std::strcspn(p, " *");
+    if (n == 1 && *p == '~') return true;
+    pos = NextWord(const_cast<in_word*>(pos));
+    if (pos == nullptr || n >= sizeof tok) return false;
+    std::memcpy(tok, p, n);
+    tok[n] = '\0';
+    if (stroemicmp(pos->text, tok) != 0) return false;
+    p += n;
+  }
+}
+
+}  // namespace
 
 // Reads the articles from art on while they begin with the walk's key: a
 // model is kept on the word; a headword whose rest matches the sentence
@@ -85,6 +110,15 @@ void CFinder::WalkCombinations(char* art, DIC_HANDLE* dic, CombWalk* cw) {
          (!cw->whole_word || art[cw->prefix] == ' ' || art[cw->prefix] == '*')) {
     ++cw->read;
     const char* rest = art + cw->klen;
+    if (cw->next_words != nullptr && cw->result == nullptr) {
+      const char* p = rest;
+      while (*p == ' ') ++p;
+      cw->next_words->push_back(WordHash(p));
+    }
+    if (cw->narrow && !MayFollow(cw->pos, rest)) {
+      art = dicnext(dic);
+      continue;
+    }
     const char* star = std::strchr(art, '*');
     if (star != nullptr && star[1] == '$') {
       // A word model: kept on the word for the parser's model pass.
@@ -163,7 +197,9 @@ in_word* CFinder::FindWordComb(char* article, char* key_in, short key_len, char*
           std::memcpy(cw.key + base_len, words[i], n + 1);
           cw.prefix = base_len + n;
           cw.whole_word = true;
+          cw.narrow = true;
           WalkCombinations(dicfind(dic, cw.key, 1), dic, &cw);
+          cw.narrow = false;
           if (cw.result == nullptr) {
             cw.key[base_len] = '\0';
             cw.prefix = base_len;
@@ -173,10 +209,19 @@ in_word* CFinder::FindWordComb(char* article, char* key_in, short key_len, char*
       }
     } else {
       cw.read = 0;
+      std::vector<uint32_t> hashes;
+      cw.next_words = dic != nullptr ? &hashes : nullptr;
       WalkCombinations(art, dic, &cw);
+      cw.next_words = nullptr;
       if (cw.read > kLongCombinationRun && dic != nullptr) {
-        std::vector<uint32_t> hashes =
-            NextWordHashes(dic, run.data() + sizeof dic, run.size() - sizeof dic, lang);
+        // A walk without a match has read the whole run; after a match the
+        // run is read again for the words that follow the key.
+        if (cw.result == nullptr) {
+          std::sort(hashes.begin(), hashes.end());
+          hashes.erase(std::unique(hashes.begin(), hashes.end()), hashes.end());
+        } else {
+          hashes = NextWordHashes(dic, run.data() + sizeof dic, run.size() - sizeof dic, lang);
+        }
         long_runs_.emplace(run, std::move(hashes));
       }
     }
