@@ -4,8 +4,11 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <string>
+#include <vector>
 
+#include "kernel/charclass.h"
 #include "kernel/compare.h"
 #include "kernel/dic_search.h"
 #include "kernel/dic_system.h"
@@ -27,64 +30,217 @@ in_word* NextWord(in_word* w) { return w->que.next != nullptr ? wrd_from_que(w->
 
 }  // namespace
 
-in_word* CFinder::FindWordComb(char* article, char* key_in, short key_len, char* art_buf, in_word* w,
-                               in_word** prev, short flag) {
+// Articles of one key in one dictionary that the walk reads one by one.
+// Once a key has shown more of them (a common word opens hundreds of
+// combinations in a full lexicon), only the articles whose next word is the
+// sentence's next word, in lower case or as typed, or the free word '~',
+// are read under it: the others cannot match, and the marks they would
+// leave for the model loop cost more than the word loop itself.
+constexpr int kLongCombinationRun = 1;
+
+// Hash of a word (FNV-1a), up to a blank, '*' or its end.
+uint32_t WordHash(const char* p) {
+  uint32_t h = 2166136261u;
+  for (; *p != '\0' && *p != ' ' && *p != '*'; ++p) h = (h ^ static_cast<unsigned char>(*p)) * 16777619u;
+  return h;
+}
+
+// The sorted hashes of the words that follow the key (n characters) in the
+// articles of dic that begin with it.
+std::vector<uint32_t> NextWordHashes(DIC_HANDLE* dic, const char* key, size_t n, const char* lang) {
+  std::vector<uint32_t> hashes;
+  for (char* art = dicfind(dic, key, 1); art != nullptr && stroemancmp(art, key, n, lang) == 0;
+       art = dicnext(dic)) {
+    const char* p = art + n;
+    while (*p == ' ') ++p;
+    hashes.push_back(WordHash(p));
+  }
+  std::sort(hashes.begin(), hashes.end());
+  hashes.erase(std::unique(hashes.begin(), hashes.end()), hashes.end());
+  return hashes;
+}
+
+// The state of FindWordComb across the dictionaries of the list: the key
+// (the headword matched so far and a blank), the last matched record and
+// the key word it took.
+struct CFinder::CombWalk {
   char key[kFinderBufSize];
-  qx::CopyText(key, sizeof key, key_in);
-  size_t klen = std::min(static_cast<size_t>(key_len > 0 ? key_len : 0), std::strlen(key));
-  const size_t first_len = klen;
-  in_word* pos = w;
+  size_t klen = 0;          // the headword's rest starts after klen characters
+  size_t prefix = 0;        // the articles read begin with prefix characters of key
+  bool whole_word = false;  // and a blank or the '*' follows them
+  in_word* w = nullptr;
+  in_word* pos = nullptr;
   in_word* result = nullptr;
   in_word* kw = nullptr;
   in_word* kw_prev = nullptr;
+  char* art_buf = nullptr;
+  int read = 0;                                 // articles read under the key
+  std::vector<uint32_t>* next_words = nullptr;  // the hashes of the words after the key, or NULL
+  bool narrow = false;                          // read only articles whose words all follow
+};
+
+namespace {
+
+// Whether the words of a headword's rest (up to '*') can follow pos in the
+// sentence: each equals the next record's text ignoring case, or is the free
+// word '~', which only the full match can place.
+bool MayFollow(const in_word* pos, const char* rest) {
+  char tok[kFinderBufSize];
+  for (const char* p = rest;;) {
+    while (*p == ' ') ++p;
+    if (*p == '*' || *p == '\0') return true;
+    const size_t n = std::strcspn(p, " *");
+    if (n == 1 && *p == '~') return true;
+    pos = NextWord(const_cast<in_word*>(pos));
+    if (pos == nullptr || n >= sizeof tok) return false;
+    std::memcpy(tok, p, n);
+    tok[n] = '\0';
+    if (stroemicmp(pos->text, tok) != 0) return false;
+    p += n;
+  }
+}
+
+}  // namespace
+
+// Reads the articles from art on while they begin with the walk's key: a
+// model is kept on the word; a headword whose rest matches the sentence
+// becomes the result, and then only longer headwords can follow.
+void CFinder::WalkCombinations(char* art, DIC_HANDLE* dic, CombWalk* cw) {
+  while (art != nullptr && cw->kw == nullptr && stroemancmp(art, cw->key, cw->prefix, lang) == 0 &&
+         (!cw->whole_word || art[cw->prefix] == ' ' || art[cw->prefix] == '*')) {
+    ++cw->read;
+    const char* rest = art + cw->klen;
+    if (cw->next_words != nullptr && cw->result == nullptr) {
+      const char* p = rest;
+      while (*p == ' ') ++p;
+      cw->next_words->push_back(WordHash(p));
+    }
+    if (cw->narrow && !MayFollow(cw->pos, rest)) {
+      art = dicnext(dic);
+      continue;
+    }
+    const char* star = std::strchr(art, '*');
+    if (star != nullptr && star[1] == '$') {
+      // A word model: kept on the word for the parser's model pass.
+      GetModel(cw->w, rest);
+    } else {
+      in_word* found_kw = nullptr;
+      in_word* found_prev = nullptr;
+      in_word* m = FindWcImpl(cw->pos, rest, &found_kw, &found_prev, false);
+      if (m != nullptr) {
+        cw->result = m;
+        cw->pos = m;
+        cw->kw = found_kw;
+        cw->kw_prev = found_prev;
+        qx::CopyText(cw->art_buf, kArticleBufSize, art);
+        size_t hl = star != nullptr ? static_cast<size_t>(star - art) : std::strlen(art);
+        if (hl + 2 <= sizeof cw->key) {
+          std::memcpy(cw->key, art, hl);
+          cw->key[hl] = ' ';
+          cw->key[hl + 1] = '\0';
+          cw->klen = cw->prefix = hl + 1;
+          cw->whole_word = false;
+        }
+        if (cw->kw != nullptr) break;
+      }
+    }
+    art = dic != nullptr ? dicnext(dic) : nullptr;
+  }
+}
+
+in_word* CFinder::FindWordComb(char* article, char* key_in, short key_len, char* art_buf, in_word* w,
+                               in_word** prev, short flag) {
+  CombWalk cw;
+  qx::CopyText(cw.key, sizeof cw.key, key_in);
+  cw.klen = std::min(static_cast<size_t>(key_len > 0 ? key_len : 0), std::strlen(cw.key));
+  cw.prefix = cw.klen;
+  const size_t first_len = cw.klen;
+  cw.w = w;
+  cw.pos = w;
+  cw.art_buf = art_buf;
   DIC_HANDLE* dic = ListHit();
   char* art = article;
+  std::string& run = run_key_;
   for (;;) {
-    while (art != nullptr && kw == nullptr && stroemancmp(art, key, klen, lang) == 0) {
-      const char* rest = art + klen;
-      const char* star = std::strchr(art, '*');
-      if (star != nullptr && star[1] == '$') {
-        // A word model: kept on the word for the parser's model pass.
-        GetModel(w, rest);
-      } else {
-        in_word* found_kw = nullptr;
-        in_word* found_prev = nullptr;
-        in_word* m = FindWcImpl(pos, rest, &found_kw, &found_prev, false);
-        if (m != nullptr) {
-          result = m;
-          pos = m;
-          kw = found_kw;
-          kw_prev = found_prev;
-          qx::CopyText(art_buf, kArticleBufSize, art);
-          // Only longer headwords can follow.
-          size_t hl = star != nullptr ? static_cast<size_t>(star - art) : std::strlen(art);
-          if (hl + 2 <= sizeof key) {
-            std::memcpy(key, art, hl);
-            key[hl] = ' ';
-            key[hl + 1] = '\0';
-            klen = hl + 1;
+    // The run of this key: none in this dictionary when the article found
+    // does not begin with the key (most words open no combination).
+    const bool has_run = art != nullptr && stroemancmp(art, cw.key, cw.klen, lang) == 0;
+    if (has_run && dic != nullptr) {
+      run.assign(reinterpret_cast<const char*>(&dic), sizeof dic);
+      run.append(cw.key, cw.klen);
+    }
+    const in_word* next = NextWord(w);
+    const auto known = has_run && dic != nullptr ? long_runs_.find(run) : long_runs_.end();
+    if (!has_run) {
+      // Nothing to read here.
+    } else if (known != long_runs_.end()) {
+      // A long run: the articles whose next word is the sentence's next
+      // word in lower case, as typed, and the free word, in the order of
+      // the dictionary, each group found by a search of its own. A match
+      // ends the walk as it would in the articles read in order. With no
+      // next word nothing can match.
+      if (next != nullptr) {
+        char lower[sizeof next->text];
+        qx::CopyText(lower, sizeof lower, next->text);
+        for (char* p = lower; *p != '\0'; ++p)
+          *p = static_cast<char>(tooemlower(static_cast<unsigned char>(*p)));
+        const char* words[] = {lower, next->text, "~"};
+        std::sort(std::begin(words), std::end(words),
+                  [](const char* a, const char* b) { return std::strcmp(a, b) < 0; });
+        const size_t base_len = cw.klen;
+        for (size_t i = 0; i < std::size(words) && cw.result == nullptr; ++i) {
+          const size_t n = std::strlen(words[i]);
+          if (n == 0 || base_len + n + 1 > sizeof cw.key ||
+              (i > 0 && std::strcmp(words[i], words[i - 1]) == 0) ||
+              !std::binary_search(known->second.begin(), known->second.end(), WordHash(words[i])))
+            continue;
+          std::memcpy(cw.key + base_len, words[i], n + 1);
+          cw.prefix = base_len + n;
+          cw.whole_word = true;
+          cw.narrow = true;
+          WalkCombinations(dicfind(dic, cw.key, 1), dic, &cw);
+          cw.narrow = false;
+          if (cw.result == nullptr) {
+            cw.key[base_len] = '\0';
+            cw.prefix = base_len;
+            cw.whole_word = false;
           }
-          if (kw != nullptr) break;
         }
       }
-      art = dic != nullptr ? dicnext(dic) : nullptr;
+    } else {
+      cw.read = 0;
+      std::vector<uint32_t> hashes;
+      cw.next_words = dic != nullptr ? &hashes : nullptr;
+      WalkCombinations(art, dic, &cw);
+      cw.next_words = nullptr;
+      if (cw.read > kLongCombinationRun && dic != nullptr) {
+        // A walk without a match has read the whole run; after a match the
+        // run is read again for the words that follow the key.
+        if (cw.result == nullptr) {
+          std::sort(hashes.begin(), hashes.end());
+          hashes.erase(std::unique(hashes.begin(), hashes.end()), hashes.end());
+        } else {
+          hashes = NextWordHashes(dic, run.data() + sizeof dic, run.size() - sizeof dic, lang);
+        }
+        long_runs_.emplace(run, std::move(hashes));
+      }
     }
-    if (result != nullptr) {
-      if (kw != nullptr) {
-        UnlinkAfter(kw_prev, kw);
-        kw->mark = 'W';
+    if (cw.result != nullptr) {
+      if (cw.kw != nullptr) {
+        UnlinkAfter(cw.kw_prev, cw.kw);
+        cw.kw->mark = 'W';
       }
       char* t = art_buf + std::min(first_len, std::strlen(art_buf));
       key_word_taken = false;
-      in_word* r = HandleWc(t, w, prev, result, kw, flag);
+      in_word* r = HandleWc(t, w, prev, cw.result, cw.kw, flag);
       // Not handled: the key word returns to its place.
-      if (r == nullptr && kw != nullptr && !key_word_taken) LinkAfter(kw_prev, kw);
+      if (r == nullptr && cw.kw != nullptr && !key_word_taken) LinkAfter(cw.kw_prev, cw.kw);
       cur_dic = dic;
       return r;
     }
     dic = dic_get_next(dicsys, dic_list);
     if (dic == nullptr) return nullptr;
-    art = dicfind(dic, key, 1);
+    art = dicfind(dic, cw.key, 1);
   }
 }
 
