@@ -70,6 +70,28 @@ void Capitalise(char* text, short n) {
   }
 }
 
+// A word combination merged into one record ("Great Britain") takes the
+// capitals of its words one by one: counted over the whole text, the
+// capitals of two words would write the whole name in capitals.
+void CapitaliseWords(char* tran, const char* text) {
+  while (*tran != '\0' && *text != '\0') {
+    const size_t tn = std::strcspn(tran, " ");
+    const size_t xn = std::strcspn(text, " ");
+    short n = 0;
+    for (size_t i = 0; i < xn; ++i) n += isoemupper(static_cast<unsigned char>(text[i])) ? 1 : 0;
+    if (n >= 2) {
+      for (size_t i = 0; i < tn; ++i)
+        tran[i] = static_cast<char>(tooemupper(static_cast<unsigned char>(tran[i])));
+    } else if (n == 1 && isoemupper(Byte(text))) {
+      UpperFirst(tran);
+    }
+    tran += tn;
+    text += xn;
+    while (*tran == ' ') ++tran;
+    while (*text == ' ') ++text;
+  }
+}
+
 // A word-model alternative ("W..."): upper-case ASCII letters become
 // blanks, the first group '#...#' or '{...}' a blank and its contents, and
 // the text ends after that group.
@@ -122,7 +144,9 @@ void CapitaliseTranslation(in_word* r, const in_word* prev, char* tran, short ca
       short n = std::max(capitals, UpperCount(r->prefix));
       Capitalise(r->prefix_tran, n);
     }
-    short n = keep_counts ? std::max(capitals, UpperCount(r->text)) : 0;
+    const bool merged = keep_counts && std::strchr(r->text, ' ') != nullptr;
+    if (merged) CapitaliseWords(tran, r->text);
+    short n = keep_counts ? std::max(capitals, merged ? short{0} : UpperCount(r->text)) : 0;
     if (n >= 2) {
       stroemupr(tran);
     } else if (r->prefix_tran[0] == '\0') {
@@ -137,7 +161,11 @@ void CapitaliseTranslation(in_word* r, const in_word* prev, char* tran, short ca
     if (r->prefix_tran[0] != '\0' && isoemupper(Byte(r->prefix))) {
       Capitalise(r->prefix_tran, keep_counts ? UpperCount(r->prefix) : 0);
     }
-    if (tran[0] != '\0' && isoemupper(Byte(r->text))) Capitalise(tran, keep_counts ? UpperCount(r->text) : 0);
+    if (tran[0] != '\0' && keep_counts && std::strchr(r->text, ' ') != nullptr) {
+      CapitaliseWords(tran, r->text);
+    } else if (tran[0] != '\0' && isoemupper(Byte(r->text))) {
+      Capitalise(tran, keep_counts ? UpperCount(r->text) : 0);
+    }
   }
 }
 

@@ -428,11 +428,12 @@ TEST_F(QacoreRun, TranslationsTakeTheCapitalsOfTheTypedWords) {
           "The dog Cat and Ice cream sleeps. The Dogs sleeps. Cats and ICE CREAM and Ice Cream.\n");
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err, "");
-  // More than one capital in the text puts the whole translation in capitals.
-  // (The correction rules make the verb agree with the plural "Dogs" and give
-  // the nouns joined by "and" after a plural the plural.)
+  // More than one capital in a word puts its translation in capitals; a
+  // merged combination takes the capitals of each of its words. (The
+  // correction rules make the verb agree with the plural "Dogs" and give the
+  // nouns joined by "and" after a plural the plural.)
   EXPECT_EQ(run.out,
-            "The dog Cat and Ice cream sleeps. The Dogs sleep. Cats and ICE CREAMS and ICE CREAM.\n");
+            "The dog Cat and Ice cream sleeps. The Dogs sleep. Cats and ICE CREAMS and Ice Cream.\n");
 }
 
 // A word found after its prefix is split off: the typed capital belongs to
@@ -447,6 +448,28 @@ TEST_F(QacoreRun, TheCapitalOfAPrefixedWordGoesToThePrefix) {
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(run.out, "The dog Protivokot. Protivokot and PROTIVOKOT and protivokot.\n");
+}
+
+// A word combination merged into one word comes back as typed: each of its
+// words keeps its own capitals, in mid-sentence and at the start alike.
+TEST_F(QacoreRun, AMergedCombinationKeepsTheCapitalsOfEachWord) {
+  ASSERT_TRUE(
+      qxtest::WriteFile(dir_ / "lexicon.txt",
+                        "an*T[]Tan\nand*C[]Cand\natom*N[]Natom\natom bomb*N[]Natom bomb\\atom bomb\\\n"
+                        "britain*N[N]Nbritain\ngreat*A[]Agreat\n"
+                        "great britain*N[N]Ngreat britain\\great britain\\\n"));
+  ASSERT_TRUE(CompileDictionary(dir_ / "lexicon.txt", dir_ / "basedeen.dic", "C"));
+  ASSERT_TRUE(CompileDictionary(dir_ / "lexicon.txt", dir_ / "baseen.dig", "G"));
+  qxtest::RunResult run = Run(
+      {"-F", "-SE-"},
+      "An atom bomb and Great Britain. Great Britain and an atom bomb. Great britain and great Britain.\n");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+  // A name written small gets the capital of the name, as a single word
+  // does ("london" gives "London").
+  EXPECT_EQ(
+      run.out,
+      "An atom bomb and Great Britain. Great Britain and an atom bomb. Great britain and Great Britain.\n");
 }
 
 TEST_F(QacoreRun, WithoutAPrefixFileStartUpFailsWithNoMemory) {

@@ -1,7 +1,9 @@
 // Word combinations, key words, marks, word models and the model loop.
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "tests/translation/finder_fixture.h"
 
@@ -56,6 +58,65 @@ TEST_F(FinderTest, LongestCombinationWins) {
   EXPECT_EQ(Texts(), (std::vector<std::string>{"cat food", "dish"}));
   EXPECT_STREQ(Word(0)->tran, "Ncatfood");
   EXPECT_STREQ(Word(1)->tran, "Ndish");
+}
+
+// A first word that is no word of its own opens its combinations through a
+// combination-only entry; without a match it is a word that no dictionary
+// holds, tagged as such and not with the entry's ':'.
+TEST_F(FinderTest, CombinationOnlyEntryOpensItsCombinationsAndLeavesNoTag) {
+  Open(
+      {"facto*D[]Dfacto\nipso*:\nipso facto*D[]Dipso facto\\ipso facto\\\nllano*:\n"
+       "llano estacado*N[]Nllano estacado\n"});
+  Sentence({"ipso", "facto"});
+  Lookup();
+  ASSERT_EQ(Texts(), (std::vector<std::string>{"ipso facto"}));
+  EXPECT_EQ(Word(0)->tag, 'D');
+  EXPECT_STREQ(Word(0)->text2, "ipso facto");
+
+  for (const char* first : {"ipso", "llano"}) {
+    Sentence({first, "grande"});
+    Lookup();
+    ASSERT_EQ(Words().size(), 2u) << first;
+    EXPECT_EQ(Word(0)->tag, '?') << first;
+    EXPECT_EQ(Word(0)->prev_tag, '?') << first;
+    EXPECT_EQ(Word(0)->status, 0) << first;
+  }
+}
+
+// Under a word that opens many combinations the walk reads only the
+// articles whose next word can be the sentence's next word: the match is
+// the same at the first occurrence, which reads them all, and at later
+// ones, and only the articles read leave marks for the model loop.
+TEST_F(FinderTest, ManyCombinationsUnderOneWordReadOnlyThoseOfTheNextWord) {
+  // The articles in the order of the shipped lexicon: a headword, then
+  // those that begin with it and a blank, in byte order.
+  std::vector<std::string> lines = {"ice cream*N[]Nice cream", "ice cream cone*N[]Ncone",
+                                    "ice creamery*N[]Nshop", "ice ~ lolly*N[]Nlolly"};
+  for (char c = 'a'; c <= 'z'; ++c) lines.push_back(std::string("ice ") + c + "ake*N[]Nx");
+  std::sort(lines.begin(), lines.end());
+  std::string lexicon = "cream*N[]Ncream\nice*N[]Nice\n";
+  for (const std::string& line : lines) lexicon += line + "\n";
+  lexicon += "lolly*N[]Nlolly\n";
+  Open({lexicon});
+  for (int round = 0; round < 2; ++round) {
+    Sentence({"ice", "Cream", "cone"});
+    Lookup();
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"ice Cream cone"})) << round;
+    Sentence({"ice", "cream", "bar"});
+    Lookup();
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"ice cream", "bar"})) << round;
+    EXPECT_STREQ(Word(0)->tran, "Nice cream") << round;
+    Sentence({"ice", "red", "lolly"});
+    Lookup();
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"ice lolly"})) << round;
+  }
+  // A word the combinations do not go on with: the articles of its first
+  // letter leave their marks, no other.
+  Sentence({"ice", "cold"});
+  Lookup();
+  int marks = 0;
+  for (QUE* q = Word(0)->marks.head; q != nullptr; q = q->next) ++marks;
+  EXPECT_EQ(marks, 5);  // the four of "ice c", and "ice ~ lolly"
 }
 
 TEST_F(FinderTest, LastWordBeforeTheEndOpensNoCombination) {

@@ -47,6 +47,14 @@ LEXNAMES = [
 # Headwords: lower-case letters, then letters, apostrophes, hyphens and dots.
 # Digits stay out: in a translation they would read as form markers.
 HEADWORD_RE = re.compile(r"^[a-z][a-z'.-]*$")
+# WordNet's multiword lemmas (the underscore read as a blank) are word
+# combinations: each word of one is written as a single headword is, and
+# lemmas with digits or other signs stay out for the same reason (and the
+# tokenizer would not make such a word one token).  The finder cuts the
+# merged text of a combination at 79 characters, so a longer headword could
+# never match its sentence words.
+COMB_WORD_RE = re.compile(r"^[a-z][a-z'.-]*$")
+MAX_COMB_LEN = 79
 # A part of speech takes part in a word's readings when it has at least this
 # share of the word's tagged-corpus frequency (rarer readings are dropped).
 MIN_SHARE = 0.05
@@ -59,8 +67,23 @@ INFLECTION_WEIGHT = 0.5
 # telling (a word used less is too rare for its missing plural to mean
 # anything).
 MIN_TEXT_USES = 5
+# Second words after which the generator inflects a noun combination's first
+# word, not its last (its held noun tails: "cups of tea", "mothers in law").
+NOUN_TAIL_WORDS = ("of", "in", "for", "with", "at")
 VARIANT_LETTER = {"n": "N", "z": "V", "v": "V", "e": "V", "u": "V", "h": "V", "d": "D",
                   "s": "S", "p": "P", "x": "V", "E": "V", "G": "V", "Z": "V"}
+
+
+def head_of(lemma):
+    """The headword of a WordNet lemma: a single word as it stands, a
+    multiword lemma with blanks for its underscores; None for a lemma that
+    the lexicon leaves out."""
+    if HEADWORD_RE.match(lemma):
+        return lemma
+    words = lemma.replace("_", " ").split(" ")
+    if len(words) < 2 or len(lemma) > MAX_COMB_LEN or not all(COMB_WORD_RE.match(w) for w in words):
+        return None
+    return " ".join(words)
 
 
 class WordNet:
@@ -72,12 +95,17 @@ class WordNet:
         self.synsets = {}  # (pos, offset) -> (lexname, [(word, in upper case)], [hypernyms])
         self.counts = collections.defaultdict(dict)  # (lemma, pos) -> {sense no: count}
         self.exceptions = {}  # pos -> {form: [bases]}
+        self.forms_of = {}  # pos -> {base: [forms]}, in the order of the exception list
         self.text_counts = collections.Counter()  # word -> uses in the glosses
         self.compared = set()  # adjectives glossed as a comparison ("less")
         for pos, name in POS_FILES.items():
             self._read_index(pos, os.path.join(root, "index." + name))
             self._read_data(pos, os.path.join(root, "data." + name))
             self.exceptions[pos] = self._read_exc(os.path.join(root, name + ".exc"))
+            self.forms_of[pos] = collections.defaultdict(list)
+            for form, bases in self.exceptions[pos].items():
+                for base in dict.fromkeys(bases):
+                    self.forms_of[pos][base].append(form)
         self._read_counts(os.path.join(root, "cntlist.rev"))
 
     def _read_index(self, pos, path):
@@ -252,6 +280,15 @@ def plural(noun):
     return noun + "s"
 
 
+def comb_plural(noun):
+    """Plural of a noun combination (underscores between its words): on its
+    first word before a noun tail, else on its last word."""
+    words = noun.split("_")
+    at = 0 if words[1] in NOUN_TAIL_WORDS else len(words) - 1
+    words[at] = plural(words[at])
+    return "_".join(words)
+
+
 def third_person(verb):
     if re.search(r"[^aeiou]y$", verb):
         return verb[:-1] + "ies"
@@ -387,7 +424,7 @@ def read_closed(path):
 
 
 def read_word_senses(path):
-    """Hand-made additions to single headwords: headword -> (letter or None,
+    """Hand-made additions to headwords: headword -> (letter or None,
     set of (word, bit)).  Columns: headword, grammar letter ('-' keeps the
     one the readings give), then class bits written EN:K (w N bit K)."""
     table = {}
@@ -398,9 +435,96 @@ def read_word_senses(path):
             if line.startswith("*") or not line.strip():
                 continue
             fields = line.split("*", 1)[0].split()
-            head, letter = fields[0], fields[1]
+            # A combination is written with underscores between its words.
+            head, letter = head_of(fields[0]) or fields[0], fields[1]
             table[head] = (None if letter == "-" else letter, read_class_bits(head, fields[2:]))
     return table
+
+
+# --------------------------------------------------- pairs the rules read
+
+RULE_TABLES = os.path.join(HERE, "..", "..", "rules", "tables")
+# Particles that a phrasal-verb entry without particle words names in its
+# condition ("the last word is away, or the next one down").
+CONDITION_PARTICLES = {"away", "down", "off", "out", "up", "in", "on", "over"}
+
+
+def read_phrasal_entries(path):
+    """The phrasal-verb sense entries: [(verb forms, particle or object
+    words)], both sets of lower-case words."""
+    entries = []
+    with open(path, encoding="ascii") as f:
+        text = f.read()
+    for m in re.finditer(r'\{k[AB]+,\s*"([^"]*)",\s*(?:"([^"]*)"|nullptr),\s*Cond::(\w+)', text):
+        forms = set(m.group(1).split("|"))
+        words = set(m.group(2).split("|")) if m.group(2) else set()
+        if not words:
+            named = {w.lower() for w in re.findall(r"[A-Z][a-z]+", m.group(3))}
+            if named - {"last", "or", "next"} <= CONDITION_PARTICLES:
+                words = named & CONDITION_PARTICLES
+        if forms and words:
+            entries.append((forms, words))
+    return entries
+
+
+def read_rule_pairs(directory):
+    """Two words that a rule pattern reads one after the other ("`take``place`")."""
+    pairs = set()
+    for name in sorted(os.listdir(directory)):
+        if name.endswith(".cpp"):
+            with open(os.path.join(directory, name), encoding="latin-1") as f:
+                text = f.read()
+            for m in re.finditer(r"`([a-z']+)`(?=`([a-z']+)`)", text):
+                pairs.add((m.group(1), m.group(2)))
+    return pairs
+
+
+def read_kept_out(path):
+    """Hand-made word sequences that no combination may hold: tuples of
+    words."""
+    seqs = set()
+    with open(path, encoding="ascii") as f:
+        for line in f:
+            if line.startswith("*") or not line.strip():
+                continue
+            seqs.add(tuple(line.split("*", 1)[0].split()[0].split("_")))
+    return seqs
+
+
+def kept_out_lemmas(wn, phrasal, pairs, closed, senses, by_hand=()):
+    """Multiword lemmas that would hide from the rules two words they read
+    apart: a phrasal verb and its particle or object (give up, keep an eye),
+    two words that a rule pattern names one after the other (take place),
+    and any verb with a preposition or particle after it (work in, look
+    at): the phrasal-verb rows read a verb and the particle after it as two
+    words, and the other rows read a preposition as the start of its
+    phrase.  They stay out of the lexicon, so the sentence keeps the words;
+    a lemma given a letter of its own by hand (buzz off) stays in.
+    Returns {lemma: reason}."""
+    particles = {w for w, (letter, _code, _tran) in closed.items() if letter in ("P", "p")}
+    for _forms, objects in phrasal:
+        particles |= {w for w in objects if (w, "r") in wn.senses}
+    out = {}
+    for lemma, pos in wn.senses:
+        if "_" not in lemma or head_of(lemma) in senses:
+            continue
+        words = lemma.split("_")
+        for forms, objects in phrasal:
+            if words[0] in forms and objects & set(words[1:]):
+                out[lemma] = "phrasal verb %s + %s" % (words[0], "/".join(sorted(objects & set(words[1:]))))
+                break
+        else:
+            for a, b in zip(words, words[1:]):
+                if (a, b) in pairs:
+                    out[lemma] = "rule pattern %s %s" % (a, b)
+                    break
+            else:
+                if pos == "v" and particles & set(words[1:]):
+                    out[lemma] = "verb + %s" % "/".join(sorted(particles & set(words[1:])))
+                for seq in by_hand:
+                    if any(tuple(words[i:i + len(seq)]) == seq for i in range(len(words))):
+                        out[lemma] = "kept_out.txt: %s" % " ".join(seq)
+    return out
 
 
 # ------------------------------------------------------------------ readings
@@ -413,8 +537,9 @@ Reading = collections.namedtuple("Reading", "letter base pos weight classes glos
 
 
 class Lexicon:
-    def __init__(self, wn, classes, irregular, closed, senses=None):
+    def __init__(self, wn, classes, irregular, closed, senses=None, kept_out=None):
         self.wn = wn
+        self.kept_out = kept_out or {}  # multiword lemmas left out: lemma -> reason
         self.classes = classes
         self.irregular = irregular
         self.closed = closed
@@ -428,7 +553,7 @@ class Lexicon:
         info = collections.defaultdict(dict)
         upper = collections.defaultdict(lambda: [0, 0])  # lemma -> [capitalised, total]
         for (lemma, pos), offsets in self.wn.senses.items():
-            if not HEADWORD_RE.match(lemma):
+            if head_of(lemma) is None or lemma in self.kept_out:
                 continue
             info[lemma][pos] = self.wn.frequency(lemma, pos)
             for off in offsets:
@@ -438,11 +563,15 @@ class Lexicon:
                         upper[lemma][1] += 1
         for lemma, (cap, total) in upper.items():
             if total and cap == total:
+                # Under its WordNet form and its headword (blanks for
+                # underscores).
                 self.proper.add(lemma)
+                self.proper.add(head_of(lemma))
         return info
 
     def add(self, head, letter, base, pos, weight, classes, gloss=None):
-        if HEADWORD_RE.match(head):
+        head, base = head_of(head), head_of(base)
+        if head is not None and base is not None:
             self.readings[head].append(Reading(letter, base, pos, weight, frozenset(classes), gloss))
 
     def build(self):
@@ -484,14 +613,17 @@ class Lexicon:
                     self.add(form, letter, base, pos, w, set(), form)
 
     def noun_plurals(self, noun):
-        forms = [f for f, bases in self.wn.exceptions["n"].items() if noun in bases and f != noun]
+        # A combination's plural has as many words as the combination
+        # ("bases-on-balls" is no form of "base on balls" that a sentence
+        # can match).
+        forms = [f for f in self.wn.forms_of["n"].get(noun, []) if f != noun and f.count("_") == noun.count("_")]
         text = self.wn.text_counts
         if not forms and self.invariant(noun):
             # "means", "series", "news": the plural is the word itself.
             self.forms[(noun, "N")] = "%s3%s" % (noun, noun)
             return []
         if not forms:
-            forms = [plural(noun)]
+            forms = [comb_plural(noun) if "_" in noun else plural(noun)]
         # An exception that WordNet's own glosses use less than the regular
         # plural is archaic or learned ("brethren", "genii"): the generator
         # keeps writing the regular one.
@@ -510,7 +642,12 @@ class Lexicon:
                 and text[noun] >= MIN_TEXT_USES and text[plural(noun)] == 0)
 
     def add_verb(self, verb, w, cls):
-        exc = [f for f, bases in self.wn.exceptions["v"].items() if verb in bases and f != verb]
+        if "_" in verb:
+            # A verb combination is found through the forms of its first
+            # word ("gave up" through give), which keeps its own tag.
+            self.add(verb, "V", verb, "v", w, cls)
+            return
+        exc = [f for f in self.wn.forms_of["v"].get(verb, []) if f != verb]
         s_form = third_person(verb)
         ing = [f for f in exc if f.endswith("ing")] or [ing_form(verb)]
         special = {"be": "is", "have": "has", "do": "does", "go": "goes"}
@@ -560,7 +697,10 @@ class Lexicon:
     def article(self, head):
         if head in self.closed:
             letter, code, tran = self.closed[head]
-            return "%s*%s[%s]%s" % (head, letter, code, tran)
+            # A phrase names itself as its base form, as a combination of
+            # WordNet's does: the merged word's text2.
+            src = "\\%s\\" % head if " " in head else ""
+            return "%s*%s[%s]%s%s" % (head, letter, code, tran, src)
         readings = self.readings[head]
         # Readings with a small share of the word's frequency are dropped.
         total = sum(r.weight for r in readings)
@@ -619,7 +759,9 @@ class Lexicon:
             extra = "N"  # name: the finder writes it with a capital
         code = encode_code(bits, primary, extra)
         base = self.base_of(primary, readings, head)
-        src = "\\%s\\" % base if base and base != head else ""
+        # A combination names its base form (itself, for a singular), which
+        # becomes the text2 of the merged word, not the first word's.
+        src = "\\%s\\" % base if base and (base != head or " " in head) else ""
         return "%s*%s[%s]%s%s" % (head, primary, code, tran, src)
 
     @staticmethod
@@ -641,6 +783,11 @@ class Lexicon:
     def articles(self):
         heads = set(self.readings) | set(self.closed)
         lines = [self.article(h) for h in heads]
+        # A combination whose first word is no headword of its own ("ipso
+        # facto", "hoi polloi") is opened by an entry that only opens
+        # combinations: the word alone stays unknown.
+        openers = {h.split(" ", 1)[0] for h in heads if " " in h} - heads
+        lines += ["%s*:" % w for w in openers]
         return lines + self.phrase_form_articles(lines)
 
     def phrase_form_articles(self, lines):
@@ -763,17 +910,26 @@ def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     ap.add_argument("--wordnet", default="/usr/share/wordnet")
     ap.add_argument("--out", default=os.path.join(HERE, "..", "..", "data", "lexicon"))
+    ap.add_argument("--kept-out", action="store_true",
+                    help="list the multiword lemmas left out for the rules' word pairs")
     args = ap.parse_args()
     wn = WordNet(args.wordnet)
     classes = Classes(wn, os.path.join(HERE, "classes.txt"))
-    lex = Lexicon(wn, classes, read_irregular(os.path.join(HERE, "irregular_verbs.txt")),
-                  read_closed(os.path.join(HERE, "closed_classes.txt")),
-                  read_word_senses(os.path.join(HERE, "word_senses.txt")))
+    closed = read_closed(os.path.join(HERE, "closed_classes.txt"))
+    senses = read_word_senses(os.path.join(HERE, "word_senses.txt"))
+    kept_out = kept_out_lemmas(wn, read_phrasal_entries(os.path.join(RULE_TABLES, "phrasal_verb_data.cpp")),
+                               read_rule_pairs(RULE_TABLES), closed, senses,
+                               read_kept_out(os.path.join(HERE, "kept_out.txt")))
+    lex = Lexicon(wn, classes, read_irregular(os.path.join(HERE, "irregular_verbs.txt")), closed, senses,
+                  kept_out)
     lex.build()
     n, _ = write_source(os.path.join(args.out, "basedeen.txt"), lex.articles())
     m, _ = write_source(os.path.join(args.out, "baseen.txt"), lex.form_articles())
     update_legend(os.path.join(args.out, "TAGS.md"), os.path.join(HERE, "classes.txt"))
     print("basedeen.txt: %d articles; baseen.txt: %d articles" % (n, m))
+    if args.kept_out:
+        for lemma in sorted(kept_out):
+            print("kept out: %s (%s)" % (lemma.replace("_", " "), kept_out[lemma]))
 
 
 if __name__ == "__main__":

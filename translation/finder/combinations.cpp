@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <string>
 
+#include "kernel/charclass.h"
 #include "kernel/compare.h"
 #include "kernel/dic_search.h"
 #include "kernel/dic_system.h"
@@ -27,64 +29,126 @@ in_word* NextWord(in_word* w) { return w->que.next != nullptr ? wrd_from_que(w->
 
 }  // namespace
 
-in_word* CFinder::FindWordComb(char* article, char* key_in, short key_len, char* art_buf, in_word* w,
-                               in_word** prev, short flag) {
+// Articles of one key in one dictionary that the walk reads one by one;
+// under a key with more of them (a common word opens hundreds of
+// combinations in a full lexicon) only the articles whose next word begins
+// like the sentence's next word, or with the free word '~', are read.
+constexpr int kLongCombinationRun = 16;
+
+// The state of FindWordComb across the dictionaries of the list: the key
+// (the headword matched so far and a blank), the last matched record and
+// the key word it took.
+struct CFinder::CombWalk {
   char key[kFinderBufSize];
-  qx::CopyText(key, sizeof key, key_in);
-  size_t klen = std::min(static_cast<size_t>(key_len > 0 ? key_len : 0), std::strlen(key));
-  const size_t first_len = klen;
-  in_word* pos = w;
+  size_t klen = 0;    // the headword's rest starts after klen characters
+  size_t prefix = 0;  // the articles read begin with prefix characters of key
+  in_word* w = nullptr;
+  in_word* pos = nullptr;
   in_word* result = nullptr;
   in_word* kw = nullptr;
   in_word* kw_prev = nullptr;
+  char* art_buf = nullptr;
+  int read = 0;  // articles read under the key
+};
+
+// Reads the articles from art on while they begin with the walk's key: a
+// model is kept on the word; a headword whose rest matches the sentence
+// becomes the result, and then only longer headwords can follow.
+void CFinder::WalkCombinations(char* art, DIC_HANDLE* dic, CombWalk* cw) {
+  while (art != nullptr && cw->kw == nullptr && stroemancmp(art, cw->key, cw->prefix, lang) == 0) {
+    ++cw->read;
+    const char* rest = art + cw->klen;
+    const char* star = std::strchr(art, '*');
+    if (star != nullptr && star[1] == '$') {
+      // A word model: kept on the word for the parser's model pass.
+      GetModel(cw->w, rest);
+    } else {
+      in_word* found_kw = nullptr;
+      in_word* found_prev = nullptr;
+      in_word* m = FindWcImpl(cw->pos, rest, &found_kw, &found_prev, false);
+      if (m != nullptr) {
+        cw->result = m;
+        cw->pos = m;
+        cw->kw = found_kw;
+        cw->kw_prev = found_prev;
+        qx::CopyText(cw->art_buf, kArticleBufSize, art);
+        size_t hl = star != nullptr ? static_cast<size_t>(star - art) : std::strlen(art);
+        if (hl + 2 <= sizeof cw->key) {
+          std::memcpy(cw->key, art, hl);
+          cw->key[hl] = ' ';
+          cw->key[hl + 1] = '\0';
+          cw->klen = cw->prefix = hl + 1;
+        }
+        if (cw->kw != nullptr) break;
+      }
+    }
+    art = dic != nullptr ? dicnext(dic) : nullptr;
+  }
+}
+
+in_word* CFinder::FindWordComb(char* article, char* key_in, short key_len, char* art_buf, in_word* w,
+                               in_word** prev, short flag) {
+  CombWalk cw;
+  qx::CopyText(cw.key, sizeof cw.key, key_in);
+  cw.klen = std::min(static_cast<size_t>(key_len > 0 ? key_len : 0), std::strlen(cw.key));
+  cw.prefix = cw.klen;
+  const size_t first_len = cw.klen;
+  cw.w = w;
+  cw.pos = w;
+  cw.art_buf = art_buf;
   DIC_HANDLE* dic = ListHit();
   char* art = article;
   for (;;) {
-    while (art != nullptr && kw == nullptr && stroemancmp(art, key, klen, lang) == 0) {
-      const char* rest = art + klen;
-      const char* star = std::strchr(art, '*');
-      if (star != nullptr && star[1] == '$') {
-        // A word model: kept on the word for the parser's model pass.
-        GetModel(w, rest);
-      } else {
-        in_word* found_kw = nullptr;
-        in_word* found_prev = nullptr;
-        in_word* m = FindWcImpl(pos, rest, &found_kw, &found_prev, false);
-        if (m != nullptr) {
-          result = m;
-          pos = m;
-          kw = found_kw;
-          kw_prev = found_prev;
-          qx::CopyText(art_buf, kArticleBufSize, art);
-          // Only longer headwords can follow.
-          size_t hl = star != nullptr ? static_cast<size_t>(star - art) : std::strlen(art);
-          if (hl + 2 <= sizeof key) {
-            std::memcpy(key, art, hl);
-            key[hl] = ' ';
-            key[hl + 1] = '\0';
-            klen = hl + 1;
+    std::string run;
+    if (dic != nullptr) {
+      run.assign(reinterpret_cast<const char*>(&dic), sizeof dic);
+      run.append(cw.key, cw.klen);
+    }
+    const in_word* next = NextWord(w);
+    if (dic != nullptr && long_runs_.count(run) != 0) {
+      // A long run: the articles that begin with the next word's first
+      // letter in either case, then those with the free word, each group
+      // found by a search of its own. A match ends the walk as it would in
+      // the articles read in order. With no next word nothing can match.
+      if (next != nullptr && cw.klen + 1 < sizeof cw.key) {
+        const auto c = static_cast<unsigned char>(next->text[0]);
+        unsigned char firsts[] = {static_cast<unsigned char>(tooemupper(c)),
+                                  static_cast<unsigned char>(tooemlower(c)), c, '~'};
+        std::sort(std::begin(firsts), std::end(firsts));
+        const size_t base_len = cw.klen;
+        for (size_t i = 0; i < std::size(firsts) && cw.result == nullptr; ++i) {
+          if (firsts[i] == 0 || (i > 0 && firsts[i] == firsts[i - 1])) continue;
+          cw.key[base_len] = static_cast<char>(firsts[i]);
+          cw.key[base_len + 1] = '\0';
+          cw.prefix = base_len + 1;
+          WalkCombinations(dicfind(dic, cw.key, 1), dic, &cw);
+          if (cw.result == nullptr) {
+            cw.key[base_len] = '\0';
+            cw.prefix = base_len;
           }
-          if (kw != nullptr) break;
         }
       }
-      art = dic != nullptr ? dicnext(dic) : nullptr;
+    } else {
+      cw.read = 0;
+      WalkCombinations(art, dic, &cw);
+      if (cw.read > kLongCombinationRun && dic != nullptr) long_runs_.insert(std::move(run));
     }
-    if (result != nullptr) {
-      if (kw != nullptr) {
-        UnlinkAfter(kw_prev, kw);
-        kw->mark = 'W';
+    if (cw.result != nullptr) {
+      if (cw.kw != nullptr) {
+        UnlinkAfter(cw.kw_prev, cw.kw);
+        cw.kw->mark = 'W';
       }
       char* t = art_buf + std::min(first_len, std::strlen(art_buf));
       key_word_taken = false;
-      in_word* r = HandleWc(t, w, prev, result, kw, flag);
+      in_word* r = HandleWc(t, w, prev, cw.result, cw.kw, flag);
       // Not handled: the key word returns to its place.
-      if (r == nullptr && kw != nullptr && !key_word_taken) LinkAfter(kw_prev, kw);
+      if (r == nullptr && cw.kw != nullptr && !key_word_taken) LinkAfter(cw.kw_prev, cw.kw);
       cur_dic = dic;
       return r;
     }
     dic = dic_get_next(dicsys, dic_list);
     if (dic == nullptr) return nullptr;
-    art = dicfind(dic, key, 1);
+    art = dicfind(dic, cw.key, 1);
   }
 }
 

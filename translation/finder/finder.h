@@ -9,6 +9,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <unordered_set>
 
 #include "kernel/engine_binding.h"
 #include "kernel/queue.h"
@@ -113,6 +115,10 @@ class QX_EXPORT CFinder : public CEngineBinding {
   // Set by HandleWc when it placed or released the key word handed to it;
   // otherwise the caller puts the key word back where it was.
   bool key_word_taken = false;
+  // Runs of combination articles (a dictionary and the key that opens them)
+  // found longer than kLongCombinationRun: under such a key the walk reads
+  // only the articles whose next word can be the sentence's next word.
+  std::unordered_set<std::string> long_runs_;
   // Search cursor of dic_list.
   DIC_HANDLE* ListHit() const;
   void ForgetListHit();
@@ -162,4 +168,8 @@ class QX_EXPORT CFinder : public CEngineBinding {
   // word ('~') and its predecessor are handed back, not unlinked.
   in_word* FindWcImpl(in_word* w, const char* rest, in_word** key_word, in_word** key_prev, bool loose);
   void ApplyAccentVariant(char* rest, in_word* w);
+  // The combination walk of FindWordComb over one dictionary; see
+  // combinations.cpp.
+  struct CombWalk;
+  void WalkCombinations(char* art, DIC_HANDLE* dic, CombWalk* walk);
 };

@@ -222,12 +222,20 @@ struct CFinder::WordLookup {
 inline in_word* CFinder::LookUpWhole(in_word* w, in_word** prev, char* key, short* start_len,
                                      bool* contraction_done, bool* done) {
   WordLookup st;
+  const uint8_t tag = w->tag, prev_tag = w->prev_tag, egram_code = w->egram_code;
   char* article = dic_find(dicsys, dic_list, key, 0);
   for (;;) {
     bool no_entry = false;
     in_word* r = ReadWordArticles(article, w, prev, key, start_len, &st, &no_entry, done);
     if (*done) return r;
-    if (no_entry) return nullptr;
+    if (no_entry) {
+      // Only entries that open combinations, and none matched: the word
+      // goes on as one that no dictionary holds, not tagged with their ':'.
+      w->tag = tag;
+      w->prev_tag = prev_tag;
+      w->egram_code = egram_code;
+      return nullptr;
+    }
     if ((r = SearchKeyCombinations(w, prev, key)) != nullptr) {
       *done = true;
       return r;
