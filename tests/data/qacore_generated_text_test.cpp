@@ -167,6 +167,7 @@ TEST(QacoreGeneratedText, PhrasesOfTheLexiconComeBackAsTyped) {
   // the phrase would take them in and write its own text ("She sleep
   // wells", "I sleep welled").
   const GeneratedLine kLines[] = {
+      {"Is an atom bomb dangerous?", "Is an atom bomb dangerous?"},
       {"Sleep well, my friend.", "Sleep well, my friend."},
       {"The door is wide open.", "The door is wide open."},
       {"Provided that you pay, it is yours.", "Provided that you pay, it is yours."},
