@@ -791,8 +791,10 @@ class Lexicon:
         return lines + self.phrase_form_articles(lines)
 
     def phrase_form_articles(self, lines):
-        """Articles that keep the words of a closed-class phrase apart after
-        a form of its first word whose article names that word as its base.
+        """Articles that keep the words of a phrase made by hand (in the
+        closed list, or a combination given a letter in the word senses)
+        apart after a form of its first word whose article names that word
+        as its base.
         The finder also looks for combinations under the base form, and the
         phrase would take "sleeps well" in as one word that the generator
         writes from the phrase ("sleep wells").  Word by word with 'w': the
@@ -803,10 +805,10 @@ class Lexicon:
             m = re.search(r"\\([^\\]*)\\$", line)
             if m:
                 forms[m.group(1)].append(line.split("*", 1)[0])
+        phrases = [h for h in self.closed if " " in h]
+        phrases += [h for h, (letter, _bits) in self.senses.items() if " " in h and letter]
         out = []
-        for phrase in self.closed:
-            if " " not in phrase:
-                continue
+        for phrase in phrases:
             first, rest = phrase.split(" ", 1)
             parts = [self.first_reading(w) for w in rest.split()]
             if None in parts:
