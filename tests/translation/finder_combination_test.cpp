@@ -84,7 +84,7 @@ TEST_F(FinderTest, CombinationOnlyEntryOpensItsCombinationsAndLeavesNoTag) {
 }
 
 // Under a word that opens many combinations the walk reads only the
-// articles whose next word can be the sentence's next word: the match is
+// articles whose next word is the sentence's next word: the match is
 // the same at the first occurrence, which reads them all, and at later
 // ones, and only the articles read leave marks for the model loop.
 TEST_F(FinderTest, ManyCombinationsUnderOneWordReadOnlyThoseOfTheNextWord) {
@@ -110,13 +110,15 @@ TEST_F(FinderTest, ManyCombinationsUnderOneWordReadOnlyThoseOfTheNextWord) {
     Lookup();
     EXPECT_EQ(Texts(), (std::vector<std::string>{"ice lolly"})) << round;
   }
-  // A word the combinations do not go on with: the articles of its first
-  // letter leave their marks, no other.
+  // A word the combinations do not go on with: only the article with the
+  // free word is read, and it alone leaves a mark.
+  Sentence({"ice", "cream", "cold"});
+  Lookup();
   Sentence({"ice", "cold"});
   Lookup();
   int marks = 0;
   for (QUE* q = Word(0)->marks.head; q != nullptr; q = q->next) ++marks;
-  EXPECT_EQ(marks, 5);  // the four of "ice c", and "ice ~ lolly"
+  EXPECT_EQ(marks, 1);
 }
 
 TEST_F(FinderTest, LastWordBeforeTheEndOpensNoCombination) {

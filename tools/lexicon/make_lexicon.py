@@ -447,6 +447,11 @@ RULE_TABLES = os.path.join(HERE, "..", "..", "rules", "tables")
 # Particles that a phrasal-verb entry without particle words names in its
 # condition ("the last word is away, or the next one down").
 CONDITION_PARTICLES = {"away", "down", "off", "out", "up", "in", "on", "over"}
+# Ranks of biological taxa: "genus Felis", "family Felidae" (written with a
+# capital after the rank).
+TAXON_RANKS = {"genus", "subgenus", "family", "subfamily", "superfamily", "order", "suborder", "superorder",
+               "infraorder", "class", "subclass", "superclass", "phylum", "subphylum", "division", "subdivision",
+               "tribe", "kingdom", "subkingdom"}
 
 
 def read_phrasal_entries(path):
@@ -502,6 +507,16 @@ def kept_out_lemmas(wn, phrasal, pairs, closed, senses, by_hand=()):
     a lemma given a letter of its own by hand (buzz off) stays in.
     Returns {lemma: reason}."""
     particles = {w for w, (letter, _code, _tran) in closed.items() if letter in ("P", "p")}
+    # The scientific names of taxa are left out: prose hardly writes them,
+    # and under common words (general, family, order, class) their thousands
+    # of articles would make the dictionary's largest groups, which every
+    # search of those words reads.
+    taxa = set()
+    for (pos, _off), (_lex, words, _hyper) in wn.synsets.items():
+        for w in words:
+            parts = w.split("_")
+            if pos == "n" and len(parts) > 1 and parts[0] in TAXON_RANKS and parts[1][:1].isupper():
+                taxa.add(w.lower())
     for _forms, objects in phrasal:
         particles |= {w for w in objects if (w, "r") in wn.senses}
     out = {}
@@ -509,6 +524,9 @@ def kept_out_lemmas(wn, phrasal, pairs, closed, senses, by_hand=()):
         if "_" not in lemma or head_of(lemma) in senses:
             continue
         words = lemma.split("_")
+        if lemma in taxa:
+            out[lemma] = "taxon"
+            continue
         for forms, objects in phrasal:
             if words[0] in forms and objects & set(words[1:]):
                 out[lemma] = "phrasal verb %s + %s" % (words[0], "/".join(sorted(objects & set(words[1:]))))

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "kernel/charclass.h"
 #include "kernel/compare.h"
@@ -31,17 +32,41 @@ in_word* NextWord(in_word* w) { return w->que.next != nullptr ? wrd_from_que(w->
 
 // Articles of one key in one dictionary that the walk reads one by one;
 // under a key with more of them (a common word opens hundreds of
-// combinations in a full lexicon) only the articles whose next word begins
-// like the sentence's next word, or with the free word '~', are read.
-constexpr int kLongCombinationRun = 16;
+// combinations in a full lexicon) only the articles whose next word is the
+// sentence's next word, in lower case or as typed, or the free word '~',
+// are read.
+constexpr int kLongCombinationRun = 4;
+
+// Hash of a word (FNV-1a), up to a blank, '*' or its end.
+uint32_t WordHash(const char* p) {
+  uint32_t h = 2166136261u;
+  for (; *p != '\0' && *p != ' ' && *p != '*'; ++p) h = (h ^ static_cast<unsigned char>(*p)) * 16777619u;
+  return h;
+}
+
+// The sorted hashes of the words that follow the key (n characters) in the
+// articles of dic that begin with it.
+std::vector<uint32_t> NextWordHashes(DIC_HANDLE* dic, const char* key, size_t n, const char* lang) {
+  std::vector<uint32_t> hashes;
+  for (char* art = dicfind(dic, key, 1); art != nullptr && stroemancmp(art, key, n, lang) == 0;
+       art = dicnext(dic)) {
+    const char* p = art + n;
+    while (*p == ' ') ++p;
+    hashes.push_back(WordHash(p));
+  }
+  std::sort(hashes.begin(), hashes.end());
+  hashes.erase(std::unique(hashes.begin(), hashes.end()), hashes.end());
+  return hashes;
+}
 
 // The state of FindWordComb across the dictionaries of the list: the key
 // (the headword matched so far and a blank), the last matched record and
 // the key word it took.
 struct CFinder::CombWalk {
   char key[kFinderBufSize];
-  size_t klen = 0;    // the headword's rest starts after klen characters
-  size_t prefix = 0;  // the articles read begin with prefix characters of key
+  size_t klen = 0;          // the headword's rest starts after klen characters
+  size_t prefix = 0;        // the articles read begin with prefix characters of key
+  bool whole_word = false;  // and a blank or the '*' follows them
   in_word* w = nullptr;
   in_word* pos = nullptr;
   in_word* result = nullptr;
@@ -55,7 +80,8 @@ struct CFinder::CombWalk {
 // model is kept on the word; a headword whose rest matches the sentence
 // becomes the result, and then only longer headwords can follow.
 void CFinder::WalkCombinations(char* art, DIC_HANDLE* dic, CombWalk* cw) {
-  while (art != nullptr && cw->kw == nullptr && stroemancmp(art, cw->key, cw->prefix, lang) == 0) {
+  while (art != nullptr && cw->kw == nullptr && stroemancmp(art, cw->key, cw->prefix, lang) == 0 &&
+         (!cw->whole_word || art[cw->prefix] == ' ' || art[cw->prefix] == '*')) {
     ++cw->read;
     const char* rest = art + cw->klen;
     const char* star = std::strchr(art, '*');
@@ -78,6 +104,7 @@ void CFinder::WalkCombinations(char* art, DIC_HANDLE* dic, CombWalk* cw) {
           cw->key[hl] = ' ';
           cw->key[hl + 1] = '\0';
           cw->klen = cw->prefix = hl + 1;
+          cw->whole_word = false;
         }
         if (cw->kw != nullptr) break;
       }
@@ -105,33 +132,47 @@ in_word* CFinder::FindWordComb(char* article, char* key_in, short key_len, char*
       run.append(cw.key, cw.klen);
     }
     const in_word* next = NextWord(w);
-    if (dic != nullptr && long_runs_.count(run) != 0) {
-      // A long run: the articles that begin with the next word's first
-      // letter in either case, then those with the free word, each group
-      // found by a search of its own. A match ends the walk as it would in
-      // the articles read in order. With no next word nothing can match.
-      if (next != nullptr && cw.klen + 1 < sizeof cw.key) {
-        const auto c = static_cast<unsigned char>(next->text[0]);
-        unsigned char firsts[] = {static_cast<unsigned char>(tooemupper(c)),
-                                  static_cast<unsigned char>(tooemlower(c)), c, '~'};
-        std::sort(std::begin(firsts), std::end(firsts));
+    const auto known = dic != nullptr ? long_runs_.find(run) : long_runs_.end();
+    if (known != long_runs_.end()) {
+      // A long run: the articles whose next word is the sentence's next
+      // word in lower case, as typed, and the free word, in the order of
+      // the dictionary, each group found by a search of its own. A match
+      // ends the walk as it would in the articles read in order. With no
+      // next word nothing can match.
+      if (next != nullptr) {
+        char lower[sizeof next->text];
+        qx::CopyText(lower, sizeof lower, next->text);
+        for (char* p = lower; *p != '\0'; ++p)
+          *p = static_cast<char>(tooemlower(static_cast<unsigned char>(*p)));
+        const char* words[] = {lower, next->text, "~"};
+        std::sort(std::begin(words), std::end(words),
+                  [](const char* a, const char* b) { return std::strcmp(a, b) < 0; });
         const size_t base_len = cw.klen;
-        for (size_t i = 0; i < std::size(firsts) && cw.result == nullptr; ++i) {
-          if (firsts[i] == 0 || (i > 0 && firsts[i] == firsts[i - 1])) continue;
-          cw.key[base_len] = static_cast<char>(firsts[i]);
-          cw.key[base_len + 1] = '\0';
-          cw.prefix = base_len + 1;
+        for (size_t i = 0; i < std::size(words) && cw.result == nullptr; ++i) {
+          const size_t n = std::strlen(words[i]);
+          if (n == 0 || base_len + n + 1 > sizeof cw.key ||
+              (i > 0 && std::strcmp(words[i], words[i - 1]) == 0) ||
+              !std::binary_search(known->second.begin(), known->second.end(), WordHash(words[i])))
+            continue;
+          std::memcpy(cw.key + base_len, words[i], n + 1);
+          cw.prefix = base_len + n;
+          cw.whole_word = true;
           WalkCombinations(dicfind(dic, cw.key, 1), dic, &cw);
           if (cw.result == nullptr) {
             cw.key[base_len] = '\0';
             cw.prefix = base_len;
+            cw.whole_word = false;
           }
         }
       }
     } else {
       cw.read = 0;
       WalkCombinations(art, dic, &cw);
-      if (cw.read > kLongCombinationRun && dic != nullptr) long_runs_.insert(std::move(run));
+      if (cw.read > kLongCombinationRun && dic != nullptr) {
+        std::vector<uint32_t> hashes =
+            NextWordHashes(dic, run.data() + sizeof dic, run.size() - sizeof dic, lang);
+        long_runs_.emplace(std::move(run), std::move(hashes));
+      }
     }
     if (cw.result != nullptr) {
       if (cw.kw != nullptr) {

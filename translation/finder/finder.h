@@ -10,7 +10,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <unordered_set>
+#include <unordered_map>
+#include <vector>
 
 #include "kernel/engine_binding.h"
 #include "kernel/queue.h"
@@ -116,9 +117,10 @@ class QX_EXPORT CFinder : public CEngineBinding {
   // otherwise the caller puts the key word back where it was.
   bool key_word_taken = false;
   // Runs of combination articles (a dictionary and the key that opens them)
-  // found longer than kLongCombinationRun: under such a key the walk reads
-  // only the articles whose next word can be the sentence's next word.
-  std::unordered_set<std::string> long_runs_;
+  // found longer than kLongCombinationRun, with the hashes of the words that
+  // follow the key in them: under such a key the walk reads only the
+  // articles whose next word is the sentence's next word.
+  std::unordered_map<std::string, std::vector<uint32_t>> long_runs_;
   // Search cursor of dic_list.
   DIC_HANDLE* ListHit() const;
   void ForgetListHit();
