@@ -162,6 +162,7 @@ const WordCase kWords[] = {
     {"men", 'n', {kPerson, kMale}, {}, "man"},
     {"woman", 'N', {kPerson, kFemale}, {}, ""},
     {"teacher", 'N', {kPerson}, {}, ""},
+    {"human", 'N', {kPerson}, {}, ""},  // a human being first, the adjective among its readings
     {"hour", 'N', {kTime}, {}, ""},
     {"france", 'N', {kCountry, kEurope, kName}, {}, ""},
     {"london", 'N', {kTown, kName}, {}, ""},
@@ -213,8 +214,9 @@ TEST_F(LexiconTest, TranslationHoldsTheReadingsOfTheWord) {
     const char* word;
     const char* translation;
   } cases[] = {
-      {"run", "Vrun/Nrun"}, {"cats", "Ncat"},   {"ran", "Vrun"},
-      {"the", "Tthe"},      {"can't", "can't"},  // cut back to "can" by the contraction expansion
+      {"run", "Vrun/Nrun"},       {"cats", "Ncat"}, {"ran", "Vrun"}, {"the", "Tthe"},
+      {"can't", "can't"},  // cut back to "can" by the contraction expansion
+      {"human", "Nhuman/Ahuman"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.word);

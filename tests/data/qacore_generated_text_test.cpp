@@ -160,6 +160,25 @@ TEST(QacoreGeneratedText, WordFormsOfTheTypedWords) {
   EXPECT_EQ(GeneratedLines(kLines), ExpectedLines(kLines));
 }
 
+TEST(QacoreGeneratedText, PhrasesOfTheLexiconComeBackAsTyped) {
+  // A phrase that the lexicon holds as one word is written as typed. After
+  // another form of its first word ("sleeps", "slept", "buzzed", "wider")
+  // the words stay apart and keep their forms: found through the base form,
+  // the phrase would take them in and write its own text ("She sleep
+  // wells", "I sleep welled").
+  const GeneratedLine kLines[] = {
+      {"Is an atom bomb dangerous?", "Is an atom bomb dangerous?"},
+      {"Sleep well, my friend.", "Sleep well, my friend."},
+      {"The door is wide open.", "The door is wide open."},
+      {"Provided that you pay, it is yours.", "Provided that you pay, it is yours."},
+      {"In case of fire, call us.", "In case of fire, call us."},
+      {"She sleeps well and I slept well.", "She sleeps well and I slept well."},
+      {"He buzzed off.", "He buzzed off."},
+      {"This door is wider open.", "This door is wider open."},
+  };
+  EXPECT_EQ(GeneratedLines(kLines), ExpectedLines(kLines));
+}
+
 TEST(QacoreGeneratedText, AnSFormOfANounVerbKeepsItsNumber) {
   // "sleeps", "works", "books" are nouns and verbs in the lexicon: read as
   // the verb of a singular subject they keep their -s; read as a noun they

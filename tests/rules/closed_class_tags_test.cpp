@@ -25,6 +25,8 @@ struct Case {
 };
 
 // Lines "word tag [# why]"; '#' starts a comment, blank lines are skipped.
+// A '_' in the word stands for a blank: a phrase that the lexicon holds as
+// one word combination.
 std::vector<Case> ReadCases(const std::string& path) {
   std::vector<Case> cases;
   std::ifstream in(path);
@@ -34,6 +36,9 @@ std::vector<Case> ReadCases(const std::string& path) {
     std::istringstream fields(line);
     Case c{"", "", n};
     if (!(fields >> c.word)) continue;
+    for (char& ch : c.word) {
+      if (ch == '_') ch = ' ';
+    }
     fields >> c.tag;
     cases.push_back(c);
   }

@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(PerGroup, AnswerCases,
                          ::testing::Values("facts.cases", "persona.cases", "phrase_answers_1.cases",
                                            "phrase_answers_2.cases", "phrase_answers_3.cases",
                                            "replies.cases", "text_examples_1.cases", "text_examples_2.cases",
-                                           "yes_no_classes.cases"),
+                                           "combinations.cases", "yes_no_classes.cases"),
                          [](const auto& info) {
                            std::string name = info.param;
                            name = name.substr(0, name.find('.'));

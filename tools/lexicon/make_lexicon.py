@@ -394,8 +394,22 @@ def read_irregular(path):
     return table
 
 
+def read_class_bits(head, tokens):
+    """Class bits written EN:K (w N bit K): a set of (word, bit)."""
+    bits = set()
+    for b in tokens:
+        m = re.match(r"^E([1-6]):(\d+)$", b)
+        if not m or int(m.group(2)) > 31:
+            raise ValueError("%s: bad class bit %s" % (head, b))
+        bits.add((int(m.group(1)), int(m.group(2))))
+    return bits
+
+
 def read_closed(path):
-    """Closed-class words: headword, letter, code, translation."""
+    """Closed-class words and phrases: headword, letter, code, translation,
+    then optional class bits written EN:K, which become code characters of
+    the letter's group.  A '_' in the headword or the translation stands for
+    a blank: a phrase is a word combination, stored under its first word."""
     table = {}
     with open(path, encoding="ascii") as f:
         for line in f:
@@ -403,7 +417,9 @@ def read_closed(path):
                 continue
             fields = line.split()
             word, letter, code, tran = fields[:4]
-            table[word] = (letter, "" if code == "-" else code, tran)
+            word, tran = word.replace("_", " "), tran.replace("_", " ")
+            code = encode_code(read_class_bits(word, fields[4:]), letter, "" if code == "-" else code)
+            table[word] = (letter, code, tran)
     return table
 
 
@@ -421,13 +437,7 @@ def read_word_senses(path):
             fields = line.split("*", 1)[0].split()
             # A combination is written with underscores between its words.
             head, letter = head_of(fields[0]) or fields[0], fields[1]
-            bits = set()
-            for b in fields[2:]:
-                m = re.match(r"^E([1-6]):(\d+)$", b)
-                if not m or int(m.group(2)) > 31:
-                    raise ValueError("%s: bad class bit %s" % (head, b))
-                bits.add((int(m.group(1)), int(m.group(2))))
-            table[head] = (None if letter == "-" else letter, bits)
+            table[head] = (None if letter == "-" else letter, read_class_bits(head, fields[2:]))
     return table
 
 
@@ -711,7 +721,10 @@ class Lexicon:
     def article(self, head):
         if head in self.closed:
             letter, code, tran = self.closed[head]
-            return "%s*%s[%s]%s" % (head, letter, code, tran)
+            # A phrase names itself as its base form, as a combination of
+            # WordNet's does: the merged word's text2.
+            src = "\\%s\\" % head if " " in head else ""
+            return "%s*%s[%s]%s%s" % (head, letter, code, tran, src)
         readings = self.readings[head]
         # Readings with a small share of the word's frequency are dropped.
         total = sum(r.weight for r in readings)
@@ -799,7 +812,54 @@ class Lexicon:
         # combinations: the word alone stays unknown.
         openers = {h.split(" ", 1)[0] for h in heads if " " in h} - heads
         lines += ["%s*:" % w for w in openers]
-        return lines
+        return lines + self.phrase_form_articles(lines)
+
+    def phrase_form_articles(self, lines):
+        """Articles that keep the words of a phrase made by hand (in the
+        closed list, or a combination given a letter in the word senses)
+        apart after a form of its first word whose article names that word
+        as its base.
+        The finder also looks for combinations under the base form, and the
+        phrase would take "sleeps well" in as one word that the generator
+        writes from the phrase ("sleep wells").  Word by word with 'w': the
+        form keeps its own article, each further word gets its first
+        reading."""
+        forms = collections.defaultdict(list)  # base -> headwords naming it
+        for line in lines:
+            m = re.search(r"\\([^\\]*)\\$", line)
+            if m:
+                forms[m.group(1)].append(line.split("*", 1)[0])
+        phrases = [h for h in self.closed if " " in h]
+        phrases += [h for h, (letter, _bits) in self.senses.items() if " " in h and letter]
+        out = []
+        for phrase in phrases:
+            first, rest = phrase.split(" ", 1)
+            parts = [self.first_reading(w) for w in rest.split()]
+            if None in parts:
+                continue
+            for head in forms.get(first, []):
+                form = "%s %s" % (head, rest)
+                if form not in self.closed and form not in self.readings:
+                    out.append("%s*w%s" % (form, "".join(parts)))
+        return out
+
+    def first_reading(self, word):
+        """A word's part of a word-by-word article: the letter of its first
+        variant, its code when the variant's letter reads it in the same
+        group, and its gloss; None for a word without such a variant."""
+        if word not in self.closed and word not in self.readings:
+            return None
+        body = self.article(word).split("*", 1)[1]
+        letter = body[0]
+        code = body[body.index("[") + 1:body.index("]")]
+        tran = body[body.index("]") + 1:].split("\\", 1)[0]
+        variants = [v for v in tran.split("/") if v[:1].isupper()]
+        if not variants:
+            return None
+        v = variants[0]
+        if gramcodes.GROUP_OF_LETTER.get(v[0]) != gramcodes.GROUP_OF_LETTER.get(letter):
+            code = ""
+        return "%s[%s]%s" % (v[0], code, v[1:])
 
     def form_articles(self):
         return ["%s*%s%s" % (head, letter, text) for (head, letter), text in self.forms.items()]
