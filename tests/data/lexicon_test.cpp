@@ -192,6 +192,9 @@ const WordCase kWords[] = {
     {"bigger", 'A', {}, {}, "big"},
     {"lesser", 'A', {}, {}, ""},  // a word of its own: "less" is a comparison already
     {"quickly", 'D', {}, {}, ""},
+    // word combinations: a noun's plural on its last word, as that word makes it
+    {"ice creams", 'n', {}, {}, "ice cream"},
+    {"best men", 'n', {}, {}, "best man"},
 };
 
 TEST_F(LexiconTest, CommonWordsHaveTheirTagClassBitsAndBase) {

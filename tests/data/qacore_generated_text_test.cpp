@@ -175,6 +175,10 @@ TEST(QacoreGeneratedText, PhrasesOfTheLexiconComeBackAsTyped) {
       {"She sleeps well and I slept well.", "She sleeps well and I slept well."},
       {"He buzzed off.", "He buzzed off."},
       {"This door is wider open.", "This door is wider open."},
+      // A word whose base opens a group of another class stays itself: the
+      // adjective "oldest" does not become the noun "old boy".
+      {"He is the oldest boy in the class.", "He is the oldest boy in the class."},
+      {"It took place yesterday.", "It took place yesterday."},
   };
   EXPECT_EQ(GeneratedLines(kLines), ExpectedLines(kLines));
 }

@@ -280,12 +280,13 @@ def plural(noun):
     return noun + "s"
 
 
-def comb_plural(noun):
+def comb_plural(noun, word_plural=plural):
     """Plural of a noun combination (underscores between its words): on its
-    first word before a noun tail, else on its last word."""
+    first word before a noun tail, else on its last word, as that word makes
+    its own plural ("best men", "ice creams")."""
     words = noun.split("_")
     at = 0 if words[1] in NOUN_TAIL_WORDS else len(words) - 1
-    words[at] = plural(words[at])
+    words[at] = word_plural(words[at])
     return "_".join(words)
 
 
@@ -647,7 +648,7 @@ class Lexicon:
             self.forms[(noun, "N")] = "%s3%s" % (noun, noun)
             return []
         if not forms:
-            forms = [comb_plural(noun) if "_" in noun else plural(noun)]
+            forms = [comb_plural(noun, self.word_plural) if "_" in noun else plural(noun)]
         # An exception that WordNet's own glosses use less than the regular
         # plural is archaic or learned ("brethren", "genii"): the generator
         # keeps writing the regular one.
@@ -656,6 +657,14 @@ class Lexicon:
         if forms[0] != gen_s(noun) and HEADWORD_RE.match(noun):
             self.forms[(noun, "N")] = "%s3%s" % (noun, forms[0])
         return forms
+
+    def word_plural(self, word):
+        """The plural of a single noun: WordNet's exception ("men",
+        "children") unless its glosses use the regular plural more."""
+        forms = [f for f in self.wn.forms_of["n"].get(word, []) if f != word and "_" not in f]
+        if forms and self.wn.text_counts[plural(word)] <= self.wn.text_counts[forms[0]]:
+            return forms[0]
+        return plural(word)
 
     def invariant(self, noun):
         """A noun in -s that is its own plural: WordNet's glosses use it and

@@ -88,6 +88,25 @@ struct CDeFinder::WcWords {
   char part[sizeof(in_word::tran_buf)];
 };
 
+namespace {
+
+// A one-unit combination found under a word's base form replaces the word's
+// text by the group's, whose form the generator then gives the word's tag.
+// That keeps the word as written only when the group is of the word's own
+// class: "took place" comes back from "take place", but the adjective
+// "oldest" before "boy" would come back as the noun "old boy". Word-by-word
+// combinations keep the first word's own reading and are always taken.
+bool TakesUnitUnderBase(uint8_t tag, uint8_t letter) {
+  if (letter == 'W' || letter == 'w') return true;
+  const auto up = [](uint8_t c) { return static_cast<uint8_t>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c); };
+  const uint8_t t = up(tag), l = up(letter);
+  if (t == l) return true;
+  // A noun-verb form takes a noun or a verb group.
+  return t == 'Z' && (l == 'N' || l == 'V');
+}
+
+}  // namespace
+
 in_word* CDeFinder::HandleWc(char* t, in_word* w, in_word** prev, in_word* last, in_word* k, short flag) {
   // The key word is placed or released here, also when the group ends the
   // queue and NULL comes back.
@@ -97,6 +116,10 @@ in_word* CDeFinder::HandleWc(char* t, in_word* w, in_word** prev, in_word* last,
   if (star == nullptr || star[1] == '\0') {
     ReleaseKeyWord(k);
     return end;
+  }
+  if (flag == 1 && !TakesUnitUnderBase(w->tag, static_cast<uint8_t>(star[1]))) {
+    key_word_taken = false;
+    return nullptr;
   }
   if (star[1] == 'W' || star[1] == 'w') return MergeWcWords(star, w, prev, end, k);
   MergeWcUnit(star, w, prev, end, &k, flag);
