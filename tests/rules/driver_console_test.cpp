@@ -111,23 +111,46 @@ bool WaitForKeyRead(int master, pid_t pid) {
   return false;
 }
 
-TEST(QacoreSentenceRules, AtATerminalEachSentenceWaitsForOneKeyWithoutEcho) {
-  qxtest::ScratchDir dir;
-  const std::string input = dir / "input.txt";
-  ASSERT_TRUE(qxtest::WriteFile(input, "The cat sleeps.\nThe dog barks.\n"));
+// Starts qacore on input at a new pseudo-terminal, in cwd, with the pauses
+// off; before the start the child runs prepare (signal settings, limits).
+// Returns its pid, or -1 when no terminal could be made.
+pid_t StartQacoreAtATerminal(const std::string& cwd, const std::string& input, int* master,
+                             void (*prepare)(int) = nullptr, int argument = 0) {
   const std::string program = qxtest::BinDir() + "/qacore";
   const std::string bin = qxtest::BinDir();
-  const std::string cwd = dir.path();
-  int master = -1;
-  const pid_t pid = forkpty(&master, nullptr, nullptr, nullptr);
-  ASSERT_GE(pid, 0);
+  const pid_t pid = forkpty(master, nullptr, nullptr, nullptr);
   if (pid == 0) {
+    if (prepare != nullptr) prepare(argument);
     if (chdir(cwd.c_str()) != 0) _exit(126);
     setenv("QXBIN", bin.c_str(), 1);
     setenv("QX_NO_PAUSE", "1", 1);
     execl(program.c_str(), "qacore", input.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
+  return pid;
+}
+
+// Waits up to 10 seconds for the child to end and gives its status; a child
+// that is still running then is killed, and *killed says so.
+int ReapWithin10Seconds(pid_t pid, bool* killed) {
+  int status = -1;
+  pid_t done = 0;
+  for (int i = 0; i < 10000 && (done = waitpid(pid, &status, WNOHANG)) == 0; ++i) usleep(1000);
+  *killed = done == 0;
+  if (done == 0) {
+    kill(pid, SIGKILL);
+    waitpid(pid, &status, 0);
+  }
+  return status;
+}
+
+TEST(QacoreSentenceRules, AtATerminalEachSentenceWaitsForOneKeyWithoutEcho) {
+  qxtest::ScratchDir dir;
+  const std::string input = dir / "input.txt";
+  ASSERT_TRUE(qxtest::WriteFile(input, "The cat sleeps.\nThe dog barks.\n"));
+  int master = -1;
+  const pid_t pid = StartQacoreAtATerminal(dir.path(), input, &master);
+  ASSERT_GE(pid, 0);
   // Both keys are typed while echo is off: neither may show.
   const bool awaited = WaitForKeyRead(master, pid);
   std::string output;
@@ -145,14 +168,9 @@ TEST(QacoreSentenceRules, AtATerminalEachSentenceWaitsForOneKeyWithoutEcho) {
     output.append(buffer, static_cast<size_t>(n));
   }
   // The terminal closes as qacore exits; give the exit itself a moment.
-  int status = -1;
-  pid_t done = 0;
-  for (int i = 0; i < 10000 && (done = waitpid(pid, &status, WNOHANG)) == 0; ++i) usleep(1000);
-  if (done == 0) {
-    kill(pid, SIGKILL);
-    waitpid(pid, &status, 0);
-    ADD_FAILURE() << "qacore still waits after two keys: " << output;
-  }
+  bool killed = false;
+  const int status = ReapWithin10Seconds(pid, &killed);
+  if (killed) ADD_FAILURE() << "qacore still waits after two keys: " << output;
   close(master);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
   EXPECT_EQ(output.find('\001'), std::string::npos) << output;
@@ -164,38 +182,27 @@ TEST(QacoreSentenceRules, AnEndingSignalAtTheKeyWaitRestoresTheTerminalAndEndsQa
   qxtest::ScratchDir dir;
   const std::string input = dir / "input.txt";
   ASSERT_TRUE(qxtest::WriteFile(input, "The cat sleeps.\n"));
-  const std::string program = qxtest::BinDir() + "/qacore";
-  const std::string bin = qxtest::BinDir();
-  const std::string cwd = dir.path();
   const std::pair<const char*, int> cases[] = {{"SIGUSR1", SIGUSR1}, {"SIGALRM", SIGALRM},
                                                {"SIGPIPE", SIGPIPE}, {"SIGXCPU", SIGXCPU},
                                                {"SIGTERM", SIGTERM}, {"SIGRTMIN", SIGRTMIN}};
   for (const auto& [name, signal_number] : cases) {
     SCOPED_TRACE(name);
     int master = -1;
-    const pid_t pid = forkpty(&master, nullptr, nullptr, nullptr);
+    // As a shell starts it: the default action (the helpers here ignore
+    // SIGPIPE), and no core file.
+    const pid_t pid = StartQacoreAtATerminal(
+        dir.path(), input, &master,
+        [](int n) {
+          signal(n, SIG_DFL);
+          rlimit no_core{0, 0};
+          setrlimit(RLIMIT_CORE, &no_core);
+        },
+        signal_number);
     ASSERT_GE(pid, 0);
-    if (pid == 0) {
-      // As a shell starts it: the default action (the helpers here ignore
-      // SIGPIPE), and no core file.
-      signal(signal_number, SIG_DFL);
-      rlimit no_core{0, 0};
-      setrlimit(RLIMIT_CORE, &no_core);
-      if (chdir(cwd.c_str()) != 0) _exit(126);
-      setenv("QXBIN", bin.c_str(), 1);
-      setenv("QX_NO_PAUSE", "1", 1);
-      execl(program.c_str(), "qacore", input.c_str(), static_cast<char*>(nullptr));
-      _exit(127);
-    }
     const bool awaited = WaitForKeyRead(master, pid);
     if (awaited) kill(pid, signal_number);
-    int status = -1;
-    pid_t done = 0;
-    for (int i = 0; i < 10000 && (done = waitpid(pid, &status, WNOHANG)) == 0; ++i) usleep(1000);
-    if (done == 0) {
-      kill(pid, SIGKILL);
-      waitpid(pid, &status, 0);
-    }
+    bool killed = false;
+    const int status = ReapWithin10Seconds(pid, &killed);
     termios after{};
     ASSERT_EQ(tcgetattr(master, &after), 0);
     close(master);
