@@ -179,6 +179,10 @@ TEST(QacoreGeneratedText, PhrasesOfTheLexiconComeBackAsTyped) {
       // adjective "oldest" does not become the noun "old boy".
       {"He is the oldest boy in the class.", "He is the oldest boy in the class."},
       {"It took place yesterday.", "It took place yesterday."},
+      // Nor does a plural join the singular group of its base form, the first
+      // time its first word is met or later.
+      {"All rights reserved.", "All rights reserved."},
+      {"We may publish revised versions.", "We may publish revised versions."},
   };
   EXPECT_EQ(GeneratedLines(kLines), ExpectedLines(kLines));
 }

@@ -30,12 +30,13 @@ in_word* NextWord(in_word* w) { return w->que.next != nullptr ? wrd_from_que(w->
 
 }  // namespace
 
-// Articles of one key in one dictionary that the walk reads one by one.
-// Once a key has shown more of them (a common word opens hundreds of
-// combinations in a full lexicon), only the articles whose next word is the
-// sentence's next word, in lower case or as typed, or the free word '~',
-// are read under it: the others cannot match, and the marks they would
-// leave for the model loop cost more than the word loop itself.
+// Different words after one key in one dictionary that the walk reads one
+// by one. Under a key followed by more of them (a common word opens hundreds
+// of combinations in a full lexicon), only the articles whose next word is
+// the sentence's next word, in lower case or as typed, or the free word '~',
+// are read, from the first time the key is met: the others cannot match,
+// and the marks they would leave for the model loop cost more than the word
+// loop itself.
 constexpr int kLongCombinationRun = 1;
 
 // Hash of a word (FNV-1a), up to a blank, '*' or its end.
@@ -74,9 +75,7 @@ struct CFinder::CombWalk {
   in_word* kw = nullptr;
   in_word* kw_prev = nullptr;
   char* art_buf = nullptr;
-  int read = 0;                                 // articles read under the key
-  std::vector<uint32_t>* next_words = nullptr;  // the hashes of the words after the key, or NULL
-  bool narrow = false;                          // read only articles whose words all follow
+  bool narrow = false;  // read only articles whose words all follow
 };
 
 namespace {
@@ -108,13 +107,7 @@ bool MayFollow(const in_word* pos, const char* rest) {
 void CFinder::WalkCombinations(char* art, DIC_HANDLE* dic, CombWalk* cw) {
   while (art != nullptr && cw->kw == nullptr && stroemancmp(art, cw->key, cw->prefix, lang) == 0 &&
          (!cw->whole_word || art[cw->prefix] == ' ' || art[cw->prefix] == '*')) {
-    ++cw->read;
     const char* rest = art + cw->klen;
-    if (cw->next_words != nullptr && cw->result == nullptr) {
-      const char* p = rest;
-      while (*p == ' ') ++p;
-      cw->next_words->push_back(WordHash(p));
-    }
     if (cw->narrow && !MayFollow(cw->pos, rest)) {
       art = dicnext(dic);
       continue;
@@ -170,7 +163,19 @@ in_word* CFinder::FindWordComb(char* article, char* key_in, short key_len, char*
       run.append(cw.key, cw.klen);
     }
     const in_word* next = NextWord(w);
-    const auto known = has_run && dic != nullptr ? long_runs_.find(run) : long_runs_.end();
+    auto known = has_run && dic != nullptr ? long_runs_.find(run) : long_runs_.end();
+    if (has_run && dic != nullptr && known == long_runs_.end()) {
+      // A run met for the first time: the words after its key are read in one
+      // pass; a run of more than one article is then read narrowly from the
+      // start, as it will be each later time.
+      std::vector<uint32_t> hashes =
+          NextWordHashes(dic, run.data() + sizeof dic, run.size() - sizeof dic, lang);
+      if (hashes.size() > static_cast<size_t>(kLongCombinationRun)) {
+        known = long_runs_.emplace(run, std::move(hashes)).first;
+      } else {
+        art = dicfind(dic, cw.key, 1);
+      }
+    }
     if (!has_run) {
       // Nothing to read here.
     } else if (known != long_runs_.end()) {
@@ -208,22 +213,7 @@ in_word* CFinder::FindWordComb(char* article, char* key_in, short key_len, char*
         }
       }
     } else {
-      cw.read = 0;
-      std::vector<uint32_t> hashes;
-      cw.next_words = dic != nullptr ? &hashes : nullptr;
       WalkCombinations(art, dic, &cw);
-      cw.next_words = nullptr;
-      if (cw.read > kLongCombinationRun && dic != nullptr) {
-        // A walk without a match has read the whole run; after a match the
-        // run is read again for the words that follow the key.
-        if (cw.result == nullptr) {
-          std::sort(hashes.begin(), hashes.end());
-          hashes.erase(std::unique(hashes.begin(), hashes.end()), hashes.end());
-        } else {
-          hashes = NextWordHashes(dic, run.data() + sizeof dic, run.size() - sizeof dic, lang);
-        }
-        long_runs_.emplace(run, std::move(hashes));
-      }
     }
     if (cw.result != nullptr) {
       if (cw.kw != nullptr) {

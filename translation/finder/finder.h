@@ -120,8 +120,8 @@ class QX_EXPORT CFinder : public CEngineBinding {
   // otherwise the caller puts the key word back where it was.
   bool key_word_taken = false;
   // Runs of combination articles (a dictionary and the key that opens them)
-  // found longer than kLongCombinationRun, with the hashes of the words that
-  // follow the key in them: under such a key the walk reads only the
+  // with more than kLongCombinationRun different words after the key, and
+  // the hashes of those words: under such a key the walk reads only the
   // articles whose next word is the sentence's next word.
   std::unordered_map<std::string, std::vector<uint32_t>> long_runs_;
   std::string run_key_;  // the key of long_runs_ being looked up
