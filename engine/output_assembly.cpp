@@ -75,18 +75,15 @@ void Capitalise(char* text, short n) {
 // capitals of two words would write the whole name in capitals.
 void CapitaliseWords(char* tran, const char* text) {
   while (*tran != '\0' && *text != '\0') {
-    const size_t tn = std::strcspn(tran, " ");
-    const size_t xn = std::strcspn(text, " ");
-    short n = 0;
-    for (size_t i = 0; i < xn; ++i) n += isoemupper(static_cast<unsigned char>(text[i])) ? 1 : 0;
-    if (n >= 2) {
-      for (size_t i = 0; i < tn; ++i)
-        tran[i] = static_cast<char>(tooemupper(static_cast<unsigned char>(tran[i])));
-    } else if (n == 1 && isoemupper(Byte(text))) {
-      UpperFirst(tran);
-    }
-    tran += tn;
-    text += xn;
+    char* tran_end = tran + std::strcspn(tran, " ");
+    const std::string word(text, std::strcspn(text, " "));
+    const short n = UpperCount(word.c_str());
+    const char kept = *tran_end;
+    *tran_end = '\0';
+    if (n >= 2 || (n == 1 && isoemupper(Byte(word.c_str())))) Capitalise(tran, n);
+    *tran_end = kept;
+    tran = tran_end;
+    text += word.size();
     while (*tran == ' ') ++tran;
     while (*text == ' ') ++text;
   }

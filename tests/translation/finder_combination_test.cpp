@@ -84,8 +84,8 @@ TEST_F(FinderTest, CombinationOnlyEntryOpensItsCombinationsAndLeavesNoTag) {
 }
 
 // Under a word that opens many combinations the walk reads only the
-// articles whose next word is the sentence's next word: the match is
-// the same at the first occurrence, which reads them all, and at later
+// articles whose next word is the sentence's next word, from its first
+// occurrence on: the match is the same at the first occurrence and at later
 // ones, and only the articles read leave marks for the model loop.
 TEST_F(FinderTest, ManyCombinationsUnderOneWordReadOnlyThoseOfTheNextWord) {
   // The articles in the order of the shipped lexicon: a headword, then
