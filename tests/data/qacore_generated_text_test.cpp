@@ -183,6 +183,8 @@ TEST(QacoreGeneratedText, PhrasesOfTheLexiconComeBackAsTyped) {
       // time its first word is met or later.
       {"All rights reserved.", "All rights reserved."},
       {"We may publish revised versions.", "We may publish revised versions."},
+      // A plural group with a noun tail keeps its plural on the first word.
+      {"The cups of tea are hot.", "The cups of tea are hot."},
   };
   EXPECT_EQ(GeneratedLines(kLines), ExpectedLines(kLines));
 }

@@ -193,7 +193,7 @@ class EnInflection {
     }
     t_.CutAtDigit();
     if (LacksTypedPossessive(w_, t_.t)) t_.Append("'s");
-    if (held_ && (w_->egram_code == 'V' || w_->egram_code == 'N')) t_.Append(tail_);
+    if (held_ && (w_->egram_code == 'V' || w_->egram_code == 'N' || w_->egram_code == 'n')) t_.Append(tail_);
     qx::CopyText(w_->tran_buf, t_.t);
     w_->tran = w_->tran_buf;
   }
@@ -203,7 +203,8 @@ class EnInflection {
   // "in ...") is set aside, so that only the first word is inflected.
   void HoldTail() {
     if (char* blank = std::strchr(t_.t, ' ')) {
-      if (w_->egram_code == 'V' || (w_->egram_code == 'N' && qx::gener::BeginsNounTail(blank + 1))) {
+      if (w_->egram_code == 'V' ||
+          ((w_->egram_code == 'N' || w_->egram_code == 'n') && qx::gener::BeginsNounTail(blank + 1))) {
         qx::CopyText(tail_, blank);
         *blank = '\0';
         held_ = true;

@@ -499,7 +499,7 @@ short CEnGener::ChooseByGramCode(in_word* w, in_word* cur, short no_match, short
   tail[0] = '\0';
   bool held = false;
   if (char* blank = std::strchr(cur->tran, ' ')) {
-    if (letter == 'V' || (letter == 'N' && qx::gener::BeginsNounTail(blank + 1))) {
+    if (letter == 'V' || ((letter == 'N' || letter == 'n') && qx::gener::BeginsNounTail(blank + 1))) {
       qx::CopyText(tail, blank);
       *blank = '\0';
       held = true;
