@@ -15,6 +15,23 @@ uint64_t SortKey(const uint32_t head[2]) {
   return (static_cast<uint64_t>(__builtin_bswap32(head[0])) << 32) | __builtin_bswap32(head[1]);
 }
 
+// The sort key of a line's head: the 8 bytes as SortKey gives them, with
+// the bytes from the first '*' on (the end of the headword) taken as zero.
+// Groups hold their articles in the order of their headwords, and a
+// headword that continues ("ice cream") follows its shorter self ("ice")
+// in that order though its blank is below the '*' in the bytes; this key
+// orders the lines as the headwords are, so in such a group the key order
+// is the file order.
+uint64_t OrderKey(const uint32_t head[2]) {
+  const uint64_t k = SortKey(head);
+  constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
+  const uint64_t x = k ^ 0x2A2A2A2A2A2A2A2Aull;                 // a '*' byte becomes zero
+  const uint64_t stars = ~(((x & kLow7) + kLow7) | x | kLow7);  // the high bit of each zero byte
+  if (stars == 0) return k;
+  const int first = __builtin_clzll(stars) / 8;  // bytes before the first '*'
+  return first == 0 ? 0 : k & (~uint64_t{0} << (64 - 8 * first));
+}
+
 uint64_t RangeKey(int32_t begin, int32_t end) {
   return (static_cast<uint64_t>(static_cast<uint32_t>(begin)) << 32) | static_cast<uint32_t>(end);
 }
@@ -125,14 +142,18 @@ void LineIndex::OrderByHead(Lines* lines, int32_t end) {
   // Built aside and put in place at the end, so that a failed allocation
   // leaves the group as it was. The lines still to index are counted
   // first, so the keys and offsets are allocated once at their size.
-  const auto rest =
-      static_cast<size_t>(std::count(data_ + lines->next, data_ + std::max(end, lines->next), '\n'));
+  size_t rest = 0;
+  for (const char *p = data_ + lines->next, *stop = data_ + end; p < stop; ++rest) {
+    p = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(stop - p)));
+    if (p == nullptr) break;
+    ++p;
+  }
   std::vector<uint64_t> keys;
   std::vector<uint32_t> pos;
   keys.reserve(lines->line.size() + rest);
   pos.reserve(lines->line.size() + rest);
   for (const Line& line : lines->line) {
-    keys.push_back(SortKey(line.head));
+    keys.push_back(OrderKey(line.head));
     pos.push_back(line.pos);
   }
   // The rest of the group is read straight into the keys.
@@ -142,7 +163,7 @@ void LineIndex::OrderByHead(Lines* lines, int32_t end) {
     if (lf == nullptr) break;
     uint32_t head[2];
     Head(lf + 1, static_cast<size_t>(stop - lf - 1), head);
-    keys.push_back(SortKey(head));
+    keys.push_back(OrderKey(head));
     pos.push_back(static_cast<uint32_t>(lf - data_));
     p = lf + 1;
   }
@@ -150,6 +171,7 @@ void LineIndex::OrderByHead(Lines* lines, int32_t end) {
   // group that does not is sorted. Lines with equal keys may stand in any
   // order: a search takes the lowest offset among them.
   if (!std::is_sorted(keys.begin(), keys.end())) SortByKey(&keys, &pos);
+  lines->in_file_order = std::is_sorted(pos.begin(), pos.end());
   std::vector<uint64_t> samples;
   samples.reserve(keys.size() / kSampleStep + 1);
   for (size_t i = 0; i < keys.size(); i += kSampleStep) samples.push_back(keys[i]);
@@ -169,6 +191,11 @@ bool LineIndex::TailMatches(uint32_t pos, int32_t end, const char* key, size_t k
   return key_len <= 9 || std::memcmp(data_ + pos + 9, key + 9, key_len - 9) == 0;
 }
 
+bool LineIndex::WholeMatches(uint32_t pos, int32_t end, const char* key, size_t key_len) const {
+  if (pos + key_len > static_cast<size_t>(end)) return false;
+  return std::memcmp(data_ + pos + 1, key + 1, key_len - 1) == 0;
+}
+
 bool LineIndex::Matches(const Line& line, int32_t end, const char* key, size_t key_len,
                         const uint32_t want[2], const uint32_t mask[2]) const {
   if (((line.head[0] ^ want[0]) & mask[0]) != 0 || ((line.head[1] ^ want[1]) & mask[1]) != 0) return false;
@@ -182,7 +209,7 @@ int64_t LineIndex::FirstMatch(int32_t begin, int32_t end, const char* key, size_
     const uint64_t range = RangeKey(begin, end);
     const uint32_t* number = group_of_.Find(range);
     if (number == nullptr) {
-      groups_.push_back(Lines{{}, begin, false, {}, {}, {}});
+      groups_.push_back(Lines{{}, begin, false, false, {}, {}, {}});
       try {
         group_of_.Insert(range, static_cast<uint32_t>(groups_.size() - 1));
       } catch (const std::bad_alloc&) {
@@ -200,16 +227,21 @@ int64_t LineIndex::FirstMatch(int32_t begin, int32_t end, const char* key, size_
     if (!lines.ordered && (lines.next >= end || lines.line.size() >= kOrderedFrom)) OrderByHead(&lines, end);
     if (lines.ordered) {
       // The lines whose head begins with the key's first (up to 8) bytes
-      // follow each other in head order; the first match in file order is
-      // the one with the lowest offset.
-      const uint64_t low = SortKey(want) & SortKey(mask);
+      // follow each other in key order; the first match in file order is
+      // the one with the lowest offset, which is the first one met when
+      // the key order is the file order. The key of a line does not keep
+      // its bytes after a '*', so each line is compared whole.
+      const uint64_t low = OrderKey(want) & SortKey(mask);
       const uint64_t high = low | ~SortKey(mask);
       const std::vector<uint64_t>& keys = lines.head_keys;
       size_t at = LowerBound(keys, lines.head_samples, low);
       int64_t first = -1;
       for (; at < keys.size() && keys[at] <= high; ++at) {
         const uint32_t pos = lines.head_pos[at];
-        if ((first < 0 || pos < first) && TailMatches(pos, end, key, key_len)) first = pos;
+        if ((first < 0 || pos < first) && WholeMatches(pos, end, key, key_len)) {
+          first = pos;
+          if (lines.in_file_order) break;
+        }
       }
       return first;
     }

@@ -88,6 +88,7 @@ class LineIndex {
     // in rising order, and each line's offset beside it, so a search walks
     // only the lines that begin like the key.
     bool ordered = false;
+    bool in_file_order = false;  // the offsets rise with the keys
     std::vector<uint64_t> head_keys;
     std::vector<uint32_t> head_pos;
     // Every kSampleStep-th head key: a search finds its block of keys in
@@ -125,6 +126,9 @@ class LineIndex {
   // The bytes of the key past its head follow the line feed at pos, all of
   // them before end.
   bool TailMatches(uint32_t pos, int32_t end, const char* key, size_t key_len) const;
+  // All the bytes of the key after its line feed follow the line feed at
+  // pos, before end.
+  bool WholeMatches(uint32_t pos, int32_t end, const char* key, size_t key_len) const;
 
   const char* data_;
   size_t size_;

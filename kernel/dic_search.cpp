@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <bit>
 #include <cerrno>
 #include <climits>
@@ -377,6 +378,8 @@ DIC_HANDLE* dicopen(const char* path, short mode) {
   if (!path) return Fail(nullptr, kDicErrMemory);
   auto* dic = static_cast<DIC_HANDLE*>(std::calloc(1, sizeof(DIC_HANDLE)));
   if (!dic) return Fail(nullptr, kDicErrMemory);
+  static std::atomic<uint64_t> opened{0};
+  dic->serial = ++opened;
   // Reading needs no write access: a read-only dictionary file opens.
   dic->fd = ::open(path, O_RDONLY | O_CLOEXEC);
   if (dic->fd < 0) return Fail(dic, kDicErrIo);

@@ -65,6 +65,10 @@ struct DIC_HANDLE {
   int32_t rest_start;
   int32_t rest_from;
   int32_t rest_to;
+  // A number that no other dictionary opened by this process has, so that
+  // what a reader keeps about a dictionary is not taken for one opened
+  // later at the same address.
+  uint64_t serial;
 };
 
 extern "C" {

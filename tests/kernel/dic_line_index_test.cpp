@@ -137,6 +137,52 @@ TEST(LineIndex, GroupIndexedPartWayThenWholeFindsTheFirstMatchOfAScan) {
   }
 }
 
+// A dictionary's group holds its articles in the order of their headwords,
+// so a headword of several words follows its first word, whose '*' is
+// above the blank in the bytes ("ice*" before "ice cream*"), and a longer
+// word follows both. Searches in such a group, whole or by prefix, across
+// the first 8 bytes and past them, still find what a scan finds.
+TEST(LineIndex, GroupInHeadwordOrderFindsTheFirstMatchOfAScan) {
+  const char* lines[] = {"*0",           "ice*1",        "ice*2",   "ice\x01*3",   "ice age*4",
+                         "ice cream*5",  "ice creams*6", "ice+*7",  "ice-cold*8",  "iceberg*9",
+                         "icebergs*10",  "icebox*11",    "iced*12", "icefield*13", "icefield station*14",
+                         "icefields*15", "ices*16",      "ices*17"};
+  // Each article three times, as equal headwords stand in source order.
+  std::string data;
+  for (const char* line : lines)
+    for (int copy = 0; copy < 3; ++copy) data += std::string("\n") + line + std::string(copy, 'x');
+  LineIndex index(data.data(), data.size());
+  const int32_t end = static_cast<int32_t>(data.size());
+  ASSERT_EQ(index.FirstMatch(0, end, "\nzz", 3), -1);  // indexes the whole group
+  const char* keys[] = {"\n*",
+                        "\nice*",
+                        "\nice*2",
+                        "\nice ",
+                        "\nice c",
+                        "\nice cream*",
+                        "\nice cream*5x",
+                        "\nice creams",
+                        "\nice+*",
+                        "\nice-",
+                        "\niceb",
+                        "\nicebergs*",
+                        "\nicefield ",
+                        "\nicefield*",
+                        "\nicefields*",
+                        "\nices*18",
+                        "\nice\x01*",
+                        "\nice age*3xxxxx",
+                        "\nicf",
+                        "\nic",
+                        "\nice cream*4xxxxxy"};
+  for (const char* key : keys) {
+    const size_t n = std::strlen(key);
+    const size_t at = data.find(std::string(key, n));
+    const int64_t want = at == std::string::npos ? -1 : static_cast<int64_t>(at);
+    EXPECT_EQ(index.FirstMatch(0, end, key, n), want) << key + 1;
+  }
+}
+
 // The kept letter-index cells: a cell is handed out to be filled once and
 // then found again; a beginning that shares its slot pushes it out, and it
 // is to be filled again.

@@ -61,6 +61,45 @@ std::vector<uint32_t> NextWordHashes(DIC_HANDLE* dic, const char* key, size_t n,
   return hashes;
 }
 
+namespace {
+
+// The words an article read narrowly may have after the key, for the
+// record after it: its text in lower case, as typed, and the free word
+// '~', in byte order and each once.
+struct NextWords {
+  char lower[sizeof(in_word::text)];
+  const char* words[3];
+  size_t count = 0;
+  explicit NextWords(const in_word* next) {
+    qx::CopyText(lower, sizeof lower, next->text);
+    for (char* p = lower; *p != '\0'; ++p) *p = static_cast<char>(tooemlower(static_cast<unsigned char>(*p)));
+    const char* all[] = {lower, next->text, "~"};
+    std::sort(std::begin(all), std::end(all),
+              [](const char* a, const char* b) { return std::strcmp(a, b) < 0; });
+    for (const char* word : all)
+      if (word[0] != '\0' && (count == 0 || std::strcmp(word, words[count - 1]) != 0)) words[count++] = word;
+  }
+};
+
+}  // namespace
+
+// The hashes of the next word as typed and in lower case are worked out
+// in one pass, as WordHash would give them for the texts NextWords holds.
+bool CFinder::NextWordMayOpen(const std::vector<uint32_t>& hashes, const in_word* next) {
+  if (next == nullptr) return false;
+  auto holds = [&](uint32_t h) { return std::binary_search(hashes.begin(), hashes.end(), h); };
+  static const uint32_t free_word = WordHash("~");
+  if (holds(free_word)) return true;
+  if (next->text[0] == '\0') return false;
+  uint32_t typed = 2166136261u, lower = 2166136261u;
+  for (const char* p = next->text; *p != '\0' && *p != ' ' && *p != '*'; ++p) {
+    const auto c = static_cast<unsigned char>(*p);
+    typed = (typed ^ c) * 16777619u;
+    lower = (lower ^ static_cast<unsigned char>(tooemlower(c))) * 16777619u;
+  }
+  return holds(typed) || (lower != typed && holds(lower));
+}
+
 // The state of FindWordComb across the dictionaries of the list: the key
 // (the headword matched so far and a blank), the last matched record and
 // the key word it took.
@@ -159,7 +198,7 @@ in_word* CFinder::FindWordComb(char* article, char* key_in, short key_len, char*
     // does not begin with the key (most words open no combination).
     const bool has_run = art != nullptr && stroemancmp(art, cw.key, cw.klen, lang) == 0;
     if (has_run && dic != nullptr) {
-      run.assign(reinterpret_cast<const char*>(&dic), sizeof dic);
+      run.assign(reinterpret_cast<const char*>(&dic->serial), sizeof dic->serial);
       run.append(cw.key, cw.klen);
     }
     const in_word* next = NextWord(w);
@@ -169,7 +208,7 @@ in_word* CFinder::FindWordComb(char* article, char* key_in, short key_len, char*
       // pass; a run of more than one article is then read narrowly from the
       // start, as it will be each later time.
       std::vector<uint32_t> hashes =
-          NextWordHashes(dic, run.data() + sizeof dic, run.size() - sizeof dic, lang);
+          NextWordHashes(dic, run.data() + sizeof dic->serial, run.size() - sizeof dic->serial, lang);
       if (hashes.size() > static_cast<size_t>(kLongCombinationRun)) {
         known = long_runs_.emplace(run, std::move(hashes)).first;
       } else {
@@ -185,21 +224,15 @@ in_word* CFinder::FindWordComb(char* article, char* key_in, short key_len, char*
       // ends the walk as it would in the articles read in order. With no
       // next word nothing can match.
       if (next != nullptr) {
-        char lower[sizeof next->text];
-        qx::CopyText(lower, sizeof lower, next->text);
-        for (char* p = lower; *p != '\0'; ++p)
-          *p = static_cast<char>(tooemlower(static_cast<unsigned char>(*p)));
-        const char* words[] = {lower, next->text, "~"};
-        std::sort(std::begin(words), std::end(words),
-                  [](const char* a, const char* b) { return std::strcmp(a, b) < 0; });
+        const NextWords nw(next);
         const size_t base_len = cw.klen;
-        for (size_t i = 0; i < std::size(words) && cw.result == nullptr; ++i) {
-          const size_t n = std::strlen(words[i]);
-          if (n == 0 || base_len + n + 1 > sizeof cw.key ||
-              (i > 0 && std::strcmp(words[i], words[i - 1]) == 0) ||
-              !std::binary_search(known->second.begin(), known->second.end(), WordHash(words[i])))
+        for (size_t i = 0; i < nw.count && cw.result == nullptr; ++i) {
+          const char* word = nw.words[i];
+          const size_t n = std::strlen(word);
+          if (base_len + n + 1 > sizeof cw.key ||
+              !std::binary_search(known->second.begin(), known->second.end(), WordHash(word)))
             continue;
-          std::memcpy(cw.key + base_len, words[i], n + 1);
+          std::memcpy(cw.key + base_len, word, n + 1);
           cw.prefix = base_len + n;
           cw.whole_word = true;
           cw.narrow = true;

@@ -125,6 +125,20 @@ class QX_EXPORT CFinder : public CEngineBinding {
   // articles whose next word is the sentence's next word.
   std::unordered_map<std::string, std::vector<uint32_t>> long_runs_;
   std::string run_key_;  // the key of long_runs_ being looked up
+  // What the combination search of a word found the first time, kept for
+  // the later times with a list of one dictionary: no article after the
+  // word's own that begins with it, a long run (its hashes in long_runs_),
+  // or a short run that is read again each time. Keyed by the dictionary,
+  // the search flag and the word.
+  struct CombStart {
+    enum Kind : uint8_t { kNone, kShort, kLong } kind;
+    const std::vector<uint32_t>* hashes;  // for kLong
+  };
+  std::unordered_map<std::string, CombStart> comb_starts_;
+  std::string start_key_;  // the key of comb_starts_ being looked up
+  // Whether a long run's hashes hold the word after w as a next word:
+  // in lower case, as typed, or the free word.
+  static bool NextWordMayOpen(const std::vector<uint32_t>& hashes, const in_word* next);
   // Search cursor of dic_list.
   DIC_HANDLE* ListHit() const;
   void ForgetListHit();

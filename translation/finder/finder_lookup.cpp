@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
+#include "kernel/compare.h"
 #include "kernel/dic_search.h"
 #include "kernel/dic_system.h"
 #include "kernel/engine_settings.h"
@@ -68,18 +70,49 @@ void CFinder::LogUnknown(in_word* w, const char* key) {
 in_word* CFinder::SearchCombinations(in_word* w, in_word** prev, DIC_HANDLE* hit, short flag) {
   size_t n = std::strlen(key_buf);
   if (n + 2 > kFinderBufSize || hit == nullptr) return nullptr;
+  // With one dictionary the articles read depend only on it, the flag and
+  // the word: what the first search found decides the later ones without
+  // reading the dictionary, unless a long run may hold the next word.
+  const bool one_dictionary = ListHasOneDictionary();
+  CombStart* start = nullptr;
+  if (one_dictionary) {
+    start_key_.assign(reinterpret_cast<const char*>(&hit->serial), sizeof hit->serial);
+    start_key_.push_back(static_cast<char>(flag));
+    start_key_.append(key_buf, n);
+    auto known = comb_starts_.find(start_key_);
+    if (known != comb_starts_.end()) {
+      const CombStart& st = known->second;
+      if (st.kind == CombStart::kNone ||
+          (st.kind == CombStart::kLong && !NextWordMayOpen(*st.hashes, NextWord(w)))) {
+        SetListHit(hit);
+        return nullptr;
+      }
+    } else {
+      start = &comb_starts_.emplace(start_key_, CombStart{CombStart::kNone, nullptr}).first->second;
+    }
+  }
   key_buf[n] = ' ';
   key_buf[n + 1] = '\0';
   char* article;
-  if (ListHasOneDictionary() || flag == 1) {
+  if (one_dictionary || flag == 1) {
     article = ReadPastHeadword(hit, key_buf, n);
   } else {
     ForgetListHit();
     article = dic_find(dicsys, dic_list, key_buf, 1);
   }
+  std::string run;  // the run FindWordComb reads, met for the first time
+  if (start != nullptr && article != nullptr && stroemancmp(article, key_buf, n + 1, lang) == 0) {
+    start->kind = CombStart::kShort;
+    run.assign(reinterpret_cast<const char*>(&hit->serial), sizeof hit->serial);
+    run.append(key_buf, n + 1);
+  }
   in_word* r = nullptr;
   if (article != nullptr)
     r = FindWordComb(article, key_buf, static_cast<short>(n + 1), art_bufs[0], w, prev, flag);
+  if (!run.empty()) {
+    // FindWordComb keeps a long run's hashes on its first reading.
+    if (auto it = long_runs_.find(run); it != long_runs_.end()) *start = {CombStart::kLong, &it->second};
+  }
   if (r != nullptr) return r;
   SetListHit(hit);
   key_buf[n] = '\0';
