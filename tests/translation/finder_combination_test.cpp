@@ -121,6 +121,49 @@ TEST_F(FinderTest, ManyCombinationsUnderOneWordReadOnlyThoseOfTheNextWord) {
   EXPECT_EQ(marks, 1);
 }
 
+// What a word's first combination search found (nothing after it, one
+// word after it, many) decides its later searches: each later sentence
+// gets what a first search would give it. A dictionary loaded in the place
+// of another is searched afresh, though it may lie where the other lay.
+TEST_F(FinderTest, LaterSearchesOfAWordMatchAsItsFirst) {
+  std::string lexicon = "cold*A[]Acold\ncream*N[]Ncream\n" + std::string(kLexicon) + "ice*N[]Nice\n";
+  for (char c = 'a'; c <= 'z'; ++c) lexicon += std::string("ice ") + c + "ake*N[]Nx\n";
+  lexicon += "ice cream*N[]Nice cream\n";
+  Open({lexicon});
+  struct Case {
+    std::vector<std::string> words;
+    std::vector<std::string> want;
+  } cases[] = {
+      {{"dish", "food"}, {"dish", "food"}},
+      {{"cat", "food"}, {"cat food"}},
+      {{"cat", "dish"}, {"cat", "dish"}},
+      {{"ice", "cold"}, {"ice", "cold"}},
+      {{"ice", "cream"}, {"ice cream"}},
+      {{"ice", "Cream"}, {"ice Cream"}},
+      {{"ice", "bake", "dish"}, {"ice bake", "dish"}},
+  };
+  for (int round = 0; round < 2; ++round) {
+    for (const Case& c : cases) {
+      Sentence(c.words);
+      Lookup();
+      EXPECT_EQ(Texts(), c.want) << c.words[0] << " " << c.words[1] << ", round " << round;
+    }
+  }
+  // The dictionary is replaced by one whose "dish" opens a combination.
+  const std::string other = dir_ / "other.dic";
+  ASSERT_TRUE(WriteFile(dir_ / "other.txt", "dish*N[]Ndish\ndish food*N[]Nmeal\nfood*N[]Nfood\n"));
+  qxdict::DictOptions options;
+  options.kind = "C";
+  options.language = "EN";
+  std::string error;
+  ASSERT_EQ(qxdict::CompileFile(dir_ / "other.txt", other, options, &error), 0) << error;
+  ASSERT_EQ(dic_unload(engine_.dic_system, (dir_ / "d0.dic").c_str(), 0), nullptr);
+  ASSERT_NE(dic_load(engine_.dic_system, 1, other.c_str(), 0), nullptr);
+  Sentence({"dish", "food"});
+  Lookup();
+  EXPECT_EQ(Texts(), (std::vector<std::string>{"dish food"}));
+}
+
 TEST_F(FinderTest, LastWordBeforeTheEndOpensNoCombination) {
   Open({kLexicon});
   Sentence({"cat"});

@@ -47,11 +47,14 @@ uint32_t WordHash(const char* p) {
 }
 
 // The sorted hashes of the words that follow the key (n characters) in the
-// articles of dic that begin with it.
-std::vector<uint32_t> NextWordHashes(DIC_HANDLE* dic, const char* key, size_t n, const char* lang) {
+// articles of dic that begin with it: read on from art when it is the
+// dictionary's current article, as the walk would read them, else from the
+// first article that begins with the key.
+std::vector<uint32_t> NextWordHashes(DIC_HANDLE* dic, char* art, const char* key, size_t n,
+                                     const char* lang) {
   std::vector<uint32_t> hashes;
-  for (char* art = dicfind(dic, key, 1); art != nullptr && stroemancmp(art, key, n, lang) == 0;
-       art = dicnext(dic)) {
+  if (art == nullptr || art != dic->current) art = dicfind(dic, key, 1);
+  for (; art != nullptr && stroemancmp(art, key, n, lang) == 0; art = dicnext(dic)) {
     const char* p = art + n;
     while (*p == ' ') ++p;
     hashes.push_back(WordHash(p));
@@ -82,6 +85,29 @@ struct NextWords {
 };
 
 }  // namespace
+
+namespace {
+constexpr size_t kCombStartSlots = size_t{1} << 12;
+}  // namespace
+
+void CFinder::FreeCombStarts::operator()(CombStart* slots) const { std::free(slots); }
+
+bool CFinder::Holds(const CombStart& slot, uint64_t serial, short flag, const char* word, size_t len) {
+  return slot.len == len && slot.serial == serial && slot.flag == flag &&
+         std::memcmp(slot.word, word, len) == 0;
+}
+
+CFinder::CombStart* CFinder::CombStartSlot(uint64_t serial, short flag, const char* word, size_t len) {
+  if (len == 0 || len >= CombStart::kWord) return nullptr;
+  if (!comb_starts_) {
+    // Zeroed by calloc: the slots a run never uses are never touched.
+    comb_starts_.reset(static_cast<CombStart*>(std::calloc(kCombStartSlots, sizeof(CombStart))));
+    if (!comb_starts_) return nullptr;
+  }
+  uint64_t h = 14695981039346656037ull ^ serial ^ (static_cast<uint64_t>(static_cast<uint16_t>(flag)) << 48);
+  for (size_t i = 0; i < len; ++i) h = (h ^ static_cast<unsigned char>(word[i])) * 1099511628211ull;
+  return &comb_starts_[(h ^ (h >> 29)) & (kCombStartSlots - 1)];
+}
 
 // The hashes of the next word as typed and in lower case are worked out
 // in one pass, as WordHash would give them for the texts NextWords holds.
@@ -208,7 +234,7 @@ in_word* CFinder::FindWordComb(char* article, char* key_in, short key_len, char*
       // pass; a run of more than one article is then read narrowly from the
       // start, as it will be each later time.
       std::vector<uint32_t> hashes =
-          NextWordHashes(dic, run.data() + sizeof dic->serial, run.size() - sizeof dic->serial, lang);
+          NextWordHashes(dic, art, run.data() + sizeof dic->serial, run.size() - sizeof dic->serial, lang);
       if (hashes.size() > static_cast<size_t>(kLongCombinationRun)) {
         known = long_runs_.emplace(run, std::move(hashes)).first;
       } else {

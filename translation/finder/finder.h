@@ -128,14 +128,28 @@ class QX_EXPORT CFinder : public CEngineBinding {
   // What the combination search of a word found the first time, kept for
   // the later times with a list of one dictionary: no article after the
   // word's own that begins with it, a long run (its hashes in long_runs_),
-  // or a short run that is read again each time. Keyed by the dictionary,
-  // the search flag and the word.
+  // or a short run that is read again each time. Kept by the dictionary,
+  // the search flag and the word, in a table of a few thousand slots where
+  // a newer word takes the slot of an older one.
   struct CombStart {
-    enum Kind : uint8_t { kNone, kShort, kLong } kind;
+    enum Kind : uint8_t { kNone, kShort, kLong };
+    static constexpr size_t kWord = 38;  // longer words are not kept
+    uint64_t serial;
     const std::vector<uint32_t>* hashes;  // for kLong
+    uint8_t len;                          // 0 for an empty slot
+    int8_t flag;
+    Kind kind;
+    char word[kWord - 1];
   };
-  std::unordered_map<std::string, CombStart> comb_starts_;
-  std::string start_key_;  // the key of comb_starts_ being looked up
+  struct FreeCombStarts {
+    void operator()(CombStart* slots) const;
+  };
+  std::unique_ptr<CombStart[], FreeCombStarts> comb_starts_;
+  // The slot for the word (len characters) searched with flag in the
+  // dictionary of serial: the table is made on first use; NULL without
+  // memory or for a word too long to keep.
+  CombStart* CombStartSlot(uint64_t serial, short flag, const char* word, size_t len);
+  static bool Holds(const CombStart& slot, uint64_t serial, short flag, const char* word, size_t len);
   // Whether a long run's hashes hold the word after w as a next word:
   // in lower case, as typed, or the free word.
   static bool NextWordMayOpen(const std::vector<uint32_t>& hashes, const in_word* next);

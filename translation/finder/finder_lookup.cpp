@@ -74,21 +74,17 @@ in_word* CFinder::SearchCombinations(in_word* w, in_word** prev, DIC_HANDLE* hit
   // the word: what the first search found decides the later ones without
   // reading the dictionary, unless a long run may hold the next word.
   const bool one_dictionary = ListHasOneDictionary();
-  CombStart* start = nullptr;
+  char word[CombStart::kWord];  // the word, when its search is to be kept
+  word[0] = '\0';
   if (one_dictionary) {
-    start_key_.assign(reinterpret_cast<const char*>(&hit->serial), sizeof hit->serial);
-    start_key_.push_back(static_cast<char>(flag));
-    start_key_.append(key_buf, n);
-    auto known = comb_starts_.find(start_key_);
-    if (known != comb_starts_.end()) {
-      const CombStart& st = known->second;
-      if (st.kind == CombStart::kNone ||
-          (st.kind == CombStart::kLong && !NextWordMayOpen(*st.hashes, NextWord(w)))) {
+    if (const CombStart* known = CombStartSlot(hit->serial, flag, key_buf, n)) {
+      if (!Holds(*known, hit->serial, flag, key_buf, n)) {
+        std::memcpy(word, key_buf, n + 1);
+      } else if (known->kind == CombStart::kNone ||
+                 (known->kind == CombStart::kLong && !NextWordMayOpen(*known->hashes, NextWord(w)))) {
         SetListHit(hit);
         return nullptr;
       }
-    } else {
-      start = &comb_starts_.emplace(start_key_, CombStart{CombStart::kNone, nullptr}).first->second;
     }
   }
   key_buf[n] = ' ';
@@ -100,18 +96,32 @@ in_word* CFinder::SearchCombinations(in_word* w, in_word** prev, DIC_HANDLE* hit
     ForgetListHit();
     article = dic_find(dicsys, dic_list, key_buf, 1);
   }
+  CombStart::Kind kind = CombStart::kNone;
   std::string run;  // the run FindWordComb reads, met for the first time
-  if (start != nullptr && article != nullptr && stroemancmp(article, key_buf, n + 1, lang) == 0) {
-    start->kind = CombStart::kShort;
+  if (word[0] != '\0' && article != nullptr && stroemancmp(article, key_buf, n + 1, lang) == 0) {
+    kind = CombStart::kShort;
     run.assign(reinterpret_cast<const char*>(&hit->serial), sizeof hit->serial);
     run.append(key_buf, n + 1);
   }
   in_word* r = nullptr;
   if (article != nullptr)
     r = FindWordComb(article, key_buf, static_cast<short>(n + 1), art_bufs[0], w, prev, flag);
-  if (!run.empty()) {
-    // FindWordComb keeps a long run's hashes on its first reading.
-    if (auto it = long_runs_.find(run); it != long_runs_.end()) *start = {CombStart::kLong, &it->second};
+  if (word[0] != '\0') {
+    // FindWordComb keeps a long run's hashes on its first reading. The slot
+    // is taken now, as the search may have kept other words meanwhile.
+    const std::vector<uint32_t>* hashes = nullptr;
+    if (auto it = run.empty() ? long_runs_.end() : long_runs_.find(run); it != long_runs_.end()) {
+      kind = CombStart::kLong;
+      hashes = &it->second;
+    }
+    if (CombStart* slot = CombStartSlot(hit->serial, flag, word, n)) {
+      slot->serial = hit->serial;
+      slot->hashes = hashes;
+      slot->len = static_cast<uint8_t>(n);
+      slot->flag = static_cast<int8_t>(flag);
+      slot->kind = kind;
+      std::memcpy(slot->word, word, n);
+    }
   }
   if (r != nullptr) return r;
   SetListHit(hit);
