@@ -122,13 +122,13 @@ TEST_F(FinderTest, ManyCombinationsUnderOneWordReadOnlyThoseOfTheNextWord) {
 }
 
 // What a word's first combination search found (nothing after it, one
-// word after it, many) decides its later searches: each later sentence
-// gets what a first search would give it. A dictionary loaded in the place
+// word after it, many, and the words after those) decides its later
+// searches: each later sentence gets what a first search would give it. A dictionary loaded in the place
 // of another is searched afresh, though it may lie where the other lay.
 TEST_F(FinderTest, LaterSearchesOfAWordMatchAsItsFirst) {
   std::string lexicon = "cold*A[]Acold\ncream*N[]Ncream\n" + std::string(kLexicon) + "ice*N[]Nice\n";
   for (char c = 'a'; c <= 'z'; ++c) lexicon += std::string("ice ") + c + "ake*N[]Nx\n";
-  lexicon += "ice cream*N[]Nice cream\n";
+  lexicon += "ice berg lettuce*N[]Nlettuce\nice cream*N[]Nice cream\nlettuce*N[]Nlettuce\n";
   Open({lexicon});
   struct Case {
     std::vector<std::string> words;
@@ -141,6 +141,8 @@ TEST_F(FinderTest, LaterSearchesOfAWordMatchAsItsFirst) {
       {{"ice", "cream"}, {"ice cream"}},
       {{"ice", "Cream"}, {"ice Cream"}},
       {{"ice", "bake", "dish"}, {"ice bake", "dish"}},
+      {{"ice", "berg", "lettuce"}, {"ice berg lettuce"}},
+      {{"ice", "berg", "dish"}, {"ice", "berg", "dish"}},
   };
   for (int round = 0; round < 2; ++round) {
     for (const Case& c : cases) {

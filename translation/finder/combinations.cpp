@@ -46,22 +46,46 @@ uint32_t WordHash(const char* p) {
   return h;
 }
 
+namespace {
+
+// The hash of an empty word: an article's headword that ends after a word
+// has it as the hash of the word after that one.
+constexpr uint32_t kNoWordHash = 2166136261u;
+
+// Reads a word of a headword from p on (blanks before it skipped): its
+// hash, as WordHash gives it, and where it ends.
+uint32_t HeadwordWord(const char** p) {
+  const char* q = *p;
+  while (*q == ' ') ++q;
+  uint32_t h = kNoWordHash;
+  for (; *q != '\0' && *q != ' ' && *q != '*'; ++q) h = (h ^ static_cast<unsigned char>(*q)) * 16777619u;
+  *p = q;
+  return h;
+}
+
+uint64_t PairHash(uint32_t first, uint32_t second) { return static_cast<uint64_t>(first) << 32 | second; }
+
+}  // namespace
+
 // The sorted hashes of the words that follow the key (n characters) in the
-// articles of dic that begin with it: read on from art when it is the
-// dictionary's current article, as the walk would read them, else from the
-// first article that begins with the key.
-std::vector<uint32_t> NextWordHashes(DIC_HANDLE* dic, char* art, const char* key, size_t n,
-                                     const char* lang) {
-  std::vector<uint32_t> hashes;
+// articles of dic that begin with it, and of those words with the word
+// after each: read on from art when it is the dictionary's current article,
+// as the walk would read them, else from the first article that begins with
+// the key.
+CFinder::CombRun CFinder::ReadCombRun(DIC_HANDLE* dic, char* art, const char* key, size_t n) const {
+  CombRun run;
   if (art == nullptr || art != dic->current) art = dicfind(dic, key, 1);
-  for (; art != nullptr && stroemancmp(art, key, n, lang) == 0; art = dicnext(dic)) {
+  for (; art != nullptr && SameStart(art, key, n); art = dicnext(dic)) {
     const char* p = art + n;
-    while (*p == ' ') ++p;
-    hashes.push_back(WordHash(p));
+    const uint32_t first = HeadwordWord(&p);
+    run.next.push_back(first);
+    run.pairs.push_back(PairHash(first, HeadwordWord(&p)));
   }
-  std::sort(hashes.begin(), hashes.end());
-  hashes.erase(std::unique(hashes.begin(), hashes.end()), hashes.end());
-  return hashes;
+  std::sort(run.next.begin(), run.next.end());
+  run.next.erase(std::unique(run.next.begin(), run.next.end()), run.next.end());
+  std::sort(run.pairs.begin(), run.pairs.end());
+  run.pairs.erase(std::unique(run.pairs.begin(), run.pairs.end()), run.pairs.end());
+  return run;
 }
 
 namespace {
@@ -84,10 +108,23 @@ struct NextWords {
   }
 };
 
-}  // namespace
+// Whether any of the hashes of a record's text, as typed or in lower case,
+// worked out in one pass as WordHash would give them for the texts
+// NextWords holds, is one that holds() accepts.
+template <typename Holds>
+bool AnyTextHash(const in_word* w, Holds holds) {
+  if (w == nullptr || w->text[0] == '\0') return false;
+  uint32_t typed = kNoWordHash, lower = kNoWordHash;
+  for (const char* p = w->text; *p != '\0' && *p != ' ' && *p != '*'; ++p) {
+    const auto c = static_cast<unsigned char>(*p);
+    typed = (typed ^ c) * 16777619u;
+    lower = (lower ^ static_cast<unsigned char>(tooemlower(c))) * 16777619u;
+  }
+  return holds(typed) || (lower != typed && holds(lower));
+}
 
-namespace {
 constexpr size_t kCombStartSlots = size_t{1} << 12;
+
 }  // namespace
 
 void CFinder::FreeCombStarts::operator()(CombStart* slots) const { std::free(slots); }
@@ -109,21 +146,25 @@ CFinder::CombStart* CFinder::CombStartSlot(uint64_t serial, short flag, const ch
   return &comb_starts_[(h ^ (h >> 29)) & (kCombStartSlots - 1)];
 }
 
-// The hashes of the next word as typed and in lower case are worked out
-// in one pass, as WordHash would give them for the texts NextWords holds.
-bool CFinder::NextWordMayOpen(const std::vector<uint32_t>& hashes, const in_word* next) {
+bool CFinder::SameStart(const char* art, const char* key, size_t n) const {
+  // Equal bytes are the common case and compare equal in any case.
+  return std::strncmp(art, key, n) == 0 || stroemancmp(art, key, n, lang) == 0;
+}
+
+bool CFinder::NextWordMayOpen(const CombRun& run, const in_word* next) {
   if (next == nullptr) return false;
-  auto holds = [&](uint32_t h) { return std::binary_search(hashes.begin(), hashes.end(), h); };
+  auto holds = [&](uint32_t h) { return std::binary_search(run.next.begin(), run.next.end(), h); };
   static const uint32_t free_word = WordHash("~");
-  if (holds(free_word)) return true;
-  if (next->text[0] == '\0') return false;
-  uint32_t typed = 2166136261u, lower = 2166136261u;
-  for (const char* p = next->text; *p != '\0' && *p != ' ' && *p != '*'; ++p) {
-    const auto c = static_cast<unsigned char>(*p);
-    typed = (typed ^ c) * 16777619u;
-    lower = (lower ^ static_cast<unsigned char>(tooemlower(c))) * 16777619u;
-  }
-  return holds(typed) || (lower != typed && holds(lower));
+  return holds(free_word) || AnyTextHash(next, holds);
+}
+
+bool CFinder::PairMayGoOn(const CombRun& run, const char* word, const in_word* after) {
+  const uint32_t first = WordHash(word);
+  auto holds = [&](uint32_t second) {
+    return std::binary_search(run.pairs.begin(), run.pairs.end(), PairHash(first, second));
+  };
+  static const uint32_t free_word = WordHash("~");
+  return holds(kNoWordHash) || holds(free_word) || AnyTextHash(after, holds);
 }
 
 // The state of FindWordComb across the dictionaries of the list: the key
@@ -170,7 +211,7 @@ bool MayFollow(const in_word* pos, const char* rest) {
 // model is kept on the word; a headword whose rest matches the sentence
 // becomes the result, and then only longer headwords can follow.
 void CFinder::WalkCombinations(char* art, DIC_HANDLE* dic, CombWalk* cw) {
-  while (art != nullptr && cw->kw == nullptr && stroemancmp(art, cw->key, cw->prefix, lang) == 0 &&
+  while (art != nullptr && cw->kw == nullptr && SameStart(art, cw->key, cw->prefix) &&
          (!cw->whole_word || art[cw->prefix] == ' ' || art[cw->prefix] == '*')) {
     const char* rest = art + cw->klen;
     if (cw->narrow && !MayFollow(cw->pos, rest)) {
@@ -222,7 +263,7 @@ in_word* CFinder::FindWordComb(char* article, char* key_in, short key_len, char*
   for (;;) {
     // The run of this key: none in this dictionary when the article found
     // does not begin with the key (most words open no combination).
-    const bool has_run = art != nullptr && stroemancmp(art, cw.key, cw.klen, lang) == 0;
+    const bool has_run = art != nullptr && SameStart(art, cw.key, cw.klen);
     if (has_run && dic != nullptr) {
       run.assign(reinterpret_cast<const char*>(&dic->serial), sizeof dic->serial);
       run.append(cw.key, cw.klen);
@@ -233,10 +274,9 @@ in_word* CFinder::FindWordComb(char* article, char* key_in, short key_len, char*
       // A run met for the first time: the words after its key are read in one
       // pass; a run of more than one article is then read narrowly from the
       // start, as it will be each later time.
-      std::vector<uint32_t> hashes =
-          NextWordHashes(dic, art, run.data() + sizeof dic->serial, run.size() - sizeof dic->serial, lang);
-      if (hashes.size() > static_cast<size_t>(kLongCombinationRun)) {
-        known = long_runs_.emplace(run, std::move(hashes)).first;
+      CombRun found = ReadCombRun(dic, art, run.data() + sizeof dic->serial, run.size() - sizeof dic->serial);
+      if (found.next.size() > static_cast<size_t>(kLongCombinationRun)) {
+        known = long_runs_.emplace(run, std::move(found)).first;
       } else {
         art = dicfind(dic, cw.key, 1);
       }
@@ -256,7 +296,9 @@ in_word* CFinder::FindWordComb(char* article, char* key_in, short key_len, char*
           const char* word = nw.words[i];
           const size_t n = std::strlen(word);
           if (base_len + n + 1 > sizeof cw.key ||
-              !std::binary_search(known->second.begin(), known->second.end(), WordHash(word)))
+              !std::binary_search(known->second.next.begin(), known->second.next.end(), WordHash(word)) ||
+              (std::strcmp(word, "~") != 0 &&
+               !PairMayGoOn(known->second, word, NextWord(const_cast<in_word*>(next)))))
             continue;
           std::memcpy(cw.key + base_len, word, n + 1);
           cw.prefix = base_len + n;

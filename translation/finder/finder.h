@@ -122,12 +122,17 @@ class QX_EXPORT CFinder : public CEngineBinding {
   // Runs of combination articles (a dictionary and the key that opens them)
   // with more than kLongCombinationRun different words after the key, and
   // the hashes of those words: under such a key the walk reads only the
-  // articles whose next word is the sentence's next word.
-  std::unordered_map<std::string, std::vector<uint32_t>> long_runs_;
+  // articles whose next word is the sentence's next word, and of those only
+  // the ones that end with it or whose word after it may follow too.
+  struct CombRun {
+    std::vector<uint32_t> next;   // the hashes of the words after the key, sorted
+    std::vector<uint64_t> pairs;  // each such hash with that of the word after it, sorted
+  };
+  std::unordered_map<std::string, CombRun> long_runs_;
   std::string run_key_;  // the key of long_runs_ being looked up
   // What the combination search of a word found the first time, kept for
   // the later times with a list of one dictionary: no article after the
-  // word's own that begins with it, a long run (its hashes in long_runs_),
+  // word's own that begins with it, a long run (kept in long_runs_),
   // or a short run that is read again each time. Kept by the dictionary,
   // the search flag and the word, in a table of a few thousand slots where
   // a newer word takes the slot of an older one.
@@ -135,8 +140,8 @@ class QX_EXPORT CFinder : public CEngineBinding {
     enum Kind : uint8_t { kNone, kShort, kLong };
     static constexpr size_t kWord = 38;  // longer words are not kept
     uint64_t serial;
-    const std::vector<uint32_t>* hashes;  // for kLong
-    uint8_t len;                          // 0 for an empty slot
+    const CombRun* run;  // for kLong
+    uint8_t len;         // 0 for an empty slot
     int8_t flag;
     Kind kind;
     char word[kWord - 1];
@@ -150,9 +155,19 @@ class QX_EXPORT CFinder : public CEngineBinding {
   // memory or for a word too long to keep.
   CombStart* CombStartSlot(uint64_t serial, short flag, const char* word, size_t len);
   static bool Holds(const CombStart& slot, uint64_t serial, short flag, const char* word, size_t len);
-  // Whether a long run's hashes hold the word after w as a next word:
-  // in lower case, as typed, or the free word.
-  static bool NextWordMayOpen(const std::vector<uint32_t>& hashes, const in_word* next);
+  // Whether a long run holds the word after the key's word as a next
+  // word: in lower case, as typed, or the free word.
+  static bool NextWordMayOpen(const CombRun& run, const in_word* next);
+  // Whether an article of a long run that goes on with word (a next word
+  // of the run) ends there, or goes on with the free word or the word after
+  // (in lower case or as typed).
+  static bool PairMayGoOn(const CombRun& run, const char* word, const in_word* after);
+  // The article begins with the n characters of key, letter case and
+  // accents aside, as the combination walk compares them.
+  bool SameStart(const char* art, const char* key, size_t n) const;
+  // The words after the key (n characters) in the articles of dic that
+  // begin with it, read from art when it is the current article.
+  CombRun ReadCombRun(DIC_HANDLE* dic, char* art, const char* key, size_t n) const;
   // Search cursor of dic_list.
   DIC_HANDLE* ListHit() const;
   void ForgetListHit();

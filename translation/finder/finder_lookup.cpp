@@ -81,7 +81,7 @@ in_word* CFinder::SearchCombinations(in_word* w, in_word** prev, DIC_HANDLE* hit
       if (!Holds(*known, hit->serial, flag, key_buf, n)) {
         std::memcpy(word, key_buf, n + 1);
       } else if (known->kind == CombStart::kNone ||
-                 (known->kind == CombStart::kLong && !NextWordMayOpen(*known->hashes, NextWord(w)))) {
+                 (known->kind == CombStart::kLong && !NextWordMayOpen(*known->run, NextWord(w)))) {
         SetListHit(hit);
         return nullptr;
       }
@@ -98,7 +98,7 @@ in_word* CFinder::SearchCombinations(in_word* w, in_word** prev, DIC_HANDLE* hit
   }
   CombStart::Kind kind = CombStart::kNone;
   std::string run;  // the run FindWordComb reads, met for the first time
-  if (word[0] != '\0' && article != nullptr && stroemancmp(article, key_buf, n + 1, lang) == 0) {
+  if (word[0] != '\0' && article != nullptr && SameStart(article, key_buf, n + 1)) {
     kind = CombStart::kShort;
     run.assign(reinterpret_cast<const char*>(&hit->serial), sizeof hit->serial);
     run.append(key_buf, n + 1);
@@ -109,14 +109,14 @@ in_word* CFinder::SearchCombinations(in_word* w, in_word** prev, DIC_HANDLE* hit
   if (word[0] != '\0') {
     // FindWordComb keeps a long run's hashes on its first reading. The slot
     // is taken now, as the search may have kept other words meanwhile.
-    const std::vector<uint32_t>* hashes = nullptr;
+    const CombRun* long_run = nullptr;
     if (auto it = run.empty() ? long_runs_.end() : long_runs_.find(run); it != long_runs_.end()) {
       kind = CombStart::kLong;
-      hashes = &it->second;
+      long_run = &it->second;
     }
     if (CombStart* slot = CombStartSlot(hit->serial, flag, word, n)) {
       slot->serial = hit->serial;
-      slot->hashes = hashes;
+      slot->run = long_run;
       slot->len = static_cast<uint8_t>(n);
       slot->flag = static_cast<int8_t>(flag);
       slot->kind = kind;
