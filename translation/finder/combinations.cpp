@@ -269,21 +269,23 @@ in_word* CFinder::FindWordComb(char* article, char* key_in, short key_len, char*
       run.append(cw.key, cw.klen);
     }
     const in_word* next = NextWord(w);
-    auto known = has_run && dic != nullptr ? long_runs_.find(run) : long_runs_.end();
-    if (has_run && dic != nullptr && known == long_runs_.end()) {
+    auto known = has_run && dic != nullptr ? comb_runs_.find(run) : comb_runs_.end();
+    if (has_run && dic != nullptr && known == comb_runs_.end()) {
       // A run met for the first time: the words after its key are read in one
       // pass; a run of more than one article is then read narrowly from the
-      // start, as it will be each later time.
+      // start, as it will be each later time. Another run is read in order,
+      // from its first article again.
       CombRun found = ReadCombRun(dic, art, run.data() + sizeof dic->serial, run.size() - sizeof dic->serial);
-      if (found.next.size() > static_cast<size_t>(kLongCombinationRun)) {
-        known = long_runs_.emplace(run, std::move(found)).first;
-      } else {
+      found.narrow = found.next.size() > static_cast<size_t>(kLongCombinationRun);
+      if (!found.narrow) {
+        found = CombRun{};
         art = dicfind(dic, cw.key, 1);
       }
+      known = comb_runs_.emplace(run, std::move(found)).first;
     }
     if (!has_run) {
       // Nothing to read here.
-    } else if (known != long_runs_.end()) {
+    } else if (known != comb_runs_.end() && known->second.narrow) {
       // A long run: the articles whose next word is the sentence's next
       // word in lower case, as typed, and the free word, in the order of
       // the dictionary, each group found by a search of its own. A match

@@ -46,7 +46,7 @@ short CFinder::OpenFinder(CKernelEngine* e) {
 }
 
 void CFinder::CloseFinder() {
-  long_runs_.clear();
+  comb_runs_.clear();
   comb_starts_.reset();
   for (char*& buf : art_bufs) buf = nullptr;
   key_buf = comb_buf = comb_buf2 = nullptr;

@@ -119,20 +119,22 @@ class QX_EXPORT CFinder : public CEngineBinding {
   // Set by HandleWc when it placed or released the key word handed to it;
   // otherwise the caller puts the key word back where it was.
   bool key_word_taken = false;
-  // Runs of combination articles (a dictionary and the key that opens them)
-  // with more than kLongCombinationRun different words after the key, and
-  // the hashes of those words: under such a key the walk reads only the
-  // articles whose next word is the sentence's next word, and of those only
-  // the ones that end with it or whose word after it may follow too.
+  // Runs of combination articles met so far, under their dictionary and
+  // the key that opens them. A run with more than kLongCombinationRun
+  // different words after the key is read narrowly: only the articles whose
+  // next word is the sentence's next word, and of those only the ones that
+  // end with it or whose word after it may follow too. Another run is read
+  // in order.
   struct CombRun {
     std::vector<uint32_t> next;   // the hashes of the words after the key, sorted
     std::vector<uint64_t> pairs;  // each such hash with that of the word after it, sorted
+    bool narrow = false;          // read narrowly; next and pairs are kept only then
   };
-  std::unordered_map<std::string, CombRun> long_runs_;
-  std::string run_key_;  // the key of long_runs_ being looked up
+  std::unordered_map<std::string, CombRun> comb_runs_;
+  std::string run_key_;  // the key of comb_runs_ being looked up
   // What the combination search of a word found the first time, kept for
   // the later times with a list of one dictionary: no article after the
-  // word's own that begins with it, a long run (kept in long_runs_),
+  // word's own that begins with it, a long run (kept in comb_runs_),
   // or a short run that is read again each time. Kept by the dictionary,
   // the search flag and the word, in a table of a few thousand slots where
   // a newer word takes the slot of an older one.

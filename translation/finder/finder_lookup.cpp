@@ -110,7 +110,8 @@ in_word* CFinder::SearchCombinations(in_word* w, in_word** prev, DIC_HANDLE* hit
     // FindWordComb keeps a long run's hashes on its first reading. The slot
     // is taken now, as the search may have kept other words meanwhile.
     const CombRun* long_run = nullptr;
-    if (auto it = run.empty() ? long_runs_.end() : long_runs_.find(run); it != long_runs_.end()) {
+    if (auto it = run.empty() ? comb_runs_.end() : comb_runs_.find(run);
+        it != comb_runs_.end() && it->second.narrow) {
       kind = CombStart::kLong;
       long_run = &it->second;
     }
