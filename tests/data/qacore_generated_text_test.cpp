@@ -185,6 +185,13 @@ TEST(QacoreGeneratedText, PhrasesOfTheLexiconComeBackAsTyped) {
       {"We may publish revised versions.", "We may publish revised versions."},
       // A plural group with a noun tail keeps its plural on the first word.
       {"The cups of tea are hot.", "The cups of tea are hot."},
+      // A plural group that the regular spelling would miss, on its last word
+      // or on its first before a tail, and the singulars of both.
+      {"The best men won.", "The best men won."},
+      {"My best man is here.", "My best man is here."},
+      {"The alter egos met.", "The alter egos met."},
+      {"Men of letters read books.", "Men of letters read books."},
+      {"A man of letters reads books.", "A man of letters reads books."},
   };
   EXPECT_EQ(GeneratedLines(kLines), ExpectedLines(kLines));
 }
