@@ -206,6 +206,10 @@ TEST(QacoreGeneratedText, AnSFormOfANounVerbKeepsItsNumber) {
       {"My sister works in a hospital.", "My sister works in a hospital."},
       {"She has written three books.", "She has written three books."},
       {"Wash your hands before dinner.", "Wash your hands before dinner."},
+      // "lives" names the noun "life" as its base: read as a verb after
+      // "who" it keeps its -s all the same.
+      {"The man who lives next door is old.", "The man who lives next door is old."},
+      {"He lives next door.", "He lives next door."},
   };
   EXPECT_EQ(GeneratedLines(kLines), ExpectedLines(kLines));
 }
