@@ -164,11 +164,10 @@ void drop_unlinked_word(in_word* w);
 // is NULL), or empties the queue when there is none.
 void repair_queue_tail(QUE_HEAD* q, QUE* last);
 
-// Whether `tag`, the tag a word is about to leave (or the base reading's
-// letter), may take the place of its previous tag. An -s form of a word that
-// is both noun and verb keeps 'z' there while it stands at its dictionary
-// reading 'Z': a later verb reading reads the 'z' to drop the plural that
-// the noun reading gave.
+// Whether `tag`, the tag a word is about to leave, may take the place of its
+// previous tag. An -s form of a word that is both noun and verb keeps 'z'
+// there while it stands at its dictionary reading 'Z': a later verb reading
+// reads the 'z' to drop the plural that the noun reading gave.
 inline bool takes_prev_tag(const in_word* w, uint8_t tag) { return !(w->prev_tag == 'z' && tag == 'Z'); }
 
 // The build of copysynw, calling visit(w) on every word it enters before

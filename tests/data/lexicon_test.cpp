@@ -217,9 +217,14 @@ TEST_F(LexiconTest, TranslationHoldsTheReadingsOfTheWord) {
     const char* word;
     const char* translation;
   } cases[] = {
-      {"run", "Vrun/Nrun"},       {"cats", "Ncat"}, {"ran", "Vrun"}, {"the", "Tthe"},
+      {"run", "Vrun/Nrun"},
+      {"cats", "Ncat"},
+      {"ran", "Vrun"},
+      {"the", "Tthe"},
       {"can't", "can't"},  // cut back to "can" by the contraction expansion
       {"human", "Nhuman/Ahuman"},
+      // a group's plural that the generator's regular spelling would miss
+      {"best men", "Nbest man3best men"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.word);

@@ -185,6 +185,13 @@ TEST(QacoreGeneratedText, PhrasesOfTheLexiconComeBackAsTyped) {
       {"We may publish revised versions.", "We may publish revised versions."},
       // A plural group with a noun tail keeps its plural on the first word.
       {"The cups of tea are hot.", "The cups of tea are hot."},
+      // A plural group that the regular spelling would miss, on its last word
+      // or on its first before a tail, and the singulars of both.
+      {"The best men won.", "The best men won."},
+      {"My best man is here.", "My best man is here."},
+      {"The alter egos met.", "The alter egos met."},
+      {"Men of letters read books.", "Men of letters read books."},
+      {"A man of letters reads books.", "A man of letters reads books."},
   };
   EXPECT_EQ(GeneratedLines(kLines), ExpectedLines(kLines));
 }
@@ -199,6 +206,10 @@ TEST(QacoreGeneratedText, AnSFormOfANounVerbKeepsItsNumber) {
       {"My sister works in a hospital.", "My sister works in a hospital."},
       {"She has written three books.", "She has written three books."},
       {"Wash your hands before dinner.", "Wash your hands before dinner."},
+      // "lives" names the noun "life" as its base: read as a verb after
+      // "who" it keeps its -s all the same.
+      {"The man who lives next door is old.", "The man who lives next door is old."},
+      {"He lives next door.", "He lives next door."},
   };
   EXPECT_EQ(GeneratedLines(kLines), ExpectedLines(kLines));
 }

@@ -96,6 +96,23 @@ TEST_F(FinderTest, SourceFieldGivesTheBaseFormAndItsArticle) {
   EXPECT_EQ(w->status, 3);
 }
 
+TEST_F(FinderTest, AnSFormOfANounVerbKeepsItsLetterWhateverItsBase) {
+  // The base's letter becomes the previous tag, but an -s form that is a
+  // plural and a third person keeps its 'z', by which a verb reading later
+  // drops the plural: also when its base is the noun of another word.
+  Open(
+      {"life*N[]Nlife\nlives*z[]Nlife/Vlive\\life\\\nsleep*Z[]Vsleep/Nsleep\n"
+       "sleeps*z[]Vsleep/Nsleep\\sleep\\\n"});
+  Sentence({"lives", "sleeps"});
+  Lookup();
+  for (size_t i = 0; i < 2; ++i) {
+    SCOPED_TRACE(Word(i)->text);
+    EXPECT_EQ(Word(i)->tag, 'Z');
+    EXPECT_EQ(Word(i)->prev_tag, 'z');
+    EXPECT_EQ(Word(i)->number, 1);
+  }
+}
+
 TEST_F(FinderTest, ShortAndDottedWordsBecomeTokens) {
   Open({kLexicon});
   Sentence({"ox", "qz", "e.g", "etc."});

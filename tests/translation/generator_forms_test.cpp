@@ -55,6 +55,8 @@ const FormCase kForms[] = {
     {"tail after of", 'N', "piece of cake", "pieces of cake", Plural},
     {"tail after in", 'N', "son in law", "sons in law", Plural},
     {"blank not a tail", 'N', "ice cream", "ice creams", Plural},
+    {"whole plural from marker", 'N', "man of letters3men of letters", "men of letters", Plural},
+    {"singular with a whole plural", 'N', "man of letters3men of letters", "man of letters", None},
     {"noun then to", 'N', "way", "way to", [](in_word* w) { w->verb_flags = 3; }},
     {"noun then blank", 'N', "way", "way ", [](in_word* w) { w->verb_flags = 1; }},
     // Verbs tagged 'V': third person, past, the base form.

@@ -572,6 +572,7 @@ class Lexicon:
         self.readings = collections.defaultdict(list)  # headword -> [Reading]
         self.proper = set()
         self.forms = {}  # generator articles: (headword, letter) -> text
+        self.comb_forms = {}  # noun combination -> its translation with its plural
 
     def lemma_info(self):
         """Per lower-case lemma: pos -> frequency, and whether it is proper."""
@@ -610,7 +611,7 @@ class Lexicon:
                     plurals = [] if lemma in self.proper else self.noun_plurals(lemma)
                     # An irregular plural stands after the plural marker, so
                     # that the generator writes "men", not "mans".
-                    gloss = self.forms.get((lemma, "N"))
+                    gloss = self.forms.get((lemma, "N")) or self.comb_forms.get(lemma)
                     self.add(lemma, "N", lemma, "n", w, cls, gloss)
                     for form in plurals:
                         self.add(form, "n", lemma, "n", w * INFLECTION_WEIGHT, cls, gloss)
@@ -656,6 +657,12 @@ class Lexicon:
             return forms
         if forms[0] != gen_s(noun) and HEADWORD_RE.match(noun):
             self.forms[(noun, "N")] = "%s3%s" % (noun, forms[0])
+        elif "_" in noun and forms[0] != comb_plural(noun, gen_s):
+            # A combination whose plural the generator would spell otherwise
+            # ("best mans", "mans of action") carries its plural after the
+            # marker, as a single word does, in its translation only: the
+            # form list is searched by single words.
+            self.comb_forms[noun] = "%s3%s" % (noun.replace("_", " "), forms[0].replace("_", " "))
         return forms
 
     def word_plural(self, word):

@@ -150,10 +150,11 @@ in_word* CFinder::FollowBaseForm(in_word* w, in_word** prev, char* source, bool 
   }
   *star = '\0';
   char* rest = star + 1;
-  // The base's letter becomes the previous tag (an -s form of a noun-verb
-  // keeps its 'z').
-  if (gram_part_empty && qx::takes_prev_tag(w, static_cast<uint8_t>(rest[0])))
-    w->prev_tag = static_cast<uint8_t>(rest[0]);
+  // The base's letter becomes the previous tag. An -s form of a noun-verb
+  // keeps its 'z', whatever the letter of the base it names ("lives" names
+  // the noun "life"): a later verb reading reads the 'z' to drop the plural
+  // that the noun reading gave.
+  if (gram_part_empty && w->prev_tag != 'z') w->prev_tag = static_cast<uint8_t>(rest[0]);
   qx::CopyText(key_buf, kFinderBufSize, source);
   char* field = GetSource(rest, nullptr, 1);
   if (field != nullptr) {

@@ -200,11 +200,15 @@ class EnInflection {
 
  private:
   // The tail of a verb (from the first blank) or of a noun ("of ...",
-  // "in ...") is set aside, so that only the first word is inflected.
+  // "in ...") is set aside, so that only the first word is inflected. A
+  // noun whose whole plural follows its marker ("analysis of
+  // variance3analyses of variance") keeps its tail: the marker's form is
+  // the whole plural.
   void HoldTail() {
     if (char* blank = std::strchr(t_.t, ' ')) {
+      const bool noun = w_->egram_code == 'N' || w_->egram_code == 'n';
       if (w_->egram_code == 'V' ||
-          ((w_->egram_code == 'N' || w_->egram_code == 'n') && qx::gener::BeginsNounTail(blank + 1))) {
+          (noun && qx::gener::BeginsNounTail(blank + 1) && std::strchr(blank, '3') == nullptr)) {
         qx::CopyText(tail_, blank);
         *blank = '\0';
         held_ = true;
