@@ -161,6 +161,12 @@ const WordCase kWords[] = {
     {"man", 'N', {kPerson, kMale}, {kAnimal}, ""},
     {"men", 'n', {kPerson, kMale}, {}, "man"},
     {"woman", 'N', {kPerson, kFemale}, {}, ""},
+    // -man nouns make -men; nouns that only end in "man" stay regular
+    {"women", 'n', {kPerson, kFemale}, {}, "woman"},
+    {"policemen", 'n', {kPerson}, {}, "policeman"},
+    {"chairwomen", 'n', {kPerson}, {}, "chairwoman"},
+    {"humans", 'n', {kPerson}, {}, "human"},
+    {"caymans", 'n', {kAnimal}, {}, "cayman"},
     {"teacher", 'N', {kPerson}, {}, ""},
     {"human", 'N', {kPerson}, {}, ""},  // a human being first, the adjective among its readings
     {"hour", 'N', {kTime}, {}, ""},
@@ -225,6 +231,8 @@ TEST_F(LexiconTest, TranslationHoldsTheReadingsOfTheWord) {
       {"human", "Nhuman/Ahuman"},
       // a group's plural that the generator's regular spelling would miss
       {"best men", "Nbest man3best men"},
+      {"woman", "Nwoman3women"},
+      {"firemen", "Nfireman3firemen"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.word);

@@ -191,6 +191,7 @@ TEST(QacoreGeneratedText, PhrasesOfTheLexiconComeBackAsTyped) {
       {"My best man is here.", "My best man is here."},
       {"The alter egos met.", "The alter egos met."},
       {"Men of letters read books.", "Men of letters read books."},
+      {"The women and the firemen came.", "The women and the firemen came."},
       {"A man of letters reads books.", "A man of letters reads books."},
   };
   EXPECT_EQ(GeneratedLines(kLines), ExpectedLines(kLines));

@@ -280,6 +280,12 @@ def plural(noun):
     return noun + "s"
 
 
+# Nouns in -man whose first part happens to be a word of its own but that
+# are no compounds of "man" ("cay" + "man"); two of their -men forms would
+# also be other words ("dolmen", "limen").
+MAN_REGULAR = {"cayman", "dolman", "liman", "saman", "soman"}
+
+
 def comb_plural(noun, word_plural=plural):
     """Plural of a noun combination (underscores between its words): on its
     first word before a noun tail, else on its last word, as that word makes
@@ -649,7 +655,7 @@ class Lexicon:
             self.forms[(noun, "N")] = "%s3%s" % (noun, noun)
             return []
         if not forms:
-            forms = [comb_plural(noun, self.word_plural) if "_" in noun else plural(noun)]
+            forms = [comb_plural(noun, self.word_plural) if "_" in noun else self.rule_plural(noun)]
         # An exception that WordNet's own glosses use less than the regular
         # plural is archaic or learned ("brethren", "genii"): the generator
         # keeps writing the regular one.
@@ -671,7 +677,26 @@ class Lexicon:
         forms = [f for f in self.wn.forms_of["n"].get(word, []) if f != word and "_" not in f]
         if forms and self.wn.text_counts[plural(word)] <= self.wn.text_counts[forms[0]]:
             return forms[0]
-        return plural(word)
+        return self.rule_plural(word)
+
+    def rule_plural(self, noun):
+        """The plural of a single noun that WordNet's exception list does not
+        name. A noun in -man takes -men, which WordNet reads by a rule of its
+        own ("women", "firemen"), when its glosses use -men more than the
+        regular plural, or, using neither, when it is a word and "man" or
+        "woman" ("chairwoman"); else the plural is regular ("humans",
+        "talismans")."""
+        regular = plural(noun)
+        if not noun.endswith("man") or noun == "man" or noun in MAN_REGULAR:
+            return regular
+        men = noun[:-3] + "men"
+        text = self.wn.text_counts
+        if text[men] != text[regular]:
+            return men if text[men] > text[regular] else regular
+        stem = noun[:-5] if noun.endswith("woman") else noun[:-3]
+        if noun.endswith("woman") or (stem, "n") in self.wn.senses or (stem, "v") in self.wn.senses:
+            return men
+        return regular
 
     def invariant(self, noun):
         """A noun in -s that is its own plural: WordNet's glosses use it and
