@@ -255,20 +255,19 @@ bool WordsAfterBlankMatch(const char* tail, const char* ending, std::size_t n);
 inline unsigned char FoldAscii(unsigned char c) {
   return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c + ('a' - 'A')) : c;
 }
-// The scope ends with the n bytes of ending; never for n == 0. The exact
-// comparison comes first; only an ending whose last byte matches ignoring
-// case and that holds a blank is compared again word by word.
+// The scope ends with the n bytes of ending; never for n == 0. The bytes are
+// compared from the end, where most endings that do not hold differ; only a
+// difference of case leads to the test of an ending of several words.
 inline bool ScopeEndsWith(std::string_view scope, const char* ending, std::size_t n) {
   if (n == 0 || n > scope.size()) return false;
   const char* tail = scope.data() + scope.size() - n;
-  const auto last = static_cast<unsigned char>(scope.back());
-  const auto wanted = static_cast<unsigned char>(ending[n - 1]);
-  if (last == wanted) {
-    if (std::memcmp(tail, ending, n) == 0) return true;
-  } else if (FoldAscii(last) != FoldAscii(wanted)) {
-    return false;
+  for (std::size_t i = n; i-- > 0;) {
+    const auto a = static_cast<unsigned char>(tail[i]);
+    const auto b = static_cast<unsigned char>(ending[i]);
+    if (a == b) continue;
+    return (a ^ b) == 0x20 && FoldAscii(a) == FoldAscii(b) && WordsAfterBlankMatch(tail, ending, n);
   }
-  return WordsAfterBlankMatch(tail, ending, n);
+  return true;
 }
 // Bits lo to hi of word `word` of the egram record, read as a number, equal
 // value.

@@ -78,40 +78,36 @@ bool BeginsLower(const in_word* w) {
 bool SecondUpper(const in_word* w) {
   return w != nullptr && w->len > 1 && std::isupper(static_cast<unsigned char>(w->text[1]));
 }
-namespace {
-
-// One of the '|'-separated endings from `endings` to `end` whose last byte is
-// `last` is an ending of the scope: the candidates are found where that byte
-// stands before a '|' or at the list's end. No ending holds a '|'.
-bool AnyEndingEndingIn(std::string_view scope, const char* endings, const char* end, char last) {
-  for (const char* p = endings;; ++p) {
-    p = static_cast<const char*>(std::memchr(p, last, static_cast<std::size_t>(end - p)));
-    if (p == nullptr) return false;
-    if (p + 1 != end && p[1] != '|') continue;
-    const char* start = p;
-    while (start != endings && start[-1] != '|') --start;
-    if (ScopeEndsWith(scope, start, static_cast<std::size_t>(p + 1 - start))) return true;
-  }
-}
-
-}  // namespace
-
 bool EndsInAny(const in_word* w, const char* endings) {
   if (w == nullptr || endings == nullptr) return false;
   // The word's scope is measured once for all the endings, and only the
-  // endings whose last byte is the word's last byte are compared.
+  // endings whose last byte is the word's last byte are compared: where that
+  // byte stands before a '|' or at the list's end. No ending holds a '|'.
   const std::string_view scope = EndingScope(*w);
   if (scope.empty() || scope.back() == '|') return false;
   const char* const end = endings + std::strlen(endings);
-  if (AnyEndingEndingIn(scope, endings, end, scope.back())) return true;
-  // A text of several words may end in the other case of an ending's last
-  // letter, which an ending of several words does not tell apart.
-  const auto last = static_cast<unsigned char>(scope.back());
-  const auto other = static_cast<char>(last >= 'a' && last <= 'z'   ? last - ('a' - 'A')
-                                       : last >= 'A' && last <= 'Z' ? last + ('a' - 'A')
-                                                                    : last);
-  return other != scope.back() && scope.find(' ') != std::string_view::npos &&
-         AnyEndingEndingIn(scope, endings, end, other);
+  char last = scope.back();
+  const char* from = endings;
+  for (;;) {
+    const char* hit = static_cast<const char*>(std::memchr(from, last, static_cast<std::size_t>(end - from)));
+    if (hit == nullptr) {
+      // A text of several words may end in the other case of an ending's
+      // last letter, which an ending of several words does not tell apart:
+      // the list is searched once more for those endings.
+      const auto folded = FoldAscii(static_cast<unsigned char>(last));
+      if (last != scope.back() || folded < 'a' || folded > 'z' ||
+          std::memchr(scope.data(), ' ', scope.size()) == nullptr)
+        return false;
+      last = static_cast<char>(last ^ 0x20);
+      from = endings;
+      continue;
+    }
+    from = hit + 1;
+    if (from != end && *from != '|') continue;
+    const char* start = hit;
+    while (start != endings && start[-1] != '|') --start;
+    if (ScopeEndsWith(scope, start, static_cast<std::size_t>(from - start))) return true;
+  }
 }
 
 void ChangeBits(in_word* w, std::initializer_list<BitStep> steps) {
