@@ -28,7 +28,7 @@ using kit::TextIn;
 using kit::TextOf;
 namespace gram = kit::gram;
 
-// The text of w ends with one of `endings` (case-sensitive).
+// The text of w ends with one of `endings` (each as TextEndsWith tests it).
 inline bool EndsIn(const in_word* w, std::initializer_list<const char*> endings) {
   for (const char* e : endings) {
     if (TextEndsWith(w, e)) return true;

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "kernel/utils.h"
+#include "rules/answers/answer_output.h"
 #include "rules/driver/class_bits.h"
 #include "rules/meaning/concept_table.h"
 #include "translation/parser/action_kit.h"
@@ -121,7 +121,7 @@ bool ItemHolds(const Item& item, const Subject& subject) {
       r = subject.text == item.text;
       break;
     case Item::kEnding:
-      r = isflex(w.text, w.len, item.text.c_str()) != 0;
+      r = rules::TextEndsWith(&w, item.text.c_str());
       break;
     case Item::kBit:
       r = Bit(w, item.a, item.b);

@@ -72,7 +72,7 @@ std::string FormatConceptLine(const ConceptLine& line, const in_word& word, cons
 struct ConditionItem {
   enum Kind : uint8_t {
     kWord,      // text equals (any case)
-    kEnding,    // text ends with (case-sensitive)
+    kEnding,    // text ends with (as the rules test endings: rules::TextEndsWith)
     kBit,       // egram.w[a] bit b
     kField,     // egram.w[a] bits b..b+1 == value
     kTag,       // tag == value

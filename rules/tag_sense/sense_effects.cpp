@@ -86,13 +86,27 @@ bool EndsInAny(const in_word* w, const char* endings) {
   const std::string_view scope = EndingScope(*w);
   if (scope.empty() || scope.back() == '|') return false;
   const char* const end = endings + std::strlen(endings);
-  for (const char* p = endings;; ++p) {
-    p = static_cast<const char*>(std::memchr(p, scope.back(), static_cast<std::size_t>(end - p)));
-    if (p == nullptr) return false;
-    if (p + 1 != end && p[1] != '|') continue;
-    const char* start = p;
+  char last = scope.back();
+  const char* from = endings;
+  for (;;) {
+    const char* hit = static_cast<const char*>(std::memchr(from, last, static_cast<std::size_t>(end - from)));
+    if (hit == nullptr) {
+      // A text of several words may end in the other case of an ending's
+      // last letter, which an ending of several words does not tell apart:
+      // the list is searched once more for those endings.
+      const auto folded = FoldAscii(static_cast<unsigned char>(last));
+      if (last != scope.back() || folded < 'a' || folded > 'z' ||
+          std::memchr(scope.data(), ' ', scope.size()) == nullptr)
+        return false;
+      last = static_cast<char>(last ^ 0x20);
+      from = endings;
+      continue;
+    }
+    from = hit + 1;
+    if (from != end && *from != '|') continue;
+    const char* start = hit;
     while (start != endings && start[-1] != '|') --start;
-    if (ScopeEndsWith(scope, start, static_cast<std::size_t>(p + 1 - start))) return true;
+    if (ScopeEndsWith(scope, start, static_cast<std::size_t>(from - start))) return true;
   }
 }
 

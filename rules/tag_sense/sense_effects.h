@@ -91,7 +91,7 @@ std::string LowerAscii(std::string_view text);
 // order, empty ones included; none for a missing list.
 void ForEachAlternative(const char* list, const std::function<void(std::string_view)>& each);
 
-// The text of w ends with `ending` (case-sensitive, as the kernel's isflex).
+// The text of w ends with `ending`, as the rules test endings (TextEndsWith).
 bool EndsIn(const in_word* w, const char* ending);
 using kit::TagIn;
 using kit::TranHas;
@@ -107,7 +107,8 @@ bool Flag(const in_word* w, int n);
 bool BeginsUpper(const in_word* w);
 bool BeginsLower(const in_word* w);
 bool SecondUpper(const in_word* w);
-// The text ends in one of the '|'-separated endings.
+// The text ends in one of the '|'-separated endings, each tested as
+// TextEndsWith tests it.
 bool EndsInAny(const in_word* w, const char* endings);
 
 // One step of a change of class bits, written as in the change strings:

@@ -72,7 +72,7 @@ inline void SetTags(in_word* a, unsigned char tag_a, in_word* b, unsigned char t
 }
 
 // Text tests: the whole text is not `text` (ignoring case); the text ends
-// with `ending` (case-sensitive, as the kernel reads endings).
+// with `ending`, as the rules test endings (TextEndsWith).
 inline bool IsNot(const in_word* w, const char* text) { return w != nullptr && !TextIs(w, text); }
 inline bool Ends(const in_word* w, const char* ending) { return TextEndsWith(w, ending); }
 // The first character of the text is an upper-case letter; the second one is

@@ -418,6 +418,57 @@ TEST(WordEndings, AgreeWithTheKernelsEndingTest) {
   EXPECT_FALSE(qx::rules::sense::EndsInAny(&w, nullptr));
 }
 
+TEST(WordEndings, AnEndingOfSeveralWordsIgnoresTheCaseOfTheWordsAfterItsFirstBlank) {
+  // A name of several words is typed with its capitals; its ending leaves out
+  // only the first word's first letter. Up to the first blank the ending is
+  // exact, as a single-word ending is; the kernel's isflex stays exact.
+  struct Case {
+    const char* text;
+    const char* ending;
+    bool holds;
+  };
+  const Case cases[] = {
+      {"European Union", "ean union", true},
+      {"european union", "ean union", true},
+      {"European UNION", "ean union", true},
+      {"United Kingdom", "ited kingdom", true},
+      {"United Kingdom", "ed kingdom", true},
+      {"State Of Affairs", "tate of affairs", true},  // every word after the first blank
+      {"Atom BOMB", "tom bomb", true},                // a last letter in the other case
+      {"Christmas Islands", "s islands", true},
+      {"Great Britain", " britain", true},     // the blank alone is exact
+      {"EUROPEAN UNION", "ean union", false},  // the first word stays exact
+      {"EuropEAN Union", "ean union", false},
+      {"Christmas Islands", "Hristmas islands", false},  // the ending's own capital too
+      {"European Unions", "ean union", false},
+      {"European-Union", "ean union", false},  // a blank only matches a blank
+      {"Union", "nion", true},
+      {"UNION", "nion", false},  // a single-word ending stays case-sensitive
+      {"union", "NION", false},
+      {"Atom BOMB", "BOMB", true},
+      {"Atom BOMB", "bomb", false},
+  };
+  for (const Case& c : cases) {
+    in_word w{};
+    std::strcpy(w.text, c.text);
+    w.len = static_cast<int16_t>(std::strlen(c.text));
+    const std::string ending(c.ending);
+    EXPECT_EQ(TextEndsWith(&w, c.ending), c.holds) << c.text << " ends in " << c.ending;
+    for (const std::string& list : {ending, "x|" + ending, ending + "|zz", "zz|" + ending + "|x"})
+      EXPECT_EQ(qx::rules::sense::EndsInAny(&w, list.c_str()), c.holds)
+          << c.text << " ends in any of " << list;
+    const bool exact = ending.size() <= std::strlen(c.text) &&
+                       std::strcmp(c.text + std::strlen(c.text) - ending.size(), c.ending) == 0;
+    EXPECT_EQ(isflex(w.text, w.len, c.ending) != 0, exact) << c.text << " ends exactly in " << c.ending;
+  }
+  // The recorded length still bounds the text tested.
+  in_word w{};
+  std::strcpy(w.text, "European Union");
+  w.len = 13;
+  EXPECT_FALSE(TextEndsWith(&w, "ean union"));
+  EXPECT_TRUE(TextEndsWith(&w, "ean unio"));
+}
+
 TEST(AnswerConsole, HandsTheVoiceFileToThePlayerAsOneArgument) {
   qxtest::ScratchDir dir;
   std::string log = dir / "played";

@@ -46,6 +46,22 @@ TEST(ConceptLines, EndingsAreCaseSensitiveAndWholeWordsAreNot) {
   EXPECT_EQ(Count(Concepts(MakeWord("Thankful")), "thankful"), 1);
 }
 
+TEST(ConceptLines, AnEndingOfTwoWordsMeetsANameTypedWithCapitals) {
+  // The words after the ending's first blank are compared in any case; its
+  // first word stays exact.
+  for (const char* word :
+       {"water spring", "Water Spring", "Hot water SPRING", "WATER SPRING", "Waterspring"}) {
+    SCOPED_TRACE(word);
+    const bool expected = std::string(word) != "WATER SPRING" && std::string(word) != "Waterspring";
+    Condition c;
+    std::string error;
+    ASSERT_TRUE(CompileCondition("e:ater spring", &c, &error)) << error;
+    EXPECT_EQ(ConditionHolds(c, MakeWord(word), nullptr), expected);
+  }
+  EXPECT_EQ(Count(Concepts(MakeWord("Water Spring")), "well"), 1);
+  EXPECT_EQ(Count(Concepts(MakeWord("Public Utilities")), "amenity"), 1);
+}
+
 TEST(ConceptLines, VerbFormsUnderTheRuleFlags) {
   // caught: "catch" and, from an entry further on, "capture", in table order.
   auto caught = Concepts(MakeWord("caught", 'V'));
