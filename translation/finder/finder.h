@@ -134,8 +134,8 @@ class QX_EXPORT CFinder : public CEngineBinding {
   std::string run_key_;  // the key of comb_runs_ being looked up
   // What the combination search of a word found the first time, kept for
   // the later times with a list of one dictionary: no article after the
-  // word's own that begins with it, a long run (kept in comb_runs_),
-  // or a short run that is read again each time. Kept by the dictionary,
+  // word's own that begins with it, a long run (kept in comb_runs_), or
+  // another run, which FindWordComb walks each time. Kept by the dictionary,
   // the search flag and the word, in a table of a few thousand slots where
   // a newer word takes the slot of an older one.
   struct CombStart {
