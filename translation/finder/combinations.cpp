@@ -83,6 +83,7 @@ CFinder::CombRun CFinder::ReadCombRun(DIC_HANDLE* dic, char* art, const char* ke
   }
   std::sort(run.next.begin(), run.next.end());
   run.next.erase(std::unique(run.next.begin(), run.next.end()), run.next.end());
+  run.free_next = std::binary_search(run.next.begin(), run.next.end(), WordHash("~"));
   std::sort(run.pairs.begin(), run.pairs.end());
   run.pairs.erase(std::unique(run.pairs.begin(), run.pairs.end()), run.pairs.end());
   return run;
@@ -151,20 +152,21 @@ bool CFinder::SameStart(const char* art, const char* key, size_t n) const {
   return std::strncmp(art, key, n) == 0 || stroemancmp(art, key, n, lang) == 0;
 }
 
-bool CFinder::NextWordMayOpen(const CombRun& run, const in_word* next) {
-  if (next == nullptr) return false;
-  auto holds = [&](uint32_t h) { return std::binary_search(run.next.begin(), run.next.end(), h); };
-  static const uint32_t free_word = WordHash("~");
-  return holds(free_word) || AnyTextHash(next, holds);
-}
-
-bool CFinder::PairMayGoOn(const CombRun& run, const char* word, const in_word* after) {
-  const uint32_t first = WordHash(word);
+bool CFinder::PairMayGoOn(const CombRun& run, uint32_t first, const in_word* after) {
   auto holds = [&](uint32_t second) {
     return std::binary_search(run.pairs.begin(), run.pairs.end(), PairHash(first, second));
   };
   static const uint32_t free_word = WordHash("~");
   return holds(kNoWordHash) || holds(free_word) || AnyTextHash(after, holds);
+}
+
+bool CFinder::LongRunMayMatch(const CombRun& run, const in_word* next) {
+  if (next == nullptr) return false;
+  if (run.free_next) return true;
+  const in_word* after = NextWord(const_cast<in_word*>(next));
+  return AnyTextHash(next, [&](uint32_t h) {
+    return std::binary_search(run.next.begin(), run.next.end(), h) && PairMayGoOn(run, h, after);
+  });
 }
 
 // The state of FindWordComb across the dictionaries of the list: the key
@@ -300,7 +302,7 @@ in_word* CFinder::FindWordComb(char* article, char* key_in, short key_len, char*
           if (base_len + n + 1 > sizeof cw.key ||
               !std::binary_search(known->second.next.begin(), known->second.next.end(), WordHash(word)) ||
               (std::strcmp(word, "~") != 0 &&
-               !PairMayGoOn(known->second, word, NextWord(const_cast<in_word*>(next)))))
+               !PairMayGoOn(known->second, WordHash(word), NextWord(const_cast<in_word*>(next)))))
             continue;
           std::memcpy(cw.key + base_len, word, n + 1);
           cw.prefix = base_len + n;

@@ -129,6 +129,7 @@ class QX_EXPORT CFinder : public CEngineBinding {
     std::vector<uint32_t> next;   // the hashes of the words after the key, sorted
     std::vector<uint64_t> pairs;  // each such hash with that of the word after it, sorted
     bool narrow = false;          // read narrowly; next and pairs are kept only then
+    bool free_next = false;       // the free word '~' is among the words after the key
   };
   std::unordered_map<std::string, CombRun> comb_runs_;
   std::string run_key_;  // the key of comb_runs_ being looked up
@@ -157,13 +158,15 @@ class QX_EXPORT CFinder : public CEngineBinding {
   // memory or for a word too long to keep.
   CombStart* CombStartSlot(uint64_t serial, short flag, const char* word, size_t len);
   static bool Holds(const CombStart& slot, uint64_t serial, short flag, const char* word, size_t len);
-  // Whether a long run holds the word after the key's word as a next
-  // word: in lower case, as typed, or the free word.
-  static bool NextWordMayOpen(const CombRun& run, const in_word* next);
-  // Whether an article of a long run that goes on with word (a next word
-  // of the run) ends there, or goes on with the free word or the word after
-  // (in lower case or as typed).
-  static bool PairMayGoOn(const CombRun& run, const char* word, const in_word* after);
+  // Whether a long run read narrowly may match the sentence at next, the
+  // word after the key's word: the run goes on with the free word, or with
+  // next (in lower case or as typed) and then ends there or goes on as
+  // PairMayGoOn says.
+  static bool LongRunMayMatch(const CombRun& run, const in_word* next);
+  // Whether an article of a long run that goes on with the word of hash
+  // first ends there, or goes on with the free word or the word after (in
+  // lower case or as typed).
+  static bool PairMayGoOn(const CombRun& run, uint32_t first, const in_word* after);
   // The article begins with the n characters of key, letter case and
   // accents aside, as the combination walk compares them.
   bool SameStart(const char* art, const char* key, size_t n) const;

@@ -72,7 +72,7 @@ in_word* CFinder::SearchCombinations(in_word* w, in_word** prev, DIC_HANDLE* hit
   if (n + 2 > kFinderBufSize || hit == nullptr) return nullptr;
   // With one dictionary the articles read depend only on it, the flag and
   // the word: what the first search found decides the later ones without
-  // reading the dictionary, unless a long run may hold the next word.
+  // reading the dictionary, unless a long run may match the next words.
   const bool one_dictionary = ListHasOneDictionary();
   char word[CombStart::kWord];  // the word, when its search is to be kept
   word[0] = '\0';
@@ -81,7 +81,7 @@ in_word* CFinder::SearchCombinations(in_word* w, in_word** prev, DIC_HANDLE* hit
       if (!Holds(*known, hit->serial, flag, key_buf, n)) {
         std::memcpy(word, key_buf, n + 1);
       } else if (known->kind == CombStart::kNone ||
-                 (known->kind == CombStart::kLong && !NextWordMayOpen(*known->run, NextWord(w)))) {
+                 (known->kind == CombStart::kLong && !LongRunMayMatch(*known->run, NextWord(w)))) {
         SetListHit(hit);
         return nullptr;
       }
