@@ -130,6 +130,8 @@ void CapitaliseTranslation(in_word* r, const in_word* prev, char* tran, short ca
       !((r->mark == '=' || r->mark == '%') && !(isoemupper(Byte(r->text)) && !isoemupper(Byte(tran))));
   const bool combined =
       prev != nullptr && (r->mark == 'w' || r->mark == 'W') && (prev->mark == 'w' || prev->mark == 'W');
+  // A word combination merged into this record takes its capitals word by word.
+  const bool merged = keep_counts && std::strchr(r->text, ' ') != nullptr;
   if (combined) {
     const char* prev_tran = prev->tran != nullptr ? prev->tran : prev->tran_buf;
     if (isoemupper(Byte(prev_tran)) || isoemupper(Byte(r->text))) {
@@ -141,7 +143,6 @@ void CapitaliseTranslation(in_word* r, const in_word* prev, char* tran, short ca
       short n = std::max(capitals, UpperCount(r->prefix));
       Capitalise(r->prefix_tran, n);
     }
-    const bool merged = keep_counts && std::strchr(r->text, ' ') != nullptr;
     if (merged) CapitaliseWords(tran, r->text);
     short n = keep_counts ? std::max(capitals, merged ? short{0} : UpperCount(r->text)) : 0;
     if (n >= 2) {
@@ -158,7 +159,7 @@ void CapitaliseTranslation(in_word* r, const in_word* prev, char* tran, short ca
     if (r->prefix_tran[0] != '\0' && isoemupper(Byte(r->prefix))) {
       Capitalise(r->prefix_tran, keep_counts ? UpperCount(r->prefix) : 0);
     }
-    if (tran[0] != '\0' && keep_counts && std::strchr(r->text, ' ') != nullptr) {
+    if (tran[0] != '\0' && merged) {
       CapitaliseWords(tran, r->text);
     } else if (tran[0] != '\0' && isoemupper(Byte(r->text))) {
       Capitalise(tran, keep_counts ? UpperCount(r->text) : 0);
