@@ -67,25 +67,74 @@ uint64_t PairHash(uint32_t first, uint32_t second) { return static_cast<uint64_t
 
 }  // namespace
 
-// The sorted hashes of the words that follow the key (n characters) in the
-// articles of dic that begin with it, and of those words with the word
-// after each: read on from art when it is the dictionary's current article,
+namespace {
+
+// Filter keys of the two kinds a run holds: a word after the key, and that
+// word with the word after it.
+constexpr uint64_t kNextKey = 0x8000000000000000ull;
+uint64_t NextKey(uint32_t first) { return kNextKey | first; }
+
+// Spreads a filter key over 64 bits (the finaliser of splitmix64).
+uint64_t Mix(uint64_t x) {
+  x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+  x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+  return x ^ (x >> 31);
+}
+
+// The two bits a key sets in the filter's word that Mix chooses.
+uint64_t KeyBits(uint64_t mixed) {
+  return (uint64_t{1} << (mixed & 63)) | (uint64_t{1} << ((mixed >> 6) & 63));
+}
+
+}  // namespace
+
+void CFinder::CombRun::Add(uint64_t key) {
+  const uint64_t m = Mix(key);
+  filter[(m >> 12) & (filter.size() - 1)] |= KeyBits(m);
+}
+
+bool CFinder::CombRun::MayHave(uint64_t key) const {
+  if (filter.empty()) return false;
+  const uint64_t m = Mix(key);
+  const uint64_t bits = KeyBits(m);
+  return (filter[(m >> 12) & (filter.size() - 1)] & bits) == bits;
+}
+
+bool CFinder::CombRun::MayHaveNext(uint32_t first) const { return MayHave(NextKey(first)); }
+
+bool CFinder::CombRun::MayHavePair(uint32_t first, uint32_t second) const {
+  return MayHave(PairHash(first, second));
+}
+
+// The words that follow the key (n characters) in the articles of dic that
+// begin with it, and those words with the word after each, in a run's
+// filter: read on from art when it is the dictionary's current article,
 // as the walk would read them, else from the first article that begins with
-// the key.
+// the key. The run is long when more than kLongCombinationRun different
+// words follow the key; only a long run keeps its filter.
 CFinder::CombRun CFinder::ReadCombRun(DIC_HANDLE* dic, char* art, const char* key, size_t n) const {
-  CombRun run;
+  std::vector<uint32_t> next;
+  std::vector<uint64_t> pairs;
   if (art == nullptr || art != dic->current) art = dicfind(dic, key, 1);
   for (; art != nullptr && SameStart(art, key, n); art = dicnext(dic)) {
     const char* p = art + n;
     const uint32_t first = HeadwordWord(&p);
-    run.next.push_back(first);
-    run.pairs.push_back(PairHash(first, HeadwordWord(&p)));
+    next.push_back(first);
+    pairs.push_back(PairHash(first, HeadwordWord(&p)));
   }
-  std::sort(run.next.begin(), run.next.end());
-  run.next.erase(std::unique(run.next.begin(), run.next.end()), run.next.end());
-  run.free_next = std::binary_search(run.next.begin(), run.next.end(), WordHash("~"));
-  std::sort(run.pairs.begin(), run.pairs.end());
-  run.pairs.erase(std::unique(run.pairs.begin(), run.pairs.end()), run.pairs.end());
+  std::sort(next.begin(), next.end());
+  next.erase(std::unique(next.begin(), next.end()), next.end());
+  CombRun run;
+  run.narrow = next.size() > static_cast<size_t>(kLongCombinationRun);
+  if (!run.narrow) return run;
+  run.free_next = std::binary_search(next.begin(), next.end(), WordHash("~"));
+  // About 32 bits of filter for each key it holds.
+  const size_t keys = next.size() + pairs.size();
+  size_t words = 1;
+  while (words * 2 < keys) words *= 2;
+  run.filter.assign(words, 0);
+  for (const uint32_t first : next) run.Add(NextKey(first));
+  for (const uint64_t pair : pairs) run.Add(pair);
   return run;
 }
 
@@ -153,9 +202,7 @@ bool CFinder::SameStart(const char* art, const char* key, size_t n) const {
 }
 
 bool CFinder::PairMayGoOn(const CombRun& run, uint32_t first, const in_word* after) {
-  auto holds = [&](uint32_t second) {
-    return std::binary_search(run.pairs.begin(), run.pairs.end(), PairHash(first, second));
-  };
+  auto holds = [&](uint32_t second) { return run.MayHavePair(first, second); };
   static const uint32_t free_word = WordHash("~");
   return holds(kNoWordHash) || holds(free_word) || AnyTextHash(after, holds);
 }
@@ -164,9 +211,7 @@ bool CFinder::LongRunMayMatch(const CombRun& run, const in_word* next) {
   if (next == nullptr) return false;
   if (run.free_next) return true;
   const in_word* after = NextWord(const_cast<in_word*>(next));
-  return AnyTextHash(next, [&](uint32_t h) {
-    return std::binary_search(run.next.begin(), run.next.end(), h) && PairMayGoOn(run, h, after);
-  });
+  return AnyTextHash(next, [&](uint32_t h) { return run.MayHaveNext(h) && PairMayGoOn(run, h, after); });
 }
 
 // The state of FindWordComb across the dictionaries of the list: the key
@@ -262,6 +307,8 @@ in_word* CFinder::FindWordComb(char* article, char* key_in, short key_len, char*
   DIC_HANDLE* dic = ListHit();
   char* art = article;
   std::string& run = run_key_;
+  CombHint hint = comb_hint_;
+  comb_hint_ = CombHint{};
   for (;;) {
     // The run of this key: none in this dictionary when the article found
     // does not begin with the key (most words open no combination).
@@ -271,23 +318,28 @@ in_word* CFinder::FindWordComb(char* article, char* key_in, short key_len, char*
       run.append(cw.key, cw.klen);
     }
     const in_word* next = NextWord(w);
-    auto known = has_run && dic != nullptr ? comb_runs_.find(run) : comb_runs_.end();
-    if (has_run && dic != nullptr && known == comb_runs_.end()) {
-      // A run met for the first time: the words after its key are read in one
-      // pass; a run of more than one article is then read narrowly from the
-      // start, as it will be each later time. Another run is read in order,
-      // from its first article again.
-      CombRun found = ReadCombRun(dic, art, run.data() + sizeof dic->serial, run.size() - sizeof dic->serial);
-      found.narrow = found.next.size() > static_cast<size_t>(kLongCombinationRun);
-      if (!found.narrow) {
-        found = CombRun{};
-        art = dicfind(dic, cw.key, 1);
+    // The kept run, or NULL for a run read in order.
+    const CombRun* long_run = nullptr;
+    if (has_run && dic != nullptr && hint.set && hint.serial == dic->serial) {
+      long_run = hint.run;
+    } else if (has_run && dic != nullptr) {
+      auto known = comb_runs_.find(run);
+      if (known == comb_runs_.end()) {
+        // A run met for the first time: the words after its key are read in
+        // one pass; a long run is then read narrowly from the start, as it
+        // will be each later time. Another run is read in order, from its
+        // first article again.
+        CombRun found =
+            ReadCombRun(dic, art, run.data() + sizeof dic->serial, run.size() - sizeof dic->serial);
+        if (!found.narrow) art = dicfind(dic, cw.key, 1);
+        known = comb_runs_.emplace(run, std::move(found)).first;
       }
-      known = comb_runs_.emplace(run, std::move(found)).first;
+      if (known->second.narrow) long_run = &known->second;
     }
+    hint.set = false;  // the hint is for the first dictionary only
     if (!has_run) {
       // Nothing to read here.
-    } else if (known != comb_runs_.end() && known->second.narrow) {
+    } else if (long_run != nullptr) {
       // A long run: the articles whose next word is the sentence's next
       // word in lower case, as typed, and the free word, in the order of
       // the dictionary, each group found by a search of its own. A match
@@ -299,10 +351,9 @@ in_word* CFinder::FindWordComb(char* article, char* key_in, short key_len, char*
         for (size_t i = 0; i < nw.count && cw.result == nullptr; ++i) {
           const char* word = nw.words[i];
           const size_t n = std::strlen(word);
-          if (base_len + n + 1 > sizeof cw.key ||
-              !std::binary_search(known->second.next.begin(), known->second.next.end(), WordHash(word)) ||
+          if (base_len + n + 1 > sizeof cw.key || !long_run->MayHaveNext(WordHash(word)) ||
               (std::strcmp(word, "~") != 0 &&
-               !PairMayGoOn(known->second, WordHash(word), NextWord(const_cast<in_word*>(next)))))
+               !PairMayGoOn(*long_run, WordHash(word), NextWord(const_cast<in_word*>(next)))))
             continue;
           std::memcpy(cw.key + base_len, word, n + 1);
           cw.prefix = base_len + n;

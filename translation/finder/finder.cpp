@@ -48,6 +48,7 @@ short CFinder::OpenFinder(CKernelEngine* e) {
 void CFinder::CloseFinder() {
   comb_runs_.clear();
   comb_starts_.reset();
+  comb_hint_ = CombHint{};
   for (char*& buf : art_bufs) buf = nullptr;
   key_buf = comb_buf = comb_buf2 = nullptr;
   for (auto& buf : buffers_) buf.reset();

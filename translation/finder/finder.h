@@ -125,14 +125,35 @@ class QX_EXPORT CFinder : public CEngineBinding {
   // next word is the sentence's next word, and of those only the ones that
   // end with it or whose word after it may follow too. Another run is read
   // in order.
+  // A long run keeps a filter of the hashes of the words after the key and
+  // of each such word with the word after it: a word or a pair the run holds
+  // is always said to be there, one it does not hold rarely is (about one in
+  // a hundred), and then the narrow walk reads the articles and finds no
+  // match. Each test reads one 64-bit word of the filter, so a common word's
+  // long run is tested in a few loads that stay in the cache.
   struct CombRun {
-    std::vector<uint32_t> next;   // the hashes of the words after the key, sorted
-    std::vector<uint64_t> pairs;  // each such hash with that of the word after it, sorted
-    bool narrow = false;          // read narrowly; next and pairs are kept only then
-    bool free_next = false;       // the free word '~' is among the words after the key
+    std::vector<uint64_t> filter;  // kept only for a run read narrowly
+    bool narrow = false;           // read narrowly
+    bool free_next = false;        // the free word '~' is among the words after the key
+    // Whether the run may have the word of hash first after the key, and
+    // that word followed by the word of hash second.
+    bool MayHaveNext(uint32_t first) const;
+    bool MayHavePair(uint32_t first, uint32_t second) const;
+    void Add(uint64_t key);
+    bool MayHave(uint64_t key) const;
   };
   std::unordered_map<std::string, CombRun> comb_runs_;
   std::string run_key_;  // the key of comb_runs_ being looked up
+  // What SearchCombinations already knows of the run that FindWordComb is
+  // about to read in the dictionary of serial under its first key: the
+  // kept run (a long one) or none (a run read in order), so FindWordComb
+  // does not look the run up again. Taken by that call.
+  struct CombHint {
+    uint64_t serial = 0;
+    const CombRun* run = nullptr;
+    bool set = false;
+  };
+  CombHint comb_hint_;
   // What the combination search of a word found the first time, kept for
   // the later times with a list of one dictionary: no article after the
   // word's own that begins with it, a long run (kept in comb_runs_), or

@@ -76,6 +76,7 @@ in_word* CFinder::SearchCombinations(in_word* w, in_word** prev, DIC_HANDLE* hit
   const bool one_dictionary = ListHasOneDictionary();
   char word[CombStart::kWord];  // the word, when its search is to be kept
   word[0] = '\0';
+  CombHint hint;
   if (one_dictionary) {
     if (const CombStart* known = CombStartSlot(hit->serial, flag, key_buf, n)) {
       if (!Holds(*known, hit->serial, flag, key_buf, n)) {
@@ -84,6 +85,8 @@ in_word* CFinder::SearchCombinations(in_word* w, in_word** prev, DIC_HANDLE* hit
                  (known->kind == CombStart::kLong && !LongRunMayMatch(*known->run, NextWord(w)))) {
         SetListHit(hit);
         return nullptr;
+      } else {
+        hint = CombHint{hit->serial, known->kind == CombStart::kLong ? known->run : nullptr, true};
       }
     }
   }
@@ -104,8 +107,10 @@ in_word* CFinder::SearchCombinations(in_word* w, in_word** prev, DIC_HANDLE* hit
     run.append(key_buf, n + 1);
   }
   in_word* r = nullptr;
-  if (article != nullptr)
+  if (article != nullptr) {
+    comb_hint_ = hint;
     r = FindWordComb(article, key_buf, static_cast<short>(n + 1), art_bufs[0], w, prev, flag);
+  }
   if (word[0] != '\0') {
     // FindWordComb keeps a long run's hashes on its first reading. The slot
     // is taken now, as the search may have kept other words meanwhile.
