@@ -72,17 +72,6 @@ size_t LowerBound(const uint64_t* keys, size_t n, uint64_t value) {
   return static_cast<size_t>(base - keys) + (*base < value ? 1 : 0);
 }
 
-// The first position whose key is not below value. The samples (every
-// kSampleStep-th key) tell the block it lies in: after sample s - 1, up to
-// and with sample s.
-size_t LowerBound(const std::vector<uint64_t>& keys, const std::vector<uint64_t>& samples, uint64_t value) {
-  const size_t s = LowerBound(samples.data(), samples.size(), value);
-  const size_t from = s > 0 ? (s - 1) * kSampleStep + 1 : 0;
-  const size_t to = std::min(s * kSampleStep, keys.size());
-  if (from >= to) return to;
-  return from + LowerBound(keys.data() + from, to - from, value);
-}
-
 // Sorts the keys, and the offsets with them. The keys are nearly in order,
 // so they are moved into place one by one while that stays cheap; a group
 // far from order is sorted outright.
@@ -177,6 +166,8 @@ void LineIndex::OrderByHead(Lines* lines, int32_t end) {
   for (size_t i = 0; i < keys.size(); i += kSampleStep) samples.push_back(keys[i]);
 
   lines_ += keys.size() - lines->line.size();
+  // In file order the keys can be read from the lines themselves.
+  if (lines->in_file_order) std::vector<uint64_t>().swap(keys);
   lines->head_keys.swap(keys);
   lines->head_pos.swap(pos);
   lines->head_samples.swap(samples);
@@ -184,6 +175,32 @@ void LineIndex::OrderByHead(Lines* lines, int32_t end) {
   lines->ordered = true;
   // The ordered keys and offsets say all the searches still need.
   std::vector<Line>().swap(lines->line);
+}
+
+uint64_t LineIndex::KeyAt(const Lines& lines, size_t i, int32_t end) const {
+  if (!lines.head_keys.empty()) return lines.head_keys[i];
+  const uint32_t pos = lines.head_pos[i] + 1;
+  uint32_t head[2];
+  Head(data_ + pos, static_cast<size_t>(end) > pos ? static_cast<size_t>(end) - pos : 0, head);
+  return OrderKey(head);
+}
+
+// The samples (every kSampleStep-th key) tell the block the place lies in:
+// after sample s - 1, up to and with sample s; that block is searched by
+// halves.
+size_t LineIndex::LowerBound(const Lines& lines, int32_t end, uint64_t value) const {
+  const std::vector<uint64_t>& samples = lines.head_samples;
+  const size_t s = qx::dic::LowerBound(samples.data(), samples.size(), value);
+  size_t from = s > 0 ? (s - 1) * kSampleStep + 1 : 0;
+  size_t to = std::min(s * kSampleStep, lines.head_pos.size());
+  while (from < to) {
+    const size_t mid = from + (to - from) / 2;
+    if (KeyAt(lines, mid, end) < value)
+      from = mid + 1;
+    else
+      to = mid;
+  }
+  return from;
 }
 
 bool LineIndex::TailMatches(uint32_t pos, int32_t end, const char* key, size_t key_len) const {
@@ -233,10 +250,10 @@ int64_t LineIndex::FirstMatch(int32_t begin, int32_t end, const char* key, size_
       // its bytes after a '*', so each line is compared whole.
       const uint64_t low = OrderKey(want) & SortKey(mask);
       const uint64_t high = low | ~SortKey(mask);
-      const std::vector<uint64_t>& keys = lines.head_keys;
-      size_t at = LowerBound(keys, lines.head_samples, low);
+      const size_t count = lines.head_pos.size();
+      size_t at = LowerBound(lines, end, low);
       int64_t first = -1;
-      for (; at < keys.size() && keys[at] <= high; ++at) {
+      for (; at < count && KeyAt(lines, at, end) <= high; ++at) {
         const uint32_t pos = lines.head_pos[at];
         if ((first < 0 || pos < first) && WholeMatches(pos, end, key, key_len)) {
           first = pos;

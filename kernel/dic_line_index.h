@@ -86,10 +86,13 @@ class LineIndex {
     int32_t next;            // where indexing goes on; the group end once complete
     // Once the group is complete: the head bytes of its lines as sort keys,
     // in rising order, and each line's offset beside it, so a search walks
-    // only the lines that begin like the key.
+    // only the lines that begin like the key. A group whose offsets rise
+    // with its keys (as our compiler writes every group) keeps no keys: a
+    // line's key is read from its bytes when a search needs it, so the
+    // index holds 4 bytes a line instead of 12.
     bool ordered = false;
-    bool in_file_order = false;  // the offsets rise with the keys
-    std::vector<uint64_t> head_keys;
+    bool in_file_order = false;       // the offsets rise with the keys
+    std::vector<uint64_t> head_keys;  // empty when in file order
     std::vector<uint32_t> head_pos;
     // Every kSampleStep-th head key: a search finds its block of keys in
     // this small array, which stays in the cache, and reads one block of
@@ -118,6 +121,11 @@ class LineIndex {
   // Indexes the rest of the group up to end and orders all its lines by
   // their head bytes.
   void OrderByHead(Lines* lines, int32_t end);
+  // The sort key of the line at place i of an ordered group that ends at
+  // end.
+  uint64_t KeyAt(const Lines& lines, size_t i, int32_t end) const;
+  // The first place of an ordered group whose key is not below value.
+  size_t LowerBound(const Lines& lines, int32_t end, uint64_t value) const;
   // Indexes the next line of the group; false at the group end.
   bool Extend(Lines* lines, int32_t end);
   // A line matches the key: its head under the mask, then the rest.

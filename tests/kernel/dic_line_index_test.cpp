@@ -183,6 +183,39 @@ TEST(LineIndex, GroupInHeadwordOrderFindsTheFirstMatchOfAScan) {
   }
 }
 
+// A long group in headword order keeps only its line offsets and reads the
+// keys from the lines: searches across many blocks of lines, for every
+// headword, for prefixes of them and for words between them, and a last
+// line shorter than 8 bytes, still find what a scan finds.
+TEST(LineIndex, LongGroupInHeadwordOrderFindsTheFirstMatchOfAScan) {
+  std::vector<std::string> heads;
+  for (int i = 0; i < 300; ++i) {
+    char word[16];
+    std::snprintf(word, sizeof word, "wo%03d", i * 3);
+    heads.emplace_back(word);
+    if (i % 7 == 0) heads.push_back(std::string(word) + " lane");
+  }
+  std::string data;
+  for (const std::string& head : heads) data += "\n" + head + "*N" + head;
+  data += "\nwp*";  // the group's last line, shorter than 8 bytes
+  LineIndex index(data.data(), data.size());
+  const int32_t end = static_cast<int32_t>(data.size());
+  ASSERT_EQ(index.FirstMatch(0, end, "\nzz", 3), -1);  // indexes the whole group
+  std::vector<std::string> keys = {"\nwp*", "\nwp", "\nw", "\nwo", "\nwo1", "\nwo9", "\nwo900*"};
+  for (int i = 0; i < 905; i += 4) {
+    char word[16];
+    std::snprintf(word, sizeof word, "\nwo%03d", i);
+    keys.push_back(std::string(word) + "*");
+    keys.push_back(std::string(word) + " ");
+    keys.push_back(std::string(word) + " lane*");
+  }
+  for (const std::string& key : keys) {
+    const size_t at = data.find(key);
+    const int64_t want = at == std::string::npos ? -1 : static_cast<int64_t>(at);
+    EXPECT_EQ(index.FirstMatch(0, end, key.data(), key.size()), want) << key.substr(1);
+  }
+}
+
 // The kept letter-index cells: a cell is handed out to be filled once and
 // then found again; a beginning that shares its slot pushes it out, and it
 // is to be filled again.

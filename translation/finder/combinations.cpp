@@ -81,29 +81,37 @@ uint64_t Mix(uint64_t x) {
   return x ^ (x >> 31);
 }
 
-// The two bits a key sets in the filter's word that Mix chooses.
-uint64_t KeyBits(uint64_t mixed) {
+// A filter of words (a power of two of them): each key sets two bits of
+// the word that its mixed value chooses.
+uint64_t FilterBits(uint64_t mixed) {
   return (uint64_t{1} << (mixed & 63)) | (uint64_t{1} << ((mixed >> 6) & 63));
 }
 
+void FilterAdd(uint64_t* words, size_t count, uint64_t key) {
+  const uint64_t m = Mix(key);
+  words[(m >> 12) & (count - 1)] |= FilterBits(m);
+}
+
+bool FilterMayHave(const uint64_t* words, size_t count, uint64_t key) {
+  const uint64_t m = Mix(key);
+  const uint64_t bits = FilterBits(m);
+  return (words[(m >> 12) & (count - 1)] & bits) == bits;
+}
+
+// The shared filter: 4,096 words.
+constexpr size_t kSharedFilterWords = size_t{1} << 12;
+
+// A run's key in the shared filter.
+uint64_t SharedKey(uint32_t id, uint64_t key) { return key ^ (uint64_t{id} * 0x9E3779B97F4A7C15ull); }
+
 }  // namespace
 
-void CFinder::CombRun::Add(uint64_t key) {
-  const uint64_t m = Mix(key);
-  filter[(m >> 12) & (filter.size() - 1)] |= KeyBits(m);
-}
+void CFinder::FreeWithFree::operator()(void* p) const { std::free(p); }
 
-bool CFinder::CombRun::MayHave(uint64_t key) const {
-  if (filter.empty()) return false;
-  const uint64_t m = Mix(key);
-  const uint64_t bits = KeyBits(m);
-  return (filter[(m >> 12) & (filter.size() - 1)] & bits) == bits;
-}
-
-bool CFinder::CombRun::MayHaveNext(uint32_t first) const { return MayHave(NextKey(first)); }
-
-bool CFinder::CombRun::MayHavePair(uint32_t first, uint32_t second) const {
-  return MayHave(PairHash(first, second));
+bool CFinder::RunMayHave(uint32_t id, const CombRun& run, uint64_t key) const {
+  if (comb_filter_ && !FilterMayHave(comb_filter_.get(), kSharedFilterWords, SharedKey(id, key)))
+    return false;
+  return !run.filter.empty() && FilterMayHave(run.filter.data(), run.filter.size(), key);
 }
 
 // The words that follow the key (n characters) in the articles of dic that
@@ -112,7 +120,7 @@ bool CFinder::CombRun::MayHavePair(uint32_t first, uint32_t second) const {
 // as the walk would read them, else from the first article that begins with
 // the key. The run is long when more than kLongCombinationRun different
 // words follow the key; only a long run keeps its filter.
-CFinder::CombRun CFinder::ReadCombRun(DIC_HANDLE* dic, char* art, const char* key, size_t n) const {
+CFinder::CombRun CFinder::ReadCombRun(DIC_HANDLE* dic, char* art, const char* key, size_t n) {
   std::vector<uint32_t> next;
   std::vector<uint64_t> pairs;
   if (art == nullptr || art != dic->current) art = dicfind(dic, key, 1);
@@ -128,13 +136,20 @@ CFinder::CombRun CFinder::ReadCombRun(DIC_HANDLE* dic, char* art, const char* ke
   run.narrow = next.size() > static_cast<size_t>(kLongCombinationRun);
   if (!run.narrow) return run;
   run.free_next = std::binary_search(next.begin(), next.end(), WordHash("~"));
-  // About 32 bits of filter for each key it holds.
+  run.id = comb_run_count_++;
+  // About 32 bits of the run's filter for each key it holds.
   const size_t keys = next.size() + pairs.size();
   size_t words = 1;
   while (words * 2 < keys) words *= 2;
   run.filter.assign(words, 0);
-  for (const uint32_t first : next) run.Add(NextKey(first));
-  for (const uint64_t pair : pairs) run.Add(pair);
+  if (!comb_filter_)
+    comb_filter_.reset(static_cast<uint64_t*>(std::calloc(kSharedFilterWords, sizeof(uint64_t))));
+  auto add = [&](uint64_t key) {
+    FilterAdd(run.filter.data(), run.filter.size(), key);
+    if (comb_filter_) FilterAdd(comb_filter_.get(), kSharedFilterWords, SharedKey(run.id, key));
+  };
+  for (const uint32_t first : next) add(NextKey(first));
+  for (const uint64_t pair : pairs) add(pair);
   return run;
 }
 
@@ -177,8 +192,6 @@ constexpr size_t kCombStartSlots = size_t{1} << 12;
 
 }  // namespace
 
-void CFinder::FreeCombStarts::operator()(CombStart* slots) const { std::free(slots); }
-
 bool CFinder::Holds(const CombStart& slot, uint64_t serial, short flag, const char* word, size_t len) {
   return slot.len == len && slot.serial == serial && slot.flag == flag &&
          std::memcmp(slot.word, word, len) == 0;
@@ -201,17 +214,19 @@ bool CFinder::SameStart(const char* art, const char* key, size_t n) const {
   return std::strncmp(art, key, n) == 0 || stroemancmp(art, key, n, lang) == 0;
 }
 
-bool CFinder::PairMayGoOn(const CombRun& run, uint32_t first, const in_word* after) {
-  auto holds = [&](uint32_t second) { return run.MayHavePair(first, second); };
+bool CFinder::PairMayGoOn(uint32_t id, const CombRun& run, uint32_t first, const in_word* after) const {
+  auto holds = [&](uint32_t second) { return RunMayHave(id, run, PairHash(first, second)); };
   static const uint32_t free_word = WordHash("~");
   return holds(kNoWordHash) || holds(free_word) || AnyTextHash(after, holds);
 }
 
-bool CFinder::LongRunMayMatch(const CombRun& run, const in_word* next) {
+bool CFinder::LongRunMayMatch(const CombStart& slot, const in_word* next) const {
   if (next == nullptr) return false;
-  if (run.free_next) return true;
+  if (slot.free_next) return true;
   const in_word* after = NextWord(const_cast<in_word*>(next));
-  return AnyTextHash(next, [&](uint32_t h) { return run.MayHaveNext(h) && PairMayGoOn(run, h, after); });
+  return AnyTextHash(next, [&](uint32_t h) {
+    return RunMayHave(slot.run_id, *slot.run, NextKey(h)) && PairMayGoOn(slot.run_id, *slot.run, h, after);
+  });
 }
 
 // The state of FindWordComb across the dictionaries of the list: the key
@@ -351,9 +366,10 @@ in_word* CFinder::FindWordComb(char* article, char* key_in, short key_len, char*
         for (size_t i = 0; i < nw.count && cw.result == nullptr; ++i) {
           const char* word = nw.words[i];
           const size_t n = std::strlen(word);
-          if (base_len + n + 1 > sizeof cw.key || !long_run->MayHaveNext(WordHash(word)) ||
+          if (base_len + n + 1 > sizeof cw.key ||
+              !RunMayHave(long_run->id, *long_run, NextKey(WordHash(word))) ||
               (std::strcmp(word, "~") != 0 &&
-               !PairMayGoOn(*long_run, WordHash(word), NextWord(const_cast<in_word*>(next)))))
+               !PairMayGoOn(long_run->id, *long_run, WordHash(word), NextWord(const_cast<in_word*>(next)))))
             continue;
           std::memcpy(cw.key + base_len, word, n + 1);
           cw.prefix = base_len + n;

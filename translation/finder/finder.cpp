@@ -48,6 +48,8 @@ short CFinder::OpenFinder(CKernelEngine* e) {
 void CFinder::CloseFinder() {
   comb_runs_.clear();
   comb_starts_.reset();
+  comb_filter_.reset();
+  comb_run_count_ = 0;
   comb_hint_ = CombHint{};
   for (char*& buf : art_bufs) buf = nullptr;
   key_buf = comb_buf = comb_buf2 = nullptr;

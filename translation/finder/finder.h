@@ -129,21 +129,26 @@ class QX_EXPORT CFinder : public CEngineBinding {
   // of each such word with the word after it: a word or a pair the run holds
   // is always said to be there, one it does not hold rarely is (about one in
   // a hundred), and then the narrow walk reads the articles and finds no
-  // match. Each test reads one 64-bit word of the filter, so a common word's
-  // long run is tested in a few loads that stay in the cache.
+  // match. Each test reads one 64-bit word of the filter. The keys of every
+  // long run are also kept, with the run's number, in one shared filter of
+  // 32 KB that is tested first: it is read at every common word and stays
+  // in the cache, so most tests end there.
   struct CombRun {
     std::vector<uint64_t> filter;  // kept only for a run read narrowly
+    uint32_t id = 0;               // the run's number in the shared filter
     bool narrow = false;           // read narrowly
     bool free_next = false;        // the free word '~' is among the words after the key
-    // Whether the run may have the word of hash first after the key, and
-    // that word followed by the word of hash second.
-    bool MayHaveNext(uint32_t first) const;
-    bool MayHavePair(uint32_t first, uint32_t second) const;
-    void Add(uint64_t key);
-    bool MayHave(uint64_t key) const;
   };
   std::unordered_map<std::string, CombRun> comb_runs_;
   std::string run_key_;  // the key of comb_runs_ being looked up
+  uint32_t comb_run_count_ = 0;
+  struct FreeWithFree {
+    void operator()(void* p) const;
+  };
+  std::unique_ptr<uint64_t[], FreeWithFree> comb_filter_;  // the shared filter, made on first use
+  // Whether the long run of number id may hold the key: the shared filter,
+  // then the run's own.
+  bool RunMayHave(uint32_t id, const CombRun& run, uint64_t key) const;
   // What SearchCombinations already knows of the run that FindWordComb is
   // about to read in the dictionary of serial under its first key: the
   // kept run (a long one) or none (a run read in order), so FindWordComb
@@ -159,41 +164,43 @@ class QX_EXPORT CFinder : public CEngineBinding {
   // word's own that begins with it, a long run (kept in comb_runs_), or
   // another run, which FindWordComb walks each time. Kept by the dictionary,
   // the search flag and the word, in a table of a few thousand slots where
-  // a newer word takes the slot of an older one.
+  // a newer word takes the slot of an older one. A long run's number and
+  // whether the free word follows its key are kept in the slot too, so the
+  // test of a common word reads the slot and the shared filter only.
   struct CombStart {
     enum Kind : uint8_t { kNone, kShort, kLong };
-    static constexpr size_t kWord = 38;  // longer words are not kept
+    static constexpr size_t kWord = 41;  // longer words are not kept
     uint64_t serial;
     const CombRun* run;  // for kLong
+    uint32_t run_id;     // for kLong
     uint8_t len;         // 0 for an empty slot
     int8_t flag;
     Kind kind;
+    bool free_next;  // for kLong
     char word[kWord - 1];
   };
-  struct FreeCombStarts {
-    void operator()(CombStart* slots) const;
-  };
-  std::unique_ptr<CombStart[], FreeCombStarts> comb_starts_;
+  std::unique_ptr<CombStart[], FreeWithFree> comb_starts_;
   // The slot for the word (len characters) searched with flag in the
   // dictionary of serial: the table is made on first use; NULL without
   // memory or for a word too long to keep.
   CombStart* CombStartSlot(uint64_t serial, short flag, const char* word, size_t len);
   static bool Holds(const CombStart& slot, uint64_t serial, short flag, const char* word, size_t len);
-  // Whether a long run read narrowly may match the sentence at next, the
+  // Whether the long run of a slot may match the sentence at next, the
   // word after the key's word: the run goes on with the free word, or with
   // next (in lower case or as typed) and then ends there or goes on as
   // PairMayGoOn says.
-  static bool LongRunMayMatch(const CombRun& run, const in_word* next);
-  // Whether an article of a long run that goes on with the word of hash
-  // first ends there, or goes on with the free word or the word after (in
-  // lower case or as typed).
-  static bool PairMayGoOn(const CombRun& run, uint32_t first, const in_word* after);
+  bool LongRunMayMatch(const CombStart& slot, const in_word* next) const;
+  // Whether an article of the long run of number id that goes on with the
+  // word of hash first ends there, or goes on with the free word or the
+  // word after (in lower case or as typed).
+  bool PairMayGoOn(uint32_t id, const CombRun& run, uint32_t first, const in_word* after) const;
   // The article begins with the n characters of key, letter case and
   // accents aside, as the combination walk compares them.
   bool SameStart(const char* art, const char* key, size_t n) const;
   // The words after the key (n characters) in the articles of dic that
-  // begin with it, read from art when it is the current article.
-  CombRun ReadCombRun(DIC_HANDLE* dic, char* art, const char* key, size_t n) const;
+  // begin with it, read from art when it is the current article; a long
+  // run is numbered and its keys enter the shared filter.
+  CombRun ReadCombRun(DIC_HANDLE* dic, char* art, const char* key, size_t n);
   // Search cursor of dic_list.
   DIC_HANDLE* ListHit() const;
   void ForgetListHit();

@@ -82,7 +82,7 @@ in_word* CFinder::SearchCombinations(in_word* w, in_word** prev, DIC_HANDLE* hit
       if (!Holds(*known, hit->serial, flag, key_buf, n)) {
         std::memcpy(word, key_buf, n + 1);
       } else if (known->kind == CombStart::kNone ||
-                 (known->kind == CombStart::kLong && !LongRunMayMatch(*known->run, NextWord(w)))) {
+                 (known->kind == CombStart::kLong && !LongRunMayMatch(*known, NextWord(w)))) {
         SetListHit(hit);
         return nullptr;
       } else {
@@ -123,6 +123,8 @@ in_word* CFinder::SearchCombinations(in_word* w, in_word** prev, DIC_HANDLE* hit
     if (CombStart* slot = CombStartSlot(hit->serial, flag, word, n)) {
       slot->serial = hit->serial;
       slot->run = long_run;
+      slot->run_id = long_run != nullptr ? long_run->id : 0;
+      slot->free_next = long_run != nullptr && long_run->free_next;
       slot->len = static_cast<uint8_t>(n);
       slot->flag = static_cast<int8_t>(flag);
       slot->kind = kind;
