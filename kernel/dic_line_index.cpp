@@ -107,47 +107,36 @@ void SortByKey(std::vector<uint64_t>* keys, std::vector<uint32_t>* pos) {
 
 }  // namespace
 
-bool LineIndex::Extend(Lines* lines, int32_t end) {
-  if (lines->next >= end) return false;
+int64_t LineIndex::Extend(Lines* lines, int32_t end) {
+  if (lines->next >= end) return -1;
   const char* p = data_ + lines->next;
-  const char* stop = data_ + end;
-  const auto* lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(stop - p)));
+  const auto* lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - lines->next)));
   if (lf == nullptr) {
     lines->next = end;
-    lines->line.shrink_to_fit();
-    return false;
+    return -1;
   }
-  Line line;
-  Head(lf + 1, static_cast<size_t>(stop - lf - 1), line.head);
-  line.pos = static_cast<uint32_t>(lf - data_);
-  lines->line.push_back(line);
+  ++lines->walked;
   ++lines_;
   lines->next = static_cast<int32_t>(lf - data_) + 1;
-  if (lines->next >= end) lines->line.shrink_to_fit();
-  return true;
+  return lf - data_;
 }
 
 void LineIndex::OrderByHead(Lines* lines, int32_t end) {
   // Built aside and put in place at the end, so that a failed allocation
-  // leaves the group as it was. The lines still to index are counted
-  // first, so the keys and offsets are allocated once at their size.
-  size_t rest = 0;
-  for (const char *p = data_ + lines->next, *stop = data_ + end; p < stop; ++rest) {
+  // leaves the group as it was. The lines are counted first, so the keys
+  // and offsets are allocated once at their size.
+  size_t count = 0;
+  for (const char *p = data_ + lines->begin, *stop = data_ + end; p < stop; ++count) {
     p = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(stop - p)));
     if (p == nullptr) break;
     ++p;
   }
   std::vector<uint64_t> keys;
   std::vector<uint32_t> pos;
-  keys.reserve(lines->line.size() + rest);
-  pos.reserve(lines->line.size() + rest);
-  for (const Line& line : lines->line) {
-    keys.push_back(OrderKey(line.head));
-    pos.push_back(line.pos);
-  }
-  // The rest of the group is read straight into the keys.
+  keys.reserve(count);
+  pos.reserve(count);
   const char* stop = data_ + end;
-  for (const char* p = data_ + lines->next; p < stop;) {
+  for (const char* p = data_ + lines->begin; p < stop;) {
     const auto* lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(stop - p)));
     if (lf == nullptr) break;
     uint32_t head[2];
@@ -165,7 +154,7 @@ void LineIndex::OrderByHead(Lines* lines, int32_t end) {
   samples.reserve(keys.size() / kSampleStep + 1);
   for (size_t i = 0; i < keys.size(); i += kSampleStep) samples.push_back(keys[i]);
 
-  lines_ += keys.size() - lines->line.size();
+  lines_ += keys.size() > lines->walked ? keys.size() - lines->walked : 0;
   // In file order the keys can be read from the lines themselves.
   if (lines->in_file_order) std::vector<uint64_t>().swap(keys);
   lines->head_keys.swap(keys);
@@ -173,8 +162,6 @@ void LineIndex::OrderByHead(Lines* lines, int32_t end) {
   lines->head_samples.swap(samples);
   lines->next = end;
   lines->ordered = true;
-  // The ordered keys and offsets say all the searches still need.
-  std::vector<Line>().swap(lines->line);
 }
 
 uint64_t LineIndex::KeyAt(const Lines& lines, size_t i, int32_t end) const {
@@ -203,20 +190,9 @@ size_t LineIndex::LowerBound(const Lines& lines, int32_t end, uint64_t value) co
   return from;
 }
 
-bool LineIndex::TailMatches(uint32_t pos, int32_t end, const char* key, size_t key_len) const {
-  if (pos + key_len > static_cast<size_t>(end)) return false;
-  return key_len <= 9 || std::memcmp(data_ + pos + 9, key + 9, key_len - 9) == 0;
-}
-
 bool LineIndex::WholeMatches(uint32_t pos, int32_t end, const char* key, size_t key_len) const {
   if (pos + key_len > static_cast<size_t>(end)) return false;
   return std::memcmp(data_ + pos + 1, key + 1, key_len - 1) == 0;
-}
-
-bool LineIndex::Matches(const Line& line, int32_t end, const char* key, size_t key_len,
-                        const uint32_t want[2], const uint32_t mask[2]) const {
-  if (((line.head[0] ^ want[0]) & mask[0]) != 0 || ((line.head[1] ^ want[1]) & mask[1]) != 0) return false;
-  return TailMatches(line.pos, end, key, key_len);
 }
 
 int64_t LineIndex::FirstMatch(int32_t begin, int32_t end, const char* key, size_t key_len) {
@@ -226,7 +202,7 @@ int64_t LineIndex::FirstMatch(int32_t begin, int32_t end, const char* key, size_
     const uint64_t range = RangeKey(begin, end);
     const uint32_t* number = group_of_.Find(range);
     if (number == nullptr) {
-      groups_.push_back(Lines{{}, begin, false, false, {}, {}, {}});
+      groups_.push_back(Lines{begin, 0, begin, false, false, {}, {}, {}});
       try {
         group_of_.Insert(range, static_cast<uint32_t>(groups_.size() - 1));
       } catch (const std::bad_alloc&) {
@@ -235,14 +211,14 @@ int64_t LineIndex::FirstMatch(int32_t begin, int32_t end, const char* key, size_
       }
     }
     Lines& lines = groups_[number != nullptr ? *number : groups_.size() - 1];
-    // The key's bytes after its line feed, compared 8 at a time first.
-    uint32_t want[2], mask[2];
-    Head(key + 1, key_len - 1, want);
-    HeadMask(key_len - 1, mask);
     // A group that searches have walked far into, or to its end, is indexed
     // whole and its lines are ordered by their first bytes.
-    if (!lines.ordered && (lines.next >= end || lines.line.size() >= kOrderedFrom)) OrderByHead(&lines, end);
+    if (!lines.ordered && (lines.next >= end || lines.walked >= kOrderedFrom)) OrderByHead(&lines, end);
     if (lines.ordered) {
+      // The key's bytes after its line feed, compared 8 at a time first.
+      uint32_t want[2], mask[2];
+      Head(key + 1, key_len - 1, want);
+      HeadMask(key_len - 1, mask);
       // The lines whose head begins with the key's first (up to 8) bytes
       // follow each other in key order; the first match in file order is
       // the one with the lowest offset, which is the first one met when
@@ -262,10 +238,17 @@ int64_t LineIndex::FirstMatch(int32_t begin, int32_t end, const char* key, size_
       }
       return first;
     }
-    for (const Line& line : lines.line)
-      if (Matches(line, end, key, key_len, want, mask)) return line.pos;
-    while (Extend(&lines, end))
-      if (Matches(lines.line.back(), end, key, key_len, want, mask)) return lines.line.back().pos;
+    // The lines walked so far: the key's first place in their bytes that
+    // begins before next (at a line feed, as the key begins with one) and
+    // ends before the group end.
+    if (lines.next > begin) {
+      const int64_t limit = std::min<int64_t>(end, int64_t{lines.next} - 1 + static_cast<int64_t>(key_len));
+      if (const auto* hit = static_cast<const char*>(
+              memmem(data_ + begin, static_cast<size_t>(limit - begin), key, key_len)))
+        return hit - data_;
+    }
+    for (int64_t pos; (pos = Extend(&lines, end)) >= 0;)
+      if (WholeMatches(static_cast<uint32_t>(pos), end, key, key_len)) return pos;
     return -1;
   } catch (const std::bad_alloc&) {
     return -2;

@@ -2,9 +2,9 @@
 //
 // A group of the article area is searched by walking the starts of its
 // lines in file order, so the first line found is the one a scan of the
-// group's bytes finds first. Each group's index is built on its first
-// search, as far as that search reads, and grows with later searches; once
-// it holds 64 lines the group is indexed to its end, and its searches look
+// group's bytes finds first. A group is walked on its first search, as far
+// as that search reads, and further by later searches; once 64 of its lines
+// are walked the group is indexed to its end, and its searches look
 // only at the lines whose first 8 bytes begin like the key, taking the one
 // that comes first in the file. The group lengths the letter index gives,
 // and its cells for the first three bytes of the words searched, are kept
@@ -74,16 +74,15 @@ class LineIndex {
   static constexpr size_t kRecallWord = 22;
 
  private:
-  struct Line {
-    uint32_t head[2];  // the first 8 bytes after the line feed, zero past the group end
-    uint32_t pos;      // file offset of the line feed
-  };
   // A group's lines as far as searches have needed them: the index grows
   // from the group's start, so a word found near the start never indexes
-  // the rest of a long group.
+  // the rest of a long group. Until the group is ordered, the lines walked
+  // are only counted: every line feed before next begins one, so they are
+  // searched again in their bytes.
   struct Lines {
-    std::vector<Line> line;  // emptied once the group is ordered
-    int32_t next;            // where indexing goes on; the group end once complete
+    int32_t begin;    // the group's first byte
+    uint32_t walked;  // lines walked before the group is ordered
+    int32_t next;     // where indexing goes on; the group end once complete
     // Once the group is complete: the head bytes of its lines as sort keys,
     // in rising order, and each line's offset beside it, so a search walks
     // only the lines that begin like the key. A group whose offsets rise
@@ -126,14 +125,9 @@ class LineIndex {
   uint64_t KeyAt(const Lines& lines, size_t i, int32_t end) const;
   // The first place of an ordered group whose key is not below value.
   size_t LowerBound(const Lines& lines, int32_t end, uint64_t value) const;
-  // Indexes the next line of the group; false at the group end.
-  bool Extend(Lines* lines, int32_t end);
-  // A line matches the key: its head under the mask, then the rest.
-  bool Matches(const Line& line, int32_t end, const char* key, size_t key_len, const uint32_t want[2],
-               const uint32_t mask[2]) const;
-  // The bytes of the key past its head follow the line feed at pos, all of
-  // them before end.
-  bool TailMatches(uint32_t pos, int32_t end, const char* key, size_t key_len) const;
+  // Walks the next line of the group: the offset of its line feed, or -1
+  // at the group end.
+  int64_t Extend(Lines* lines, int32_t end);
   // All the bytes of the key after its line feed follow the line feed at
   // pos, before end.
   bool WholeMatches(uint32_t pos, int32_t end, const char* key, size_t key_len) const;
