@@ -149,7 +149,9 @@ short CFinder::FindWordsw(short m, QUE_HEAD* q) {
     in_word* prev = reinterpret_cast<in_word*>(que_head_as_node(queue));
     in_word* w = queue->head != nullptr ? wrd_from_que(queue->head) : nullptr;
     while (w != nullptr) {
-      if (w->kind == 'W' && w->mark != 'w' && w->mark != 'W') {
+      // Only a word that the combination search left marks on can match
+      // loosely; the others are passed over.
+      if (w->kind == 'W' && w->mark != 'w' && w->mark != 'W' && w->marks.head != nullptr) {
         w = FindWordw(m, w, &prev);
       } else {
         prev = w;
