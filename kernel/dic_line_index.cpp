@@ -4,6 +4,10 @@
 #include <cstring>
 #include <new>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace qx::dic {
 namespace {
 
@@ -72,6 +76,27 @@ size_t LowerBound(const uint64_t* keys, size_t n, uint64_t value) {
   return static_cast<size_t>(base - keys) + (*base < value ? 1 : 0);
 }
 
+// Calls visit with each line feed in [p, stop), in order. Lines of a group
+// are short, so the bytes are compared 16 at a time and the line feeds
+// taken from a bit mask, rather than searched for one by one.
+template <typename Visit>
+void ForEachLineFeed(const char* p, const char* stop, Visit visit) {
+#if defined(__SSE2__)
+  const __m128i lf = _mm_set1_epi8('\n');
+  for (; stop - p >= 16; p += 16) {
+    auto mask = static_cast<uint32_t>(
+        _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), lf)));
+    for (; mask != 0; mask &= mask - 1) visit(p + __builtin_ctz(mask));
+  }
+#endif
+  for (; p < stop;) {
+    const auto* at = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(stop - p)));
+    if (at == nullptr) break;
+    visit(at);
+    p = at + 1;
+  }
+}
+
 // Sorts the keys, and the offsets with them. The keys are nearly in order,
 // so they are moved into place one by one while that stays cheap; a group
 // far from order is sorted outright.
@@ -123,38 +148,40 @@ int64_t LineIndex::Extend(Lines* lines, int32_t end) {
 
 void LineIndex::OrderByHead(Lines* lines, int32_t end) {
   // Built aside and put in place at the end, so that a failed allocation
-  // leaves the group as it was. The lines are counted first, so the keys
-  // and offsets are allocated once at their size.
-  size_t count = 0;
-  for (const char *p = data_ + lines->begin, *stop = data_ + end; p < stop; ++count) {
-    p = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(stop - p)));
-    if (p == nullptr) break;
-    ++p;
-  }
-  std::vector<uint64_t> keys;
+  // leaves the group as it was. One pass over the group's bytes finds its
+  // lines, takes every kSampleStep-th key and tells whether the keys rise
+  // in file order, as they do in every group our compiler writes; only a
+  // group whose keys do not rise keeps them, sorted.
   std::vector<uint32_t> pos;
-  keys.reserve(count);
-  pos.reserve(count);
-  const char* stop = data_ + end;
-  for (const char* p = data_ + lines->begin; p < stop;) {
-    const auto* lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(stop - p)));
-    if (lf == nullptr) break;
-    uint32_t head[2];
-    Head(lf + 1, static_cast<size_t>(stop - lf - 1), head);
-    keys.push_back(OrderKey(head));
-    pos.push_back(static_cast<uint32_t>(lf - data_));
-    p = lf + 1;
-  }
-  // The articles of a group mostly stand in byte order already; only a
-  // group that does not is sorted. Lines with equal keys may stand in any
-  // order: a search takes the lowest offset among them.
-  if (!std::is_sorted(keys.begin(), keys.end())) SortByKey(&keys, &pos);
-  lines->in_file_order = std::is_sorted(pos.begin(), pos.end());
   std::vector<uint64_t> samples;
-  samples.reserve(keys.size() / kSampleStep + 1);
-  for (size_t i = 0; i < keys.size(); i += kSampleStep) samples.push_back(keys[i]);
-
-  lines_ += keys.size() > lines->walked ? keys.size() - lines->walked : 0;
+  pos.reserve(static_cast<size_t>(end - lines->begin) / 32 + 1);
+  bool rising = true;
+  uint64_t last = 0;
+  ForEachLineFeed(data_ + lines->begin, data_ + end, [&](const char* lf) {
+    uint32_t head[2];
+    Head(lf + 1, static_cast<size_t>(data_ + end - lf - 1), head);
+    const uint64_t key = OrderKey(head);
+    if (key < last) rising = false;
+    last = key;
+    if (pos.size() % kSampleStep == 0) samples.push_back(key);
+    pos.push_back(static_cast<uint32_t>(lf - data_));
+  });
+  std::vector<uint64_t> keys;
+  if (!rising) {
+    // Lines with equal keys may stand in any order: a search takes the
+    // lowest offset among them.
+    keys.reserve(pos.size());
+    for (const uint32_t at : pos) {
+      uint32_t head[2];
+      Head(data_ + at + 1, static_cast<size_t>(end) - at - 1, head);
+      keys.push_back(OrderKey(head));
+    }
+    SortByKey(&keys, &pos);
+    samples.clear();
+    for (size_t i = 0; i < keys.size(); i += kSampleStep) samples.push_back(keys[i]);
+  }
+  lines->in_file_order = rising || std::is_sorted(pos.begin(), pos.end());
+  lines_ += pos.size() > lines->walked ? pos.size() - lines->walked : 0;
   // In file order the keys can be read from the lines themselves.
   if (lines->in_file_order) std::vector<uint64_t>().swap(keys);
   lines->head_keys.swap(keys);
