@@ -132,20 +132,6 @@ void SortByKey(std::vector<uint64_t>* keys, std::vector<uint32_t>* pos) {
 
 }  // namespace
 
-int64_t LineIndex::Extend(Lines* lines, int32_t end) {
-  if (lines->next >= end) return -1;
-  const char* p = data_ + lines->next;
-  const auto* lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - lines->next)));
-  if (lf == nullptr) {
-    lines->next = end;
-    return -1;
-  }
-  ++lines->walked;
-  ++lines_;
-  lines->next = static_cast<int32_t>(lf - data_) + 1;
-  return lf - data_;
-}
-
 void LineIndex::OrderByHead(Lines* lines, int32_t end) {
   // Built aside and put in place at the end, so that a failed allocation
   // leaves the group as it was. One pass over the group's bytes finds its
@@ -265,18 +251,21 @@ int64_t LineIndex::FirstMatch(int32_t begin, int32_t end, const char* key, size_
       }
       return first;
     }
-    // The lines walked so far: the key's first place in their bytes that
-    // begins before next (at a line feed, as the key begins with one) and
-    // ends before the group end.
-    if (lines.next > begin) {
-      const int64_t limit = std::min<int64_t>(end, int64_t{lines.next} - 1 + static_cast<int64_t>(key_len));
-      if (const auto* hit = static_cast<const char*>(
-              memmem(data_ + begin, static_cast<size_t>(limit - begin), key, key_len)))
-        return hit - data_;
+    // The key's first place in the group's bytes (at a line feed, as the
+    // key begins with one), all of it before the group end; the walk goes
+    // on to that line, or to the group end when there is none.
+    const auto* hit =
+        static_cast<const char*>(memmem(data_ + begin, static_cast<size_t>(end - begin), key, key_len));
+    const int64_t at = hit != nullptr ? hit - data_ : -1;
+    const int64_t upto = at < 0 ? end : at + 1;
+    if (upto > lines.next) {
+      uint32_t walked = 0;
+      ForEachLineFeed(data_ + lines.next, data_ + upto, [&](const char*) { ++walked; });
+      lines.walked += walked;
+      lines_ += walked;
+      lines.next = static_cast<int32_t>(upto);
     }
-    for (int64_t pos; (pos = Extend(&lines, end)) >= 0;)
-      if (WholeMatches(static_cast<uint32_t>(pos), end, key, key_len)) return pos;
-    return -1;
+    return at;
   } catch (const std::bad_alloc&) {
     return -2;
   }

@@ -125,9 +125,6 @@ class LineIndex {
   uint64_t KeyAt(const Lines& lines, size_t i, int32_t end) const;
   // The first place of an ordered group whose key is not below value.
   size_t LowerBound(const Lines& lines, int32_t end, uint64_t value) const;
-  // Walks the next line of the group: the offset of its line feed, or -1
-  // at the group end.
-  int64_t Extend(Lines* lines, int32_t end);
   // All the bytes of the key after its line feed follow the line feed at
   // pos, before end.
   bool WholeMatches(uint32_t pos, int32_t end, const char* key, size_t key_len) const;
