@@ -148,7 +148,11 @@ CFinder::CombRun CFinder::ReadCombRun(DIC_HANDLE* dic, char* art, const char* ke
     FilterAdd(run.filter.data(), run.filter.size(), key);
     if (comb_filter_) FilterAdd(comb_filter_.get(), kSharedFilterWords, SharedKey(run.id, key));
   };
-  for (const uint32_t first : next) add(NextKey(first));
+  for (const uint32_t first : next) {
+    add(NextKey(first));
+    const unsigned bit = NextBit(first);
+    run.next_bits[bit >> 6] |= uint64_t{1} << (bit & 63);
+  }
   for (const uint64_t pair : pairs) add(pair);
   return run;
 }
@@ -225,7 +229,9 @@ bool CFinder::LongRunMayMatch(const CombStart& slot, const in_word* next) const 
   if (slot.free_next) return true;
   const in_word* after = NextWord(const_cast<in_word*>(next));
   return AnyTextHash(next, [&](uint32_t h) {
-    return RunMayHave(slot.run_id, *slot.run, NextKey(h)) && PairMayGoOn(slot.run_id, *slot.run, h, after);
+    const unsigned bit = NextBit(h);
+    return ((slot.next_bits[bit >> 6] >> (bit & 63)) & 1) != 0 &&
+           RunMayHave(slot.run_id, *slot.run, NextKey(h)) && PairMayGoOn(slot.run_id, *slot.run, h, after);
   });
 }
 

@@ -135,6 +135,7 @@ class QX_EXPORT CFinder : public CEngineBinding {
   // in the cache, so most tests end there.
   struct CombRun {
     std::vector<uint64_t> filter;  // kept only for a run read narrowly
+    uint64_t next_bits[2] = {};    // one bit of NextBit for each word after the key
     uint32_t id = 0;               // the run's number in the shared filter
     bool narrow = false;           // read narrowly
     bool free_next = false;        // the free word '~' is among the words after the key
@@ -164,21 +165,26 @@ class QX_EXPORT CFinder : public CEngineBinding {
   // word's own that begins with it, a long run (kept in comb_runs_), or
   // another run, which FindWordComb walks each time. Kept by the dictionary,
   // the search flag and the word, in a table of a few thousand slots where
-  // a newer word takes the slot of an older one. A long run's number and
-  // whether the free word follows its key are kept in the slot too, so the
-  // test of a common word reads the slot and the shared filter only.
+  // a newer word takes the slot of an older one. A long run's number,
+  // whether the free word follows its key and a 128-bit filter of the words
+  // after it are kept in the slot too: most tests of a common word end at
+  // the slot, and the others read the shared filter next.
   struct CombStart {
     enum Kind : uint8_t { kNone, kShort, kLong };
-    static constexpr size_t kWord = 41;  // longer words are not kept
+    static constexpr size_t kWord = 25;  // longer words are not kept
     uint64_t serial;
-    const CombRun* run;  // for kLong
-    uint32_t run_id;     // for kLong
-    uint8_t len;         // 0 for an empty slot
+    const CombRun* run;     // for kLong
+    uint64_t next_bits[2];  // for kLong: the run's next_bits
+    uint32_t run_id;        // for kLong
+    uint8_t len;            // 0 for an empty slot
     int8_t flag;
     Kind kind;
     bool free_next;  // for kLong
     char word[kWord - 1];
   };
+  static_assert(sizeof(CombStart) == 64, "a slot fills one cache line");
+  // The bit of next_bits that stands for a word's hash.
+  static unsigned NextBit(uint32_t hash) { return (hash * 0x9E3779B1u) >> 25; }
   std::unique_ptr<CombStart[], FreeWithFree> comb_starts_;
   // The slot for the word (len characters) searched with flag in the
   // dictionary of serial: the table is made on first use; NULL without

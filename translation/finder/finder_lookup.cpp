@@ -125,6 +125,8 @@ in_word* CFinder::SearchCombinations(in_word* w, in_word** prev, DIC_HANDLE* hit
       slot->run = long_run;
       slot->run_id = long_run != nullptr ? long_run->id : 0;
       slot->free_next = long_run != nullptr && long_run->free_next;
+      slot->next_bits[0] = long_run != nullptr ? long_run->next_bits[0] : 0;
+      slot->next_bits[1] = long_run != nullptr ? long_run->next_bits[1] : 0;
       slot->len = static_cast<uint8_t>(n);
       slot->flag = static_cast<int8_t>(flag);
       slot->kind = kind;
