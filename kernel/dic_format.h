@@ -34,6 +34,16 @@ constexpr char kDicSignature[] = "WJ Dictionary 2.10 Lexicon Store Dorvi Dic. ";
 static_assert(sizeof(kDicSignature) == kDicSignatureLength + 1);
 constexpr uint16_t kDicVersion = 0x210;  // above it the per-letter table follows
 
+// The headword-order mark: 16 bytes that our dictionary compiler puts at
+// the end of the file, after everything the format holds, to say that each
+// group holds its articles in the order of their headwords (bytes compared
+// as unsigned, a headword before any longer one it begins). The 8 letters
+// are followed by the article and index offsets of the header, little-
+// endian. Readers that do not know the mark never read that far; with it a
+// group is searched by halves instead of line by line.
+constexpr char kDicOrderMark[] = "QXHWORD1";
+constexpr int kDicOrderMarkSize = 16;
+
 #pragma pack(push, 1)
 struct DIC_HEADER {
   char signature[48];      // 44 characters, then NULs

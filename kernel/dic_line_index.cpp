@@ -76,25 +76,37 @@ size_t LowerBound(const uint64_t* keys, size_t n, uint64_t value) {
   return static_cast<size_t>(base - keys) + (*base < value ? 1 : 0);
 }
 
-// Calls visit with each line feed in [p, stop), in order. Lines of a group
-// are short, so the bytes are compared 16 at a time and the line feeds
-// taken from a bit mask, rather than searched for one by one.
+// Calls visit with each line feed in [p, stop), in order, until visit
+// answers true; answers where that line feed stands, or NULL. Lines of a
+// group are short, so the bytes are compared 16 at a time and the line
+// feeds taken from a bit mask, rather than searched for one by one.
 template <typename Visit>
-void ForEachLineFeed(const char* p, const char* stop, Visit visit) {
+const char* FindLineFeed(const char* p, const char* stop, Visit visit) {
 #if defined(__SSE2__)
   const __m128i lf = _mm_set1_epi8('\n');
   for (; stop - p >= 16; p += 16) {
     auto mask = static_cast<uint32_t>(
         _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), lf)));
-    for (; mask != 0; mask &= mask - 1) visit(p + __builtin_ctz(mask));
+    for (; mask != 0; mask &= mask - 1)
+      if (visit(p + __builtin_ctz(mask))) return p + __builtin_ctz(mask);
   }
 #endif
   for (; p < stop;) {
     const auto* at = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(stop - p)));
     if (at == nullptr) break;
-    visit(at);
+    if (visit(at)) return at;
     p = at + 1;
   }
+  return nullptr;
+}
+
+// Calls visit with each line feed in [p, stop), in order.
+template <typename Visit>
+void ForEachLineFeed(const char* p, const char* stop, Visit visit) {
+  FindLineFeed(p, stop, [&](const char* lf) {
+    visit(lf);
+    return false;
+  });
 }
 
 // Sorts the keys, and the offsets with them. The keys are nearly in order,
@@ -208,9 +220,53 @@ bool LineIndex::WholeMatches(uint32_t pos, int32_t end, const char* key, size_t 
   return std::memcmp(data_ + pos + 1, key + 1, key_len - 1) == 0;
 }
 
-int64_t LineIndex::FirstMatch(int32_t begin, int32_t end, const char* key, size_t key_len) {
+int64_t LineIndex::FirstMatchInOrder(int32_t begin, int32_t end, const char* key, size_t key_len) const {
+  // The lines that begin with the key's first (up to 8) bytes have sort
+  // keys in [low, high] and follow each other; the first of them that
+  // matches whole is the first match in file order.
+  uint32_t want[2], mask[2];
+  Head(key + 1, key_len - 1, want);
+  HeadMask(key_len - 1, mask);
+  const uint64_t low = OrderKey(want) & SortKey(mask);
+  const uint64_t high = low | ~SortKey(mask);
+  const char* const stop = data_ + end;
+  auto key_of = [&](const char* lf) {
+    uint32_t head[2];
+    Head(lf + 1, static_cast<size_t>(stop - lf - 1), head);
+    return OrderKey(head);
+  };
+  // Every line feed before lo begins a line whose key is below low, every
+  // one from hi on a line whose key is not; each step halves [lo, hi) at
+  // the last line feed before its middle.
+  constexpr ptrdiff_t kLinear = 256;
+  const char* lo = data_ + begin;
+  const char* hi = stop;
+  while (hi - lo > kLinear) {
+    const char* mid = lo + (hi - lo) / 2;
+    const auto* lf = static_cast<const char*>(memrchr(lo, '\n', static_cast<size_t>(mid - lo) + 1));
+    if (lf == nullptr)
+      lo = mid + 1;
+    else if (key_of(lf) < low)
+      lo = lf + 1;
+    else
+      hi = lf;
+  }
+  int64_t found = -1;
+  FindLineFeed(lo, stop, [&](const char* lf) {
+    const uint64_t k = key_of(lf);
+    if (k < low) return false;
+    if (k > high) return true;
+    if (!WholeMatches(static_cast<uint32_t>(lf - data_), end, key, key_len)) return false;
+    found = lf - data_;
+    return true;
+  });
+  return found;
+}
+
+int64_t LineIndex::FirstMatch(int32_t begin, int32_t end, const char* key, size_t key_len, bool sorted) {
   if (begin < 0 || end <= begin || static_cast<size_t>(end) > size_ || key_len == 0 || key[0] != '\n')
     return -1;
+  if (sorted) return FirstMatchInOrder(begin, end, key, key_len);
   try {
     const uint64_t range = RangeKey(begin, end);
     const uint32_t* number = group_of_.Find(range);

@@ -31,8 +31,10 @@ class LineIndex {
   // The file offset of the first line feed in [begin, end) at which the
   // key_len bytes of key follow, with all of them before end; -1 when there
   // is none. key begins with a line feed. Answers -2 when the index cannot
-  // be built (no memory): the caller scans the bytes instead.
-  int64_t FirstMatch(int32_t begin, int32_t end, const char* key, size_t key_len);
+  // be built (no memory): the caller scans the bytes instead. When sorted,
+  // the lines of [begin, end) stand in the order of their headwords, and
+  // the range is searched by halves in its bytes, with no index.
+  int64_t FirstMatch(int32_t begin, int32_t end, const char* key, size_t key_len, bool sorted = false);
 
   // A group length kept under a key the caller composes; false when none is
   // kept yet.
@@ -125,6 +127,8 @@ class LineIndex {
   uint64_t KeyAt(const Lines& lines, size_t i, int32_t end) const;
   // The first place of an ordered group whose key is not below value.
   size_t LowerBound(const Lines& lines, int32_t end, uint64_t value) const;
+  // FirstMatch in a range whose lines stand in headword order.
+  int64_t FirstMatchInOrder(int32_t begin, int32_t end, const char* key, size_t key_len) const;
   // All the bytes of the key after its line feed follow the line feed at
   // pos, before end.
   bool WholeMatches(uint32_t pos, int32_t end, const char* key, size_t key_len) const;

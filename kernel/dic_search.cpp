@@ -74,6 +74,20 @@ short LoadData(DIC_HANDLE* dic, int64_t size) {
   return kDicOk;
 }
 
+// Whether the file ends with the headword-order mark for this header: the
+// mark's 16 bytes stand after the used part (up to the end of the letter
+// table) and name the header's own offsets.
+bool HasOrderMark(int fd, int64_t size, int64_t used, const DIC_HEADER& header) {
+  if (fd < 0 || size - kDicOrderMarkSize < used) return false;
+  unsigned char mark[kDicOrderMarkSize];
+  if (::pread(fd, mark, sizeof mark, static_cast<off_t>(size - kDicOrderMarkSize)) != kDicOrderMarkSize)
+    return false;
+  int32_t offsets[2];
+  std::memcpy(offsets, mark + 8, sizeof offsets);
+  return std::memcmp(mark, kDicOrderMark, 8) == 0 && offsets[0] == header.article_offset &&
+         offsets[1] == header.index_offset;
+}
+
 void FreeHandle(DIC_HANDLE* dic) {
   if (dic->fd >= 0) ::close(dic->fd);
   std::free(dic->letters);
@@ -460,6 +474,7 @@ DIC_HANDLE* dicopen(const char* path, short mode) {
   }
   if (mode != 1) {
     dic->read_pos = header.article_offset;
+    dic->in_headword_order = HasOrderMark(dic->fd, size, used, header) ? 1 : 0;
     // Without its line index a dictionary still searches, by scanning.
     dic->line_index = new (std::nothrow) qx::dic::LineIndex(dic->data, static_cast<size_t>(dic->data_size));
   }
@@ -518,7 +533,11 @@ char* dicfind(DIC_HANDLE* dic, const char* word, short mode) {
   if (!word) {
     target = group.offset;
   } else if (indexed) {
-    target = dic->line_index->FirstMatch(group.offset, group.offset + dic->remaining, key, key_len);
+    // A single group of a dictionary in headword order is searched by
+    // halves; a key of two letters that spans its row's groups is not, as
+    // the row's groups need not follow each other in headword order.
+    const bool sorted = dic->in_headword_order != 0 && !group.whole_row;
+    target = dic->line_index->FirstMatch(group.offset, group.offset + dic->remaining, key, key_len, sorted);
     if (target == -1) {
       dic->remaining = 0;
       dic->current = dic->scan = nullptr;

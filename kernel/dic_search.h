@@ -69,6 +69,8 @@ struct DIC_HANDLE {
   // what a reader keeps about a dictionary is not taken for one opened
   // later at the same address.
   uint64_t serial;
+  // The file ends with the headword-order mark (dic_format.h).
+  uint8_t in_headword_order;
 };
 
 extern "C" {

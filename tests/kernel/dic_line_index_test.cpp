@@ -151,9 +151,7 @@ TEST(LineIndex, GroupInHeadwordOrderFindsTheFirstMatchOfAScan) {
   std::string data;
   for (const char* line : lines)
     for (int copy = 0; copy < 3; ++copy) data += std::string("\n") + line + std::string(copy, 'x');
-  LineIndex index(data.data(), data.size());
   const int32_t end = static_cast<int32_t>(data.size());
-  ASSERT_EQ(index.FirstMatch(0, end, "\nzz", 3), -1);  // indexes the whole group
   const char* keys[] = {"\n*",
                         "\nice*",
                         "\nice*2",
@@ -175,11 +173,17 @@ TEST(LineIndex, GroupInHeadwordOrderFindsTheFirstMatchOfAScan) {
                         "\nicf",
                         "\nic",
                         "\nice cream*4xxxxxy"};
-  for (const char* key : keys) {
-    const size_t n = std::strlen(key);
-    const size_t at = data.find(std::string(key, n));
-    const int64_t want = at == std::string::npos ? -1 : static_cast<int64_t>(at);
-    EXPECT_EQ(index.FirstMatch(0, end, key, n), want) << key + 1;
+  // Indexed whole, and searched by halves as a group known to be in order.
+  for (const bool sorted : {false, true}) {
+    SCOPED_TRACE(sorted);
+    LineIndex index(data.data(), data.size());
+    ASSERT_EQ(index.FirstMatch(0, end, "\nzz", 3, sorted), -1);  // indexes the whole group
+    for (const char* key : keys) {
+      const size_t n = std::strlen(key);
+      const size_t at = data.find(std::string(key, n));
+      const int64_t want = at == std::string::npos ? -1 : static_cast<int64_t>(at);
+      EXPECT_EQ(index.FirstMatch(0, end, key, n, sorted), want) << key + 1;
+    }
   }
 }
 
@@ -198,9 +202,7 @@ TEST(LineIndex, LongGroupInHeadwordOrderFindsTheFirstMatchOfAScan) {
   std::string data;
   for (const std::string& head : heads) data += "\n" + head + "*N" + head;
   data += "\nwp*";  // the group's last line, shorter than 8 bytes
-  LineIndex index(data.data(), data.size());
   const int32_t end = static_cast<int32_t>(data.size());
-  ASSERT_EQ(index.FirstMatch(0, end, "\nzz", 3), -1);  // indexes the whole group
   std::vector<std::string> keys = {"\nwp*", "\nwp", "\nw", "\nwo", "\nwo1", "\nwo9", "\nwo900*"};
   for (int i = 0; i < 905; i += 4) {
     char word[16];
@@ -209,10 +211,23 @@ TEST(LineIndex, LongGroupInHeadwordOrderFindsTheFirstMatchOfAScan) {
     keys.push_back(std::string(word) + " ");
     keys.push_back(std::string(word) + " lane*");
   }
-  for (const std::string& key : keys) {
-    const size_t at = data.find(key);
-    const int64_t want = at == std::string::npos ? -1 : static_cast<int64_t>(at);
-    EXPECT_EQ(index.FirstMatch(0, end, key.data(), key.size()), want) << key.substr(1);
+  for (const bool sorted : {false, true}) {
+    SCOPED_TRACE(sorted);
+    LineIndex index(data.data(), data.size());
+    ASSERT_EQ(index.FirstMatch(0, end, "\nzz", 3, sorted), -1);  // indexes the whole group
+    for (const std::string& key : keys) {
+      const size_t at = data.find(key);
+      const int64_t want = at == std::string::npos ? -1 : static_cast<int64_t>(at);
+      EXPECT_EQ(index.FirstMatch(0, end, key.data(), key.size(), sorted), want) << key.substr(1);
+    }
+    // Part of the group, from a line on and up to a line.
+    const int32_t from = static_cast<int32_t>(data.find("\nwo300*"));
+    const int32_t to = static_cast<int32_t>(data.find("\nwo600*"));
+    for (const char* key : {"\nwo300*", "\nwo297*", "\nwo450 lane*", "\nwo600*", "\nwo5"}) {
+      const size_t at = data.substr(0, static_cast<size_t>(to)).find(key, static_cast<size_t>(from));
+      const int64_t want = at == std::string::npos ? -1 : static_cast<int64_t>(at);
+      EXPECT_EQ(index.FirstMatch(from, to, key, std::strlen(key), sorted), want) << key + 1;
+    }
   }
 }
 
@@ -359,6 +374,75 @@ TEST(DicSearchIndex, SearchesAndWalksMatchTheWindowScan) {
   const char* last = dicfind(dic.get(), groups[{25, 25}].back().substr(0, 5).c_str(), 2);
   ASSERT_NE(last, nullptr);
   EXPECT_EQ(dicfind(dic.get(), "zzq", 0), nullptr);
+}
+
+// Our compiler's dictionaries end with the headword-order mark, and their
+// groups are then searched by halves: every search and walk ends as the
+// scan of the file ends it, in groups long enough to be halved, with words
+// of several words, repeated headwords and rows spanned by a two-letter
+// prefix. A mark that names other offsets, or is cut short, is not taken.
+TEST(DicSearchIndex, DictionaryInHeadwordOrderSearchesAsTheScan) {
+  ScratchDir dir;
+  std::vector<std::string> lines = {"a*Ta", "ab*Nab", "ab*Nsecond ab", "ab-c*N", "abc*N", "b*N"};
+  for (int n = 0; n < 400; ++n) {
+    char head[16];
+    std::snprintf(head, sizeof head, "pub%03d", n * 2);
+    lines.push_back(std::string(head) + "*N" + head);
+    if (n % 5 == 0) lines.push_back(std::string(head) + " lane*N" + head + " lane");
+    if (n % 9 == 0) lines.push_back(std::string(head) + " lane west*N");
+    if (n % 50 == 0) lines.push_back(std::string(head) + "*Nagain");
+  }
+  const std::string path = qxtest::MakeDic(dir, "ordered.dic", lines, qxtest::DicOptions(3));
+  DicPtr dic(dicopen(path.c_str(), 0));
+  ASSERT_TRUE(dic);
+  EXPECT_EQ(dic->in_headword_order, 1);
+
+  std::vector<std::string> words = {
+      "a",     "ab",     "abc",       "ab-",           "b",   "c", "pu",  "pub", "pub1",
+      "pub99", "pub800", "pub0 lane", "pub000 lane w", "pub", "p", "puc", "pua"};
+  for (int n = 0; n < 801; n += 7) {
+    char head[16];
+    std::snprintf(head, sizeof head, "pub%03d", n);
+    words.push_back(head);
+    words.push_back(std::string(head) + " ");
+    words.push_back(std::string(head) + " lane");
+  }
+  CKernelEngine scanning;
+  qx::KernelRunContext no_index;
+  no_index.use_line_index = false;
+  scanning.run_context = &no_index;
+  CKernelEngine* const outer = g_kernel_engine;
+  std::map<std::pair<std::string, short>, std::vector<std::string>> scanned;
+  g_kernel_engine = &scanning;
+  for (const std::string& word : words)
+    for (short mode : {0, 1, 2, -1}) scanned[{word, mode}] = SearchAndWalk(dic.get(), word, mode);
+  g_kernel_engine = outer;
+  for (int round = 0; round < 2; ++round) {
+    size_t differences = 0;
+    std::string first_difference;
+    for (const std::string& word : words)
+      for (short mode : {0, 1, 2, -1})
+        if (SearchAndWalk(dic.get(), word, mode) != scanned[{word, mode}] && differences++ == 0)
+          first_difference = word + " mode " + std::to_string(mode);
+    EXPECT_EQ(differences, 0u) << "round " << round << ", first: " << first_difference;
+  }
+  EXPECT_EQ(dicfind(dic.get(), "ab", 0), std::string("ab*Nab"));
+  EXPECT_EQ(dicfind(dic.get(), "pub500 lane", 0), std::string("pub500 lane*Npub500 lane"));
+
+  // The same file with its mark naming another index offset, and with the
+  // mark's last byte cut off.
+  std::string image = qxtest::DicImage(lines, qxtest::DicOptions(3));
+  std::string wrong = image;
+  wrong[wrong.size() - 1] ^= 1;
+  std::string cut = image.substr(0, image.size() - 1);
+  for (const std::string& bytes : {wrong, cut}) {
+    const std::string other = dir / "other.dic";
+    ASSERT_TRUE(qxtest::WriteFile(other, bytes));
+    DicPtr plain(dicopen(other.c_str(), 0));
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(plain->in_headword_order, 0);
+    EXPECT_EQ(dicfind(plain.get(), "pub500 lane", 0), std::string("pub500 lane*Npub500 lane"));
+  }
 }
 
 TEST(DicSearchIndex, DictionaryStaysUsableAfterItsFileIsReplaced) {

@@ -73,8 +73,11 @@ TEST(QxdictBuild, HeaderFields) {
   EXPECT_EQ(+h.alphabet_size, 26);
   EXPECT_EQ(+h.article_offset, 141);
   EXPECT_EQ(+h.index_offset, 141 + 10);
-  EXPECT_EQ(+h.min_file_size, static_cast<uint32_t>(image.size()));
-  EXPECT_EQ(image.size(), 151u + 75816 + 26 * 8);
+  // The headword-order mark follows everything the format holds.
+  EXPECT_EQ(+h.min_file_size, static_cast<uint32_t>(image.size() - kDicOrderMarkSize));
+  EXPECT_EQ(image.size(), 151u + 75816 + 26 * 8 + kDicOrderMarkSize);
+  EXPECT_EQ(image.substr(image.size() - kDicOrderMarkSize),
+            std::string("QXHWORD1\x8d\0\0\0\x97\0\0\0", kDicOrderMarkSize));
   EXPECT_EQ(+h.file_time, 123456u);
   EXPECT_EQ(+h.article_count, 2);
   EXPECT_EQ(qx_dict_chk_csd(&h), 1);

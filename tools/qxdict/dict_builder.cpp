@@ -193,6 +193,10 @@ bool BuildDictionary(const std::vector<ArticleLine>& lines, const DictOptions& o
   *image += area;
   *image += index;
   *image += letters;
+  // The groups were sorted by headword above: the file says so at its end.
+  image->append(kDicOrderMark, 8);
+  PutInt32(image, header.article_offset);
+  PutInt32(image, header.index_offset);
   return true;
 }
 
