@@ -534,9 +534,15 @@ char* dicfind(DIC_HANDLE* dic, const char* word, short mode) {
     target = group.offset;
   } else if (indexed) {
     // A single group of a dictionary in headword order is searched by
-    // halves; a key of two letters that spans its row's groups is not, as
-    // the row's groups need not follow each other in headword order.
-    const bool sorted = dic->in_headword_order != 0 && !group.whole_row;
+    // halves. A search that spans a row's groups is not: a key of two
+    // letters in prefix mode, and in a three-letter index a word whose
+    // second character is no letter, which is searched up to the next
+    // first letter. The groups of a row need not follow each other in
+    // headword order ("a~" stands before "aa", and words that begin with
+    // a digit stand in the groups of a letter's row).
+    const bool spans_row = group.whole_row || (dic->index_depth == 3 && group.j == dic->alphabet_size &&
+                                               group.k == dic->alphabet_size);
+    const bool sorted = dic->in_headword_order != 0 && !spans_row;
     target = dic->line_index->FirstMatch(group.offset, group.offset + dic->remaining, key, key_len, sorted);
     if (target == -1) {
       dic->remaining = 0;

@@ -383,7 +383,12 @@ TEST(DicSearchIndex, SearchesAndWalksMatchTheWindowScan) {
 // prefix. A mark that names other offsets, or is cut short, is not taken.
 TEST(DicSearchIndex, DictionaryInHeadwordOrderSearchesAsTheScan) {
   ScratchDir dir;
-  std::vector<std::string> lines = {"a*Ta", "ab*Nab", "ab*Nsecond ab", "ab-c*N", "abc*N", "b*N"};
+  // Row 'a' of the three-letter index: words that begin with a digit are
+  // filed in it, and its no-letter group holds "a~b" before the group of
+  // "aa"; a word with no letter second is searched across the row.
+  std::vector<std::string> lines = {"a*Ta", "ab*Nab", "ab*Nsecond ab", "ab-c*N", "abc*N", "b*N",   "0a*N",
+                                    "4a*N", "10*N",   "a~b*N",         "a-z*N",  "aa*N",  "aa b*N"};
+  for (int n = 0; n < 40; ++n) lines.push_back("ac" + std::to_string(100 + n) + "*N");  // a long row
   for (int n = 0; n < 400; ++n) {
     char head[16];
     std::snprintf(head, sizeof head, "pub%03d", n * 2);
@@ -398,8 +403,9 @@ TEST(DicSearchIndex, DictionaryInHeadwordOrderSearchesAsTheScan) {
   EXPECT_EQ(dic->in_headword_order, 1);
 
   std::vector<std::string> words = {
-      "a",     "ab",     "abc",       "ab-",           "b",   "c", "pu",  "pub", "pub1",
-      "pub99", "pub800", "pub0 lane", "pub000 lane w", "pub", "p", "puc", "pua"};
+      "a",     "ab",     "abc",       "ab-",           "b",  "c",   "0a", "4a",  "10",
+      "a~b",   "a-z",    "aa",        "aa b",          "a~", "0",   "pu", "pub", "pub1",
+      "pub99", "pub800", "pub0 lane", "pub000 lane w", "p",  "puc", "pua"};
   for (int n = 0; n < 801; n += 7) {
     char head[16];
     std::snprintf(head, sizeof head, "pub%03d", n);
