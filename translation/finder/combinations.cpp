@@ -193,15 +193,16 @@ bool AnyTextHash(const in_word* w, Holds holds) {
 }
 
 constexpr size_t kCombStartSlots = size_t{1} << 12;
+// Slots in a set: a word may stand in any slot of the set its hash gives,
+// so words whose hashes meet keep their searches side by side instead of
+// pushing each other out at every meeting.
+constexpr size_t kCombStartWays = 4;
 
 }  // namespace
 
-bool CFinder::Holds(const CombStart& slot, uint64_t serial, short flag, const char* word, size_t len) {
-  return slot.len == len && slot.serial == serial && slot.flag == flag &&
-         std::memcmp(slot.word, word, len) == 0;
-}
-
-CFinder::CombStart* CFinder::CombStartSlot(uint64_t serial, short flag, const char* word, size_t len) {
+CFinder::CombStart* CFinder::CombStartSlot(uint64_t serial, short flag, const char* word, size_t len,
+                                           bool* holds) {
+  *holds = false;
   if (len == 0 || len >= CombStart::kWord) return nullptr;
   if (!comb_starts_) {
     // Zeroed by calloc: the slots a run never uses are never touched.
@@ -210,7 +211,22 @@ CFinder::CombStart* CFinder::CombStartSlot(uint64_t serial, short flag, const ch
   }
   uint64_t h = 14695981039346656037ull ^ serial ^ (static_cast<uint64_t>(static_cast<uint16_t>(flag)) << 48);
   for (size_t i = 0; i < len; ++i) h = (h ^ static_cast<unsigned char>(word[i])) * 1099511628211ull;
-  return &comb_starts_[(h ^ (h >> 29)) & (kCombStartSlots - 1)];
+  h ^= h >> 29;
+  CombStart* set = &comb_starts_[(h * kCombStartWays) & (kCombStartSlots - 1)];
+  CombStart* empty = nullptr;
+  for (size_t way = 0; way < kCombStartWays; ++way) {
+    CombStart& slot = set[way];
+    if (slot.len == 0) {
+      if (empty == nullptr) empty = &slot;
+    } else if (slot.len == len && slot.serial == serial && slot.flag == flag &&
+               std::memcmp(slot.word, word, len) == 0) {
+      *holds = true;
+      return &slot;
+    }
+  }
+  // A new word takes an empty slot of the set, else one that more bits of
+  // its hash choose.
+  return empty != nullptr ? empty : &set[(h >> 40) % kCombStartWays];
 }
 
 bool CFinder::SameStart(const char* art, const char* key, size_t n) const {

@@ -164,8 +164,9 @@ class QX_EXPORT CFinder : public CEngineBinding {
   // the later times with a list of one dictionary: no article after the
   // word's own that begins with it, a long run (kept in comb_runs_), or
   // another run, which FindWordComb walks each time. Kept by the dictionary,
-  // the search flag and the word, in a table of a few thousand slots where
-  // a newer word takes the slot of an older one. A long run's number,
+  // the search flag and the word, in a table of a few thousand slots: a word
+  // may stand in any of the four slots of the set its hash gives, and a
+  // newer word takes the slot of an older one there. A long run's number,
   // whether the free word follows its key and a 128-bit filter of the words
   // after it are kept in the slot too: most tests of a common word end at
   // the slot, and the others read the shared filter next.
@@ -186,11 +187,11 @@ class QX_EXPORT CFinder : public CEngineBinding {
   // The bit of next_bits that stands for a word's hash.
   static unsigned NextBit(uint32_t hash) { return (hash * 0x9E3779B1u) >> 25; }
   std::unique_ptr<CombStart[], FreeWithFree> comb_starts_;
-  // The slot for the word (len characters) searched with flag in the
-  // dictionary of serial: the table is made on first use; NULL without
+  // The slot that holds the word (len characters) searched with flag in
+  // the dictionary of serial (*holds true), else the slot where it is to be
+  // kept (*holds false): the table is made on first use; NULL without
   // memory or for a word too long to keep.
-  CombStart* CombStartSlot(uint64_t serial, short flag, const char* word, size_t len);
-  static bool Holds(const CombStart& slot, uint64_t serial, short flag, const char* word, size_t len);
+  CombStart* CombStartSlot(uint64_t serial, short flag, const char* word, size_t len, bool* holds);
   // Whether the long run of a slot may match the sentence at next, the
   // word after the key's word: the run goes on with the free word, or with
   // next (in lower case or as typed) and then ends there or goes on as

@@ -78,8 +78,9 @@ in_word* CFinder::SearchCombinations(in_word* w, in_word** prev, DIC_HANDLE* hit
   word[0] = '\0';
   CombHint hint;
   if (one_dictionary) {
-    if (const CombStart* known = CombStartSlot(hit->serial, flag, key_buf, n)) {
-      if (!Holds(*known, hit->serial, flag, key_buf, n)) {
+    bool holds = false;
+    if (const CombStart* known = CombStartSlot(hit->serial, flag, key_buf, n, &holds)) {
+      if (!holds) {
         std::memcpy(word, key_buf, n + 1);
       } else if (known->kind == CombStart::kNone ||
                  (known->kind == CombStart::kLong && !LongRunMayMatch(*known, NextWord(w)))) {
@@ -120,7 +121,8 @@ in_word* CFinder::SearchCombinations(in_word* w, in_word** prev, DIC_HANDLE* hit
       kind = CombStart::kLong;
       long_run = &it->second;
     }
-    if (CombStart* slot = CombStartSlot(hit->serial, flag, word, n)) {
+    bool holds = false;
+    if (CombStart* slot = CombStartSlot(hit->serial, flag, word, n, &holds)) {
       slot->serial = hit->serial;
       slot->run = long_run;
       slot->run_id = long_run != nullptr ? long_run->id : 0;
