@@ -386,6 +386,12 @@ const LineIndex::Outcome* LineIndex::Recall(const char* word, size_t len, short 
   return slot.len != 0 ? &slot.outcome : nullptr;
 }
 
+unsigned char* LineIndex::Note(const char* word, size_t len, short mode) {
+  if (!recalled_ || len == 0 || len > kRecallWord) return nullptr;
+  Recalled& slot = recalled_[RecallSlot(recalled_.get(), recalled_size_, word, len, mode)];
+  return slot.len != 0 ? slot.note : nullptr;
+}
+
 void LineIndex::Remember(const char* word, size_t len, short mode, const Outcome& outcome) {
   if (len == 0 || len > kRecallWord || mode < INT8_MIN || mode > INT8_MAX) return;
   if (4 * (recalled_count_ + 1) > 3 * recalled_size_) {
@@ -411,6 +417,7 @@ void LineIndex::Remember(const char* word, size_t len, short mode, const Outcome
   slot.mode = static_cast<int8_t>(mode);
   std::memcpy(slot.word, word, len);
   slot.outcome = outcome;
+  std::memset(slot.note, 0, sizeof slot.note);
 }
 
 size_t LineIndex::Table::SlotOf(uint64_t key) const {

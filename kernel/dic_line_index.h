@@ -74,6 +74,13 @@ class LineIndex {
   const Outcome* Recall(const char* word, size_t len, short mode) const;
   void Remember(const char* word, size_t len, short mode, const Outcome& outcome);
   static constexpr size_t kRecallWord = 22;
+  // A remembered search keeps kNoteSize bytes for the reader that searched,
+  // zero when the search is remembered and gone when it is forgotten: the
+  // reader keeps there what it worked out about the word, and reads it back
+  // from the same place as the search itself. NULL when the search of the
+  // word in mode is not remembered.
+  static constexpr size_t kNoteSize = 32;
+  unsigned char* Note(const char* word, size_t len, short mode);
 
  private:
   // A group's lines as far as searches have needed them: the index grows
@@ -145,6 +152,7 @@ class LineIndex {
     uint8_t len;  // 0 for an empty slot
     int8_t mode;
     char word[kRecallWord];
+    alignas(8) unsigned char note[kNoteSize];
   };
   // The slot that holds the word searched in mode, or the empty slot where
   // it would go, in a table of size slots (a power of two).

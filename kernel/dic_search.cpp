@@ -617,6 +617,14 @@ char* dicnext(DIC_HANDLE* dic) {
   return dic->current;
 }
 
+static_assert(qx::dic::LineIndex::kNoteSize == kDicSearchNoteSize);
+
+unsigned char* dic_search_note(DIC_HANDLE* dic, const char* word, short mode) {
+  if (!dic || !word || dic->in_memory || !dic->line_index || !qx::CurrentKernelRunContext().use_line_index)
+    return nullptr;
+  return dic->line_index->Note(word, std::strlen(word), mode);
+}
+
 short dicclose(DIC_HANDLE* dic) {
   g_dic_errno = kDicOk;
   if (!dic) return 0;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -282,6 +283,11 @@ TEST(LineIndex, RecallGivesTheOutcomeRememberedForTheWordAndMode) {
     const LineIndex::Outcome* got = index.Recall(w.data(), w.size(), static_cast<short>(n % 3));
     ASSERT_NE(got, nullptr) << w;
     ASSERT_EQ(got->start, n);
+    // Each remembered search has a note of its own, zero at first.
+    unsigned char* note = index.Note(w.data(), w.size(), static_cast<short>(n % 3));
+    ASSERT_NE(note, nullptr) << w;
+    ASSERT_TRUE(std::all_of(note, note + LineIndex::kNoteSize, [](unsigned char c) { return c == 0; })) << w;
+    std::memcpy(note, &n, sizeof n);
   }
   size_t recalled = 0;
   for (int n = 0; n < 20000; ++n) {
@@ -293,6 +299,10 @@ TEST(LineIndex, RecallGivesTheOutcomeRememberedForTheWordAndMode) {
       EXPECT_EQ(got->start, n);
       EXPECT_EQ(got->remaining, n + 1);
       EXPECT_EQ(got->found, n % 5 != 0);
+      // The note written after the search stays with it as the table grows.
+      int noted = -1;
+      std::memcpy(&noted, index.Note(w.data(), w.size(), mode), sizeof noted);
+      EXPECT_EQ(noted, n);
       ++recalled;
     }
   }
@@ -304,6 +314,8 @@ TEST(LineIndex, RecallGivesTheOutcomeRememberedForTheWordAndMode) {
   const std::string long_word(LineIndex::kRecallWord + 1, 'x');
   index.Remember(long_word.data(), long_word.size(), 0, {1, 1, 1, 1, true});
   EXPECT_EQ(index.Recall(long_word.data(), long_word.size(), 0), nullptr);
+  EXPECT_EQ(index.Note(long_word.data(), long_word.size(), 0), nullptr);
+  EXPECT_EQ(index.Note("w19999", 6, (19999 + 1) % 3), nullptr);  // not searched in that mode
 }
 
 // Lines of lengths around the window size (2048) and beyond, so that lines

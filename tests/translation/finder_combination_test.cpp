@@ -144,7 +144,13 @@ TEST_F(FinderTest, LaterSearchesOfAWordMatchAsItsFirst) {
       {{"ice", "berg", "lettuce"}, {"ice berg lettuce"}},
       {{"ice", "berg", "dish"}, {"ice", "berg", "dish"}},
   };
-  for (int round = 0; round < 2; ++round) {
+  for (int round = 0; round < 3; ++round) {
+    // Before the last round the finder is closed and opened again on the
+    // same dictionaries, which still hold what it noted of its searches.
+    if (round == 2) {
+      finder_.CloseFinder();
+      ASSERT_EQ(finder_.OpenFinder(&engine_), 1);
+    }
     for (const Case& c : cases) {
       Sentence(c.words);
       Lookup();

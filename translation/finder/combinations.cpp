@@ -240,15 +240,22 @@ bool CFinder::PairMayGoOn(uint32_t id, const CombRun& run, uint32_t first, const
   return holds(kNoWordHash) || holds(free_word) || AnyTextHash(after, holds);
 }
 
-bool CFinder::LongRunMayMatch(const CombStart& slot, const in_word* next) const {
+bool CFinder::LongRunMayMatch(const KeptSearch& kept, const in_word* next) const {
   if (next == nullptr) return false;
-  if (slot.free_next) return true;
+  if (kept.free_next) return true;
+  if (kept.run_id >= runs_by_id_.size()) return true;  // not known: read the run
+  const CombRun& run = *runs_by_id_[kept.run_id];
   const in_word* after = NextWord(const_cast<in_word*>(next));
   return AnyTextHash(next, [&](uint32_t h) {
     const unsigned bit = NextBit(h);
-    return ((slot.next_bits[bit >> 6] >> (bit & 63)) & 1) != 0 &&
-           RunMayHave(slot.run_id, *slot.run, NextKey(h)) && PairMayGoOn(slot.run_id, *slot.run, h, after);
+    return ((kept.next_bits[bit >> 6] >> (bit & 63)) & 1) != 0 && RunMayHave(kept.run_id, run, NextKey(h)) &&
+           PairMayGoOn(kept.run_id, run, h, after);
   });
+}
+
+CFinder::CombNote* CFinder::NoteOf(DIC_HANDLE* hit, const char* word) {
+  static_assert(sizeof(CombNote) <= kDicSearchNoteSize && alignof(CombNote) <= 8);
+  return reinterpret_cast<CombNote*>(dic_search_note(hit, word, 0));
 }
 
 // The state of FindWordComb across the dictionaries of the list: the key
@@ -370,6 +377,10 @@ in_word* CFinder::FindWordComb(char* article, char* key_in, short key_len, char*
             ReadCombRun(dic, art, run.data() + sizeof dic->serial, run.size() - sizeof dic->serial);
         if (!found.narrow) art = dicfind(dic, cw.key, 1);
         known = comb_runs_.emplace(run, std::move(found)).first;
+        if (known->second.narrow) {
+          if (runs_by_id_.size() <= known->second.id) runs_by_id_.resize(known->second.id + 1, nullptr);
+          runs_by_id_[known->second.id] = &known->second;
+        }
       }
       if (known->second.narrow) long_run = &known->second;
     }

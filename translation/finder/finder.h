@@ -163,24 +163,36 @@ class QX_EXPORT CFinder : public CEngineBinding {
   // What the combination search of a word found the first time, kept for
   // the later times with a list of one dictionary: no article after the
   // word's own that begins with it, a long run (kept in comb_runs_), or
-  // another run, which FindWordComb walks each time. Kept by the dictionary,
-  // the search flag and the word, in a table of a few thousand slots: a word
-  // may stand in any of the four slots of the set its hash gives, and a
-  // newer word takes the slot of an older one there. A long run's number,
-  // whether the free word follows its key and a 128-bit filter of the words
-  // after it are kept in the slot too: most tests of a common word end at
-  // the slot, and the others read the shared filter next.
-  struct CombStart {
+  // another run, which FindWordComb walks each time. For a long run its
+  // number, whether the free word follows its key and a 128-bit filter of
+  // the words after it are kept too: most tests of a common word end there.
+  struct KeptSearch {
     enum Kind : uint8_t { kNone, kShort, kLong };
-    static constexpr size_t kWord = 25;  // longer words are not kept
-    uint64_t serial;
-    const CombRun* run;     // for kLong
     uint64_t next_bits[2];  // for kLong: the run's next_bits
     uint32_t run_id;        // for kLong
-    uint8_t len;            // 0 for an empty slot
-    int8_t flag;
     Kind kind;
     bool free_next;  // for kLong
+  };
+  // What is kept is noted with the dictionary's remembered search of the
+  // word (flag 0), read from the place that search was just read from; the
+  // note names the finder that wrote it, as the dictionary outlives the
+  // runs a finder keeps. Searches with another flag, or whose word the
+  // dictionary does not remember, keep theirs in a table of a few thousand
+  // slots, by dictionary, flag and word: a word may stand in any of the
+  // four slots of the set its hash gives, and a newer word takes the slot
+  // of an older one there.
+  struct CombNote {
+    uint32_t owner;  // comb_owner_ of the finder that wrote it; 0 for none
+    KeptSearch kept;
+  };
+  uint32_t comb_owner_;
+  std::vector<const CombRun*> runs_by_id_;  // the long runs, by number
+  struct CombStart {
+    static constexpr size_t kWord = 30;  // longer words are not kept
+    uint64_t serial;
+    KeptSearch kept;
+    uint8_t len;  // 0 for an empty slot
+    int8_t flag;
     char word[kWord - 1];
   };
   static_assert(sizeof(CombStart) == 64, "a slot fills one cache line");
@@ -192,11 +204,13 @@ class QX_EXPORT CFinder : public CEngineBinding {
   // kept (*holds false): the table is made on first use; NULL without
   // memory or for a word too long to keep.
   CombStart* CombStartSlot(uint64_t serial, short flag, const char* word, size_t len, bool* holds);
-  // Whether the long run of a slot may match the sentence at next, the
-  // word after the key's word: the run goes on with the free word, or with
-  // next (in lower case or as typed) and then ends there or goes on as
+  // The note with hit's remembered search of the word, or NULL.
+  static CombNote* NoteOf(DIC_HANDLE* hit, const char* word);
+  // Whether the long run kept for a word may match the sentence at next,
+  // the word after the key's word: the run goes on with the free word, or
+  // with next (in lower case or as typed) and then ends there or goes on as
   // PairMayGoOn says.
-  bool LongRunMayMatch(const CombStart& slot, const in_word* next) const;
+  bool LongRunMayMatch(const KeptSearch& kept, const in_word* next) const;
   // Whether an article of the long run of number id that goes on with the
   // word of hash first ends there, or goes on with the free word or the
   // word after (in lower case or as typed).

@@ -78,17 +78,37 @@ in_word* CFinder::SearchCombinations(in_word* w, in_word** prev, DIC_HANDLE* hit
   word[0] = '\0';
   CombHint hint;
   if (one_dictionary) {
-    bool holds = false;
-    if (const CombStart* known = CombStartSlot(hit->serial, flag, key_buf, n, &holds)) {
-      if (!holds) {
-        std::memcpy(word, key_buf, n + 1);
-      } else if (known->kind == CombStart::kNone ||
-                 (known->kind == CombStart::kLong && !LongRunMayMatch(*known, NextWord(w)))) {
+    // What the first search found: in the note with the dictionary's search
+    // of the word, else in the table.
+    const KeptSearch* known = nullptr;
+    bool keep = false;
+    if (const CombNote* note = flag == 0 ? NoteOf(hit, key_buf) : nullptr) {
+      if (note->owner == comb_owner_)
+        known = &note->kept;
+      else
+        keep = n < CombStart::kWord;
+    } else {
+      bool holds = false;
+      if (const CombStart* slot = CombStartSlot(hit->serial, flag, key_buf, n, &holds)) {
+        if (holds)
+          known = &slot->kept;
+        else
+          keep = true;
+      }
+    }
+    if (keep) {
+      std::memcpy(word, key_buf, n + 1);
+    } else if (known != nullptr) {
+      if (known->kind == KeptSearch::kNone ||
+          (known->kind == KeptSearch::kLong && !LongRunMayMatch(*known, NextWord(w)))) {
         SetListHit(hit);
         return nullptr;
-      } else {
-        hint = CombHint{hit->serial, known->kind == CombStart::kLong ? known->run : nullptr, true};
       }
+      const CombRun* long_run = known->kind == KeptSearch::kLong && known->run_id < runs_by_id_.size()
+                                    ? runs_by_id_[known->run_id]
+                                    : nullptr;
+      if (known->kind == KeptSearch::kShort || long_run != nullptr)
+        hint = CombHint{hit->serial, long_run, true};
     }
   }
   key_buf[n] = ' ';
@@ -100,10 +120,10 @@ in_word* CFinder::SearchCombinations(in_word* w, in_word** prev, DIC_HANDLE* hit
     ForgetListHit();
     article = dic_find(dicsys, dic_list, key_buf, 1);
   }
-  CombStart::Kind kind = CombStart::kNone;
+  KeptSearch::Kind kind = KeptSearch::kNone;
   std::string run;  // the run FindWordComb reads, met for the first time
   if (word[0] != '\0' && article != nullptr && SameStart(article, key_buf, n + 1)) {
-    kind = CombStart::kShort;
+    kind = KeptSearch::kShort;
     run.assign(reinterpret_cast<const char*>(&hit->serial), sizeof hit->serial);
     run.append(key_buf, n + 1);
   }
@@ -113,26 +133,31 @@ in_word* CFinder::SearchCombinations(in_word* w, in_word** prev, DIC_HANDLE* hit
     r = FindWordComb(article, key_buf, static_cast<short>(n + 1), art_bufs[0], w, prev, flag);
   }
   if (word[0] != '\0') {
-    // FindWordComb keeps a long run's hashes on its first reading. The slot
-    // is taken now, as the search may have kept other words meanwhile.
-    const CombRun* long_run = nullptr;
+    // FindWordComb keeps a long run's hashes on its first reading. What was
+    // found is kept now, as the search may have kept other words meanwhile
+    // and moved the dictionary's notes.
+    KeptSearch kept{};
     if (auto it = run.empty() ? comb_runs_.end() : comb_runs_.find(run);
         it != comb_runs_.end() && it->second.narrow) {
-      kind = CombStart::kLong;
-      long_run = &it->second;
+      kind = KeptSearch::kLong;
+      kept.next_bits[0] = it->second.next_bits[0];
+      kept.next_bits[1] = it->second.next_bits[1];
+      kept.run_id = it->second.id;
+      kept.free_next = it->second.free_next;
     }
-    bool holds = false;
-    if (CombStart* slot = CombStartSlot(hit->serial, flag, word, n, &holds)) {
-      slot->serial = hit->serial;
-      slot->run = long_run;
-      slot->run_id = long_run != nullptr ? long_run->id : 0;
-      slot->free_next = long_run != nullptr && long_run->free_next;
-      slot->next_bits[0] = long_run != nullptr ? long_run->next_bits[0] : 0;
-      slot->next_bits[1] = long_run != nullptr ? long_run->next_bits[1] : 0;
-      slot->len = static_cast<uint8_t>(n);
-      slot->flag = static_cast<int8_t>(flag);
-      slot->kind = kind;
-      std::memcpy(slot->word, word, n);
+    kept.kind = kind;
+    if (CombNote* note = flag == 0 ? NoteOf(hit, word) : nullptr) {
+      note->owner = comb_owner_;
+      note->kept = kept;
+    } else {
+      bool holds = false;
+      if (CombStart* slot = CombStartSlot(hit->serial, flag, word, n, &holds)) {
+        slot->serial = hit->serial;
+        slot->kept = kept;
+        slot->len = static_cast<uint8_t>(n);
+        slot->flag = static_cast<int8_t>(flag);
+        std::memcpy(slot->word, word, n);
+      }
     }
   }
   if (r != nullptr) return r;
