@@ -2,6 +2,7 @@
 // are matched against the sentence; unmatched ones stay on the word as models
 // and marks for the second, looser pass.
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
@@ -183,11 +184,19 @@ struct NextWords {
 template <typename Holds>
 bool AnyTextHash(const in_word* w, Holds holds) {
   if (w == nullptr || w->text[0] == '\0') return false;
+  // The lower-case letters, looked up here for every character of the
+  // words after common words.
+  static const std::array<unsigned char, 256> kLower = [] {
+    std::array<unsigned char, 256> table{};
+    for (unsigned c = 0; c < 256; ++c)
+      table[c] = static_cast<unsigned char>(tooemlower(static_cast<unsigned char>(c)));
+    return table;
+  }();
   uint32_t typed = kNoWordHash, lower = kNoWordHash;
   for (const char* p = w->text; *p != '\0' && *p != ' ' && *p != '*'; ++p) {
     const auto c = static_cast<unsigned char>(*p);
     typed = (typed ^ c) * 16777619u;
-    lower = (lower ^ static_cast<unsigned char>(tooemlower(c))) * 16777619u;
+    lower = (lower ^ kLower[c]) * 16777619u;
   }
   return holds(typed) || (lower != typed && holds(lower));
 }
