@@ -201,7 +201,7 @@ bool AnyTextHash(const in_word* w, Holds holds) {
   return holds(typed) || (lower != typed && holds(lower));
 }
 
-constexpr size_t kCombStartSlots = size_t{1} << 12;
+constexpr size_t kCombStartSlots = size_t{1} << 10;
 // Slots in a set: a word may stand in any slot of the set its hash gives,
 // so words whose hashes meet keep their searches side by side instead of
 // pushing each other out at every meeting.

@@ -177,7 +177,7 @@ class QX_EXPORT CFinder : public CEngineBinding {
   // word (flag 0), read from the place that search was just read from; the
   // note names the finder that wrote it, as the dictionary outlives the
   // runs a finder keeps. Searches with another flag, or whose word the
-  // dictionary does not remember, keep theirs in a table of a few thousand
+  // dictionary does not remember, keep theirs in a table of a thousand
   // slots, by dictionary, flag and word: a word may stand in any of the
   // four slots of the set its hash gives, and a newer word takes the slot
   // of an older one there.
