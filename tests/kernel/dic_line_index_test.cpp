@@ -271,6 +271,33 @@ std::vector<std::string> SearchAndWalk(DIC_HANDLE* dic, const std::string& word,
   return seen;
 }
 
+// Searches every word in every mode, with the walk after each, once by
+// scanning the file (for an engine whose run context turns the line
+// indexes off) and twice through the indexes: the first round searches
+// through them, the second finds the same searches remembered and must
+// end them, and walk on, alike.
+void ExpectSearchesAsTheScan(DIC_HANDLE* dic, const std::vector<std::string>& words) {
+  CKernelEngine scanning;
+  qx::KernelRunContext no_index;
+  no_index.use_line_index = false;
+  scanning.run_context = &no_index;
+  CKernelEngine* const outer = g_kernel_engine;
+  std::map<std::pair<std::string, short>, std::vector<std::string>> scanned;
+  g_kernel_engine = &scanning;
+  for (const std::string& word : words)
+    for (short mode : {0, 1, 2, -1}) scanned[{word, mode}] = SearchAndWalk(dic, word, mode);
+  g_kernel_engine = outer;
+  for (int round = 0; round < 2; ++round) {
+    size_t differences = 0;
+    std::string first_difference;
+    for (const std::string& word : words)
+      for (short mode : {0, 1, 2, -1})
+        if (SearchAndWalk(dic, word, mode) != scanned[{word, mode}] && differences++ == 0)
+          first_difference = word + " mode " + std::to_string(mode);
+    EXPECT_EQ(differences, 0u) << "round " << round << ", first: " << first_difference;
+  }
+}
+
 // Remembered searches are answered exactly: the outcome given for a word
 // and mode is always the one remembered for them, across the growth of the
 // table and after it has been emptied at its largest.
@@ -355,31 +382,7 @@ TEST(DicSearchIndex, SearchesAndWalksMatchTheWindowScan) {
       words.push_back(head.substr(0, head.size() - 1));
     }
   }
-  // The scans run for an engine whose run context turns the line indexes
-  // off.
-  CKernelEngine scanning;
-  qx::KernelRunContext no_index;
-  no_index.use_line_index = false;
-  scanning.run_context = &no_index;
-  CKernelEngine* const outer = g_kernel_engine;
-  std::map<std::pair<std::string, short>, std::vector<std::string>> scanned;
-  g_kernel_engine = &scanning;
-  for (const std::string& word : words)
-    for (short mode : {0, 1, 2, -1}) scanned[{word, mode}] = SearchAndWalk(dic.get(), word, mode);
-  g_kernel_engine = outer;
-  // The first round searches through the indexes; the second finds the
-  // same searches remembered and must end them, and walk on, alike.
-  for (int round = 0; round < 2; ++round) {
-    size_t differences = 0;
-    std::string first_difference;
-    for (const std::string& word : words) {
-      for (short mode : {0, 1, 2, -1}) {
-        if (SearchAndWalk(dic.get(), word, mode) != scanned[{word, mode}] && differences++ == 0)
-          first_difference = word + " mode " + std::to_string(mode);
-      }
-    }
-    EXPECT_EQ(differences, 0u) << "round " << round << ", first: " << first_difference;
-  }
+  ExpectSearchesAsTheScan(dic.get(), words);
   // The walks did reach the window edge cases.
   EXPECT_EQ(dicfind(dic.get(), "ack", 0), std::string("ack*Nfirst with a repeated headword"));
   EXPECT_EQ(dicfind(dic.get(), "bab", 0), std::string("bab*Nafter a line longer than two windows"));
@@ -425,25 +428,7 @@ TEST(DicSearchIndex, DictionaryInHeadwordOrderSearchesAsTheScan) {
     words.push_back(std::string(head) + " ");
     words.push_back(std::string(head) + " lane");
   }
-  CKernelEngine scanning;
-  qx::KernelRunContext no_index;
-  no_index.use_line_index = false;
-  scanning.run_context = &no_index;
-  CKernelEngine* const outer = g_kernel_engine;
-  std::map<std::pair<std::string, short>, std::vector<std::string>> scanned;
-  g_kernel_engine = &scanning;
-  for (const std::string& word : words)
-    for (short mode : {0, 1, 2, -1}) scanned[{word, mode}] = SearchAndWalk(dic.get(), word, mode);
-  g_kernel_engine = outer;
-  for (int round = 0; round < 2; ++round) {
-    size_t differences = 0;
-    std::string first_difference;
-    for (const std::string& word : words)
-      for (short mode : {0, 1, 2, -1})
-        if (SearchAndWalk(dic.get(), word, mode) != scanned[{word, mode}] && differences++ == 0)
-          first_difference = word + " mode " + std::to_string(mode);
-    EXPECT_EQ(differences, 0u) << "round " << round << ", first: " << first_difference;
-  }
+  ExpectSearchesAsTheScan(dic.get(), words);
   EXPECT_EQ(dicfind(dic.get(), "ab", 0), std::string("ab*Nab"));
   EXPECT_EQ(dicfind(dic.get(), "pub500 lane", 0), std::string("pub500 lane*Npub500 lane"));
 
