@@ -125,14 +125,14 @@ class QX_EXPORT CFinder : public CEngineBinding {
   // next word is the sentence's next word, and of those only the ones that
   // end with it or whose word after it may follow too. Another run is read
   // in order.
+  //
   // A long run keeps a filter of the hashes of the words after the key and
   // of each such word with the word after it: a word or a pair the run holds
   // is always said to be there, one it does not hold rarely is (about one in
   // a hundred), and then the narrow walk reads the articles and finds no
   // match. Each test reads one 64-bit word of the filter. The keys of every
   // long run are also kept, with the run's number, in one shared filter of
-  // 32 KB that is tested first: it is read at every common word and stays
-  // in the cache, so most tests end there.
+  // 32 KB, tested before the run's own one.
   struct CombRun {
     std::vector<uint64_t> filter;  // kept only for a run read narrowly
     uint64_t next_bits[2] = {};    // one bit of NextBit for each word after the key
