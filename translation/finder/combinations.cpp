@@ -137,7 +137,7 @@ CFinder::CombRun CFinder::ReadCombRun(DIC_HANDLE* dic, char* art, const char* ke
   run.narrow = next.size() > static_cast<size_t>(kLongCombinationRun);
   if (!run.narrow) return run;
   run.free_next = std::binary_search(next.begin(), next.end(), WordHash("~"));
-  run.id = comb_run_count_++;
+  run.id = static_cast<uint32_t>(runs_by_id_.size());  // FindWordComb lists it there
   // About 32 bits of the run's filter for each key it holds.
   const size_t keys = next.size() + pairs.size();
   size_t words = 1;
@@ -386,10 +386,7 @@ in_word* CFinder::FindWordComb(char* article, char* key_in, short key_len, char*
             ReadCombRun(dic, art, run.data() + sizeof dic->serial, run.size() - sizeof dic->serial);
         if (!found.narrow) art = dicfind(dic, cw.key, 1);
         known = comb_runs_.emplace(run, std::move(found)).first;
-        if (known->second.narrow) {
-          if (runs_by_id_.size() <= known->second.id) runs_by_id_.resize(known->second.id + 1, nullptr);
-          runs_by_id_[known->second.id] = &known->second;
-        }
+        if (known->second.narrow) runs_by_id_.push_back(&known->second);
       }
       if (known->second.narrow) long_run = &known->second;
     }

@@ -65,7 +65,6 @@ void CFinder::CloseFinder() {
   comb_owner_ = NewCombOwner();  // the notes written so far name runs that are gone
   comb_starts_.reset();
   comb_filter_.reset();
-  comb_run_count_ = 0;
   comb_hint_ = CombHint{};
   for (char*& buf : art_bufs) buf = nullptr;
   key_buf = comb_buf = comb_buf2 = nullptr;

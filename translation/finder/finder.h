@@ -142,7 +142,6 @@ class QX_EXPORT CFinder : public CEngineBinding {
   };
   std::unordered_map<std::string, CombRun> comb_runs_;
   std::string run_key_;  // the key of comb_runs_ being looked up
-  uint32_t comb_run_count_ = 0;
   struct FreeWithFree {
     void operator()(void* p) const;
   };
