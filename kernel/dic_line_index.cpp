@@ -59,6 +59,27 @@ void HeadMask(size_t n, uint32_t mask[2]) {
   }
 }
 
+// The sort key of the line after the line feed at lf, its bytes read up
+// to stop.
+uint64_t LineKey(const char* lf, const char* stop) {
+  uint32_t head[2];
+  Head(lf + 1, static_cast<size_t>(stop - lf - 1), head);
+  return OrderKey(head);
+}
+
+// The sort keys of the lines that begin with the key's first (up to 8)
+// bytes after its line feed: [low, high].
+struct KeyRange {
+  uint64_t low, high;
+};
+KeyRange RangeOf(const char* key, size_t key_len) {
+  uint32_t want[2], mask[2];
+  Head(key + 1, key_len - 1, want);
+  HeadMask(key_len - 1, mask);
+  const uint64_t low = OrderKey(want) & SortKey(mask);
+  return {low, low | ~SortKey(mask)};
+}
+
 // Head keys per sample of a group's ordered keys.
 constexpr size_t kSampleStep = 16;
 
@@ -156,9 +177,7 @@ void LineIndex::OrderByHead(Lines* lines, int32_t end) {
   bool rising = true;
   uint64_t last = 0;
   ForEachLineFeed(data_ + lines->begin, data_ + end, [&](const char* lf) {
-    uint32_t head[2];
-    Head(lf + 1, static_cast<size_t>(data_ + end - lf - 1), head);
-    const uint64_t key = OrderKey(head);
+    const uint64_t key = LineKey(lf, data_ + end);
     if (key < last) rising = false;
     last = key;
     if (pos.size() % kSampleStep == 0) samples.push_back(key);
@@ -169,11 +188,7 @@ void LineIndex::OrderByHead(Lines* lines, int32_t end) {
     // Lines with equal keys may stand in any order: a search takes the
     // lowest offset among them.
     keys.reserve(pos.size());
-    for (const uint32_t at : pos) {
-      uint32_t head[2];
-      Head(data_ + at + 1, static_cast<size_t>(end) - at - 1, head);
-      keys.push_back(OrderKey(head));
-    }
+    for (const uint32_t at : pos) keys.push_back(LineKey(data_ + at, data_ + end));
     SortByKey(&keys, &pos);
     samples.clear();
     for (size_t i = 0; i < keys.size(); i += kSampleStep) samples.push_back(keys[i]);
@@ -191,10 +206,7 @@ void LineIndex::OrderByHead(Lines* lines, int32_t end) {
 
 uint64_t LineIndex::KeyAt(const Lines& lines, size_t i, int32_t end) const {
   if (!lines.head_keys.empty()) return lines.head_keys[i];
-  const uint32_t pos = lines.head_pos[i] + 1;
-  uint32_t head[2];
-  Head(data_ + pos, static_cast<size_t>(end) > pos ? static_cast<size_t>(end) - pos : 0, head);
-  return OrderKey(head);
+  return LineKey(data_ + lines.head_pos[i], data_ + end);
 }
 
 // The samples (every kSampleStep-th key) tell the block the place lies in:
@@ -224,17 +236,10 @@ int64_t LineIndex::FirstMatchInOrder(int32_t begin, int32_t end, const char* key
   // The lines that begin with the key's first (up to 8) bytes have sort
   // keys in [low, high] and follow each other; the first of them that
   // matches whole is the first match in file order.
-  uint32_t want[2], mask[2];
-  Head(key + 1, key_len - 1, want);
-  HeadMask(key_len - 1, mask);
-  const uint64_t low = OrderKey(want) & SortKey(mask);
-  const uint64_t high = low | ~SortKey(mask);
+  const KeyRange range = RangeOf(key, key_len);
+  const uint64_t low = range.low, high = range.high;
   const char* const stop = data_ + end;
-  auto key_of = [&](const char* lf) {
-    uint32_t head[2];
-    Head(lf + 1, static_cast<size_t>(stop - lf - 1), head);
-    return OrderKey(head);
-  };
+  auto key_of = [&](const char* lf) { return LineKey(lf, stop); };
   // Every line feed before lo begins a line whose key is below low, every
   // one from hi on a line whose key is not; each step halves [lo, hi) at
   // the last line feed before its middle.
@@ -284,17 +289,13 @@ int64_t LineIndex::FirstMatch(int32_t begin, int32_t end, const char* key, size_
     // whole and its lines are ordered by their first bytes.
     if (!lines.ordered && (lines.next >= end || lines.walked >= kOrderedFrom)) OrderByHead(&lines, end);
     if (lines.ordered) {
-      // The key's bytes after its line feed, compared 8 at a time first.
-      uint32_t want[2], mask[2];
-      Head(key + 1, key_len - 1, want);
-      HeadMask(key_len - 1, mask);
       // The lines whose head begins with the key's first (up to 8) bytes
       // follow each other in key order; the first match in file order is
       // the one with the lowest offset, which is the first one met when
       // the key order is the file order. The key of a line does not keep
       // its bytes after a '*', so each line is compared whole.
-      const uint64_t low = OrderKey(want) & SortKey(mask);
-      const uint64_t high = low | ~SortKey(mask);
+      const KeyRange range = RangeOf(key, key_len);
+      const uint64_t low = range.low, high = range.high;
       const size_t count = lines.head_pos.size();
       size_t at = LowerBound(lines, end, low);
       int64_t first = -1;
