@@ -363,62 +363,104 @@ LineIndex::Cell* LineIndex::CellFor(uint32_t head) {
 }
 
 namespace {
-// Slots of remembered searches (40 bytes each): the first table, and the
-// largest, which once full is emptied for the searches to come. A table
-// doubles when three quarters full.
-constexpr size_t kRecallFirstSlots = 256;
+// Entries of the table of remembered searches: the first table, and the
+// largest. A table doubles when three quarters full; the largest, once
+// three quarters full, is emptied for the searches to come, and its
+// searches' blocks are used again.
+constexpr size_t kRecallFirstSlots = 512;
 constexpr size_t kRecallMostSlots = 8192;
-}  // namespace
+constexpr uint32_t kRecallTag = 0xFFFF0000u;
 
-size_t LineIndex::RecallSlot(const Recalled* slots, size_t size, const char* word, size_t len, short mode) {
+// The hash of a search: its place in a table is in the low bits, its tag
+// in the high 16.
+uint32_t RecallHash(const char* word, size_t len, short mode) {
   uint32_t hash = 2166136261u ^ static_cast<uint8_t>(mode);
   for (size_t i = 0; i < len; ++i) hash = (hash ^ static_cast<uint8_t>(word[i])) * 16777619u;
-  const size_t mask = size - 1;
-  for (size_t i = (hash * 0x9E3779B1u) & mask;; i = (i + 1) & mask) {
-    const Recalled& slot = slots[i];
-    if (slot.len == 0 || (slot.len == len && slot.mode == mode && std::memcmp(slot.word, word, len) == 0))
-      return i;
+  return hash * 0x9E3779B1u;
+}
+
+// The number of the search that an entry of the table holds.
+size_t NumberOf(uint32_t entry) { return (entry & ~kRecallTag) - 1; }
+}  // namespace
+
+size_t LineIndex::RecallPlace(uint32_t hash, const char* word, size_t len, short mode) const {
+  const size_t mask = recall_size_ - 1;
+  for (size_t i = hash & mask;; i = (i + 1) & mask) {
+    const uint32_t entry = recall_table_[i];
+    if (entry == 0) return i;
+    if ((entry & kRecallTag) != (hash & kRecallTag)) continue;
+    const Recalled& slot = RecalledAt(NumberOf(entry));
+    if (slot.len == len && slot.mode == mode && std::memcmp(slot.word, word, len) == 0) return i;
   }
 }
 
+uint32_t LineIndex::RecalledEntry(const char* word, size_t len, short mode) const {
+  if (recall_size_ == 0 || len == 0 || len > kRecallWord) return 0;
+  return recall_table_[RecallPlace(RecallHash(word, len, mode), word, len, mode)];
+}
+
 const LineIndex::Outcome* LineIndex::Recall(const char* word, size_t len, short mode) const {
-  if (!recalled_ || len == 0 || len > kRecallWord) return nullptr;
-  const Recalled& slot = recalled_[RecallSlot(recalled_.get(), recalled_size_, word, len, mode)];
-  return slot.len != 0 ? &slot.outcome : nullptr;
+  const uint32_t entry = RecalledEntry(word, len, mode);
+  return entry != 0 ? &RecalledAt(NumberOf(entry)).outcome : nullptr;
 }
 
 unsigned char* LineIndex::Note(const char* word, size_t len, short mode) {
-  if (!recalled_ || len == 0 || len > kRecallWord) return nullptr;
-  Recalled& slot = recalled_[RecallSlot(recalled_.get(), recalled_size_, word, len, mode)];
-  return slot.len != 0 ? slot.note : nullptr;
+  const uint32_t entry = RecalledEntry(word, len, mode);
+  return entry != 0 ? RecalledAt(NumberOf(entry)).note : nullptr;
+}
+
+bool LineIndex::GrowRecallTable() {
+  const size_t size = recall_size_ == 0 ? kRecallFirstSlots : 2 * recall_size_;
+  std::unique_ptr<uint32_t[], FreeBlock> grown(static_cast<uint32_t*>(std::calloc(size, sizeof(uint32_t))));
+  if (!grown) return false;
+  recall_table_.swap(grown);
+  recall_size_ = size;
+  for (size_t number = 0; number < recalled_count_; ++number) {
+    const Recalled& slot = RecalledAt(number);
+    const uint32_t hash = RecallHash(slot.word, slot.len, slot.mode);
+    recall_table_[RecallPlace(hash, slot.word, slot.len, slot.mode)] =
+        (hash & kRecallTag) | static_cast<uint32_t>(number + 1);
+  }
+  return true;
 }
 
 void LineIndex::Remember(const char* word, size_t len, short mode, const Outcome& outcome) {
   if (len == 0 || len > kRecallWord || mode < INT8_MIN || mode > INT8_MAX) return;
-  if (4 * (recalled_count_ + 1) > 3 * recalled_size_) {
-    const size_t size = recalled_size_ == 0                 ? kRecallFirstSlots
-                        : recalled_size_ < kRecallMostSlots ? 2 * recalled_size_
-                                                            : recalled_size_;
-    std::unique_ptr<Recalled[], FreeSlots> grown(static_cast<Recalled*>(std::calloc(size, sizeof(Recalled))));
-    if (!grown) return;  // not remembered: searched again next time
-    if (size > recalled_size_) {
-      for (size_t i = 0; i < recalled_size_; ++i) {
-        const Recalled& slot = recalled_[i];
-        if (slot.len != 0) grown[RecallSlot(grown.get(), size, slot.word, slot.len, slot.mode)] = slot;
+  const uint32_t entry = RecalledEntry(word, len, mode);
+  Recalled* slot = entry != 0 ? &RecalledAt(NumberOf(entry)) : nullptr;
+  if (slot == nullptr) {
+    if (4 * (recalled_count_ + 1) > 3 * recall_size_) {
+      if (recall_size_ < kRecallMostSlots) {
+        if (!GrowRecallTable()) return;  // not remembered: searched again next time
+      } else {
+        // Full at its largest: the remembered searches are forgotten.
+        std::fill_n(recall_table_.get(), recall_size_, 0u);
+        recalled_count_ = 0;
       }
-    } else {
-      recalled_count_ = 0;  // full at its largest: the remembered searches are forgotten
     }
-    recalled_ = std::move(grown);
-    recalled_size_ = size;
+    const size_t number = recalled_count_;
+    if (number == recall_blocks_.size() * kRecallBlock) {
+      // Filled as searches are remembered, so it is not cleared.
+      std::unique_ptr<Recalled[], FreeBlock> block(
+          static_cast<Recalled*>(std::malloc(kRecallBlock * sizeof(Recalled))));
+      if (!block) return;
+      try {
+        recall_blocks_.push_back(std::move(block));
+      } catch (const std::bad_alloc&) {
+        return;
+      }
+    }
+    slot = &RecalledAt(number);
+    slot->len = static_cast<uint8_t>(len);
+    slot->mode = static_cast<int8_t>(mode);
+    std::memcpy(slot->word, word, len);
+    const uint32_t hash = RecallHash(word, len, mode);
+    recall_table_[RecallPlace(hash, word, len, mode)] =
+        (hash & kRecallTag) | static_cast<uint32_t>(number + 1);
+    ++recalled_count_;
   }
-  Recalled& slot = recalled_[RecallSlot(recalled_.get(), recalled_size_, word, len, mode)];
-  if (slot.len == 0) ++recalled_count_;
-  slot.len = static_cast<uint8_t>(len);
-  slot.mode = static_cast<int8_t>(mode);
-  std::memcpy(slot.word, word, len);
-  slot.outcome = outcome;
-  std::memset(slot.note, 0, sizeof slot.note);
+  slot->outcome = outcome;
+  std::memset(slot->note, 0, sizeof slot->note);
 }
 
 size_t LineIndex::Table::SlotOf(uint64_t key) const {

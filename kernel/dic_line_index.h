@@ -149,22 +149,38 @@ class LineIndex {
   std::vector<Cell> cells_;  // one per hash of head; a newer head replaces an older
   struct Recalled {
     Outcome outcome;
-    uint8_t len;  // 0 for an empty slot
+    uint8_t len;
     int8_t mode;
     char word[kRecallWord];
     alignas(8) unsigned char note[kNoteSize];
   };
-  // The slot that holds the word searched in mode, or the empty slot where
-  // it would go, in a table of size slots (a power of two).
-  static size_t RecallSlot(const Recalled* slots, size_t size, const char* word, size_t len, short mode);
-  struct FreeSlots {
-    void operator()(Recalled* slots) const { std::free(slots); }
+  // The remembered searches stand one after another in blocks, in the
+  // order they were made, so a text's searches touch no more memory than
+  // they fill; a small open table of their numbers finds them. Each entry
+  // of the table holds the number plus one in its low 16 bits (0 for an
+  // empty entry) and the high 16 bits of the search's hash, so a lookup
+  // compares a word only when those agree.
+  const Recalled& RecalledAt(size_t number) const {
+    return recall_blocks_[number / kRecallBlock][number % kRecallBlock];
+  }
+  Recalled& RecalledAt(size_t number) { return recall_blocks_[number / kRecallBlock][number % kRecallBlock]; }
+  // The entry of the table that holds the search of the word in mode, or
+  // the empty entry where it would go; hash is RecallHash of the search.
+  size_t RecallPlace(uint32_t hash, const char* word, size_t len, short mode) const;
+  // The entry of the table for the search of the word in mode; 0 when it
+  // is not remembered.
+  uint32_t RecalledEntry(const char* word, size_t len, short mode) const;
+  // Makes the table twice as large (or the first one) and enters the
+  // remembered searches anew; false when no memory can be had.
+  bool GrowRecallTable();
+  static constexpr size_t kRecallBlock = 256;
+  struct FreeBlock {
+    void operator()(void* block) const { std::free(block); }
   };
-  // An open table, at most three quarters full. Its slots come zeroed
-  // from calloc: a large new table touches no memory before it is filled.
-  std::unique_ptr<Recalled[], FreeSlots> recalled_;
-  size_t recalled_size_ = 0;
-  size_t recalled_count_ = 0;
+  std::vector<std::unique_ptr<Recalled[], FreeBlock>> recall_blocks_;
+  std::unique_ptr<uint32_t[], FreeBlock> recall_table_;  // zeroed from calloc
+  size_t recall_size_ = 0;                               // entries of the table, a power of two
+  size_t recalled_count_ = 0;                            // searches remembered, numbered from 0
 };
 
 }  // namespace qx::dic

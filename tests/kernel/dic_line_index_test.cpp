@@ -343,6 +343,15 @@ TEST(LineIndex, RecallGivesTheOutcomeRememberedForTheWordAndMode) {
   EXPECT_EQ(index.Recall(long_word.data(), long_word.size(), 0), nullptr);
   EXPECT_EQ(index.Note(long_word.data(), long_word.size(), 0), nullptr);
   EXPECT_EQ(index.Note("w19999", 6, (19999 + 1) % 3), nullptr);  // not searched in that mode
+  // A search remembered again keeps the newer outcome, and its note starts
+  // at zero again.
+  index.Remember("w19999", 6, 19999 % 3, {5, 6, 1, 2, false});
+  ASSERT_NE(index.Recall("w19999", 6, 19999 % 3), nullptr);
+  EXPECT_EQ(index.Recall("w19999", 6, 19999 % 3)->start, 5);
+  EXPECT_FALSE(index.Recall("w19999", 6, 19999 % 3)->found);
+  const unsigned char* note = index.Note("w19999", 6, 19999 % 3);
+  EXPECT_TRUE(std::all_of(note, note + LineIndex::kNoteSize, [](unsigned char c) { return c == 0; }));
+  EXPECT_NE(index.Recall("w19998", 6, 19998 % 3), nullptr);
 }
 
 // Lines of lengths around the window size (2048) and beyond, so that lines
