@@ -136,6 +136,27 @@ int32_t GroupLength(DIC_HANDLE* dic, short i, short j, short k, int32_t offset) 
   return length;
 }
 
+// Where the row's no-letter group that starts at offset ends, in a
+// dictionary our compiler wrote: it files the row's other groups after
+// that one, so the group ends at the first of their offsets after it, or
+// at end when none is. Kept after its first computation, as group lengths
+// are.
+int32_t NoLetterGroupEnd(DIC_HANDLE* dic, short i, int32_t offset, int32_t end) {
+  const uint64_t key = static_cast<uint64_t>(static_cast<uint32_t>(offset)) |
+                       (static_cast<uint64_t>(static_cast<uint8_t>(i)) << 32) | (uint64_t{1} << 56);
+  int32_t length;
+  if (dic->line_index->Length(key, &length)) return offset + length < end ? offset + length : end;
+  int32_t group_end = end;
+  const short n = dic->alphabet_size;
+  for (short j = 0; j <= n; ++j)
+    for (short k = 0; k <= n; ++k) {
+      const int32_t at = GetDataX3(dic, i, j, k);
+      if (at > offset && at < group_end) group_end = at;
+    }
+  dic->line_index->KeepLength(key, group_end - offset);
+  return group_end;
+}
+
 // Cuts the line that starts at scan in a memory-mode area.
 void CutMemoryLine(DIC_HANDLE* dic) {
   char* lf = std::strchr(dic->current, '\n');
@@ -540,10 +561,21 @@ char* dicfind(DIC_HANDLE* dic, const char* word, short mode) {
     // first letter. The groups of a row need not follow each other in
     // headword order ("a~" stands before "aa", and words that begin with
     // a digit stand in the groups of a letter's row).
-    const bool spans_row = group.whole_row || (dic->index_depth == 3 && group.j == dic->alphabet_size &&
-                                               group.k == dic->alphabet_size);
-    const bool sorted = dic->in_headword_order != 0 && !spans_row;
-    target = dic->line_index->FirstMatch(group.offset, group.offset + dic->remaining, key, key_len, sorted);
+    const bool no_letter_second =
+        dic->index_depth == 3 && group.j == dic->alphabet_size && group.k == dic->alphabet_size;
+    int32_t search_end = group.offset + dic->remaining;
+    bool sorted = dic->in_headword_order != 0 && !group.whole_row && !no_letter_second;
+    if (dic->in_headword_order != 0 && !group.whole_row && no_letter_second && key_len >= 3 &&
+        !qx::dic::IsDicLetter(static_cast<unsigned char>(key[2]), dic->language)) {
+      // A key whose second character is there and no letter (or the end
+      // of an exact word) only begins lines whose headwords our compiler
+      // files in the row's no-letter group, which is in headword order:
+      // that group is searched by halves, and the reading after the line
+      // found goes on over the row as before.
+      search_end = NoLetterGroupEnd(dic, group.i, group.offset, search_end);
+      sorted = true;
+    }
+    target = dic->line_index->FirstMatch(group.offset, search_end, key, key_len, sorted);
     if (target == -1) {
       dic->remaining = 0;
       dic->current = dic->scan = nullptr;

@@ -413,6 +413,13 @@ TEST(DicSearchIndex, DictionaryInHeadwordOrderSearchesAsTheScan) {
   std::vector<std::string> lines = {"a*Ta", "ab*Nab", "ab*Nsecond ab", "ab-c*N", "abc*N", "b*N",   "0a*N",
                                     "4a*N", "10*N",   "a~b*N",         "a-z*N",  "aa*N",  "aa b*N"};
   for (int n = 0; n < 40; ++n) lines.push_back("ac" + std::to_string(100 + n) + "*N");  // a long row
+  // Row 'p' opens with a no-letter group long enough to be halved, whose
+  // last headwords stand above the first ones of the groups after it.
+  for (int n = 0; n < 60; ++n) {
+    lines.push_back("p." + std::to_string(100 + n) + "*N");
+    lines.push_back("p-" + std::to_string(n) + "*N");
+  }
+  for (const char* line : {"p*N", "p~x*N", "p~zz*N", "p.s. more*N"}) lines.push_back(line);
   for (int n = 0; n < 400; ++n) {
     char head[16];
     std::snprintf(head, sizeof head, "pub%03d", n * 2);
@@ -427,9 +434,11 @@ TEST(DicSearchIndex, DictionaryInHeadwordOrderSearchesAsTheScan) {
   EXPECT_EQ(dic->in_headword_order, 1);
 
   std::vector<std::string> words = {
-      "a",     "ab",     "abc",       "ab-",           "b",  "c",   "0a", "4a",  "10",
-      "a~b",   "a-z",    "aa",        "aa b",          "a~", "0",   "pu", "pub", "pub1",
-      "pub99", "pub800", "pub0 lane", "pub000 lane w", "p",  "puc", "pua"};
+      "a",        "ab",     "abc",       "ab-",           "b",    "c",   "0a",  "4a",  "10",
+      "a~b",      "a-z",    "aa",        "aa b",          "a~",   "0",   "pu",  "pub", "pub1",
+      "pub99",    "pub800", "pub0 lane", "pub000 lane w", "p",    "puc", "pua", "p.",  "p.1",
+      "p.130",    "p.99",   "p-",        "p-5",           "p-59", "p~",  "p~x", "p~z", "p.s.",
+      "p.s. more"};
   for (int n = 0; n < 801; n += 7) {
     char head[16];
     std::snprintf(head, sizeof head, "pub%03d", n);
