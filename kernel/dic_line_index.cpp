@@ -401,10 +401,17 @@ uint32_t LineIndex::RecalledEntry(const char* word, size_t len, short mode) cons
 
 const LineIndex::Outcome* LineIndex::Recall(const char* word, size_t len, short mode) const {
   const uint32_t entry = RecalledEntry(word, len, mode);
+  latest_ = entry != 0 ? NumberOf(entry) + 1 : 0;
   return entry != 0 ? &RecalledAt(NumberOf(entry)).outcome : nullptr;
 }
 
 unsigned char* LineIndex::Note(const char* word, size_t len, short mode) {
+  // Mostly the note of the search just recalled or remembered: the slot
+  // itself tells whether it holds this search.
+  if (latest_ != 0 && latest_ <= recalled_count_) {
+    Recalled& slot = RecalledAt(latest_ - 1);
+    if (slot.len == len && slot.mode == mode && std::memcmp(slot.word, word, len) == 0) return slot.note;
+  }
   const uint32_t entry = RecalledEntry(word, len, mode);
   return entry != 0 ? RecalledAt(NumberOf(entry)).note : nullptr;
 }
@@ -427,8 +434,10 @@ bool LineIndex::GrowRecallTable() {
 void LineIndex::Remember(const char* word, size_t len, short mode, const Outcome& outcome) {
   if (len == 0 || len > kRecallWord || mode < INT8_MIN || mode > INT8_MAX) return;
   const uint32_t entry = RecalledEntry(word, len, mode);
-  Recalled* slot = entry != 0 ? &RecalledAt(NumberOf(entry)) : nullptr;
-  if (slot == nullptr) {
+  size_t number;
+  if (entry != 0) {
+    number = NumberOf(entry);
+  } else {
     if (4 * (recalled_count_ + 1) > 3 * recall_size_) {
       if (recall_size_ < kRecallMostSlots) {
         if (!GrowRecallTable()) return;  // not remembered: searched again next time
@@ -438,7 +447,7 @@ void LineIndex::Remember(const char* word, size_t len, short mode, const Outcome
         recalled_count_ = 0;
       }
     }
-    const size_t number = recalled_count_;
+    number = recalled_count_;
     if (number == recall_blocks_.size() * kRecallBlock) {
       // Filled as searches are remembered, so it is not cleared.
       std::unique_ptr<Recalled[], FreeBlock> block(
@@ -450,17 +459,19 @@ void LineIndex::Remember(const char* word, size_t len, short mode, const Outcome
         return;
       }
     }
-    slot = &RecalledAt(number);
-    slot->len = static_cast<uint8_t>(len);
-    slot->mode = static_cast<int8_t>(mode);
-    std::memcpy(slot->word, word, len);
+    Recalled& slot = RecalledAt(number);
+    slot.len = static_cast<uint8_t>(len);
+    slot.mode = static_cast<int8_t>(mode);
+    std::memcpy(slot.word, word, len);
     const uint32_t hash = RecallHash(word, len, mode);
     recall_table_[RecallPlace(hash, word, len, mode)] =
         (hash & kRecallTag) | static_cast<uint32_t>(number + 1);
     ++recalled_count_;
   }
-  slot->outcome = outcome;
-  std::memset(slot->note, 0, sizeof slot->note);
+  Recalled& slot = RecalledAt(number);
+  slot.outcome = outcome;
+  std::memset(slot.note, 0, sizeof slot.note);
+  latest_ = number + 1;
 }
 
 size_t LineIndex::Table::SlotOf(uint64_t key) const {

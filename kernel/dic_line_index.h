@@ -181,6 +181,9 @@ class LineIndex {
   std::unique_ptr<uint32_t[], FreeBlock> recall_table_;  // zeroed from calloc
   size_t recall_size_ = 0;                               // entries of the table, a power of two
   size_t recalled_count_ = 0;                            // searches remembered, numbered from 0
+  // The number plus one of the search that the latest Recall found or
+  // Remember kept (0 for none): a reader mostly asks for its note next.
+  mutable size_t latest_ = 0;
 };
 
 }  // namespace qx::dic

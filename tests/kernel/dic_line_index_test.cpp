@@ -351,7 +351,13 @@ TEST(LineIndex, RecallGivesTheOutcomeRememberedForTheWordAndMode) {
   EXPECT_FALSE(index.Recall("w19999", 6, 19999 % 3)->found);
   const unsigned char* note = index.Note("w19999", 6, 19999 % 3);
   EXPECT_TRUE(std::all_of(note, note + LineIndex::kNoteSize, [](unsigned char c) { return c == 0; }));
+  // The note given is the one of the search asked for, whichever search
+  // was recalled last.
   EXPECT_NE(index.Recall("w19998", 6, 19998 % 3), nullptr);
+  int noted = -1;
+  std::memcpy(&noted, index.Note("w19997", 6, 19997 % 3), sizeof noted);
+  EXPECT_EQ(noted, 19997);
+  EXPECT_EQ(index.Note("w19998", 6, 19999 % 3), nullptr);
 }
 
 // Lines of lengths around the window size (2048) and beyond, so that lines
