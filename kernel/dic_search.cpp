@@ -63,6 +63,12 @@ short LoadData(DIC_HANDLE* dic, int64_t size) {
     dic->data = static_cast<char*>(map);
     dic->data_size = static_cast<int32_t>(size);
     dic->mapped = 1;
+#if defined(MADV_HUGEPAGE)
+    // Searches read the file at many places. Where the system can hold
+    // files in huge pages, it then reads this one into them when it is
+    // not cached, and each fault maps far more of it.
+    ::madvise(map, static_cast<size_t>(size), MADV_HUGEPAGE);
+#endif
     return kDicOk;
   }
   dic->data = static_cast<char*>(std::malloc(static_cast<size_t>(size)));
