@@ -367,8 +367,8 @@ namespace {
 // largest. A table doubles when three quarters full; the largest, once
 // three quarters full, is emptied for the searches to come, and its
 // searches' blocks are used again.
-constexpr size_t kRecallFirstSlots = 512;
-constexpr size_t kRecallMostSlots = 8192;
+constexpr size_t kRecallFirstEntries = 512;
+constexpr size_t kRecallMostEntries = 8192;
 constexpr uint32_t kRecallTag = 0xFFFF0000u;
 
 // The hash of a search: its place in a table is in the low bits, its tag
@@ -417,7 +417,7 @@ unsigned char* LineIndex::Note(const char* word, size_t len, short mode) {
 }
 
 bool LineIndex::GrowRecallTable() {
-  const size_t size = recall_size_ == 0 ? kRecallFirstSlots : 2 * recall_size_;
+  const size_t size = recall_size_ == 0 ? kRecallFirstEntries : 2 * recall_size_;
   std::unique_ptr<uint32_t[], FreeBlock> grown(static_cast<uint32_t*>(std::calloc(size, sizeof(uint32_t))));
   if (!grown) return false;
   recall_table_.swap(grown);
@@ -439,7 +439,7 @@ void LineIndex::Remember(const char* word, size_t len, short mode, const Outcome
     number = NumberOf(entry);
   } else {
     if (4 * (recalled_count_ + 1) > 3 * recall_size_) {
-      if (recall_size_ < kRecallMostSlots) {
+      if (recall_size_ < kRecallMostEntries) {
         if (!GrowRecallTable()) return;  // not remembered: searched again next time
       } else {
         // Full at its largest: the remembered searches are forgotten.
