@@ -379,19 +379,32 @@ uint32_t RecallHash(const char* word, size_t len, short mode) {
   return hash * 0x9E3779B1u;
 }
 
-// The number of the search that an entry of the table holds.
+// The entry of the table for the search of number whose hash is hash, and
+// back.
+uint32_t EntryOf(uint32_t hash, size_t number) {
+  return (hash & kRecallTag) | static_cast<uint32_t>(number + 1);
+}
 size_t NumberOf(uint32_t entry) { return (entry & ~kRecallTag) - 1; }
 }  // namespace
+
+bool LineIndex::Recalled::Holds(const char* search_word, size_t search_len, short search_mode) const {
+  return len == search_len && mode == search_mode && std::memcmp(word, search_word, search_len) == 0;
+}
 
 size_t LineIndex::RecallPlace(uint32_t hash, const char* word, size_t len, short mode) const {
   const size_t mask = recall_size_ - 1;
   for (size_t i = hash & mask;; i = (i + 1) & mask) {
     const uint32_t entry = recall_table_[i];
     if (entry == 0) return i;
-    if ((entry & kRecallTag) != (hash & kRecallTag)) continue;
-    const Recalled& slot = RecalledAt(NumberOf(entry));
-    if (slot.len == len && slot.mode == mode && std::memcmp(slot.word, word, len) == 0) return i;
+    if ((entry & kRecallTag) == (hash & kRecallTag) && RecalledAt(NumberOf(entry)).Holds(word, len, mode))
+      return i;
   }
+}
+
+void LineIndex::Enter(size_t number) {
+  const Recalled& slot = RecalledAt(number);
+  const uint32_t hash = RecallHash(slot.word, slot.len, slot.mode);
+  recall_table_[RecallPlace(hash, slot.word, slot.len, slot.mode)] = EntryOf(hash, number);
 }
 
 uint32_t LineIndex::RecalledEntry(const char* word, size_t len, short mode) const {
@@ -408,10 +421,8 @@ const LineIndex::Outcome* LineIndex::Recall(const char* word, size_t len, short 
 unsigned char* LineIndex::Note(const char* word, size_t len, short mode) {
   // Mostly the note of the search just recalled or remembered: the slot
   // itself tells whether it holds this search.
-  if (latest_ != 0 && latest_ <= recalled_count_) {
-    Recalled& slot = RecalledAt(latest_ - 1);
-    if (slot.len == len && slot.mode == mode && std::memcmp(slot.word, word, len) == 0) return slot.note;
-  }
+  if (latest_ != 0 && latest_ <= recalled_count_ && RecalledAt(latest_ - 1).Holds(word, len, mode))
+    return RecalledAt(latest_ - 1).note;
   const uint32_t entry = RecalledEntry(word, len, mode);
   return entry != 0 ? RecalledAt(NumberOf(entry)).note : nullptr;
 }
@@ -422,12 +433,7 @@ bool LineIndex::GrowRecallTable() {
   if (!grown) return false;
   recall_table_.swap(grown);
   recall_size_ = size;
-  for (size_t number = 0; number < recalled_count_; ++number) {
-    const Recalled& slot = RecalledAt(number);
-    const uint32_t hash = RecallHash(slot.word, slot.len, slot.mode);
-    recall_table_[RecallPlace(hash, slot.word, slot.len, slot.mode)] =
-        (hash & kRecallTag) | static_cast<uint32_t>(number + 1);
-  }
+  for (size_t number = 0; number < recalled_count_; ++number) Enter(number);
   return true;
 }
 
@@ -463,9 +469,7 @@ void LineIndex::Remember(const char* word, size_t len, short mode, const Outcome
     slot.len = static_cast<uint8_t>(len);
     slot.mode = static_cast<int8_t>(mode);
     std::memcpy(slot.word, word, len);
-    const uint32_t hash = RecallHash(word, len, mode);
-    recall_table_[RecallPlace(hash, word, len, mode)] =
-        (hash & kRecallTag) | static_cast<uint32_t>(number + 1);
+    Enter(number);
     ++recalled_count_;
   }
   Recalled& slot = RecalledAt(number);

@@ -153,6 +153,8 @@ class LineIndex {
     int8_t mode;
     char word[kRecallWord];
     alignas(8) unsigned char note[kNoteSize];
+    // The slot holds the search of the word (len bytes) in mode.
+    bool Holds(const char* search_word, size_t search_len, short search_mode) const;
   };
   // The remembered searches stand one after another in blocks, in the
   // order they were made, so a text's searches touch no more memory than
@@ -170,6 +172,8 @@ class LineIndex {
   // The entry of the table for the search of the word in mode; 0 when it
   // is not remembered.
   uint32_t RecalledEntry(const char* word, size_t len, short mode) const;
+  // Enters the remembered search of number into the table.
+  void Enter(size_t number);
   // Makes the table twice as large (or the first one) and enters the
   // remembered searches anew; false when no memory can be had.
   bool GrowRecallTable();

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <bit>
 #include <cerrno>
@@ -127,14 +128,23 @@ size_t ReadData(DIC_HANDLE* dic, char* destination, size_t count) {
   return count;
 }
 
+// The key under which the line index keeps a length for the group at
+// offset in the cell (i, j, k); k is -1 for a whole (i, j) row, and
+// kGroupOnly for the no-letter group alone (its cell's own length runs to
+// the end of the row).
+constexpr short kGroupOnly = -2;
+uint64_t LengthKey(short i, short j, short k, int32_t offset) {
+  return static_cast<uint64_t>(static_cast<uint32_t>(offset)) |
+         (static_cast<uint64_t>(static_cast<uint8_t>(i)) << 32) |
+         (static_cast<uint64_t>(static_cast<uint8_t>(j)) << 40) |
+         (static_cast<uint64_t>(static_cast<uint8_t>(k + 1)) << 48);
+}
+
 // The length of the group at offset as the letter index gives it, kept
 // after its first computation: finding it may walk many empty entries.
 int32_t GroupLength(DIC_HANDLE* dic, short i, short j, short k, int32_t offset) {
   if (!dic->line_index) return ArtLenX(dic, i, j, k, offset);
-  const uint64_t key = static_cast<uint64_t>(static_cast<uint32_t>(offset)) |
-                       (static_cast<uint64_t>(static_cast<uint8_t>(i)) << 32) |
-                       (static_cast<uint64_t>(static_cast<uint8_t>(j)) << 40) |
-                       (static_cast<uint64_t>(static_cast<uint8_t>(k + 1)) << 48);
+  const uint64_t key = LengthKey(i, j, k, offset);
   int32_t length;
   if (dic->line_index->Length(key, &length)) return length;
   length = ArtLenX(dic, i, j, k, offset);
@@ -148,12 +158,11 @@ int32_t GroupLength(DIC_HANDLE* dic, short i, short j, short k, int32_t offset) 
 // at end when none is. Kept after its first computation, as group lengths
 // are.
 int32_t NoLetterGroupEnd(DIC_HANDLE* dic, short i, int32_t offset, int32_t end) {
-  const uint64_t key = static_cast<uint64_t>(static_cast<uint32_t>(offset)) |
-                       (static_cast<uint64_t>(static_cast<uint8_t>(i)) << 32) | (uint64_t{1} << 56);
-  int32_t length;
-  if (dic->line_index->Length(key, &length)) return offset + length < end ? offset + length : end;
-  int32_t group_end = end;
   const short n = dic->alphabet_size;
+  const uint64_t key = LengthKey(i, n, kGroupOnly, offset);
+  int32_t length;
+  if (dic->line_index->Length(key, &length)) return std::min(offset + length, end);
+  int32_t group_end = end;
   for (short j = 0; j <= n; ++j)
     for (short k = 0; k <= n; ++k) {
       const int32_t at = GetDataX3(dic, i, j, k);
@@ -567,19 +576,18 @@ char* dicfind(DIC_HANDLE* dic, const char* word, short mode) {
     // first letter. The groups of a row need not follow each other in
     // headword order ("a~" stands before "aa", and words that begin with
     // a digit stand in the groups of a letter's row).
-    const bool no_letter_second =
-        dic->index_depth == 3 && group.j == dic->alphabet_size && group.k == dic->alphabet_size;
+    // But a key whose second character is there and no letter (or the
+    // end of an exact word) only begins lines whose headwords our compiler
+    // files in the row's no-letter group, which is in headword order: that
+    // group is searched by halves, and the reading after the line found
+    // goes on over the row as before.
     int32_t search_end = group.offset + dic->remaining;
-    bool sorted = dic->in_headword_order != 0 && !group.whole_row && !no_letter_second;
-    if (dic->in_headword_order != 0 && !group.whole_row && no_letter_second && key_len >= 3 &&
-        !qx::dic::IsDicLetter(static_cast<unsigned char>(key[2]), dic->language)) {
-      // A key whose second character is there and no letter (or the end
-      // of an exact word) only begins lines whose headwords our compiler
-      // files in the row's no-letter group, which is in headword order:
-      // that group is searched by halves, and the reading after the line
-      // found goes on over the row as before.
-      search_end = NoLetterGroupEnd(dic, group.i, group.offset, search_end);
-      sorted = true;
+    bool sorted = dic->in_headword_order != 0 && !group.whole_row;
+    if (sorted && dic->index_depth == 3 && group.j == dic->alphabet_size && group.k == dic->alphabet_size) {
+      if (key_len >= 3 && !qx::dic::IsDicLetter(static_cast<unsigned char>(key[2]), dic->language))
+        search_end = NoLetterGroupEnd(dic, group.i, group.offset, search_end);
+      else
+        sorted = false;
     }
     target = dic->line_index->FirstMatch(group.offset, search_end, key, key_len, sorted);
     if (target == -1) {

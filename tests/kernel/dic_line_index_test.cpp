@@ -178,7 +178,7 @@ TEST(LineIndex, GroupInHeadwordOrderFindsTheFirstMatchOfAScan) {
   for (const bool sorted : {false, true}) {
     SCOPED_TRACE(sorted);
     LineIndex index(data.data(), data.size());
-    ASSERT_EQ(index.FirstMatch(0, end, "\nzz", 3, sorted), -1);  // indexes the whole group
+    ASSERT_EQ(index.FirstMatch(0, end, "\nzz", 3, sorted), -1);  // unsorted, indexes the whole group
     for (const char* key : keys) {
       const size_t n = std::strlen(key);
       const size_t at = data.find(std::string(key, n));
@@ -215,7 +215,7 @@ TEST(LineIndex, LongGroupInHeadwordOrderFindsTheFirstMatchOfAScan) {
   for (const bool sorted : {false, true}) {
     SCOPED_TRACE(sorted);
     LineIndex index(data.data(), data.size());
-    ASSERT_EQ(index.FirstMatch(0, end, "\nzz", 3, sorted), -1);  // indexes the whole group
+    ASSERT_EQ(index.FirstMatch(0, end, "\nzz", 3, sorted), -1);  // unsorted, indexes the whole group
     for (const std::string& key : keys) {
       const size_t at = data.find(key);
       const int64_t want = at == std::string::npos ? -1 : static_cast<int64_t>(at);

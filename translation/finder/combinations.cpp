@@ -249,11 +249,17 @@ bool CFinder::PairMayGoOn(uint32_t id, const CombRun& run, uint32_t first, const
   return holds(kNoWordHash) || holds(free_word) || AnyTextHash(after, holds);
 }
 
+const CFinder::CombRun* CFinder::KeptRun(const KeptSearch& kept) const {
+  return kept.kind == KeptSearch::kLong && kept.run_id < runs_by_id_.size() ? runs_by_id_[kept.run_id]
+                                                                            : nullptr;
+}
+
 bool CFinder::LongRunMayMatch(const KeptSearch& kept, const in_word* next) const {
   if (next == nullptr) return false;
   if (kept.free_next) return true;
-  if (kept.run_id >= runs_by_id_.size()) return true;  // not known: read the run
-  const CombRun& run = *runs_by_id_[kept.run_id];
+  const CombRun* long_run = KeptRun(kept);
+  if (long_run == nullptr) return true;  // not known: read the run
+  const CombRun& run = *long_run;
   const in_word* after = NextWord(const_cast<in_word*>(next));
   return AnyTextHash(next, [&](uint32_t h) {
     const unsigned bit = NextBit(h);

@@ -203,6 +203,9 @@ class QX_EXPORT CFinder : public CEngineBinding {
   // kept (*holds false): the table is made on first use; NULL without
   // memory or for a word too long to keep.
   CombStart* CombStartSlot(uint64_t serial, short flag, const char* word, size_t len, bool* holds);
+  // The long run a kept search names, or NULL (another kind, or a run the
+  // finder no longer lists).
+  const CombRun* KeptRun(const KeptSearch& kept) const;
   // The note with hit's remembered search of the word, or NULL.
   static CombNote* NoteOf(DIC_HANDLE* hit, const char* word);
   // Whether the long run kept for a word may match the sentence at next,

@@ -104,9 +104,7 @@ in_word* CFinder::SearchCombinations(in_word* w, in_word** prev, DIC_HANDLE* hit
         SetListHit(hit);
         return nullptr;
       }
-      const CombRun* long_run = known->kind == KeptSearch::kLong && known->run_id < runs_by_id_.size()
-                                    ? runs_by_id_[known->run_id]
-                                    : nullptr;
+      const CombRun* long_run = KeptRun(*known);
       if (known->kind == KeptSearch::kShort || long_run != nullptr)
         hint = CombHint{hit->serial, long_run, true};
     }
