@@ -116,6 +116,9 @@ short tooemupper(unsigned char c) { return Oem().upper[c]; }
 
 short tooemlower(unsigned char c) { return Oem().lower[c]; }
 
+const unsigned char* qx::OemUpperTable() { return Oem().upper; }
+const unsigned char* qx::OemLowerTable() { return Oem().lower; }
+
 char* stroemupr(char* text) { return ConvertInPlace<tooemupper>(text); }
 char* stroemlwr(char* text) { return ConvertInPlace<tooemlower>(text); }
 

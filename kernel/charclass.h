@@ -85,6 +85,10 @@ enum SourceClass : unsigned char {
 };
 // The 256 entries for the internal code as it is at the call.
 const unsigned char* SourceClasses();
+// tooemupper and tooemlower of every byte, for loops that convert or
+// compare every character of a text.
+const unsigned char* OemUpperTable();
+const unsigned char* OemLowerTable();
 }  // namespace qx
 
 // Alphabet positions used by the dictionary letter index and the compares.

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <new>
 
+#include "kernel/fnv_hash.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -374,8 +376,8 @@ constexpr uint32_t kRecallTag = 0xFFFF0000u;
 // The hash of a search: its place in a table is in the low bits, its tag
 // in the high 16.
 uint32_t RecallHash(const char* word, size_t len, short mode) {
-  uint32_t hash = 2166136261u ^ static_cast<uint8_t>(mode);
-  for (size_t i = 0; i < len; ++i) hash = (hash ^ static_cast<uint8_t>(word[i])) * 16777619u;
+  uint32_t hash = qx::kFnvBasis ^ static_cast<uint8_t>(mode);
+  for (size_t i = 0; i < len; ++i) hash = qx::FnvStep(hash, static_cast<uint8_t>(word[i]));
   return hash * 0x9E3779B1u;
 }
 

@@ -13,6 +13,7 @@
 #include "kernel/compare.h"
 #include "kernel/dic_search.h"
 #include "kernel/dic_system.h"
+#include "kernel/fnv_hash.h"
 #include "kernel/text_copy.h"
 #include "kernel/word.h"
 #include "translation/finder/finder.h"
@@ -42,8 +43,8 @@ constexpr int kLongCombinationRun = 1;
 
 // Hash of a word (FNV-1a), up to a blank, '*' or its end.
 uint32_t WordHash(const char* p) {
-  uint32_t h = 2166136261u;
-  for (; *p != '\0' && *p != ' ' && *p != '*'; ++p) h = (h ^ static_cast<unsigned char>(*p)) * 16777619u;
+  uint32_t h = qx::kFnvBasis;
+  for (; *p != '\0' && *p != ' ' && *p != '*'; ++p) h = qx::FnvStep(h, static_cast<unsigned char>(*p));
   return h;
 }
 
@@ -51,7 +52,7 @@ namespace {
 
 // The hash of an empty word: an article's headword that ends after a word
 // has it as the hash of the word after that one.
-constexpr uint32_t kNoWordHash = 2166136261u;
+constexpr uint32_t kNoWordHash = qx::kFnvBasis;
 
 // Reads a word of a headword from p on (blanks before it skipped): its
 // hash, as WordHash gives it, and where it ends.
@@ -59,7 +60,7 @@ uint32_t HeadwordWord(const char** p) {
   const char* q = *p;
   while (*q == ' ') ++q;
   uint32_t h = kNoWordHash;
-  for (; *q != '\0' && *q != ' ' && *q != '*'; ++q) h = (h ^ static_cast<unsigned char>(*q)) * 16777619u;
+  for (; *q != '\0' && *q != ' ' && *q != '*'; ++q) h = qx::FnvStep(h, static_cast<unsigned char>(*q));
   *p = q;
   return h;
 }
@@ -184,19 +185,12 @@ struct NextWords {
 template <typename Holds>
 bool AnyTextHash(const in_word* w, Holds holds) {
   if (w == nullptr || w->text[0] == '\0') return false;
-  // The lower-case letters, looked up here for every character of the
-  // words after common words.
-  static const std::array<unsigned char, 256> kLower = [] {
-    std::array<unsigned char, 256> table{};
-    for (unsigned c = 0; c < 256; ++c)
-      table[c] = static_cast<unsigned char>(tooemlower(static_cast<unsigned char>(c)));
-    return table;
-  }();
+  const unsigned char* lower_of = qx::OemLowerTable();
   uint32_t typed = kNoWordHash, lower = kNoWordHash;
   for (const char* p = w->text; *p != '\0' && *p != ' ' && *p != '*'; ++p) {
     const auto c = static_cast<unsigned char>(*p);
-    typed = (typed ^ c) * 16777619u;
-    lower = (lower ^ kLower[c]) * 16777619u;
+    typed = qx::FnvStep(typed, c);
+    lower = qx::FnvStep(lower, lower_of[c]);
   }
   return holds(typed) || (lower != typed && holds(lower));
 }

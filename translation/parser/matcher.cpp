@@ -91,19 +91,9 @@ const char* ReadQuoted(const char* p, Span* text, bool* ok) {
   return end + 1;
 }
 
-// The upper case of every byte, read once: texts compare ignoring case at
-// every try.
-const std::array<unsigned char, 256>& UpperTable() {
-  static const std::array<unsigned char, 256> table = [] {
-    std::array<unsigned char, 256> t{};
-    for (int c = 0; c < 256; ++c)
-      t[c] = static_cast<unsigned char>(tooemupper(static_cast<unsigned char>(c)));
-    return t;
-  }();
-  return table;
-}
-
-unsigned char Upper(unsigned char c) { return UpperTable()[c]; }
+// Texts compare ignoring case at every try: the upper case of a byte is
+// read from the kernel's table.
+unsigned char Upper(unsigned char c) { return qx::OemUpperTable()[c]; }
 
 void Add(TagSet& set, unsigned char tag) { set[tag >> 6] |= std::uint64_t{1} << (tag & 63); }
 
@@ -134,7 +124,7 @@ TagSet SpanTags(Span raw) {
 TextLead LeadOf(Span text) {
   const unsigned char lead = text.n != 0 ? static_cast<unsigned char>(text.p[0]) : 0;
   TextLead t{{}, lead};
-  const std::array<unsigned char, 256>& upper = UpperTable();
+  const unsigned char* upper = qx::OemUpperTable();
   for (int c = 0; c < 256; ++c)
     if (upper[c] == upper[lead]) Add(t.own, static_cast<unsigned char>(c));
   return t;
