@@ -190,3 +190,18 @@ def chars_for(group):
     for ch, word, mask in GROUP_CHARS.get(group, []):
         table.setdefault((word, mask), ch)
     return table
+
+
+def encode_code(bits, letter, extra=""):
+    """Grammar code for a set of (word, bit) in the parser group of a letter.
+    Bits that have no character in the group are left out."""
+    group = GROUP_OF_LETTER.get(letter)
+    if not group:
+        return extra
+    table = chars_for(group)
+    out = extra
+    for word, bit in sorted(bits):
+        ch = table.get((word, 1 << bit))
+        if ch and ch not in out:
+            out += ch
+    return out
