@@ -13,6 +13,8 @@ dpkg -s libgmock-dev >/dev/null 2>&1 || need+=(libgmock-dev)
 if [ "${1:-}" != --build ]; then
   command -v clang-format >/dev/null || need+=(clang-format)
   dpkg -s libbenchmark-dev >/dev/null 2>&1 || need+=(libbenchmark-dev)
+  # The lexicon generator's test.
+  command -v python3 >/dev/null || need+=(python3)
   # The fuzz targets: clang and its runtime (libFuzzer and the sanitizers).
   command -v clang++ >/dev/null || need+=(clang)
   dpkg -s libclang-rt-14-dev >/dev/null 2>&1 || need+=(libclang-rt-14-dev)

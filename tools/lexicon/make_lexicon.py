@@ -40,7 +40,7 @@ from classes import Classes, update_legend  # noqa: E402
 from inflection import Inflector  # noqa: E402
 from kept_out import kept_out_lemmas  # noqa: E402
 from lexicon import Lexicon  # noqa: E402
-from rule_tables import read_phrasal_entries, read_rule_pairs  # noqa: E402
+from rule_tables import TableReadError, read_phrasal_entries, read_rule_pairs  # noqa: E402
 from wordnet import WordNet  # noqa: E402
 
 HERE = hand_lists.HERE
@@ -53,7 +53,10 @@ def main():
     ap.add_argument("--kept-out", action="store_true",
                     help="list the multiword lemmas left out for the rules' word pairs")
     args = ap.parse_args()
-    phrasal, pairs = read_phrasal_entries(), read_rule_pairs()
+    try:
+        phrasal, pairs = read_phrasal_entries(), read_rule_pairs()
+    except TableReadError as e:
+        sys.exit("make_lexicon.py: %s" % e)
     wn = WordNet(args.wordnet)
     closed = hand_lists.closed_words()
     senses = hand_lists.word_senses()
