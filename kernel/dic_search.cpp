@@ -17,6 +17,7 @@
 #include "kernel/charclass.h"
 #include "kernel/dic_line_index.h"
 #include "kernel/run_context.h"
+#include "platform/memory_advice.h"
 
 // The header and the index are read straight into little-endian records.
 static_assert(std::endian::native == std::endian::little);
@@ -64,12 +65,8 @@ short LoadData(DIC_HANDLE* dic, int64_t size) {
     dic->data = static_cast<char*>(map);
     dic->data_size = static_cast<int32_t>(size);
     dic->mapped = 1;
-#if defined(MADV_HUGEPAGE)
-    // Searches read the file at many places. Where the system can hold
-    // files in huge pages, it then reads this one into them when it is
-    // not cached, and each fault maps far more of it.
-    ::madvise(map, static_cast<size_t>(size), MADV_HUGEPAGE);
-#endif
+    // Searches read the file at many places.
+    platform::AdviseHugePages(map, static_cast<size_t>(size));
     return kDicOk;
   }
   dic->data = static_cast<char*>(std::malloc(static_cast<size_t>(size)));
