@@ -15,7 +15,8 @@
 #include <new>
 
 #include "kernel/charclass.h"
-#include "kernel/dic_line_index.h"
+#include "kernel/dic_search_aids.h"
+#include "kernel/dic_search_by_halves.h"
 #include "kernel/run_context.h"
 #include "platform/memory_advice.h"
 
@@ -29,8 +30,8 @@ namespace {
 
 using qx::dic::CheckHeader;
 using qx::dic::IndexEntries;
-using Cell = qx::dic::LineIndex::Cell;
-using Outcome = qx::dic::LineIndex::Outcome;
+using Cell = qx::dic::LetterIndexCache::Cell;
+using Outcome = qx::dic::RememberedSearches::Outcome;
 
 // Reads up to count bytes, retrying short reads; -1 on a read error.
 ssize_t ReadUpTo(int fd, void* buffer, size_t count) {
@@ -100,7 +101,7 @@ void FreeHandle(DIC_HANDLE* dic) {
   std::free(dic->path);
   if (dic->owns_buffer) std::free(dic->buffer);
   ReleaseData(dic);
-  delete dic->line_index;
+  delete dic->search_aids;
   std::free(dic);
 }
 
@@ -127,7 +128,7 @@ size_t ReadData(DIC_HANDLE* dic, char* destination, size_t count) {
   return count;
 }
 
-// The key under which the line index keeps a length for the group at
+// The key under which the letter-index cache keeps a length for the group at
 // offset in the cell (i, j, k); k is -1 for a whole (i, j) row, and
 // kGroupOnly for the no-letter group alone (its cell's own length runs to
 // the end of the row).
@@ -142,8 +143,8 @@ uint64_t LengthKey(short i, short j, short k, int32_t offset) {
 // The length of the group at offset as the letter index gives it, kept
 // after its first computation: finding it may walk many empty entries.
 int32_t GroupLength(DIC_HANDLE* dic, short i, short j, short k, int32_t offset) {
-  if (!dic->line_index) return ArtLenX(dic, i, j, k, offset);
-  qx::dic::LineIndex& cache = *dic->line_index;
+  if (!dic->search_aids) return ArtLenX(dic, i, j, k, offset);
+  qx::dic::LetterIndexCache& cache = dic->search_aids->letter_cache;
   const uint64_t key = LengthKey(i, j, k, offset);
   int32_t length;
   if (cache.Length(key, &length)) return length;
@@ -159,7 +160,7 @@ int32_t GroupLength(DIC_HANDLE* dic, short i, short j, short k, int32_t offset) 
 // are.
 int32_t NoLetterGroupEnd(DIC_HANDLE* dic, short i, int32_t offset, int32_t end) {
   const short n = dic->alphabet_size;
-  qx::dic::LineIndex& cache = *dic->line_index;
+  qx::dic::LetterIndexCache& cache = dic->search_aids->letter_cache;
   const uint64_t key = LengthKey(i, n, kGroupOnly, offset);
   int32_t length;
   if (cache.Length(key, &length)) return std::min(offset + length, end);
@@ -233,7 +234,7 @@ void FillCell(DIC_HANDLE* dic, const char* word, Cell* cell) {
 bool LocateGroup(DIC_HANDLE* dic, const char* word, short mode, size_t* word_len, SearchGroup* group) {
   Cell local;
   Cell* cell = nullptr;
-  if (!dic->in_memory && dic->line_index) cell = dic->line_index->CellFor(HeadBytes(word));
+  if (!dic->in_memory && dic->search_aids) cell = dic->search_aids->letter_cache.CellFor(HeadBytes(word));
   if (cell == nullptr) {
     cell = &local;
     local.known = false;
@@ -514,25 +515,28 @@ IndexedPath ChooseIndexedPath(DIC_HANDLE* dic, const SearchGroup& group, const c
   return path;
 }
 
-// A search of the group through the line index: the first match is found
-// by halves or through the group's index, and the search is remembered
-// with how it ended. When the index cannot be had, the windows are
-// scanned.
+// A search of the group with the dictionary's search aids: the first match
+// is found by halves or through the group index, and the search is
+// remembered with how it ended. When the index cannot be had, the windows
+// are scanned.
 char* FindIndexed(DIC_HANDLE* dic, const char* word, size_t word_len, short mode, const SearchGroup& group,
                   const char* key, size_t key_len) {
-  qx::dic::LineIndex& index = *dic->line_index;
+  qx::dic::SearchAids& aids = *dic->search_aids;
   const IndexedPath path = ChooseIndexedPath(dic, group, key, key_len);
-  const int64_t target = index.FirstMatch(group.offset, path.end, key, key_len, path.by_halves);
+  const int64_t target = path.by_halves
+                             ? qx::dic::FirstMatchByHalves(dic->data, static_cast<size_t>(dic->data_size),
+                                                           group.offset, path.end, key, key_len)
+                             : aids.groups.FirstMatch(group.offset, path.end, key, key_len);
   if (target == -1) {
     dic->remaining = 0;
     dic->current = dic->scan = nullptr;
-    index.Remember(word, word_len, mode, {});
+    aids.remembered.Remember(word, word_len, mode, {});
     return nullptr;
   }
   if (target < 0) return ReadToLine(dic, group.offset, -1, key, key_len);
   Outcome outcome{};
   char* line = ReadToLine(dic, group.offset, target, key, key_len, &outcome);
-  if (outcome.found) index.Remember(word, word_len, mode, outcome);
+  if (outcome.found) aids.remembered.Remember(word, word_len, mode, outcome);
   return line;
 }
 
@@ -577,8 +581,8 @@ DIC_HANDLE* dicopen(const char* path, short mode) {
   if (mode != 1) {
     dic->read_pos = header.article_offset;
     dic->in_headword_order = HasOrderMark(dic->fd, size, used, header) ? 1 : 0;
-    // Without its line index a dictionary still searches, by scanning.
-    dic->line_index = new (std::nothrow) qx::dic::LineIndex(dic->data, static_cast<size_t>(dic->data_size));
+    // Without its search aids a dictionary still searches, by scanning.
+    dic->search_aids = new (std::nothrow) qx::dic::SearchAids(dic->data, static_cast<size_t>(dic->data_size));
   }
   dic->mode = static_cast<uint8_t>(mode);
   return dic;
@@ -601,12 +605,12 @@ char* dicfind(DIC_HANDLE* dic, const char* word, short mode) {
     g_dic_errno = kDicErrMemory;
     return nullptr;
   }
-  // A search through the line index that was done before ends as it did.
+  // A search with the search aids that was done before ends as it did.
   // Its window buffer exists: the first search made it.
-  const bool indexed = word && mode != -1 && !dic->in_memory && dic->line_index &&
+  const bool indexed = word && mode != -1 && !dic->in_memory && dic->search_aids &&
                        qx::CurrentKernelRunContext().use_line_index;
   if (indexed) {
-    if (const auto* outcome = dic->line_index->Recall(word, std::strlen(word), mode))
+    if (const auto* outcome = dic->search_aids->remembered.Recall(word, std::strlen(word), mode))
       return Replay(dic, *outcome);
   }
   SearchGroup group;
@@ -690,12 +694,12 @@ char* dicnext(DIC_HANDLE* dic) {
   return dic->current;
 }
 
-static_assert(qx::dic::LineIndex::kNoteSize == kDicSearchNoteSize);
+static_assert(qx::dic::RememberedSearches::kNoteSize == kDicSearchNoteSize);
 
 unsigned char* dic_search_note(DIC_HANDLE* dic, const char* word, short mode) {
-  if (!dic || !word || dic->in_memory || !dic->line_index || !qx::CurrentKernelRunContext().use_line_index)
+  if (!dic || !word || dic->in_memory || !dic->search_aids || !qx::CurrentKernelRunContext().use_line_index)
     return nullptr;
-  return dic->line_index->Note(word, std::strlen(word), mode);
+  return dic->search_aids->remembered.Note(word, std::strlen(word), mode);
 }
 
 short dicclose(DIC_HANDLE* dic) {
