@@ -143,7 +143,8 @@ GroupIndex::Lines& GroupIndex::GroupOf(int32_t begin, int32_t end) {
   return groups_.back();
 }
 
-int64_t GroupIndex::FirstMatchOrdered(const Lines& lines, int32_t end, const char* key, size_t key_len) const {
+int64_t GroupIndex::FirstMatchOrdered(const Lines& lines, int32_t end, const char* key,
+                                      size_t key_len) const {
   // The lines whose head begins with the key's first (up to 8) bytes
   // follow each other in key order; the first match in file order is
   // the one with the lowest offset, which is the first one met when
@@ -169,7 +170,8 @@ int64_t GroupIndex::FirstMatchWalking(Lines* lines, int32_t begin, int32_t end, 
   // The key's first place in the group's bytes (at a line feed, as the
   // key begins with one), all of it before the group end; the walk goes
   // on to that line, or to the group end when there is none.
-  const auto* hit = static_cast<const char*>(memmem(data_ + begin, static_cast<size_t>(end - begin), key, key_len));
+  const auto* hit =
+      static_cast<const char*>(memmem(data_ + begin, static_cast<size_t>(end - begin), key, key_len));
   const int64_t at = hit != nullptr ? hit - data_ : -1;
   const int64_t upto = at < 0 ? end : at + 1;
   if (upto > lines->next) {

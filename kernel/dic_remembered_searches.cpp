@@ -32,7 +32,8 @@ size_t NumberOf(uint32_t entry) { return (entry & ~kTag) - 1; }
 
 }  // namespace
 
-bool RememberedSearches::Recalled::Holds(const char* search_word, size_t search_len, short search_mode) const {
+bool RememberedSearches::Recalled::Holds(const char* search_word, size_t search_len,
+                                         short search_mode) const {
   return len == search_len && mode == search_mode && std::memcmp(word, search_word, search_len) == 0;
 }
 
@@ -56,7 +57,8 @@ uint32_t RememberedSearches::EntryFor(const char* word, size_t len, short mode) 
   return table_[Place(SearchHash(word, len, mode), word, len, mode)];
 }
 
-const RememberedSearches::Outcome* RememberedSearches::Recall(const char* word, size_t len, short mode) const {
+const RememberedSearches::Outcome* RememberedSearches::Recall(const char* word, size_t len,
+                                                              short mode) const {
   const uint32_t entry = EntryFor(word, len, mode);
   latest_ = entry != 0 ? NumberOf(entry) + 1 : 0;  // the reader's note
   return entry != 0 ? &RecalledAt(NumberOf(entry)).outcome : nullptr;
@@ -94,7 +96,8 @@ bool RememberedSearches::NewSlot(const char* word, size_t len, short mode, size_
   *number = count_;
   if (*number == blocks_.size() * kBlock) {
     // Filled as searches are remembered, so it is not cleared.
-    std::unique_ptr<Recalled[], FreeBlock> block(static_cast<Recalled*>(std::malloc(kBlock * sizeof(Recalled))));
+    std::unique_ptr<Recalled[], FreeBlock> block(
+        static_cast<Recalled*>(std::malloc(kBlock * sizeof(Recalled))));
     if (!block) return false;
     try {
       blocks_.push_back(std::move(block));

@@ -12,6 +12,7 @@ namespace qx::dic {
 // -1 when there is none, or when the range or the key is none
 // (SearchableRange). The lines of [begin, end) stand in headword order
 // (the order a sort by LineKey gives).
-int64_t FirstMatchByHalves(const char* data, size_t size, int32_t begin, int32_t end, const char* key, size_t key_len);
+int64_t FirstMatchByHalves(const char* data, size_t size, int32_t begin, int32_t end, const char* key,
+                           size_t key_len);
 
 }  // namespace qx::dic

@@ -6,9 +6,12 @@
 #include <cstring>
 #include <string>
 
+#include "tests/kernel/dic_fixture.h"
+
 namespace {
 
 using qx::dic::GroupIndex;
+using qxtest::ScanFirstMatch;
 
 TEST(GroupIndex, FirstMatchInFileOrderInsideTheGroup) {
   // Line feeds at 0, 5, 11, 16 and 20; 25 bytes.
@@ -77,12 +80,8 @@ TEST(GroupIndex, ManyRepeatedHeadsFindTheFirstMatchOfAScan) {
   const char* keys[] = {"\n",           "\na",           "\nab",        "\nab*", "\nabc*3", "\nabcdefgh",
                         "\nabcdefgh2*", "\nabcdefgh2*4", "\nabcdefgh3", "\nb*",  "\nba*1",  "\nbb",
                         "\nc*0",        "\nc*9",         "\n0",         "\nd"};
-  for (const char* key : keys) {
-    const size_t n = std::strlen(key);
-    const size_t at = data.find(std::string(key, n));
-    const int64_t want = at == std::string::npos ? -1 : static_cast<int64_t>(at);
-    EXPECT_EQ(index.FirstMatch(0, end, key, n), want) << key + 1;
-  }
+  for (const char* key : keys)
+    EXPECT_EQ(index.FirstMatch(0, end, key, std::strlen(key)), ScanFirstMatch(data, key)) << key + 1;
 }
 
 // A group whose searches stopped part way after many lines is indexed to
@@ -111,12 +110,8 @@ TEST(GroupIndex, GroupIndexedPartWayThenWholeFindsTheFirstMatchOfAScan) {
     ASSERT_EQ(index.FirstMatch(0, end, "\nw100*", 6), at100);  // indexes part of the group
     ASSERT_LT(index.IndexedLines(), 200u);
     const char* keys[] = {"\nw000*", "\nw199*", "\nw150*2", "\nw15", "\nw1", "\nw", "\nw200", "\nx"};
-    for (const char* key : keys) {
-      const size_t n = std::strlen(key);
-      const size_t at = data.find(std::string(key, n));
-      const int64_t want = at == std::string::npos ? -1 : static_cast<int64_t>(at);
-      EXPECT_EQ(index.FirstMatch(0, end, key, n), want) << key + 1;
-    }
+    for (const char* key : keys)
+      EXPECT_EQ(index.FirstMatch(0, end, key, std::strlen(key)), ScanFirstMatch(data, key)) << key + 1;
     EXPECT_EQ(index.IndexedLines(), 200u);
   }
 }

@@ -25,7 +25,9 @@ TEST(RememberedSearches, RecallGivesTheOutcomeRememberedForTheWordAndMode) {
     // Each remembered search has a note of its own, zero at first.
     unsigned char* note = index.Note(w.data(), w.size(), static_cast<short>(n % 3));
     ASSERT_NE(note, nullptr) << w;
-    ASSERT_TRUE(std::all_of(note, note + RememberedSearches::kNoteSize, [](unsigned char c) { return c == 0; })) << w;
+    ASSERT_TRUE(std::all_of(note, note + RememberedSearches::kNoteSize, [](unsigned char c) {
+      return c == 0;
+    })) << w;
     std::memcpy(note, &n, sizeof n);
   }
   size_t recalled = 0;
@@ -62,7 +64,8 @@ TEST(RememberedSearches, RecallGivesTheOutcomeRememberedForTheWordAndMode) {
   EXPECT_EQ(index.Recall("w19999", 6, 19999 % 3)->start, 5);
   EXPECT_FALSE(index.Recall("w19999", 6, 19999 % 3)->found);
   const unsigned char* note = index.Note("w19999", 6, 19999 % 3);
-  EXPECT_TRUE(std::all_of(note, note + RememberedSearches::kNoteSize, [](unsigned char c) { return c == 0; }));
+  EXPECT_TRUE(
+      std::all_of(note, note + RememberedSearches::kNoteSize, [](unsigned char c) { return c == 0; }));
   // The note given is the one of the search asked for, whichever search
   // was recalled last.
   EXPECT_NE(index.Recall("w19998", 6, 19998 % 3), nullptr);

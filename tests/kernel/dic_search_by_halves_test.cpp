@@ -10,11 +10,13 @@
 #include <vector>
 
 #include "kernel/dic_group_index.h"
+#include "tests/kernel/dic_fixture.h"
 
 namespace {
 
 using qx::dic::FirstMatchByHalves;
 using qx::dic::GroupIndex;
+using qxtest::ScanFirstMatch;
 
 // The two searches of a group whose lines are in headword order: by
 // halves, and through the group index (indexed whole by a first search of
@@ -31,10 +33,8 @@ std::vector<Searcher> Searchers(const std::string& data) {
        [&data](int32_t begin, int32_t end, const char* key, size_t key_len) {
          return FirstMatchByHalves(data.data(), data.size(), begin, end, key, key_len);
        }},
-      {"group index",
-       [index](int32_t begin, int32_t end, const char* key, size_t key_len) {
-         return index->FirstMatch(begin, end, key, key_len);
-       }},
+      {"group index", [index](int32_t begin, int32_t end, const char* key,
+                              size_t key_len) { return index->FirstMatch(begin, end, key, key_len); }},
   };
 }
 
@@ -77,12 +77,8 @@ TEST(SearchByHalves, GroupInHeadwordOrderFindsTheFirstMatchOfAScan) {
   for (const Searcher& searcher : Searchers(data)) {
     SCOPED_TRACE(searcher.name);
     ASSERT_EQ(searcher.first_match(0, end, "\nzz", 3), -1);
-    for (const char* key : keys) {
-      const size_t n = std::strlen(key);
-      const size_t at = data.find(std::string(key, n));
-      const int64_t want = at == std::string::npos ? -1 : static_cast<int64_t>(at);
-      EXPECT_EQ(searcher.first_match(0, end, key, n), want) << key + 1;
-    }
+    for (const char* key : keys)
+      EXPECT_EQ(searcher.first_match(0, end, key, std::strlen(key)), ScanFirstMatch(data, key)) << key + 1;
   }
 }
 
@@ -113,18 +109,16 @@ TEST(SearchByHalves, LongGroupInHeadwordOrderFindsTheFirstMatchOfAScan) {
   for (const Searcher& searcher : Searchers(data)) {
     SCOPED_TRACE(searcher.name);
     ASSERT_EQ(searcher.first_match(0, end, "\nzz", 3), -1);
-    for (const std::string& key : keys) {
-      const size_t at = data.find(key);
-      const int64_t want = at == std::string::npos ? -1 : static_cast<int64_t>(at);
-      EXPECT_EQ(searcher.first_match(0, end, key.data(), key.size()), want) << key.substr(1);
-    }
+    for (const std::string& key : keys)
+      EXPECT_EQ(searcher.first_match(0, end, key.data(), key.size()), ScanFirstMatch(data, key))
+          << key.substr(1);
     // Part of the group, from a line on and up to a line.
     const int32_t from = static_cast<int32_t>(data.find("\nwo300*"));
     const int32_t to = static_cast<int32_t>(data.find("\nwo600*"));
     for (const char* key : {"\nwo300*", "\nwo297*", "\nwo450 lane*", "\nwo600*", "\nwo5"}) {
-      const size_t at = data.substr(0, static_cast<size_t>(to)).find(key, static_cast<size_t>(from));
-      const int64_t want = at == std::string::npos ? -1 : static_cast<int64_t>(at);
-      EXPECT_EQ(searcher.first_match(from, to, key, std::strlen(key)), want) << key + 1;
+      EXPECT_EQ(searcher.first_match(from, to, key, std::strlen(key)),
+                ScanFirstMatch(data, key, static_cast<size_t>(from), static_cast<size_t>(to)))
+          << key + 1;
     }
   }
 }
