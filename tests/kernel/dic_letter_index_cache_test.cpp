@@ -22,25 +22,25 @@ TEST(LetterIndexCache, LengthsAreKeptUnderTheirKeys) {
 // then found again; a beginning that shares its slot pushes it out, and it
 // is to be filled again.
 TEST(LetterIndexCache, KeptCellsAreFilledOnceAndReplacedByASharingBeginning) {
-  LetterIndexCache index;
+  LetterIndexCache cache;
   const auto head = [](const char* b) {
     return static_cast<uint32_t>(static_cast<unsigned char>(b[0]) | static_cast<unsigned char>(b[1]) << 8 |
                                  static_cast<unsigned char>(b[2]) << 16);
   };
-  LetterIndexCache::Cell* the = index.CellFor(head("the"));
+  LetterIndexCache::Cell* the = cache.CellFor(head("the"));
   ASSERT_NE(the, nullptr);
   EXPECT_FALSE(the->known);
   the->known = true;
   the->offset = 17;
-  EXPECT_EQ(index.CellFor(head("the")), the);
+  EXPECT_EQ(cache.CellFor(head("the")), the);
   EXPECT_TRUE(the->known);
   EXPECT_EQ(the->offset, 17);
   // "eoo" falls on the slot of "the".
-  LetterIndexCache::Cell* eoo = index.CellFor(head("eoo"));
+  LetterIndexCache::Cell* eoo = cache.CellFor(head("eoo"));
   EXPECT_EQ(eoo, the);
   EXPECT_FALSE(eoo->known);
   eoo->known = true;
-  EXPECT_FALSE(index.CellFor(head("the"))->known);
+  EXPECT_FALSE(cache.CellFor(head("the"))->known);
 }
 
 }  // namespace
