@@ -15,8 +15,10 @@
 #include <new>
 
 #include "kernel/charclass.h"
-#include "kernel/dic_line_index.h"
+#include "kernel/dic_search_aids.h"
+#include "kernel/dic_search_by_halves.h"
 #include "kernel/run_context.h"
+#include "platform/memory_advice.h"
 
 // The header and the index are read straight into little-endian records.
 static_assert(std::endian::native == std::endian::little);
@@ -28,6 +30,8 @@ namespace {
 
 using qx::dic::CheckHeader;
 using qx::dic::IndexEntries;
+using Cell = qx::dic::LetterIndexCache::Cell;
+using Outcome = qx::dic::RememberedSearches::Outcome;
 
 // Reads up to count bytes, retrying short reads; -1 on a read error.
 ssize_t ReadUpTo(int fd, void* buffer, size_t count) {
@@ -64,12 +68,8 @@ short LoadData(DIC_HANDLE* dic, int64_t size) {
     dic->data = static_cast<char*>(map);
     dic->data_size = static_cast<int32_t>(size);
     dic->mapped = 1;
-#if defined(MADV_HUGEPAGE)
-    // Searches read the file at many places. Where the system can hold
-    // files in huge pages, it then reads this one into them when it is
-    // not cached, and each fault maps far more of it.
-    ::madvise(map, static_cast<size_t>(size), MADV_HUGEPAGE);
-#endif
+    // Searches read the file at many places.
+    platform::AdviseHugePages(map, static_cast<size_t>(size));
     return kDicOk;
   }
   dic->data = static_cast<char*>(std::malloc(static_cast<size_t>(size)));
@@ -101,7 +101,7 @@ void FreeHandle(DIC_HANDLE* dic) {
   std::free(dic->path);
   if (dic->owns_buffer) std::free(dic->buffer);
   ReleaseData(dic);
-  delete dic->line_index;
+  delete dic->search_aids;
   std::free(dic);
 }
 
@@ -128,7 +128,7 @@ size_t ReadData(DIC_HANDLE* dic, char* destination, size_t count) {
   return count;
 }
 
-// The key under which the line index keeps a length for the group at
+// The key under which the letter-index cache keeps a length for the group at
 // offset in the cell (i, j, k); k is -1 for a whole (i, j) row, and
 // kGroupOnly for the no-letter group alone (its cell's own length runs to
 // the end of the row).
@@ -143,12 +143,13 @@ uint64_t LengthKey(short i, short j, short k, int32_t offset) {
 // The length of the group at offset as the letter index gives it, kept
 // after its first computation: finding it may walk many empty entries.
 int32_t GroupLength(DIC_HANDLE* dic, short i, short j, short k, int32_t offset) {
-  if (!dic->line_index) return ArtLenX(dic, i, j, k, offset);
+  if (!dic->search_aids) return ArtLenX(dic, i, j, k, offset);
+  qx::dic::LetterIndexCache& cache = dic->search_aids->letter_cache;
   const uint64_t key = LengthKey(i, j, k, offset);
   int32_t length;
-  if (dic->line_index->Length(key, &length)) return length;
+  if (cache.Length(key, &length)) return length;
   length = ArtLenX(dic, i, j, k, offset);
-  dic->line_index->KeepLength(key, length);
+  cache.KeepLength(key, length);
   return length;
 }
 
@@ -159,16 +160,17 @@ int32_t GroupLength(DIC_HANDLE* dic, short i, short j, short k, int32_t offset) 
 // are.
 int32_t NoLetterGroupEnd(DIC_HANDLE* dic, short i, int32_t offset, int32_t end) {
   const short n = dic->alphabet_size;
+  qx::dic::LetterIndexCache& cache = dic->search_aids->letter_cache;
   const uint64_t key = LengthKey(i, n, kGroupOnly, offset);
   int32_t length;
-  if (dic->line_index->Length(key, &length)) return std::min(offset + length, end);
+  if (cache.Length(key, &length)) return std::min(offset + length, end);
   int32_t group_end = end;
   for (short j = 0; j <= n; ++j)
     for (short k = 0; k <= n; ++k) {
       const int32_t at = GetDataX3(dic, i, j, k);
       if (at > offset && at < group_end) group_end = at;
     }
-  dic->line_index->KeepLength(key, group_end - offset);
+  cache.KeepLength(key, group_end - offset);
   return group_end;
 }
 
@@ -208,7 +210,7 @@ uint32_t HeadBytes(const char* word) {
 
 // Works out the cell of the letter index for the word's first three bytes
 // (whether they make a key and, in file mode, the group's offset).
-void FillCell(DIC_HANDLE* dic, const char* word, qx::dic::LineIndex::Cell* cell) {
+void FillCell(DIC_HANDLE* dic, const char* word, Cell* cell) {
   unsigned char letters[3] = {0, 0, 0};
   cell->is_key = qx::dic::KeyLetters(word, dic->language, dic->index_depth, letters);
   cell->third = letters[2] != 0;
@@ -230,9 +232,9 @@ void FillCell(DIC_HANDLE* dic, const char* word, qx::dic::LineIndex::Cell* cell)
 // letter index (the cell kept for its first bytes, when the dictionary
 // keeps cells). False when the word cannot be a key or its group is empty.
 bool LocateGroup(DIC_HANDLE* dic, const char* word, short mode, size_t* word_len, SearchGroup* group) {
-  qx::dic::LineIndex::Cell local;
-  qx::dic::LineIndex::Cell* cell = nullptr;
-  if (!dic->in_memory && dic->line_index) cell = dic->line_index->CellFor(HeadBytes(word));
+  Cell local;
+  Cell* cell = nullptr;
+  if (!dic->in_memory && dic->search_aids) cell = dic->search_aids->letter_cache.CellFor(HeadBytes(word));
   if (cell == nullptr) {
     cell = &local;
     local.known = false;
@@ -357,7 +359,7 @@ char* TakeLine(DIC_HANDLE* dic, int32_t start, int32_t skip, int32_t total) {
 // state after it are written there, so the search can be done again
 // without reading the windows before it.
 char* ReadToLine(DIC_HANDLE* dic, int32_t offset, int64_t target, const char* key, size_t key_len,
-                 qx::dic::LineIndex::Outcome* outcome = nullptr) {
+                 Outcome* outcome = nullptr) {
   dic->read_pos = offset;
   const int32_t window = dic->buffer_size;
   int32_t carry = 0;
@@ -403,7 +405,7 @@ char* ReadToLine(DIC_HANDLE* dic, int32_t offset, int64_t target, const char* ke
 
 // Ends a search of a file-mode dictionary as the remembered search ended:
 // the same window holds the line, and reading goes on from the same place.
-char* Replay(DIC_HANDLE* dic, const qx::dic::LineIndex::Outcome& outcome) {
+char* Replay(DIC_HANDLE* dic, const Outcome& outcome) {
   if (dic->cut) {
     *dic->cut = '\n';
     dic->cut = nullptr;
@@ -418,6 +420,124 @@ char* Replay(DIC_HANDLE* dic, const qx::dic::LineIndex::Outcome& outcome) {
   dic->read_pos = outcome.start + outcome.total;
   dic->remaining = outcome.remaining;
   return TakeLine(dic, outcome.start, outcome.skip, outcome.total);
+}
+
+// Copies the header's fields into the open dictionary.
+void CopyHeader(DIC_HANDLE* dic, const DIC_HEADER& header) {
+  dic->property = header.property;
+  dic->version = header.version;
+  std::memcpy(dic->language, header.language, 4);
+  dic->language[4] = '\0';
+  dic->kind[0] = header.kind[0];
+  dic->kind[1] = '\0';
+  dic->index_depth = header.index_depth;
+  dic->alphabet_size = header.alphabet_size;
+  dic->index_offset = header.index_offset;
+  dic->article_offset = header.article_offset;
+  dic->article_count = header.article_count;
+  std::memcpy(dic->spare, header.spare, sizeof dic->spare);
+}
+
+// Maps (or reads once) the file of size bytes up to the end of its
+// per-letter table, and checks and takes its letter index and per-letter
+// table. *used is the length mapped. Answers 0 or an error status.
+short LoadFile(DIC_HANDLE* dic, const DIC_HEADER& header, int64_t size, int64_t* used) {
+  const size_t index_bytes = static_cast<size_t>(IndexEntries(header.alphabet_size, header.index_depth)) * 4;
+  const size_t letter_bytes = static_cast<size_t>(header.alphabet_size) * sizeof(DIC_LETTER_ENTRY);
+  const int64_t index_end = static_cast<int64_t>(header.index_offset) + static_cast<int64_t>(index_bytes);
+  *used = index_end + (header.version > kDicVersion ? static_cast<int64_t>(letter_bytes) : 0);
+  if (*used > size) *used = size;
+  if (*used < index_end || *used > INT32_MAX) return kDicErrBadFile;
+  if (const short status = LoadData(dic, *used); status != kDicOk) return status;
+  // The index is read where it lies, whatever its alignment: a copy would
+  // touch every page of it at every start.
+  dic->index = dic->data + header.index_offset;
+  // A damaged index or header would load and then find most words nowhere:
+  // the index must fit the article area, which begins and ends with a line
+  // feed.
+  if (qx::dic::CheckIndex(header, dic->index) != kDicOk || !AreaEndsAreLineFeeds(dic->data, header))
+    return kDicErrBadFile;
+  if (header.version > kDicVersion) {
+    // A table cut short by the end of the file is simply absent.
+    if (*used - index_end == static_cast<int64_t>(letter_bytes)) {
+      dic->letters = static_cast<DIC_LETTER_ENTRY*>(std::malloc(letter_bytes));
+      if (dic->letters) std::memcpy(dic->letters, dic->data + index_end, letter_bytes);
+    }
+    if (qx::dic::CheckLetterTable(header, dic->letters) != kDicOk) return kDicErrBadFile;
+  }
+  return kDicOk;
+}
+
+// Copies the whole article area into a buffer of its own and lets the
+// file and its mapping go; false, with nothing changed, when the area is
+// too large or no buffer can be had.
+bool KeepAreaInMemory(DIC_HANDLE* dic, const DIC_HEADER& header) {
+  const int32_t area = header.index_offset - header.article_offset;
+  char* buffer = area < kDicMemoryLimit ? static_cast<char*>(std::malloc(area + 2)) : nullptr;
+  if (!buffer) return false;
+  dic->buffer = buffer;
+  dic->owns_buffer = 1;
+  std::memcpy(buffer, dic->data + header.article_offset, static_cast<size_t>(area));
+  buffer[area] = buffer[area + 1] = '\0';
+  ::close(dic->fd);
+  dic->fd = -1;
+  dic->in_memory = 1;
+  dic->index = nullptr;  // searches in memory do not use it
+  ReleaseData(dic);
+  return true;
+}
+
+// A single group of a dictionary in headword order is searched by halves.
+// A search that spans a row's groups is not: a key of two letters in
+// prefix mode, and in a three-letter index a word whose second character
+// is no letter, which is searched up to the next first letter. The groups
+// of a row need not follow each other in headword order ("a~" stands
+// before "aa", and words that begin with a digit stand in the groups of a
+// letter's row).
+// But a key whose second character is there and no letter (or the end of
+// an exact word) only begins lines whose headwords our compiler files in
+// the row's no-letter group, which is in headword order: that group is
+// searched by halves, and the reading after the line found goes on over
+// the row as before.
+struct IndexedPath {
+  int32_t end;     // where the search stops
+  bool by_halves;  // searched by halves, else through the group index
+};
+IndexedPath ChooseIndexedPath(DIC_HANDLE* dic, const SearchGroup& group, const char* key, size_t key_len) {
+  IndexedPath path{group.offset + dic->remaining, dic->in_headword_order != 0 && !group.whole_row};
+  if (path.by_halves && dic->index_depth == 3 && group.j == dic->alphabet_size &&
+      group.k == dic->alphabet_size) {
+    if (key_len >= 3 && !qx::dic::IsDicLetter(static_cast<unsigned char>(key[2]), dic->language))
+      path.end = NoLetterGroupEnd(dic, group.i, group.offset, path.end);
+    else
+      path.by_halves = false;
+  }
+  return path;
+}
+
+// A search of the group with the dictionary's search aids: the first match
+// is found by halves or through the group index, and the search is
+// remembered with how it ended. When the index cannot be had, the windows
+// are scanned.
+char* FindIndexed(DIC_HANDLE* dic, const char* word, size_t word_len, short mode, const SearchGroup& group,
+                  const char* key, size_t key_len) {
+  qx::dic::SearchAids& aids = *dic->search_aids;
+  const IndexedPath path = ChooseIndexedPath(dic, group, key, key_len);
+  const int64_t target = path.by_halves
+                             ? qx::dic::FirstMatchByHalves(dic->data, static_cast<size_t>(dic->data_size),
+                                                           group.offset, path.end, key, key_len)
+                             : aids.groups.FirstMatch(group.offset, path.end, key, key_len);
+  if (target == -1) {
+    dic->remaining = 0;
+    dic->current = dic->scan = nullptr;
+    aids.remembered.Remember(word, word_len, mode, {});
+    return nullptr;
+  }
+  if (target < 0) return ReadToLine(dic, group.offset, -1, key, key_len);
+  Outcome outcome{};
+  char* line = ReadToLine(dic, group.offset, target, key, key_len, &outcome);
+  if (outcome.found) aids.remembered.Remember(word, word_len, mode, outcome);
+  return line;
 }
 
 }  // namespace
@@ -452,67 +572,17 @@ DIC_HANDLE* dicopen(const char* path, short mode) {
             : 2;
   dic->path = strdup(path);
   if (!dic->path) return Fail(dic, kDicErrMemory);
-  dic->property = header.property;
-  dic->version = header.version;
-  std::memcpy(dic->language, header.language, 4);
-  dic->language[4] = '\0';
-  dic->kind[0] = header.kind[0];
-  dic->kind[1] = '\0';
-  dic->index_depth = header.index_depth;
-  dic->alphabet_size = header.alphabet_size;
-  dic->index_offset = header.index_offset;
-  dic->article_offset = header.article_offset;
-  dic->article_count = header.article_count;
-  std::memcpy(dic->spare, header.spare, sizeof dic->spare);
-
-  const size_t index_bytes = static_cast<size_t>(IndexEntries(header.alphabet_size, header.index_depth)) * 4;
-  const size_t letter_bytes = static_cast<size_t>(header.alphabet_size) * sizeof(DIC_LETTER_ENTRY);
-  const int64_t index_end = static_cast<int64_t>(header.index_offset) + static_cast<int64_t>(index_bytes);
-  // The file is mapped (or read once) up to the end of the per-letter table.
-  int64_t used = index_end + (header.version > kDicVersion ? static_cast<int64_t>(letter_bytes) : 0);
-  if (used > size) used = size;
-  if (used < index_end || used > INT32_MAX) return Fail(dic, kDicErrBadFile);
-  if (const short status = LoadData(dic, used); status != kDicOk) return Fail(dic, status);
-  // The index is read where it lies, whatever its alignment: a copy would
-  // touch every page of it at every start.
-  dic->index = dic->data + header.index_offset;
-  // A damaged index or header would load and then find most words nowhere:
-  // the index must fit the article area, which begins and ends with a line
-  // feed.
-  if (qx::dic::CheckIndex(header, dic->index) != kDicOk || !AreaEndsAreLineFeeds(dic->data, header))
-    return Fail(dic, kDicErrBadFile);
-  if (header.version > kDicVersion) {
-    // A table cut short by the end of the file is simply absent.
-    if (used - index_end == static_cast<int64_t>(letter_bytes)) {
-      dic->letters = static_cast<DIC_LETTER_ENTRY*>(std::malloc(letter_bytes));
-      if (dic->letters) std::memcpy(dic->letters, dic->data + index_end, letter_bytes);
-    }
-    if (qx::dic::CheckLetterTable(header, dic->letters) != kDicOk) return Fail(dic, kDicErrBadFile);
-  }
+  CopyHeader(dic, header);
+  int64_t used = 0;
+  if (const short status = LoadFile(dic, header, size, &used); status != kDicOk) return Fail(dic, status);
   dic->buffer_size = g_dic_buf_size;
 
-  if (mode == 1) {
-    const int32_t area = header.index_offset - header.article_offset;
-    char* buffer = area < kDicMemoryLimit ? static_cast<char*>(std::malloc(area + 2)) : nullptr;
-    if (buffer) {
-      dic->buffer = buffer;
-      dic->owns_buffer = 1;
-      std::memcpy(buffer, dic->data + header.article_offset, static_cast<size_t>(area));
-      buffer[area] = buffer[area + 1] = '\0';
-      ::close(dic->fd);
-      dic->fd = -1;
-      dic->in_memory = 1;
-      dic->index = nullptr;  // searches in memory do not use it
-      ReleaseData(dic);
-    } else {
-      mode = 0;
-    }
-  }
+  if (mode == 1 && !KeepAreaInMemory(dic, header)) mode = 0;
   if (mode != 1) {
     dic->read_pos = header.article_offset;
     dic->in_headword_order = HasOrderMark(dic->fd, size, used, header) ? 1 : 0;
-    // Without its line index a dictionary still searches, by scanning.
-    dic->line_index = new (std::nothrow) qx::dic::LineIndex(dic->data, static_cast<size_t>(dic->data_size));
+    // Without its search aids a dictionary still searches, by scanning.
+    dic->search_aids = new (std::nothrow) qx::dic::SearchAids(dic->data, static_cast<size_t>(dic->data_size));
   }
   dic->mode = static_cast<uint8_t>(mode);
   return dic;
@@ -535,12 +605,12 @@ char* dicfind(DIC_HANDLE* dic, const char* word, short mode) {
     g_dic_errno = kDicErrMemory;
     return nullptr;
   }
-  // A search through the line index that was done before ends as it did.
+  // A search with the search aids that was done before ends as it did.
   // Its window buffer exists: the first search made it.
-  const bool indexed = word && mode != -1 && !dic->in_memory && dic->line_index &&
+  const bool indexed = word && mode != -1 && !dic->in_memory && dic->search_aids &&
                        qx::CurrentKernelRunContext().use_line_index;
   if (indexed) {
-    if (const auto* outcome = dic->line_index->Recall(word, std::strlen(word), mode))
+    if (const auto* outcome = dic->search_aids->remembered.Recall(word, std::strlen(word), mode))
       return Replay(dic, *outcome);
   }
   SearchGroup group;
@@ -561,49 +631,10 @@ char* dicfind(DIC_HANDLE* dic, const char* word, short mode) {
   char key[kSearchKeySize];
   const size_t key_len = word ? MakeSearchKey(key, word, word_len, mode) : 0;
   if (dic->in_memory) return FindInMemory(dic, word ? key : nullptr);
-
-  // The line feed before the line to return, when it is known before the
-  // windows are read: the start for a walk of the area, or the first match
-  // that the group's line index gives.
-  int64_t target = -1;
-  if (!word) {
-    target = group.offset;
-  } else if (indexed) {
-    // A single group of a dictionary in headword order is searched by
-    // halves. A search that spans a row's groups is not: a key of two
-    // letters in prefix mode, and in a three-letter index a word whose
-    // second character is no letter, which is searched up to the next
-    // first letter. The groups of a row need not follow each other in
-    // headword order ("a~" stands before "aa", and words that begin with
-    // a digit stand in the groups of a letter's row).
-    // But a key whose second character is there and no letter (or the
-    // end of an exact word) only begins lines whose headwords our compiler
-    // files in the row's no-letter group, which is in headword order: that
-    // group is searched by halves, and the reading after the line found
-    // goes on over the row as before.
-    int32_t search_end = group.offset + dic->remaining;
-    bool sorted = dic->in_headword_order != 0 && !group.whole_row;
-    if (sorted && dic->index_depth == 3 && group.j == dic->alphabet_size && group.k == dic->alphabet_size) {
-      if (key_len >= 3 && !qx::dic::IsDicLetter(static_cast<unsigned char>(key[2]), dic->language))
-        search_end = NoLetterGroupEnd(dic, group.i, group.offset, search_end);
-      else
-        sorted = false;
-    }
-    target = dic->line_index->FirstMatch(group.offset, search_end, key, key_len, sorted);
-    if (target == -1) {
-      dic->remaining = 0;
-      dic->current = dic->scan = nullptr;
-      dic->line_index->Remember(word, word_len, mode, {});
-      return nullptr;
-    }
-    if (target >= 0) {
-      qx::dic::LineIndex::Outcome outcome{};
-      char* line = ReadToLine(dic, group.offset, target, key, key_len, &outcome);
-      if (outcome.found) dic->line_index->Remember(word, word_len, mode, outcome);
-      return line;
-    }
-  }
-  return ReadToLine(dic, group.offset, target, key, key_len);
+  // A walk of the area starts at the line feed before its first line.
+  if (!word) return ReadToLine(dic, group.offset, group.offset, key, key_len);
+  if (indexed) return FindIndexed(dic, word, word_len, mode, group, key, key_len);
+  return ReadToLine(dic, group.offset, -1, key, key_len);
 }
 
 char* dicnext(DIC_HANDLE* dic) {
@@ -663,12 +694,12 @@ char* dicnext(DIC_HANDLE* dic) {
   return dic->current;
 }
 
-static_assert(qx::dic::LineIndex::kNoteSize == kDicSearchNoteSize);
+static_assert(qx::dic::RememberedSearches::kNoteSize == kDicSearchNoteSize);
 
 unsigned char* dic_search_note(DIC_HANDLE* dic, const char* word, short mode) {
-  if (!dic || !word || dic->in_memory || !dic->line_index || !qx::CurrentKernelRunContext().use_line_index)
+  if (!dic || !word || dic->in_memory || !dic->search_aids || !qx::CurrentKernelRunContext().use_line_index)
     return nullptr;
-  return dic->line_index->Note(word, std::strlen(word), mode);
+  return dic->search_aids->remembered.Note(word, std::strlen(word), mode);
 }
 
 short dicclose(DIC_HANDLE* dic) {

@@ -1,9 +1,9 @@
 // Search in one dictionary file: open, find an article line through the
 // letter index and a 2048-byte read window, step on line by line, close.
 // The file is mapped (or read once) when it opens; the windows are filled
-// from memory, and each group is searched through a line index built on its first
-// search, so the lines a search and its walk return are those of a window
-// scan of the file.
+// from memory, and each group is searched through a line index built on its
+// first search, or by halves when its lines are in headword order, so the
+// lines a search and its walk return are those of a window scan of the file.
 // Also the header reader and rewriter and the small tests of the interface.
 //
 // A returned line is NUL-terminated in place inside the dictionary's window;
@@ -18,7 +18,7 @@
 
 struct DIC_SYSTEM;
 namespace qx::dic {
-class LineIndex;
+struct SearchAids;
 }
 
 // One open dictionary. The QUE node comes first, so the record can sit in
@@ -53,12 +53,12 @@ struct DIC_HANDLE {
   uint8_t in_memory;
   int32_t article_count;
   char spare[8];
-  char* data;                      // the file up to the letter table, mapped or read at opening
-                                   // (NULL in memory mode); never written
-  int32_t data_size;               // its length in bytes
-  uint8_t mapped;                  // data is a mapping of the file, else a block of memory
-  int32_t read_pos;                // file offset the next window read starts at
-  qx::dic::LineIndex* line_index;  // line indexes of the groups searched so far, or NULL
+  char* data;                        // the file up to the letter table, mapped or read at opening
+                                     // (NULL in memory mode); never written
+  int32_t data_size;                 // its length in bytes
+  uint8_t mapped;                    // data is a mapping of the file, else a block of memory
+  int32_t read_pos;                  // file offset the next window read starts at
+  qx::dic::SearchAids* search_aids;  // what speeds up searches from the file, or NULL
   // The part of the read window not copied yet: bytes [rest_from, rest_to)
   // of the window that starts at file offset rest_start. rest_to is 0 when
   // the whole window is in the buffer.
@@ -91,7 +91,7 @@ QX_API char* dicfind(DIC_HANDLE* dic, const char* word, short mode);
 QX_API char* dicnext(DIC_HANDLE* dic);
 QX_API short dicclose(DIC_HANDLE* dic);
 // The note of kDicSearchNoteSize bytes kept with the dictionary's
-// remembered search of word in mode (qx::dic::LineIndex::Note), or NULL
+// remembered search of word in mode (qx::dic::RememberedSearches::Note), or NULL
 // when that search is not remembered.
 constexpr size_t kDicSearchNoteSize = 32;
 unsigned char* dic_search_note(DIC_HANDLE* dic, const char* word, short mode);

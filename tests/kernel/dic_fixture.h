@@ -48,6 +48,15 @@ inline std::string MakeDic(const ScratchDir& dir, const std::string& name,
   return path;
 }
 
+// Where a scan of the bytes of data finds key first, from offset from on
+// and with all of the key before to; -1 when nowhere. The searches of the
+// dictionary's line indexes must answer the same.
+inline int64_t ScanFirstMatch(const std::string& data, const std::string& key, size_t from = 0,
+                              size_t to = std::string::npos) {
+  const size_t at = data.substr(0, to).find(key, from);
+  return at == std::string::npos ? -1 : static_cast<int64_t>(at);
+}
+
 // A group of a 26-letter two-letter index: the first letter's position and
 // the second's, 26 for none. Groups sort in the order of the file.
 struct RawGroup {

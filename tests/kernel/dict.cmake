@@ -1,6 +1,10 @@
 qx_add_test(kernel_dict_tests
   dic_format_test.cpp
-  dic_line_index_test.cpp
+  dic_group_index_test.cpp
+  dic_letter_index_cache_test.cpp
+  dic_remembered_searches_test.cpp
+  dic_search_aids_test.cpp
+  dic_search_by_halves_test.cpp
   dic_search_test.cpp
   dic_system_test.cpp
 )

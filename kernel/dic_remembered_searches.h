@@ -1,0 +1,89 @@
+// The table of a dictionary's remembered searches: recent searches through
+// the group index, with where they ended, so a word that a text repeats is
+// found again without the index or the windows.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+namespace qx::dic {
+
+class RememberedSearches {
+ public:
+  // How an indexed search ended: whether it found a line and, if so, the
+  // window it copied that holds the line and the bytes of the group left
+  // after that window (reading goes on at start + total).
+  struct Outcome {
+    int32_t start;      // file offset of the window's first byte
+    int32_t remaining;  // bytes of the group not yet read
+    uint16_t skip;      // the line feed's place in the window
+    uint16_t total;     // the window's length (a window is at most 32767 bytes)
+    bool found;
+  };
+  // The outcome remembered for a search of the word (len bytes) in mode,
+  // or NULL. Searches of words up to kWordMax bytes are remembered, up to
+  // a few thousand of them; then the table starts afresh.
+  const Outcome* Recall(const char* word, size_t len, short mode) const;
+  void Remember(const char* word, size_t len, short mode, const Outcome& outcome);
+  static constexpr size_t kWordMax = 22;
+
+  // The reader's note. A remembered search keeps kNoteSize bytes for the
+  // reader that searched, zero when the search is remembered and gone when
+  // it is forgotten: the reader keeps there what it worked out about the
+  // word, and reads it back from the same place as the search itself. NULL
+  // when the search of the word in mode is not remembered. The note is all
+  // of this section, the note field of a slot and the lines that clear it
+  // and set latest_.
+  static constexpr size_t kNoteSize = 32;
+  unsigned char* Note(const char* word, size_t len, short mode);
+
+ private:
+  struct Recalled {
+    Outcome outcome;
+    uint8_t len;
+    int8_t mode;
+    char word[kWordMax];
+    alignas(8) unsigned char note[kNoteSize];  // the reader's note
+    // The slot holds the search of the word (len bytes) in mode.
+    bool Holds(const char* search_word, size_t search_len, short search_mode) const;
+  };
+  // The remembered searches stand one after another in blocks, in the
+  // order they were made, so a text's searches touch no more memory than
+  // they fill; a small open table of their numbers finds them. Each entry
+  // of the table holds the number plus one in its low 16 bits (0 for an
+  // empty entry) and the high 16 bits of the search's hash, so a lookup
+  // compares a word only when those agree.
+  const Recalled& RecalledAt(size_t number) const { return blocks_[number / kBlock][number % kBlock]; }
+  Recalled& RecalledAt(size_t number) { return blocks_[number / kBlock][number % kBlock]; }
+  // The entry of the table that holds the search of the word in mode, or
+  // the empty entry where it would go; hash is SearchHash of the search.
+  size_t Place(uint32_t hash, const char* word, size_t len, short mode) const;
+  // The entry of the table for the search of the word in mode; 0 when it
+  // is not remembered.
+  uint32_t EntryFor(const char* word, size_t len, short mode) const;
+  // Enters the remembered search of number into the table.
+  void Enter(size_t number);
+  // Makes the table twice as large (or the first one) and enters the
+  // remembered searches anew; false when no memory can be had.
+  bool Grow();
+  // The number of a new slot for the search of the word in mode, entered
+  // into the table; false when no memory can be had.
+  bool NewSlot(const char* word, size_t len, short mode, size_t* number);
+  static constexpr size_t kBlock = 256;
+  struct FreeBlock {
+    void operator()(void* block) const { std::free(block); }
+  };
+  std::vector<std::unique_ptr<Recalled[], FreeBlock>> blocks_;
+  std::unique_ptr<uint32_t[], FreeBlock> table_;  // zeroed from calloc
+  size_t table_size_ = 0;                         // entries of the table, a power of two
+  size_t count_ = 0;                              // searches remembered, numbered from 0
+  // The reader's note: the number plus one of the search that the latest
+  // Recall found or Remember kept (0 for none), as a reader mostly asks
+  // for its note next.
+  mutable size_t latest_ = 0;
+};
+
+}  // namespace qx::dic

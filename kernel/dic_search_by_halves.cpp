@@ -1,0 +1,47 @@
+#include "kernel/dic_search_by_halves.h"
+
+#include <cstring>
+
+#include "kernel/dic_line_keys.h"
+
+namespace qx::dic {
+
+int64_t FirstMatchByHalves(const char* data, size_t size, int32_t begin, int32_t end, const char* key,
+                           size_t key_len) {
+  if (!SearchableRange(begin, end, size, key, key_len)) return -1;
+  // The lines that begin with the key's first (up to 8) bytes have sort
+  // keys in [low, high] and follow each other; the first of them that
+  // matches whole is the first match in file order.
+  const KeyRange range = RangeOf(key, key_len);
+  const uint64_t low = range.low, high = range.high;
+  const char* const stop = data + end;
+  auto key_of = [&](const char* lf) { return LineKey(lf, stop); };
+  // Every line feed before lo begins a line whose key is below low, every
+  // one from hi on a line whose key is not; each step halves [lo, hi) at
+  // the last line feed before its middle.
+  constexpr ptrdiff_t kLinear = 256;
+  const char* lo = data + begin;
+  const char* hi = stop;
+  while (hi - lo > kLinear) {
+    const char* mid = lo + (hi - lo) / 2;
+    const auto* lf = static_cast<const char*>(memrchr(lo, '\n', static_cast<size_t>(mid - lo) + 1));
+    if (lf == nullptr)
+      lo = mid + 1;
+    else if (key_of(lf) < low)
+      lo = lf + 1;
+    else
+      hi = lf;
+  }
+  int64_t found = -1;
+  FindLineFeed(lo, stop, [&](const char* lf) {
+    const uint64_t k = key_of(lf);
+    if (k < low) return false;
+    if (k > high) return true;
+    if (!WholeMatches(data, static_cast<uint32_t>(lf - data), end, key, key_len)) return false;
+    found = lf - data;
+    return true;
+  });
+  return found;
+}
+
+}  // namespace qx::dic
