@@ -1,6 +1,7 @@
 #include "rules/answers/answer_output.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <string>
@@ -54,6 +55,17 @@ void ConsoleAnswerIo::WaitKey() {
   std::fflush(stdout);
   // A key that begins the next question is kept for it.
   platform::WaitKeyKeepingText(context_.key_wait_keeps_text);
+}
+
+void ConsoleAnswerIo::LogWriteFailed(const char* name, int error) { context_.log_failures.Note(name, error); }
+
+void LogWriteFailures::Note(const char* name, int error) {
+  if (name == nullptr) name = "";
+  if (std::find(names_.begin(), names_.end(), name) != names_.end()) return;
+  names_.emplace_back(name);
+  // After what the answers printed so far, as it happened.
+  std::fflush(stdout);
+  std::fprintf(stderr, "Error %d writing file %s\n", error != 0 ? error : EIO, name);
 }
 
 bool ReadLineFrom(std::FILE* in, char* out, std::size_t size) {
@@ -129,14 +141,20 @@ void PlayUnknownWordVoice(AnswerIo& io) {
 
 void PauseSilently(AnswerIo& io, int ms) { io.Pause(ms); }
 
-AnswerLog::AnswerLog(const char* path) : path_(path), outer_(g_output_file) {
+AnswerLog::AnswerLog(AnswerIo& io, const char* path) : io_(io), path_(path), outer_(g_output_file) {
   g_output_file = nullptr;
   if (!platform::PathExists(path))
     if (std::FILE* made = std::fopen(path, "a+")) std::fclose(made);
 }
 
 AnswerLog::~AnswerLog() {
-  if (file_ != nullptr) std::fclose(file_);
+  if (file_ != nullptr) {
+    // The lines are written here, when the buffer goes out, unless they
+    // filled it before; a line written through g_output_file is covered too.
+    errno = 0;
+    const bool lost = std::ferror(file_) != 0;
+    if (std::fclose(file_) != 0 || lost) WriteFailed();
+  }
   g_output_file = outer_;
 }
 
@@ -147,7 +165,13 @@ void AnswerLog::Append(const char* line) {
     file_ = std::fopen(path_, "a+");
     g_output_file = file_;
   }
-  if (file_ != nullptr) std::fprintf(file_, "%s", line);
+  if (file_ != nullptr && std::fprintf(file_, "%s", line) < 0) WriteFailed();
+}
+
+void AnswerLog::WriteFailed() {
+  if (failed_) return;
+  failed_ = true;
+  io_.LogWriteFailed(path_, errno);
 }
 
 void ReadReply(AnswerIo& io, std::string_view prompt) {

@@ -18,7 +18,9 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "kernel/word.h"
 #include "rules/driver/class_bits.h"
@@ -59,9 +61,30 @@ class AnswerIo {
   // default waits for nothing (a stand-in console); the real console reads
   // the key only when standard input is a terminal.
   virtual void WaitKey() {}
+  // A write to the answer log `name` failed with the system's error number.
+  // The real console reports it (LogWriteFailures); a stand-in ignores it.
+  virtual void LogWriteFailed(const char* /*name*/, int /*error*/) {}
 
   // Whether the unknown-word voice has played since the sentence began.
   bool unknown_word_voice_played = false;
+};
+
+// The run's own log files in the working directory (the input log, the
+// answer log, the unknown-word logs) whose writes failed. A log is written
+// on the side: a failed write costs the log its line, not the run. The
+// first failure of each file is reported on standard error as "Error N
+// writing file NAME" at once, and the run goes on; at its end the run fails
+// (exit status 255) when any was noted.
+class LogWriteFailures {
+ public:
+  // Notes a failed write to the log `name` with the system's error number
+  // (EIO when it is 0); reports it unless the file has failed before.
+  void Note(const char* name, int error);
+  // Whether a log write of the run failed.
+  bool any() const { return !names_.empty(); }
+
+ private:
+  std::vector<std::string> names_;  // the files reported so far
 };
 
 // Where the console's lines come from while the program reads its input:
@@ -82,8 +105,8 @@ class ConsoleLineSource {
 class ConsoleAnswerIo : public AnswerIo {
  public:
   // The console of a run context, whose line source and key-wait switch it
-  // reads.
-  explicit ConsoleAnswerIo(const RunContext& context) : context_(context) {}
+  // reads, and whose log failures it notes.
+  explicit ConsoleAnswerIo(RunContext& context) : context_(context) {}
   void Print(std::string_view text) override;
   void PlayVoice(const char* file) override;
   void Pause(int ms) override;
@@ -96,9 +119,11 @@ class ConsoleAnswerIo : public AnswerIo {
   // so, kept as the first character of the next line. Piped input is
   // neither waited for nor consumed.
   void WaitKey() override;
+  // Noted in the context's LogWriteFailures.
+  void LogWriteFailed(const char* name, int error) override;
 
  private:
-  const RunContext& context_;
+  RunContext& context_;
 };
 
 // Reads one line from `in` through its line feed (or the end of input) and
@@ -183,11 +208,13 @@ void PauseSilently(AnswerIo& io, int ms);
 // leaves by any path. Most actions log nothing, and opening and closing a
 // file costs more than looking whether it exists. Once the stream is open,
 // and while the log lives, g_output_file is its stream. When the file cannot
-// be opened the action still answers; its log lines are dropped. The path
-// must outlive the log.
+// be opened the action still answers; its log lines are dropped. A write
+// that fails (a full disk), found when a line is written or when the stream
+// is closed and what it buffers goes out, is told to io's LogWriteFailed
+// once; the action goes on. The path and io must outlive the log.
 class AnswerLog {
  public:
-  explicit AnswerLog(const char* path = kName);
+  explicit AnswerLog(AnswerIo& io, const char* path = kName);
   ~AnswerLog();
   AnswerLog(const AnswerLog&) = delete;
   AnswerLog& operator=(const AnswerLog&) = delete;
@@ -200,9 +227,14 @@ class AnswerLog {
   static constexpr const char* kName = "output.txt";
 
  private:
+  // Tells io_ of a failed write, once.
+  void WriteFailed();
+
+  AnswerIo& io_;
   const char* path_;
   std::FILE* file_ = nullptr;
   bool opened_ = false;  // the stream was asked for (it stays closed when that failed)
+  bool failed_ = false;  // a write failed and was told
   std::FILE* outer_;
 };
 
