@@ -380,6 +380,11 @@ TEST_F(Dialogue, AReplyTakesOneWholeLineWhichIsLoggedAndCounted) {
        {},
        "Lines: 3 "},
       {"end of input at the reply", "Where is the bank?\n", {kPrompt, kNoNoun}, {}, "Lines: 1 Chars: 19 "},
+      {"end of input at a later reply: the previous reply again",
+       "Where is the bank?\nYes.\nWhere is the bank?\n",
+       {kPrompt, kWithNoun, kPrompt, kWithNoun},
+       {},
+       "Lines: 3 "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
