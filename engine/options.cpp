@@ -162,9 +162,10 @@ short CEngine::PlainArgument(const char* text) {
 }
 
 short CEngine::ReadOptionFile(const char* name) {
-  if (name == nullptr || name[0] == '\0') return 0;
+  if (name == nullptr) name = "";
   // Option files may name option files; past a fixed depth they are ignored.
-  if (option_file_depth >= kMaxOptionFileDepth) return 0;
+  // A bare '@' is refused at any depth: it names no file to leave unread.
+  if (option_file_depth >= kMaxOptionFileDepth && name[0] != '\0') return 0;
   // A file is read only when it is a regular file (a FIFO would block, a
   // device never end, a directory hold no lines), only when it is not
   // already being read further up its own chain (same device and inode,
@@ -174,7 +175,10 @@ short CEngine::ReadOptionFile(const char* name) {
   // start-up like a file that cannot be opened.
   FILE* file = nullptr;
   platform::FileId id;
-  if (option_files_read >= kMaxOptionFiles) {
+  if (name[0] == '\0') {
+    // A bare '@' names no file, which is no file that can be opened.
+    errno = ENOENT;
+  } else if (option_files_read >= kMaxOptionFiles) {
     errno = ELOOP;
   } else if ((file = platform::OpenRegularFile(name, "r")) != nullptr) {
     platform::RegularFileId(file, &id);

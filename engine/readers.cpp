@@ -1,4 +1,5 @@
 // The two input readers: console lines and the lines of an input file.
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -62,11 +63,20 @@ bool CrEndsConsoleLine() {
   return fd < 0 || !platform::IsTerminal(fd);
 }
 
-void AppendToInputLog(const char* line) {
+// A write that fails (a full disk), found when the line is written or when
+// the stream is closed and the line goes out, is noted in failures; the run
+// goes on.
+void AppendToInputLog(const char* line, qx::rules::LogWriteFailures& failures) {
   FILE* log = std::fopen(kInputLog, "a+");
   if (log == nullptr) return;  // the line is simply not logged
-  std::fputs(line, log);
-  std::fclose(log);
+  errno = 0;
+  bool failed = std::fputs(line, log) == EOF;
+  int error = errno;
+  if (std::fclose(log) != 0 && !failed) {
+    failed = true;
+    error = errno;
+  }
+  if (failed) failures.Note(kInputLog, error);
 }
 
 // The bytes of one console read: at most the maximum line length, and never
@@ -107,7 +117,7 @@ bool CEngine::ReadReplyLine(char* out, size_t size) {
     size_t n = ReadConsoleLine(piece, ConsoleReadLimit(s), cr_ends, console_lf_pending);
     if (n == 0) return !first;
     s.run_counters.lines = qx::CountedUp(s.run_counters.lines, 1);
-    AppendToInputLog(piece);
+    AppendToInputLog(piece, context.log_failures);
     const bool ended = piece[n - 1] == '\n';
     s.run_counters.chars = qx::CountedUp(s.run_counters.chars, TrimLine(piece, n));
     if (first && out != nullptr && size > 0) engine::CopyText(out, size, piece);
@@ -130,7 +140,7 @@ short CEngine::ReadConsole() {
     size_t n = ReadConsoleLine(line_buffer, ConsoleReadLimit(s), cr_ends, console_lf_pending);
     if (n == 0) return 0;
     s.run_counters.lines = qx::CountedUp(s.run_counters.lines, 1);
-    AppendToInputLog(line_buffer);
+    AppendToInputLog(line_buffer, context.log_failures);
     short length = TrimLine(line_buffer, n);
     s.run_counters.chars = qx::CountedUp(s.run_counters.chars, length);
     ConvertInput(line_buffer, line_buffer);

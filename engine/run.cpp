@@ -1,6 +1,7 @@
 // The run: output file, banner, the input loop and the end of the run.
 #include <cerrno>
 #include <cstdio>
+#include <utility>
 
 #include "engine/clock.h"
 #include "engine/engine.h"
@@ -51,7 +52,8 @@ short CEngine::Run(short /*unused*/, const char* in_path, const char* out_path) 
   context.key_wait_keeps_text = input_from_file == 0;
   result = input_from_file ? ReadInputFile(0) : ReadConsole();
   EndRun(in_path, out_path);
-  if (ReportWriteError()) return -1;
+  // A failed log write was reported when it happened; it fails the run too.
+  if (ReportWriteError() || context.log_failures.any()) return -1;
   return result;
 }
 
@@ -132,15 +134,28 @@ short CEngine::OpenUnknownLogs() {
   return unknown_log != nullptr && unknown_log2 != nullptr ? 0 : -1;
 }
 
+// What a log still buffers goes out when it is closed, and can fail there
+// as any write can; a failure is noted as the writers note theirs.
 void CEngine::CloseUnknownLogs() {
-  CloseStream(unknown_log);
-  CloseStream(unknown_log2);
+  const std::pair<FILE**, const char*> logs[] = {{&unknown_log, settings->unknown_log_file},
+                                                 {&unknown_log2, settings->unknown_log_file2}};
+  for (const auto& [log, name] : logs) {
+    if (*log == nullptr) continue;
+    errno = 0;
+    const bool lost = std::ferror(*log) != 0;
+    if (!IsStandardStream(*log) && (std::fclose(*log) != 0 || lost)) context.log_failures.Note(name, errno);
+    *log = nullptr;
+  }
 }
 
 void CEngine::LogUnknownWord(const char* word) {
-  if (unknown_log != nullptr) std::fprintf(unknown_log, "%s*\n", word);
+  errno = 0;
+  if (unknown_log != nullptr && std::fprintf(unknown_log, "%s*\n", word) < 0)
+    context.log_failures.Note(settings->unknown_log_file, errno);
 }
 
 void CEngine::LogUnknownWord2(const char* word, char code) {
-  if (unknown_log2 != nullptr) std::fprintf(unknown_log2, "%s*%c\n", word, code);
+  errno = 0;
+  if (unknown_log2 != nullptr && std::fprintf(unknown_log2, "%s*%c\n", word, code) < 0)
+    context.log_failures.Note(settings->unknown_log_file2, errno);
 }

@@ -1,6 +1,7 @@
 #include "rules/answers/answer_output.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <string>
@@ -56,6 +57,17 @@ void ConsoleAnswerIo::WaitKey() {
   platform::WaitKeyKeepingText(context_.key_wait_keeps_text);
 }
 
+void ConsoleAnswerIo::LogWriteFailed(const char* name, int error) { context_.log_failures.Note(name, error); }
+
+void LogWriteFailures::Note(const char* name, int error) {
+  if (name == nullptr) name = "";
+  if (std::find(names_.begin(), names_.end(), name) != names_.end()) return;
+  names_.emplace_back(name);
+  // After what the answers printed so far, as it happened.
+  std::fflush(stdout);
+  std::fprintf(stderr, "Error %d writing file %s\n", error != 0 ? error : EIO, name);
+}
+
 bool ReadLineFrom(std::FILE* in, char* out, std::size_t size) {
   if (in == nullptr || out == nullptr || size == 0) return false;
   int ch = std::fgetc(in);
@@ -79,10 +91,6 @@ void TakeReplyWord(const char* line, char (&reply)[10]) {
     }
   }
   reply[n] = '\0';
-}
-
-std::string_view WordText(const in_word& w) {
-  return std::string_view(w.text, strnlen(w.text, sizeof w.text));
 }
 
 void PrintPiece(AnswerIo& io, std::string_view text) { io.Print(text); }
@@ -129,14 +137,20 @@ void PlayUnknownWordVoice(AnswerIo& io) {
 
 void PauseSilently(AnswerIo& io, int ms) { io.Pause(ms); }
 
-AnswerLog::AnswerLog(const char* path) : path_(path), outer_(g_output_file) {
+AnswerLog::AnswerLog(AnswerIo& io, const char* path) : io_(io), path_(path), outer_(g_output_file) {
   g_output_file = nullptr;
   if (!platform::PathExists(path))
     if (std::FILE* made = std::fopen(path, "a+")) std::fclose(made);
 }
 
 AnswerLog::~AnswerLog() {
-  if (file_ != nullptr) std::fclose(file_);
+  if (file_ != nullptr) {
+    // The lines are written here, when the buffer goes out, unless they
+    // filled it before; a line written through g_output_file is covered too.
+    errno = 0;
+    const bool lost = std::ferror(file_) != 0;
+    if (std::fclose(file_) != 0 || lost) WriteFailed();
+  }
   g_output_file = outer_;
 }
 
@@ -147,7 +161,13 @@ void AnswerLog::Append(const char* line) {
     file_ = std::fopen(path_, "a+");
     g_output_file = file_;
   }
-  if (file_ != nullptr) std::fprintf(file_, "%s", line);
+  if (file_ != nullptr && std::fprintf(file_, "%s", line) < 0) WriteFailed();
+}
+
+void AnswerLog::WriteFailed() {
+  if (failed_) return;
+  failed_ = true;
+  io_.LogWriteFailed(path_, errno);
 }
 
 void ReadReply(AnswerIo& io, std::string_view prompt) {
@@ -179,28 +199,6 @@ bool FormatClock(std::time_t t, char (&out)[32]) {
 void PrintClock(AnswerIo& io) {
   char text[32];
   if (FormatClock(io.Now(), text)) io.Print(text);
-}
-
-std::string_view EndingScope(const in_word& w) {
-  const int len = std::clamp<int>(w.len, 0, static_cast<int>(sizeof w.text));
-  return {w.text, strnlen(w.text, static_cast<std::size_t>(len))};
-}
-
-bool WordsAfterBlankMatch(const char* tail, const char* ending, std::size_t n) {
-  const void* blank = std::memchr(ending, ' ', n);
-  if (blank == nullptr) return false;
-  const std::size_t exact = static_cast<std::size_t>(static_cast<const char*>(blank) - ending) + 1;
-  if (std::memcmp(tail, ending, exact) != 0) return false;
-  for (std::size_t i = exact; i < n; ++i) {
-    if (FoldAscii(static_cast<unsigned char>(tail[i])) != FoldAscii(static_cast<unsigned char>(ending[i])))
-      return false;
-  }
-  return true;
-}
-
-bool TextEndsWith(const in_word* w, const char* ending) {
-  if (w == nullptr || ending == nullptr) return false;
-  return ScopeEndsWith(EndingScope(*w), ending, std::strlen(ending));
 }
 
 bool ClassBitsAre(const in_word* w, int word, int lo, int hi, unsigned value) {

@@ -18,10 +18,13 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "kernel/word.h"
 #include "rules/driver/class_bits.h"
+#include "rules/driver/word_text.h"
 #include "translation/parser/action_kit.h"
 
 // The answer log while an answer action that logs is running; NULL otherwise
@@ -59,9 +62,30 @@ class AnswerIo {
   // default waits for nothing (a stand-in console); the real console reads
   // the key only when standard input is a terminal.
   virtual void WaitKey() {}
+  // A write to the answer log `name` failed with the system's error number.
+  // The real console reports it (LogWriteFailures); a stand-in ignores it.
+  virtual void LogWriteFailed(const char* /*name*/, int /*error*/) {}
 
   // Whether the unknown-word voice has played since the sentence began.
   bool unknown_word_voice_played = false;
+};
+
+// The run's own log files in the working directory (the input log, the
+// answer log, the unknown-word logs) whose writes failed. A log is written
+// on the side: a failed write costs the log its line, not the run. The
+// first failure of each file is reported on standard error as "Error N
+// writing file NAME" at once, and the run goes on; at its end the run fails
+// (exit status 255) when any was noted.
+class LogWriteFailures {
+ public:
+  // Notes a failed write to the log `name` with the system's error number
+  // (EIO when it is 0); reports it unless the file has failed before.
+  void Note(const char* name, int error);
+  // Whether a log write of the run failed.
+  bool any() const { return !names_.empty(); }
+
+ private:
+  std::vector<std::string> names_;  // the files reported so far
 };
 
 // Where the console's lines come from while the program reads its input:
@@ -82,8 +106,8 @@ class ConsoleLineSource {
 class ConsoleAnswerIo : public AnswerIo {
  public:
   // The console of a run context, whose line source and key-wait switch it
-  // reads.
-  explicit ConsoleAnswerIo(const RunContext& context) : context_(context) {}
+  // reads, and whose log failures it notes.
+  explicit ConsoleAnswerIo(RunContext& context) : context_(context) {}
   void Print(std::string_view text) override;
   void PlayVoice(const char* file) override;
   void Pause(int ms) override;
@@ -96,9 +120,11 @@ class ConsoleAnswerIo : public AnswerIo {
   // so, kept as the first character of the next line. Piped input is
   // neither waited for nor consumed.
   void WaitKey() override;
+  // Noted in the context's LogWriteFailures.
+  void LogWriteFailed(const char* name, int error) override;
 
  private:
-  const RunContext& context_;
+  RunContext& context_;
 };
 
 // Reads one line from `in` through its line feed (or the end of input) and
@@ -110,9 +136,6 @@ bool ReadLineFrom(std::FILE* in, char* out, std::size_t size);
 // The reply in a typed line: its first blank-delimited word, cut to its
 // first 9 characters; empty when the line holds no word.
 void TakeReplyWord(const char* line, char (&reply)[10]);
-
-// The text of a word record, bounded by its field.
-std::string_view WordText(const in_word& w);
 
 // Pieces.
 void PrintPiece(AnswerIo& io, std::string_view text);
@@ -183,11 +206,13 @@ void PauseSilently(AnswerIo& io, int ms);
 // leaves by any path. Most actions log nothing, and opening and closing a
 // file costs more than looking whether it exists. Once the stream is open,
 // and while the log lives, g_output_file is its stream. When the file cannot
-// be opened the action still answers; its log lines are dropped. The path
-// must outlive the log.
+// be opened the action still answers; its log lines are dropped. A write
+// that fails (a full disk), found when a line is written or when the stream
+// is closed and what it buffers goes out, is told to io's LogWriteFailed
+// once; the action goes on. The path and io must outlive the log.
 class AnswerLog {
  public:
-  explicit AnswerLog(const char* path = kName);
+  explicit AnswerLog(AnswerIo& io, const char* path = kName);
   ~AnswerLog();
   AnswerLog(const AnswerLog&) = delete;
   AnswerLog& operator=(const AnswerLog&) = delete;
@@ -200,9 +225,14 @@ class AnswerLog {
   static constexpr const char* kName = "output.txt";
 
  private:
+  // Tells io_ of a failed write, once.
+  void WriteFailed();
+
+  AnswerIo& io_;
   const char* path_;
   std::FILE* file_ = nullptr;
   bool opened_ = false;  // the stream was asked for (it stays closed when that failed)
+  bool failed_ = false;  // a write failed and was told
   std::FILE* outer_;
 };
 
@@ -232,43 +262,8 @@ void PrintClock(AnswerIo& io);
 using qx::kit::Next;
 using qx::kit::TagIs;
 using qx::kit::TextIs;
-// The ending tests of every rule go through TextEndsWith or ScopeEndsWith.
-// An ending is compared case-sensitively, as the kernel's isflex compares it,
-// so that an ending which leaves out the first letter of its word matches
-// the capitalised word as well. An ending of several words (one that holds a
-// blank) leaves out only its first word's first letter, and a name of
-// several words is typed with every word capitalised ("European Union",
-// "Christmas Islands"): its words after the first blank are therefore
-// compared without regard to ASCII case. Its part up to that blank stays
-// exact.
-
-// The text of w ends with `ending`.
-bool TextEndsWith(const in_word* w, const char* ending);
-// The part of w's text that an ending is tested on, as the kernel's isflex
-// reads it: up to the NUL, at most the word's recorded length.
-std::string_view EndingScope(const in_word& w);
-// The n bytes at tail match the n bytes of an ending of several words: up to
-// its first blank exactly, after it ignoring ASCII case. False for an ending
-// without a blank.
-bool WordsAfterBlankMatch(const char* tail, const char* ending, std::size_t n);
-// The ASCII capital made small; any other byte as it is.
-inline unsigned char FoldAscii(unsigned char c) {
-  return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c + ('a' - 'A')) : c;
-}
-// The scope ends with the n bytes of ending; never for n == 0. The bytes are
-// compared from the end, where most endings that do not hold differ; only a
-// difference of case leads to the test of an ending of several words.
-inline bool ScopeEndsWith(std::string_view scope, const char* ending, std::size_t n) {
-  if (n == 0 || n > scope.size()) return false;
-  const char* tail = scope.data() + scope.size() - n;
-  for (std::size_t i = n; i-- > 0;) {
-    const auto a = static_cast<unsigned char>(tail[i]);
-    const auto b = static_cast<unsigned char>(ending[i]);
-    if (a == b) continue;
-    return (a ^ b) == 0x20 && FoldAscii(a) == FoldAscii(b) && WordsAfterBlankMatch(tail, ending, n);
-  }
-  return true;
-}
+// The text of a word and its endings (TextEndsWith, ScopeEndsWith) are
+// tested as word_text.h says.
 // Bits lo to hi of word `word` of the egram record, read as a number, equal
 // value.
 bool ClassBitsAre(const in_word* w, int word, int lo, int hi, unsigned value);

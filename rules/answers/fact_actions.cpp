@@ -77,7 +77,7 @@ void President(AnswerIo& io, AnswerLog& log, const char* line, const char* name)
 
 // Code 211: office holders and manner questions.
 ActionResult OfficeHolders(RuleMatch& m) {
-  AnswerLog log;
+  AnswerLog log(m.io);
   if (!IsQuestion(m)) return AfterMatch(m);
   AnswerIo& io = m.io;
   const kit::Roles r = RolesOf(m);
@@ -111,7 +111,7 @@ ActionResult OfficeHolders(RuleMatch& m) {
 
 // Code 212: where is X.
 ActionResult WhereIs(RuleMatch& m) {
-  AnswerLog log;
+  AnswerLog log(m.io);
   if (!IsQuestion(m)) return AfterMatch(m);
   AnswerIo& io = m.io;
   const kit::Roles r = RolesOf(m);
@@ -153,7 +153,7 @@ ActionResult WhereIs(RuleMatch& m) {
 
 // Code 216: capitals.
 ActionResult Capitals(RuleMatch& m) {
-  AnswerLog log;
+  AnswerLog log(m.io);
   const in_word* l = m.last_word;
   if (!IsQuestion(m) || !Has(l, kCountry) || !TextEndsWith(m.first_word, "apital")) return AfterMatch(m);
   // "roumania" and "rumania" are kept as the table has them; "romania" is
@@ -251,7 +251,7 @@ bool Living(const in_word* w) { return IsPerson(w) || Has(w, kAnimal) || Has(w, 
 
 // Code 219: sex and currencies.
 ActionResult SexAndCurrencies(RuleMatch& m) {
-  AnswerLog log;
+  AnswerLog log(m.io);
   if (!IsQuestion(m)) return AfterMatch(m);
   AnswerIo& io = m.io;
   const kit::Roles r = RolesOf(m);
@@ -270,7 +270,7 @@ ActionResult SexAndCurrencies(RuleMatch& m) {
 
 // Code 223: currencies asked with the currency word later.
 ActionResult LaterCurrencies(RuleMatch& m) {
-  AnswerLog log;
+  AnswerLog log(m.io);
   if (IsQuestion(m)) Currencies(m.io, log, Next(m.first_word, 3), m.last_word);
   return AfterMatch(m);
 }

@@ -48,7 +48,7 @@ ActionResult Conditions(RuleMatch& m) {
 
 // Code 215: how, and what one thinks of someone.
 ActionResult HowAndThink(RuleMatch& m) {
-  AnswerLog log;
+  AnswerLog log(m.io);
   if (!IsQuestion(m)) return AfterMatch(m);
   AnswerIo& io = m.io;
   const kit::Roles r = RolesOf(m);

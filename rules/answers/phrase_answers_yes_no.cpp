@@ -21,7 +21,7 @@ bool CountryOrTown(const in_word* w) { return Has(w, kCountry) || Has(w, kTown);
 
 // Code 160: heads of government and where things come from.
 ActionResult WhereFrom(RuleMatch& m) {
-  AnswerLog log;
+  AnswerLog log(m.io);
   if (!IsQuestion(m)) return AfterMatch(m);
   AnswerIo& io = m.io;
   const kit::Roles r = RolesOf(m);
@@ -172,7 +172,7 @@ bool Thirst(const in_word* w) { return Has(w, kDrink) && Has(w, kVariantC); }
 
 // Code 167: drinking and playing.
 ActionResult DrinkingAndPlaying(RuleMatch& m) {
-  AnswerLog log;
+  AnswerLog log(m.io);
   if (!IsQuestion(m)) return AfterMatch(m);
   AnswerIo& io = m.io;
   const kit::Roles r = RolesOf(m);

@@ -271,7 +271,7 @@ bool Guarded(const RuleMatch& m) { return IsQuestion(m) && !DoNotAnswer(m); }
 // A question answered by every row of a situation table that holds, each
 // before the last word, then the follow-up line.
 ActionResult AnswerSituations(RuleMatch& m, std::span<const SituationRow> rows) {
-  AnswerLog log;
+  AnswerLog log(m.io);
   if (Guarded(m)) {
     Scene s = SceneOf(m);
     for (const SituationRow& row : rows) {
@@ -391,7 +391,7 @@ constexpr StateRow kStateRows[] = {
 
 // Code 197: the state of someone or something.
 ActionResult State(RuleMatch& m) {
-  AnswerLog log;
+  AnswerLog log(m.io);
   if (Guarded(m)) {
     Scene s = SceneOf(m);
     for (const StateRow& row : kStateRows) {
@@ -411,7 +411,7 @@ ActionResult State(RuleMatch& m) {
 
 // Code 198: bodily injury.
 ActionResult Injury(RuleMatch& m) {
-  AnswerLog log;
+  AnswerLog log(m.io);
   if (Guarded(m)) {
     Scene s = SceneOf(m);
     if (s.either(1, 2, c::kOrgan) && Has(s.L, c::kDamage)) {
@@ -426,7 +426,7 @@ ActionResult Injury(RuleMatch& m) {
 
 // Code 199: a dead one found, or how someone will do something.
 ActionResult DeadFound(RuleMatch& m) {
-  AnswerLog log;
+  AnswerLog log(m.io);
   Scene s = SceneOf(m);
   bool dying = s.either(2, 3, c::kKilling);
   if (Guarded(m) && s.someone() && dying) {
@@ -456,7 +456,7 @@ ActionResult DeadFound(RuleMatch& m) {
 
 // Code 200: drinking.
 ActionResult Drinking(RuleMatch& m) {
-  AnswerLog log;
+  AnswerLog log(m.io);
   Scene s = SceneOf(m);
   if (Guarded(m) && s.either(2, 3, c::kDrink) && Has(s.L, c::kDrink)) {
     bool alcohol = Has(s.L, c::kAlcohol);
@@ -491,7 +491,7 @@ ActionResult WhereWhatEarlier(RuleMatch& m) {
 
 // Code 202: where someone or something lives.
 ActionResult Residence(RuleMatch& m) {
-  AnswerLog log;
+  AnswerLog log(m.io);
   Scene s = SceneOf(m);
   if (Guarded(m)) {
     bool lives = s.either(2, 3, c::kAcquaintance);

@@ -3,8 +3,8 @@
 #include <cstring>
 #include <string_view>
 
-#include "rules/answers/answer_output.h"
 #include "rules/driver/class_bits.h"
+#include "rules/driver/word_text.h"
 #include "rules/meaning/concept_table.h"
 #include "translation/parser/action_kit.h"
 

@@ -13,8 +13,8 @@
 #include <string_view>
 #include <vector>
 
-#include "rules/answers/answer_output.h"
 #include "rules/driver/class_bits.h"
+#include "rules/driver/word_text.h"
 #include "rules/tag_sense/sense_effects.h"
 
 namespace qx::rules::word_sense {

@@ -105,6 +105,14 @@ bool OwnCaseApplies(const in_word* f) {
 ActionResult ExpandContraction(RuleMatch& m) {
   MatchRoles r(m);
   in_word* f = r.F;
+  // A token without a translation (the finder took none, as with the option
+  // that leaves out the articles' texts) has nothing to cut: it is written
+  // as it was typed, whole. The word inserted after it is still there for
+  // the later rules, but without its text: an auxiliary, "not" or "'s"
+  // written after the whole token would repeat what it says ("He didn't
+  // not go").
+  const bool whole = f != nullptr && TranText(f).empty();
+  const auto inserted_text = [whole](const char* text) { return whole ? "" : text; };
   // A case that applies inserts a word; a token that none fits is left as
   // it is.
   kit::FinalRebuild rebuild(r, {});
@@ -126,8 +134,8 @@ ActionResult ExpandContraction(RuleMatch& m) {
         const std::size_t apostrophe = TranText(f).find('\'');
         if (apostrophe != std::string_view::npos) CutTran(f, apostrophe);
       }
-      in_word* added =
-          InsertAfter(r, c.new_letter, c.new_text, c.final_tag, f, static_cast<unsigned char>(c.token_tag));
+      in_word* added = InsertAfter(r, c.new_letter, inserted_text(c.new_text), c.final_tag, f,
+                                   static_cast<unsigned char>(c.token_tag));
       // The "'s" is written against its noun, as it was typed.
       if (added != nullptr && c.row != 0) added->spacing = '=';
     }
@@ -144,7 +152,7 @@ ActionResult ExpandContraction(RuleMatch& m) {
       } else {
         CutTran(f, c.keep);
       }
-      InsertAfter(r, c.letter, c.new_text, c.final_tag, f, 0);
+      InsertAfter(r, c.letter, inserted_text(c.new_text), c.final_tag, f, 0);
     }
   }
   rebuild.Finish(applied);

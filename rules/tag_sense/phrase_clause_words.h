@@ -8,9 +8,9 @@
 #include <string_view>
 
 #include "kernel/word.h"
-#include "rules/answers/answer_output.h"
 #include "rules/driver/class_bits.h"
 #include "rules/driver/rule_action.h"
+#include "rules/driver/word_text.h"
 #include "rules/tag_sense/match_roles.h"
 #include "rules/tag_sense/word_action_util.h"
 #include "translation/parser/action_kit.h"

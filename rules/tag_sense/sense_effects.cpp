@@ -8,8 +8,8 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "rules/answers/answer_output.h"
 #include "rules/driver/class_bits.h"
+#include "rules/driver/word_text.h"
 
 namespace qx::rules::sense {
 
@@ -94,7 +94,7 @@ bool EndsInAny(const in_word* w, const char* endings) {
       // A text of several words may end in the other case of an ending's
       // last letter, which an ending of several words does not tell apart:
       // the list is searched once more for those endings.
-      const auto folded = FoldAscii(static_cast<unsigned char>(last));
+      const auto folded = qx::text::ascii_tolower(static_cast<unsigned char>(last));
       if (last != scope.back() || folded < 'a' || folded > 'z' ||
           std::memchr(scope.data(), ' ', scope.size()) == nullptr)
         return false;

@@ -9,9 +9,9 @@
 #include <span>
 
 #include "kernel/word.h"
-#include "rules/answers/answer_output.h"
 #include "rules/driver/class_bits.h"
 #include "rules/driver/rule_action.h"
+#include "rules/driver/word_text.h"
 #include "translation/parser/action_kit.h"
 #include "translation/parser/parser.h"
 

@@ -85,13 +85,15 @@ struct GeneratedLine {
   const char* output;
 };
 
-std::string GeneratedLines(std::span<const GeneratedLine> lines) {
+std::string GeneratedLines(std::span<const GeneratedLine> lines,
+                           std::vector<std::string> options_after = {}) {
   std::string input;
   for (const GeneratedLine& line : lines) input += std::string(line.input) + "\n";
   qxtest::ScratchDir dir;
   EXPECT_TRUE(qxtest::WriteFile(dir / "in.txt", input));
   qxtest::RunOptions options;
   options.args = {"in.txt", "out.txt", "-F", "-SE-"};
+  options.args.insert(options.args.end(), options_after.begin(), options_after.end());
   options.cwd = dir.path();
   options.env = {{"QXBIN", ""}, {"QXLIB", ""}, {"QXTMP", ""}, {"PATH", dir.path()}};
   qxtest::RunResult run = qxtest::RunProgram(qxtest::BinDir() + "/qacore", options);
@@ -145,6 +147,27 @@ TEST(QacoreGeneratedText, NoWordOfTheSentenceIsLost) {
       {"He can't go and won't stay.", "He can not go and will not stay."},
   };
   EXPECT_EQ(GeneratedLines(kLines), ExpectedLines(kLines));
+}
+
+// Without the articles' texts (-T) every word is written as it was typed:
+// a contraction too, with nothing of its expansion after it.
+TEST(QacoreGeneratedText, WithoutTheArticlesTextsAContractionStaysAsTyped) {
+  const GeneratedLine kLines[] = {
+      {"He didn't go.", "He didn't go."},
+      {"She doesn't swim, and they weren't there.", "She doesn't swim, and they weren't there."},
+      {"He can't go and won't stay.", "He can't go and won't stay."},
+      {"He's nice and I'm here.", "He's nice and I'm here."},
+      {"They'll come, we'd go.", "They'll come, we'd go."},
+      {"Let's go.", "Let's go."},
+      {"The dog's big.", "The dog's big."},
+      {"What's a dog?", "What's a dog?"},
+  };
+  EXPECT_EQ(GeneratedLines(kLines, {"-T"}), ExpectedLines(kLines));
+  // The rules still read the expansion: the answers stay as they are.
+  const char kQuestions[] = "Isn't a dog an animal?\nDoesn't a cat have a tail?\nWhat's a dog?\n";
+  const std::string answers = Generated({}, kQuestions);
+  EXPECT_NE(answers.find("Yes, cat has tail.\n"), std::string::npos) << answers;
+  EXPECT_EQ(Generated({"-T"}, kQuestions), answers);
 }
 
 TEST(QacoreGeneratedText, WordFormsOfTheTypedWords) {

@@ -231,10 +231,29 @@ TEST(OptionFile, AFileThatCannotBeOpenedEndsTheOptionsWithItsError) {
     EXPECT_EQ(fixture.settings().output_path, console_output) << c.text;
     EXPECT_EQ(+fixture.settings().latin_output, c.latin ? 1 : 0) << c.text;
   }
-  // No name is no file.
+}
+
+// A bare '@' (no name) is a file that cannot be opened, wherever it stands:
+// reading on would take the next word as the output file.
+TEST(OptionFile, ABareAtSignIsAFileThatCannotBeOpened) {
+  qxtest::ScratchDir dir;
+  std::string outer = dir / "outer";
+  ASSERT_TRUE(qxtest::WriteFile(outer, "-X\n@\n-N\n"));
+  const std::string console_output = qxtest::EngineWithDefaults().settings().output_path;
+  for (const std::string& text : {std::string("@ in.txt -N"), std::string("-I @ -N"), "@" + outer + " -N"}) {
+    SCOPED_TRACE(text);
+    qxtest::EngineWithDefaults fixture;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(fixture.engine().ApplyOptionText(text.c_str()), kOptionFileUnreadable);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Error 2 opening file \n");
+    EXPECT_EQ(fixture.engine().option_status, kOptionFileUnreadable);
+    EXPECT_NE(+fixture.settings().output_mode, 'N');
+    EXPECT_EQ(fixture.settings().output_path, console_output);
+  }
   qxtest::EngineWithDefaults fixture;
-  EXPECT_EQ(fixture.engine().ReadOptionFile(""), 0);
-  EXPECT_EQ(fixture.engine().ReadOptionFile(nullptr), 0);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(fixture.engine().ReadOptionFile(nullptr), kOptionFileUnreadable);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "Error 2 opening file \n");
 }
 
 }  // namespace

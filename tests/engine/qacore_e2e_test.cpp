@@ -333,6 +333,24 @@ TEST_F(QacoreRun, AnOptionFileThatCannotBeOpenedEndsWithStatus255BeforeAnyFileIs
   }
 }
 
+// A bare '@' names no file: read on, the word after it would be the output
+// file, and -N would truncate it.
+TEST_F(QacoreRun, ABareAtSignIsAnOptionFileThatCannotBeOpened) {
+  ASSERT_TRUE(qxtest::WriteFile(dir_ / "in.txt", "Abc\n"));
+  ASSERT_TRUE(qxtest::WriteFile(dir_ / "bare.opt", "-T\n@\n"));
+  for (std::vector<std::string> args :
+       {std::vector<std::string>{"@", "in.txt", "-N"}, std::vector<std::string>{"in.txt", "-I", "@", "-N"},
+        std::vector<std::string>{"@bare.opt", "in.txt", "-N"}}) {
+    SCOPED_TRACE(args[0] + " " + args[1]);
+    qxtest::RunResult run = Run(args, "Typed\n");
+    EXPECT_EQ(run.status, 255);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "Error 2 opening file \n");
+    EXPECT_EQ(qxtest::ReadFile(dir_ / "in.txt"), "Abc\n");
+    EXPECT_FALSE(qxtest::FileExists(dir_ / "input.txt"));
+  }
+}
+
 TEST_F(QacoreRun, OptionFilesThatLoopFanOutOrAreNoRegularFilesEndWithStatus255) {
   ASSERT_TRUE(qxtest::WriteFile(dir_ / "in.txt", "Abc\n"));
   ASSERT_TRUE(qxtest::WriteFile(dir_ / "out.txt", "Kept\n"));

@@ -1,9 +1,11 @@
 // The input-file reader: line ends, NUL bytes, over-long lines and the line
-// and column range.
+// and column range; the unknown-word logs on a full disk.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -171,3 +173,32 @@ TEST_F(FileReader, EndRunLeavesItsTwoRecordValuesAndRestoresTheWriteFlag) {
 }
 
 }  // namespace
+
+// The unknown-word logs: lines that a full disk refuses (here links to
+// /dev/full) are reported once for each log, when the writer or the close
+// finds them lost, and the run is marked failed; the writers go on.
+TEST(UnknownWordLogs, OnAFullDiskEachIsReportedOnceAndTheRunMarkedFailed) {
+  qxtest::ScratchDir dir;
+  qxtest::EngineWithDefaults fixture;
+  CEngine& e = fixture.engine();
+  const std::string first = dir / "unkndeen.unw";
+  const std::string second = dir / "unknen.ung";
+  ASSERT_EQ(symlink("/dev/full", first.c_str()), 0);
+  ASSERT_EQ(symlink("/dev/full", second.c_str()), 0);
+  std::snprintf(fixture.settings().unknown_log_file, sizeof fixture.settings().unknown_log_file, "%s",
+                first.c_str());
+  std::snprintf(fixture.settings().unknown_log_file2, sizeof fixture.settings().unknown_log_file2, "%s",
+                second.c_str());
+  ASSERT_EQ(e.OpenUnknownLogs(), 0);
+  testing::internal::CaptureStderr();
+  // The first log's lines fill its buffer, so a write fails; the second's
+  // fail when it is closed.
+  for (int i = 0; i < 2000; ++i) e.LogUnknownWord("zorb");
+  e.LogUnknownWord2("zorb", 'N');
+  e.CloseUnknownLogs();
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(err, "Error 28 writing file " + first + "\nError 28 writing file " + second + "\n");
+  EXPECT_TRUE(e.context.log_failures.any());
+  EXPECT_EQ(e.unknown_log, nullptr);
+  EXPECT_EQ(e.unknown_log2, nullptr);
+}

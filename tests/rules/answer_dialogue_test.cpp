@@ -380,6 +380,11 @@ TEST_F(Dialogue, AReplyTakesOneWholeLineWhichIsLoggedAndCounted) {
        {},
        "Lines: 3 "},
       {"end of input at the reply", "Where is the bank?\n", {kPrompt, kNoNoun}, {}, "Lines: 1 Chars: 19 "},
+      {"end of input at a later reply: the previous reply again",
+       "Where is the bank?\nYes.\nWhere is the bank?\n",
+       {kPrompt, kWithNoun, kPrompt, kWithNoun},
+       {},
+       "Lines: 3 "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -397,6 +402,62 @@ TEST_F(Dialogue, AReplyTakesOneWholeLineWhichIsLoggedAndCounted) {
     for (const std::string& text : c.absent) EXPECT_EQ(run.out.find(text), std::string::npos) << text;
     EXPECT_NE(run.out.find(c.statistics), std::string::npos) << run.out;
     EXPECT_EQ(ReadAll(fs::path(dir_.path()) / "input.txt"), c.input);
+  }
+}
+
+// A log on a full disk (here a link to /dev/full) costs the log its lines,
+// not the run: each failing log is reported once, whatever the number of
+// lines it lost, the answers and the reply are as they would be, and the run
+// ends with status 255. A file run logs only the typed reply to its offer.
+TEST_F(Dialogue, LogsOnAFullDiskAreReportedOnceEachAndFailTheRun) {
+  const std::string questions =
+      "What is the currency of Great Britain?\nno\nWhat is the currency of Great Britain?\n";
+  ASSERT_TRUE(qxtest::WriteFile(fs::path(dir_.path()) / "questions.txt", questions));
+  const fs::path input_log = fs::path(dir_.path()) / "input.txt";
+  const fs::path answer_log = fs::path(dir_.path()) / "output.txt";
+  struct Case {
+    const char* name;
+    std::vector<std::string> args;
+    bool input_full;
+    bool answer_full;
+    const char* err;
+  } cases[] = {
+      {"both logs full",
+       {},
+       true,
+       true,
+       "Error 28 writing file input.txt\nError 28 writing file output.txt\n"},
+      {"the input log full", {}, true, false, "Error 28 writing file input.txt\n"},
+      {"the answer log full", {}, false, true, "Error 28 writing file output.txt\n"},
+      {"a file run, both full",
+       {"questions.txt"},
+       true,
+       true,
+       "Error 28 writing file output.txt\nError 28 writing file input.txt\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::error_code ignored;
+    fs::remove(input_log, ignored);
+    fs::remove(answer_log, ignored);
+    const qxtest::RunResult sound = Run(c.args, questions);
+    ASSERT_EQ(sound.status, 0) << sound.err;
+    ASSERT_NE(sound.out.find(" Pound.\n"), std::string::npos) << sound.out;
+    EXPECT_EQ(ReadAll(answer_log), "Pound\nPound\n");
+    fs::remove(input_log, ignored);
+    fs::remove(answer_log, ignored);
+    if (c.input_full) fs::create_symlink("/dev/full", input_log);
+    if (c.answer_full) fs::create_symlink("/dev/full", answer_log);
+    const qxtest::RunResult run = Run(c.args, questions);
+    EXPECT_EQ(run.status, 255);
+    EXPECT_EQ(run.err, sound.err + c.err);
+    EXPECT_EQ(run.out, sound.out);
+    if (!c.input_full && c.args.empty()) {
+      EXPECT_EQ(ReadAll(input_log), questions);
+    }
+    if (!c.answer_full) {
+      EXPECT_EQ(ReadAll(answer_log), "Pound\nPound\n");
+    }
   }
 }
 

@@ -130,7 +130,7 @@ int OpenDescriptors() {
 // An action that logs: opens the log first, may leave early, logs only on
 // a question.
 void LoggingAction(AnswerIo& io, const std::string& path, bool question) {
-  AnswerLog log(path.c_str());
+  AnswerLog log(io, path.c_str());
   if (!question) return;
   PrintPiece(io, "Money deal.\n");
   log.Append("money deal.\n");
@@ -158,8 +158,9 @@ TEST(AnswerLogFile, IsCreatedEvenWhenNothingIsLoggedAndClosedOnEveryPath) {
 TEST(AnswerLogFile, IsTheOutputStreamOnceTheActionLogs) {
   qxtest::ScratchDir dir;
   std::string path = dir / AnswerLog::kName;
+  RecordingAnswerIo io;
   {
-    AnswerLog log(path.c_str());
+    AnswerLog log(io, path.c_str());
     EXPECT_TRUE(qxtest::FileExists(path));
     EXPECT_EQ(g_output_file, nullptr);
     log.Append("logged\n");
@@ -191,7 +192,7 @@ TEST(AnswerLogFile, ThatCannotBeOpenedStillLetsTheAnswerPrint) {
   ASSERT_EQ(mkdir(path.c_str(), 0755), 0);
   RecordingAnswerIo io;
   {
-    AnswerLog log(path.c_str());
+    AnswerLog log(io, path.c_str());
     PrintPiece(io, "Money deal.\n");
     PlayVoice(io, voices::kYes);
     log.Append("money deal.\n");
@@ -201,12 +202,34 @@ TEST(AnswerLogFile, ThatCannotBeOpenedStillLetsTheAnswerPrint) {
   EXPECT_EQ(io.events(), (Events{"text:Money deal.\n", "voice:yes.mp3", "pause:1200"}));
 }
 
+// On a full disk the lines go out only when the stream is closed, or when
+// a line is written once the buffer is full: either way the failure is told
+// once for the action, and the action still answers.
+TEST(AnswerLogFile, OnAFullDiskTellsTheFailedWriteOnceAndStillAnswers) {
+  qxtest::ScratchDir dir;
+  std::string path = dir / AnswerLog::kName;
+  ASSERT_EQ(symlink("/dev/full", path.c_str()), 0);
+  for (const std::string& line : {std::string("money deal.\n"), std::string(10000, 'x') + "\n"}) {
+    SCOPED_TRACE(line.size());
+    RecordingAnswerIo io;
+    {
+      AnswerLog log(io, path.c_str());
+      PrintPiece(io, "Money deal.\n");
+      log.Append(line.c_str());
+      log.Append(line.c_str());
+    }
+    EXPECT_EQ(io.events(), (Events{"text:Money deal.\n", "log failed:" + path + ":28"}));
+    EXPECT_EQ(g_output_file, nullptr);
+  }
+}
+
 TEST(AnswerLogFile, DefaultsToOutputTxtInTheWorkingDirectory) {
   qxtest::ScratchDir dir;
   char old[4096];
   ASSERT_NE(getcwd(old, sizeof old), nullptr);
   ASSERT_EQ(chdir(dir.path().c_str()), 0);
-  { AnswerLog log; }
+  RecordingAnswerIo io;
+  { AnswerLog log(io); }
   bool created = qxtest::FileExists(dir / "output.txt");
   ASSERT_EQ(chdir(old), 0);
   EXPECT_TRUE(created);

@@ -103,15 +103,15 @@ TEST_F(ContractionTest, FlagsChooseTheReading) {
     const char* sentence;
     const char* checks;
   } kReadings[] = {
-      {"he's/R", "Q=*_he's_is_* 2.tag=X"},
-      {"he's/R,f20", "Q=*_he's_has_* 2.tag=Y"},
-      {"he's/R,f20,f21", "Q=*_he's_is_* 2.tag=X"},
-      {"it's/R,f21", "Q=*_it's_is_*"},
+      {"he's/R,rhe's", "Q=*_he's_is_* 2.tag=X"},
+      {"he's/R,rhe's,f20", "Q=*_he's_has_* 2.tag=Y"},
+      {"he's/R,rhe's,f20,f21", "Q=*_he's_is_* 2.tag=X"},
+      {"it's/R,rit's,f21", "Q=*_it's_is_*"},
       {"She's/R,rShe's,f20", "Q=*_She's_has_* 1.r=She"},
-      {"I'd/R", "Q=*_I'd_had_* 2.tag=Y"},
-      {"I'd/R,f21", "Q=*_I'd_could_* 2.tag=U"},
-      {"what's/Q", "Q=*_what's_is_*"},
-      {"what's/Q,f20,f21", "Q=*_what's_has_*"},
+      {"I'd/R,rI'd", "Q=*_I'd_had_* 2.tag=Y"},
+      {"I'd/R,rI'd,f21", "Q=*_I'd_could_* 2.tag=U"},
+      {"what's/Q,rwhat's", "Q=*_what's_is_*"},
+      {"what's/Q,rwhat's,f20,f21", "Q=*_what's_has_*"},
       {"A4K/#,rA4K", "Q=*_A4K__* 1.tag=I 1.r=A 2.tag=H"},
       {"x25/#", "Q=*_x25__* 1.tag=I"},
       // A noun's "'s" is the possessive, read as a determiner before the
@@ -126,6 +126,11 @@ TEST_F(ContractionTest, FlagsChooseTheReading) {
       {"Who's/N,rWho's", "Q=*_Who's_is_* count=4 1.r=Who"},
       {"Let's/N,rLet's", "Q=*_Let's_us_* count=4 1.r=Let 2.tag=M"},
       {"table/N", "Q=*_table_* count=3"},
+      // A token without a translation is written whole, as it was typed:
+      // the word after it is there for the rules, but without its text.
+      {"didn't/x", "Q=*_didn't__* count=4 2.tag=K"},
+      {"he's/R,f20", "Q=*_he's__* count=4 2.tag=Y"},
+      {"dog's/N", "Q=*_dog's__* count=4 1.tag=N 2.tag=M"},
   };
   for (const auto& r : kReadings) {
     SCOPED_TRACE(r.sentence);

@@ -54,6 +54,9 @@ class FakeConsole : public qx::rules::AnswerIo {
   }
   std::time_t Now() override { return now_; }
   void WaitKey() override { Record("key"); }
+  void LogWriteFailed(const char* name, int error) override {
+    Record(std::string("log failed:") + name + ":" + std::to_string(error));
+  }
 
   const std::string& out() const { return out_; }
   const std::vector<std::string>& events() const { return events_; }

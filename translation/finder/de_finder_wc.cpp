@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "kernel/charclass.h"
 #include "kernel/engine_settings.h"
 #include "kernel/word.h"
 #include "translation/finder/de_finder.h"
@@ -98,11 +99,10 @@ namespace {
 // combinations keep the first word's own reading and are always taken.
 bool TakesUnitUnderBase(uint8_t tag, uint8_t letter) {
   if (letter == 'W' || letter == 'w') return true;
-  const auto up = [](uint8_t c) { return static_cast<uint8_t>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c); };
-  const uint8_t t = up(tag), l = up(letter);
+  const short t = qx::text::ascii_tolower(tag), l = qx::text::ascii_tolower(letter);
   if (t == l) return true;
   // A noun-verb form takes a noun or a verb group.
-  return t == 'Z' && (l == 'N' || l == 'V');
+  return t == 'z' && (l == 'n' || l == 'v');
 }
 
 }  // namespace
