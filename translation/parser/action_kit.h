@@ -94,7 +94,7 @@ inline bool TextIs(const in_word* w, const char* text) {
   for (std::size_t i = 0; i < a.size(); ++i) {
     const auto x = static_cast<unsigned char>(a[i]);
     const auto y = static_cast<unsigned char>(b[i]);
-    if ((x >= 'A' && x <= 'Z' ? x + 32 : x) != (y >= 'A' && y <= 'Z' ? y + 32 : y)) return false;
+    if (qx::text::ascii_tolower(x) != qx::text::ascii_tolower(y)) return false;
   }
   return true;
 }
