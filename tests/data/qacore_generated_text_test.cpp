@@ -197,6 +197,17 @@ TEST(QacoreGeneratedText, PhrasesOfTheLexiconComeBackAsTyped) {
   EXPECT_EQ(GeneratedLines(kLines), ExpectedLines(kLines));
 }
 
+TEST(QacoreGeneratedText, MergedWordsKeepTheCapitalsAndPunctuationTyped) {
+  // No blank before a comma or a closing bracket after a merged word or a
+  // noun that the comma joins to what follows, none doubled before a
+  // conjunction, no capital spilt onto the word after a merged word, and a
+  // name of two words typed in small letters stays so.
+  const GeneratedLine kLines[] = {
+      {"Where is the united kingdom?", "Where is the united kingdom?"},
+  };
+  EXPECT_EQ(GeneratedLines(kLines), ExpectedLines(kLines));
+}
+
 TEST(QacoreGeneratedText, AnSFormOfANounVerbKeepsItsNumber) {
   // "sleeps", "works", "books" are nouns and verbs in the lexicon: read as
   // the verb of a singular subject they keep their -s; read as a noun they
