@@ -203,6 +203,7 @@ TEST(QacoreGeneratedText, MergedWordsKeepTheCapitalsAndPunctuationTyped) {
   // conjunction, no capital spilt onto the word after a merged word, and a
   // name of two words typed in small letters stays so.
   const GeneratedLine kLines[] = {
+      {"Thank you very much.", "Thank you very much."},
       {"Where is the united kingdom?", "Where is the united kingdom?"},
   };
   EXPECT_EQ(GeneratedLines(kLines), ExpectedLines(kLines));
