@@ -203,6 +203,14 @@ TEST(QacoreGeneratedText, MergedWordsKeepTheCapitalsAndPunctuationTyped) {
   // conjunction, no capital spilt onto the word after a merged word, and a
   // name of two words typed in small letters stays so.
   const GeneratedLine kLines[] = {
+      {"Good night, Anna.", "Good night, Anna."},
+      {"Hello, ice cream, and cake.", "Hello, ice cream, and cake."},
+      {"Hello, cake, and ice cream.", "Hello, cake, and ice cream."},
+      {"So long, my friend.", "So long, my friend."},
+      {"The major components (compiler, kernel, and so on) run.",
+       "The major components (compiler, kernel, and so on) run."},
+      {"You may offer such warranty or additional liability.",
+       "You may offer such warranty or additional liability."},
       {"Thank you very much.", "Thank you very much."},
       {"Where is the united kingdom?", "Where is the united kingdom?"},
   };

@@ -386,11 +386,11 @@ class EnInflection {
       t_.Append(w_->prefix_tran);
       w_->prefix_tran[0] = '\0';
     }
-    if (w_->verb_flags == 1) {
-      t_.Append(" ");
-    } else if (w_->verb_flags == 3) {
-      t_.Append(" to");
-    }
+    // A noun whose group a comma or a conjunction joined (verb flags 1)
+    // takes no blank at its end: the output assembly spaces English words
+    // itself, and the blank would stand before that comma ("cake , and")
+    // or double the one before the conjunction.
+    if (w_->verb_flags == 3) t_.Append(" to");
     if (w_->tf == 2) SetPrefix(w_, "the ");
   }
 
