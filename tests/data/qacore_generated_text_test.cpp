@@ -217,6 +217,19 @@ TEST(QacoreGeneratedText, MergedWordsKeepTheCapitalsAndPunctuationTyped) {
   EXPECT_EQ(GeneratedLines(kLines), ExpectedLines(kLines));
 }
 
+TEST(QacoreGeneratedText, AMergeTakesInNoTypedLetterAndCrossesNoPhrase) {
+  // A possessive keeps its "'s" after a word that may open a group, and
+  // opens no group with the word after it; a word typed in capitals is no
+  // other abbreviation with an ending; "so long as"
+  // is one conjunction, so neither "so long" nor "as such" takes its words
+  // (the plural after it stays), while "as such" on its own is kept whole.
+  const GeneratedLine kLines[] = {
+      {"The police officer's car is fast.", "The police officer's car is fast."},
+      {"The post office's door is red.", "The post office's door is red."},
+  };
+  EXPECT_EQ(GeneratedLines(kLines), ExpectedLines(kLines));
+}
+
 TEST(QacoreGeneratedText, AnSFormOfANounVerbKeepsItsNumber) {
   // "sleeps", "works", "books" are nouns and verbs in the lexicon: read as
   // the verb of a singular subject they keep their -s; read as a noun they

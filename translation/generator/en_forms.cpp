@@ -103,9 +103,11 @@ in_word* NextWrittenWord(const in_word* w) {
 // rule has split off into a word of its own: the finder glossed it with the
 // bare noun, so the form lacks the "'s" that was typed. A contraction that
 // was expanded has the word it split off after it ("'s" itself, or the verb
-// the rules made of it), a word that was not typed and so has no text.
+// the rules made of it), a word that was not typed and so has no text. The
+// rows may read such a noun as a verb after another noun ("The police
+// officer's car"); it is written with its "'s" all the same.
 bool LacksTypedPossessive(const in_word* w, const char* form) {
-  if (std::strchr("NnA", w->tag) == nullptr || w->tag == '\0') return false;
+  if (std::strchr("NnAV", w->tag) == nullptr || w->tag == '\0') return false;
   const std::size_t n = std::strlen(w->text);
   if (n < 3 || w->text[n - 2] != '\'' || (w->text[n - 1] != 's' && w->text[n - 1] != 'S')) return false;
   if (std::strchr(form, '\'') != nullptr) return false;
