@@ -226,6 +226,7 @@ TEST(QacoreGeneratedText, AMergeTakesInNoTypedLetterAndCrossesNoPhrase) {
   const GeneratedLine kLines[] = {
       {"The police officer's car is fast.", "The police officer's car is fast."},
       {"The post office's door is red.", "The post office's door is red."},
+      {"The water spring's water is cold.", "The water spring's water is cold."},
   };
   EXPECT_EQ(GeneratedLines(kLines), ExpectedLines(kLines));
 }

@@ -102,6 +102,11 @@ bool CDeFinder::IsPossessiveEnding() const {
   return ending_len != 0 && ending_buf != nullptr && std::strcmp(ending_buf, "'s") == 0;
 }
 
+// A possessive opens no combination from its stem: the "'s" ends the
+// owner's name, and a group that took in the next word would lose it
+// ("the water spring's water" is no "spring water").
+short CDeFinder::DefineFindWc(short flag) { return IsPossessiveEnding() ? 0 : CFinder::DefineFindWc(flag); }
+
 short CDeFinder::IsSynMorphOk(uint8_t d, uint8_t m) {
   switch (m) {
     case 'a':
