@@ -227,6 +227,9 @@ TEST(QacoreGeneratedText, AMergeTakesInNoTypedLetterAndCrossesNoPhrase) {
       {"The police officer's car is fast.", "The police officer's car is fast."},
       {"The post office's door is red.", "The post office's door is red."},
       {"The water spring's water is cold.", "The water spring's water is cold."},
+      {"The NYS law is new.", "The NYS law is new."},
+      {"The AWS servers run.", "The AWS servers run."},
+      {"The NYT article is long.", "The NYT article is long."},
   };
   EXPECT_EQ(GeneratedLines(kLines), ExpectedLines(kLines));
 }
