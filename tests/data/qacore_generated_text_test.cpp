@@ -230,6 +230,9 @@ TEST(QacoreGeneratedText, AMergeTakesInNoTypedLetterAndCrossesNoPhrase) {
       {"The NYS law is new.", "The NYS law is new."},
       {"The AWS servers run.", "The AWS servers run."},
       {"The NYT article is long.", "The NYT article is long."},
+      {"They stay so long as such parties remain in full compliance.",
+       "They stay so long as such parties remain in full compliance."},
+      {"It has no title page as such.", "It has no title page as such."},
   };
   EXPECT_EQ(GeneratedLines(kLines), ExpectedLines(kLines));
 }
