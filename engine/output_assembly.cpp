@@ -128,8 +128,12 @@ void CapitaliseTranslation(in_word* r, const in_word* prev, char* tran, short ca
   if (r->tag == '?' || (tran[0] == '\0' && r->prefix_tran[0] == '\0')) return;
   const bool keep_counts =
       !((r->mark == '=' || r->mark == '%') && !(isoemupper(Byte(r->text)) && !isoemupper(Byte(tran))));
-  const bool combined =
-      prev != nullptr && (r->mark == 'w' || r->mark == 'W') && (prev->mark == 'w' || prev->mark == 'W');
+  // Words of one word-by-word combination pass their capitals on. A record
+  // that holds a whole merged combination is a word of its own, so a
+  // capital of "Thank you" does not spill onto "very much" after it.
+  const bool combined = prev != nullptr && (r->mark == 'w' || r->mark == 'W') &&
+                        (prev->mark == 'w' || prev->mark == 'W') && std::strchr(r->text, ' ') == nullptr &&
+                        std::strchr(prev->text, ' ') == nullptr;
   // A word combination merged into this record takes its capitals word by word.
   const bool merged = keep_counts && std::strchr(r->text, ' ') != nullptr;
   if (combined) {

@@ -52,9 +52,24 @@ bool EqualsIgnoringCase(const char* a, const char* b) {
   return *a == *b;
 }
 
+// Whether the letters after the first are all capitals (and there is one):
+// a word typed in capitals ("DOG", "NASA").
+bool RestInCapitals(const in_word* w) {
+  bool letter = false;
+  for (const char* p = w->text + 1; *p != '\0'; ++p) {
+    const auto c = static_cast<uchar>(*p);
+    if (isoemlower(c)) return false;
+    if (isoemupper(c)) letter = true;
+  }
+  return letter;
+}
+
+// A name takes a capital; any other noun loses the capital of a sentence
+// start ("Dog" becomes "dog"), but a word typed in capitals keeps them all.
 void SetFirstLetterCase(in_word* w, bool upper) {
   uchar c = static_cast<uchar>(w->text[0]);
   if (c == 0) return;
+  if (!upper && RestInCapitals(w)) return;
   w->text[0] = static_cast<char>(upper ? tooemupper(c) : tooemlower(c));
 }
 

@@ -220,6 +220,46 @@ TEST(QacoreGeneratedText, PhrasesOfTheLexiconComeBackAsTyped) {
   EXPECT_EQ(GeneratedLines(kLines), ExpectedLines(kLines));
 }
 
+TEST(QacoreGeneratedText, MergedWordsKeepTheCapitalsAndPunctuationTyped) {
+  // No blank before a comma or a closing bracket after a merged word or a
+  // noun that the comma joins to what follows, none doubled before a
+  // conjunction, no capital spilt onto the word after a merged word, and a
+  // name of two words typed in small letters stays so.
+  const GeneratedLine kLines[] = {
+      {"Good night, Anna.", "Good night, Anna."},
+      {"Hello, ice cream, and cake.", "Hello, ice cream, and cake."},
+      {"Hello, cake, and ice cream.", "Hello, cake, and ice cream."},
+      {"So long, my friend.", "So long, my friend."},
+      {"The major components (compiler, kernel, and so on) run.",
+       "The major components (compiler, kernel, and so on) run."},
+      {"You may offer such warranty or additional liability.",
+       "You may offer such warranty or additional liability."},
+      {"Thank you very much.", "Thank you very much."},
+      {"Where is the united kingdom?", "Where is the united kingdom?"},
+  };
+  EXPECT_EQ(GeneratedLines(kLines), ExpectedLines(kLines));
+}
+
+TEST(QacoreGeneratedText, AMergeTakesInNoTypedLetterAndCrossesNoPhrase) {
+  // A possessive keeps its "'s" after a word that may open a group, and
+  // opens no group with the word after it; a word typed in capitals is no
+  // other abbreviation with an ending; "so long as"
+  // is one conjunction, so neither "so long" nor "as such" takes its words
+  // (the plural after it stays), while "as such" on its own is kept whole.
+  const GeneratedLine kLines[] = {
+      {"The police officer's car is fast.", "The police officer's car is fast."},
+      {"The post office's door is red.", "The post office's door is red."},
+      {"The water spring's water is cold.", "The water spring's water is cold."},
+      {"The NYS law is new.", "The NYS law is new."},
+      {"The AWS servers run.", "The AWS servers run."},
+      {"The NYT article is long.", "The NYT article is long."},
+      {"They stay so long as such parties remain in full compliance.",
+       "They stay so long as such parties remain in full compliance."},
+      {"It has no title page as such.", "It has no title page as such."},
+  };
+  EXPECT_EQ(GeneratedLines(kLines), ExpectedLines(kLines));
+}
+
 TEST(QacoreGeneratedText, AnSFormOfANounVerbKeepsItsNumber) {
   // "sleeps", "works", "books" are nouns and verbs in the lexicon: read as
   // the verb of a singular subject they keep their -s; read as a noun they

@@ -95,12 +95,21 @@ TEST(ErSetEgram, FieldsFromSmallArticleLines) {
 }
 
 TEST(ErSetEgram, NounFirstLetterFollowsTheProperNounBit) {
-  Word a("paris");
-  er_get_wgram(1, "[N]", a.w, 'N');
-  EXPECT_STREQ(a->text, "Paris");
-  Word b("House");
-  er_get_wgram(1, "[S]", b.w, 'N');
-  EXPECT_STREQ(b->text, "house");
+  // A name takes a capital; another noun loses the capital of a sentence
+  // start, unless the whole word is typed in capitals.
+  struct Case {
+    const char* text;
+    const char* code;
+    const char* expected;
+  } const kCases[] = {
+      {"paris", "[N]", "Paris"}, {"House", "[S]", "house"}, {"DOG", "[S]", "DOG"}, {"Dog's", "[S]", "dog's"},
+      {"A", "[S]", "a"},         {"NASA", "[N]", "NASA"},   {"D'S", "[S]", "D'S"},
+  };
+  for (const Case& c : kCases) {
+    Word w(c.text);
+    er_get_wgram(1, c.code, w.w, 'N');
+    EXPECT_STREQ(w->text, c.expected) << c.text;
+  }
 }
 
 TEST(ErSetEgram, VerbDetails) {

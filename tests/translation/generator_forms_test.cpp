@@ -58,7 +58,9 @@ const FormCase kForms[] = {
     {"whole plural from marker", 'N', "man of letters3men of letters", "men of letters", Plural},
     {"singular with a whole plural", 'N', "man of letters3men of letters", "man of letters", None},
     {"noun then to", 'N', "way", "way to", [](in_word* w) { w->verb_flags = 3; }},
-    {"noun then blank", 'N', "way", "way ", [](in_word* w) { w->verb_flags = 1; }},
+    // A noun whose group a comma or a conjunction joined takes no blank at
+    // its end, which would stand before the comma.
+    {"no blank after a joined noun", 'N', "way", "way", [](in_word* w) { w->verb_flags = 1; }},
     // Verbs tagged 'V': third person, past, the base form.
     {"goes from the base", 'V', "go2went3goes", "goes", ThirdPerson},
     {"tries", 'V', "try", "tries", ThirdPerson},

@@ -24,6 +24,7 @@ class QX_EXPORT CDeFinder : public CFinder {
   void DefUnknownWord(in_word* w) override;
   short SetDicMode() override;
   short ContinueSearchAfterMorphAnalys(in_word* w) override;
+  short DefineFindWc(short flag) override;
   short ConvertAccent(const char* word, char* out) override;
   char* MorphAnalys(char* key, short len, in_word* w, void* unused) override;
   uint8_t MorphCorr(uint8_t dic_letter, uint8_t tag, in_word* w, const char* headword) override;

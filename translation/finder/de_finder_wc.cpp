@@ -105,6 +105,17 @@ bool TakesUnitUnderBase(uint8_t tag, uint8_t letter) {
   return t == 'z' && (l == 'n' || l == 'v');
 }
 
+// The article reading of a noun sees only the first word of a merged group:
+// it gives a name a capital. Where the next word of the group was typed in
+// small letters ("the united kingdom"), the capital would cover half of the
+// name ("United kingdom"), so the group's first letter stays small too.
+void NoCapitalOverHalfAName(in_word* w) {
+  const char* blank = std::strchr(w->text, ' ');
+  if (blank != nullptr && isoemlower(static_cast<unsigned char>(blank[1]))) {
+    w->text[0] = static_cast<char>(tooemlower(static_cast<unsigned char>(w->text[0])));
+  }
+}
+
 }  // namespace
 
 in_word* CDeFinder::HandleWc(char* t, in_word* w, in_word** prev, in_word* last, in_word* k, short flag) {
@@ -152,6 +163,7 @@ void CDeFinder::MergeWcUnit(char* star, in_word* w, in_word** prev, in_word* end
   const bool no_translate = w->mark == '=' || w->mark == '%';
   *prev = w;
   MergeInto(w, w, end, k);
+  if (letter == 'N' || letter == 'n' || letter == '#') NoCapitalOverHalfAName(w);
   if (mode == 0 && no_translate) {
     const char* eq = std::strchr(star + 2, '=');
     w->tran_buf[0] = '\0';

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "kernel/charclass.h"
 #include "kernel/compare.h"
 #include "kernel/utils.h"
 #include "kernel/word.h"
@@ -13,6 +14,17 @@
 namespace {
 
 bool OneOf(uint8_t c, const char* set) { return c != 0 && std::strchr(set, c) != nullptr; }
+
+// A word typed in capitals, with at least two letters ("NYS", "AWS").
+bool TypedInCapitals(const char* text) {
+  int capitals = 0;
+  for (; *text != '\0'; ++text) {
+    const auto c = static_cast<unsigned char>(*text);
+    if (isoemlower(c)) return false;
+    if (isoemupper(c)) ++capitals;
+  }
+  return capitals >= 2;
+}
 
 }  // namespace
 
@@ -57,9 +69,14 @@ char* CDeFinder::MorphAnalys(char* key, short n, in_word* w, void*) {
   suffix_code = 0;
   suffix_digits = nullptr;
   found_ending = nullptr;
+  // A word typed in capitals is an abbreviation: cut by an ending other
+  // than the possessive, it would be read as another one and lose its own
+  // letters ("NYS" as the plural of "NY", "AWS" as that of "AWN").
+  const bool abbreviation = TypedInCapitals(w->text);
   for (const qx::finder::SuffixRecord& s : qx::finder::SuffixTable()) {
     short cut = isflex(key, n, s.ending);
     if (cut == 0) continue;
+    if (abbreviation && std::strcmp(s.ending, "'s") != 0) break;
     w->tag = static_cast<uint8_t>(s.tags[0]);
     suffix_digits = s.tags + 1;
     suffix_code = s.code;
@@ -101,6 +118,11 @@ short CDeFinder::WordMorphFlexFound(uint8_t tag, const char* gram, const char* r
 bool CDeFinder::IsPossessiveEnding() const {
   return ending_len != 0 && ending_buf != nullptr && std::strcmp(ending_buf, "'s") == 0;
 }
+
+// A possessive opens no combination from its stem: the "'s" ends the
+// owner's name, and a group that took in the next word would lose it
+// ("the water spring's water" is no "spring water").
+short CDeFinder::DefineFindWc(short flag) { return IsPossessiveEnding() ? 0 : CFinder::DefineFindWc(flag); }
 
 short CDeFinder::IsSynMorphOk(uint8_t d, uint8_t m) {
   switch (m) {

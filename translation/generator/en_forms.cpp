@@ -103,9 +103,11 @@ in_word* NextWrittenWord(const in_word* w) {
 // rule has split off into a word of its own: the finder glossed it with the
 // bare noun, so the form lacks the "'s" that was typed. A contraction that
 // was expanded has the word it split off after it ("'s" itself, or the verb
-// the rules made of it), a word that was not typed and so has no text.
+// the rules made of it), a word that was not typed and so has no text. The
+// rows may read such a noun as a verb after another noun ("The police
+// officer's car"); it is written with its "'s" all the same.
 bool LacksTypedPossessive(const in_word* w, const char* form) {
-  if (std::strchr("NnA", w->tag) == nullptr || w->tag == '\0') return false;
+  if (std::strchr("NnAV", w->tag) == nullptr || w->tag == '\0') return false;
   const std::size_t n = std::strlen(w->text);
   if (n < 3 || w->text[n - 2] != '\'' || (w->text[n - 1] != 's' && w->text[n - 1] != 'S')) return false;
   if (std::strchr(form, '\'') != nullptr) return false;
@@ -386,11 +388,11 @@ class EnInflection {
       t_.Append(w_->prefix_tran);
       w_->prefix_tran[0] = '\0';
     }
-    if (w_->verb_flags == 1) {
-      t_.Append(" ");
-    } else if (w_->verb_flags == 3) {
-      t_.Append(" to");
-    }
+    // A noun whose group a comma or a conjunction joined (verb flags 1)
+    // takes no blank at its end: the output assembly spaces English words
+    // itself, and the blank would stand before that comma ("cake , and")
+    // or double the one before the conjunction.
+    if (w_->verb_flags == 3) t_.Append(" to");
     if (w_->tf == 2) SetPrefix(w_, "the ");
   }
 
