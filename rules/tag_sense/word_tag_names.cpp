@@ -182,16 +182,22 @@ ActionResult NounBeforeCombination(RuleMatch& m) {
   return ToStart(m);
 }
 
+// Words in capitals between commas are read as unknown names, except a
+// word the lookup found (status 2 and above): it keeps its reading, as a
+// name in capitals does before a combination ("REPRODUCTION, DATA").
 ActionResult CapitalsBetweenCommas(RuleMatch& m) {
   MatchRoles r(m);
   Word w = r.W(r.s + 1);
   if (Upper(w) && Upper(r.P) && Lacks(w, c::kName) && Lacks(w, c::kTime) && Lacks(w, c::kRegion) &&
       Lacks(w, c::kCountry)) {
-    r.P->tag = kUnknown;
-    w->tag = kUnknown;
-    r.P->status = 0;
-    w->status = 0;
-    r.Rebuild();
+    bool changed = false;
+    for (Word x : {r.P, w}) {
+      if (x->status >= 2) continue;
+      x->tag = kUnknown;
+      x->status = 0;
+      changed = true;
+    }
+    if (changed) r.Rebuild();
   }
   return ToEnd(m);
 }

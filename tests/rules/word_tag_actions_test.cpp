@@ -176,7 +176,9 @@ const ActionCase kCases[] = {
     {91, "dog/N walk/Z,rN park/N,rN today/D,rD", 1, S, "2.tag=V 4.tag=D"},
     {91, "the/T dog/N,rN barks/V,rV loud/Z,rN now/D", 1, S, "3.tag=N 4.tag=V"},
     {92, "}/} ,/, {/{", 1, S, "2.tag=& s=2"},
-    {93, ",/, Paris/N London/N,S3 ,/,", 1, S, "2.tag=\211 3.tag=\211 3.S=0 s=4"},
+    {93, ",/, Paris/N London/N,S1 ,/,", 1, S, "2.tag=\211 3.tag=\211 3.S=0 s=4"},
+    // A word the lookup found keeps its reading; the other is still marked.
+    {93, ",/, Paris/N London/N,S3 ,/,", 1, S, "2.tag=\211 3.tag=N 3.S=3 s=4"},
     {93, ",/, Paris/N,+country London/N ,/,", 1, S, "2.tag=N"},
     {97, "fond/A,E8.12 of/P going/G", 1, S, "3.tag=V 2.tag=b s=3"},
     {99, "The/T dog/Z and/C Run/V", 0, S, "4.tag=\211 s=4"},
