@@ -113,6 +113,24 @@ bool LacksTypedPossessive(const in_word* w, const char* form) {
   return next == nullptr || next->text[0] != '\0';
 }
 
+// A phrase merged from several typed words whose own letter is no noun's
+// ("at home", an adverb): read as a noun by the rules, it takes no plural.
+bool IsNonNounPhrase(const in_word* w) {
+  return std::strchr(w->text, ' ') != nullptr && w->egram_code != 0 &&
+         std::strchr("NnZz", w->egram_code) == nullptr;
+}
+
+// A form of be or have (its own letter X or Y: is, are, was, were, has,
+// had): the rules may read it as a verb, but it is inflected already and
+// has no regular forms ("wases", "hases").
+bool IsBeOrHaveForm(const in_word* w) { return w->egram_code == 'X' || w->egram_code == 'Y'; }
+
+// Whether the typed text is the form after the marker of the translation
+// ("men" of "man3men"); out receives that form.
+bool TypedAsMarkerForm(const in_word* w, const Form& t, char marker, Form* out) {
+  return w->text[0] != '\0' && MarkerForm(t, marker, out) && SameIgnoringCase(out->t, w->text);
+}
+
 }  // namespace
 
 bool CEnGener::IsTypedIngForm(const in_word* w) {
@@ -200,19 +218,16 @@ class EnInflection {
 
  private:
   // The tail of a verb (from the first blank) or of a noun ("of ...",
-  // "in ...") is set aside, so that only the first word is inflected. A
-  // noun whose whole plural follows its marker ("analysis of
-  // variance3analyses of variance") keeps its tail: the marker's form is
-  // the whole plural.
+  // "in ...") is set aside, so that only the first word is inflected.
   void HoldTail() {
-    if (char* blank = std::strchr(t_.t, ' ')) {
-      const bool noun = w_->egram_code == 'N' || w_->egram_code == 'n';
-      if (w_->egram_code == 'V' ||
-          (noun && qx::gener::BeginsNounTail(blank + 1) && std::strchr(blank, '3') == nullptr)) {
-        qx::CopyText(tail_, blank);
-        *blank = '\0';
-        held_ = true;
-      }
+    const bool noun = w_->egram_code == 'N' || w_->egram_code == 'n';
+    char* blank = w_->egram_code == 'V' ? std::strchr(t_.t, ' ')
+                  : noun                ? qx::gener::NounTailBlank(t_.t)
+                                        : nullptr;
+    if (blank != nullptr) {
+      qx::CopyText(tail_, blank);
+      *blank = '\0';
+      held_ = true;
     }
   }
 
@@ -367,9 +382,12 @@ class EnInflection {
     if (CEnGener::IsGerundOfVerb(w_, t_.t)) IngForm();
     // An -ing form typed so was typed singular: a plural of the rules'
     // agreement ("the children are playing") would not be the typed word.
-    const bool keeps_singular = CEnGener::IsTypedIngForm(w_) || Bit(r_.w[8], 24) || Bit(r_.w[9], 0) ||
-                                w_->mark == '=' || Bit(e_.w[4], 11) || Bit(e_.w[1], 17) || Bit(r_.w[1], 6) ||
-                                Bit(e_.w[8], 31) || Bit(e_.w[1], 6) || Bit(r_.w[7], 21);
+    // A noun that is only plural ("the Alps", code P) is written as its
+    // translation stands.
+    const bool keeps_singular = CEnGener::IsTypedIngForm(w_) || IsNonNounPhrase(w_) || Bit(e_.w[9], 0) ||
+                                Bit(r_.w[8], 24) || Bit(r_.w[9], 0) || w_->mark == '=' || Bit(e_.w[4], 11) ||
+                                Bit(e_.w[1], 17) || Bit(r_.w[1], 6) || Bit(e_.w[8], 31) || Bit(e_.w[1], 6) ||
+                                Bit(r_.w[7], 21);
     if ((w_->number == 1 || Bit(e_.w[1], 7)) && !keeps_singular) {
       if (MarkerForm(t_, '3', &f_)) {
         t_ = f_;
@@ -395,7 +413,7 @@ class EnInflection {
   }
 
   void Verb() {
-    if (IsOrdinaryWord(w_) && w_->prev_tag == 'X') return;
+    if ((IsOrdinaryWord(w_) && w_->prev_tag == 'X') || IsBeOrHaveForm(w_)) return;
     const bool present_third = w_->tense == 0 && w_->number == 0 && w_->person == 3 && w_->tf == 0;
     if (w_->tag == 'V') {
       FiniteVerb(present_third);
@@ -439,6 +457,12 @@ class EnInflection {
       t_ = base;
       t_.Chop(1);
     } else if (present_third && w_->rule_flags[10] != 1) {
+      // A word typed as the form after its marker is that form already
+      // ("men" of "man3men" read as a verb is no "mans").
+      if (TypedAsMarkerForm(w_, t_, '3', &f_)) {
+        t_ = f_;
+        return;
+      }
       t_ = base;
       if (!t_.EndsWith("is")) SEnding("aueo");
     } else if ((w_->tense == 1 || w_->rule_flags[10] == 1) && w_->hash_num != -1) {
