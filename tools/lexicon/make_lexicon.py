@@ -577,6 +577,7 @@ class Lexicon:
         self.senses = senses or {}  # hand-made letters and class bits per headword
         self.readings = collections.defaultdict(list)  # headword -> [Reading]
         self.proper = set()
+        self.plural_names = set()  # names that English treats as plural
         self.forms = {}  # generator articles: (headword, letter) -> text
         self.comb_forms = {}  # noun combination -> its translation with its plural
 
@@ -822,6 +823,8 @@ class Lexicon:
         extra = ""
         if head in self.proper and primary == "N":
             extra = "N"  # name: the finder writes it with a capital
+        if head in self.plural_names and primary == "N":
+            extra += "P"  # plural: "the Alps are"
         code = encode_code(bits, primary, extra)
         base = self.base_of(primary, readings, head)
         # A combination names its base form (itself, for a singular), which
@@ -989,6 +992,7 @@ def main():
                                read_kept_out(os.path.join(HERE, "kept_out.txt")))
     lex = Lexicon(wn, classes, read_irregular(os.path.join(HERE, "irregular_verbs.txt")), closed, senses,
                   kept_out)
+    lex.plural_names = {" ".join(words) for words in read_kept_out(os.path.join(HERE, "plural_names.txt"))}
     lex.build()
     n, _ = write_source(os.path.join(args.out, "basedeen.txt"), lex.articles())
     m, _ = write_source(os.path.join(args.out, "baseen.txt"), lex.form_articles())
