@@ -255,7 +255,16 @@ TEST_F(GeneratorTest, ArticleTakesTheSoundOfTheNextWord) {
     const char* article;
     const char* next;
     const char* expected;
-  } cases[] = {{"a", "apple", "an"}, {"a", "pear", "a"}, {"an", "Orange", "an"}, {"the", "apple", "the"}};
+  } cases[] = {{"a", "apple", "an"},
+               {"a", "pear", "a"},
+               {"an", "Orange", "an"},
+               {"the", "apple", "the"},
+               // "one" and "once" begin with the sound of a w.
+               {"an", "one", "a"},
+               {"a", "One", "a"},
+               {"a", "once", "a"},
+               {"a", "one-way", "a"},
+               {"a", "onerous", "an"}};
   for (const auto& c : cases) {
     Open();
     in_word* t = Add('T', c.article);

@@ -7,6 +7,7 @@
 // there, then written back into the word's own translation buffer.
 #include <cctype>
 #include <cstring>
+#include <initializer_list>
 
 #include "kernel/byte_class.h"
 #include "kernel/charclass.h"
@@ -111,6 +112,18 @@ bool LacksTypedPossessive(const in_word* w, const char* form) {
   if (std::strchr(form, '\'') != nullptr) return false;
   const in_word* next = NextInQueue(w);
   return next == nullptr || next->text[0] != '\0';
+}
+
+// "one" and "once" begin with the sound of a w, not of a vowel: "a one",
+// "a once famous".
+bool BeginsWithW(const char* text) {
+  for (const char* word : {"one", "once"}) {
+    const size_t n = std::strlen(word);
+    if (qx::text::ascii_tolower(static_cast<uchar>(text[0])) == word[0] &&
+        std::strncmp(text + 1, word + 1, n - 1) == 0 && (text[n] == '\0' || text[n] == ' ' || text[n] == '-'))
+      return true;
+  }
+  return false;
 }
 
 // A phrase merged from several typed words whose own letter is no noun's
@@ -305,7 +318,10 @@ class EnInflection {
     if (t_.t[0] == 't') return;
     in_word* next = NextWrittenWord(w_);
     const char* next_tran = next != nullptr ? WrittenText(next) : "";
-    t_.Set(next_tran[0] != '\0' && std::strchr("aeiouAEIOU", next_tran[0]) != nullptr ? "an" : "a");
+    t_.Set(next_tran[0] != '\0' && std::strchr("aeiouAEIOU", next_tran[0]) != nullptr &&
+                   !BeginsWithW(next_tran)
+               ? "an"
+               : "a");
     w_->tag = ' ';
     if (next != nullptr) next->number = 0;
   }
