@@ -121,7 +121,9 @@ void SetEgramNoun(in_word* w, int letter, const GRAM_RECORD& r) {
   SetFirstLetterCase(w, proper);
   if (Bit(r.w[8], 31)) w->number = 0;
   if (proper) {
-    w->number = 0;
+    // A name is singular unless its code marks it plural ("the Alps",
+    // "the Philippines").
+    w->number = plur ? 1 : 0;
   } else if (EndsWith(w, "is") || EndsWith(w, "us") || EndsWith(w, "ss")) {
     w->number = 0;
   } else if (EndsWith(w, "'s")) {

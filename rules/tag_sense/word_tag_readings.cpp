@@ -73,7 +73,9 @@ ActionResult WordAfterOpener(RuleMatch& m) {
 }
 
 // A numeral or article before a noun: a verb after "one", "a" before a
-// singular.
+// singular. A plural noun that the search finds after the numeral stays a
+// noun ("two dogs", "three cars"): read as a verb it would lose the number
+// that was typed ("two dog").
 ActionResult VerbAfterNumeral(RuleMatch& m) {
   MatchRoles r(m);
   bool plural = false;
@@ -87,7 +89,8 @@ ActionResult VerbAfterNumeral(RuleMatch& m) {
       if (TranHas(r.F1, 'N')) SetTag(r.F1, 'V');
     }
   }
-  if ((TextIs(r.F, "one") || TagIn(r.F, "I")) && (TagIn(r.F1, "Z") || TranHas(r.F1, 'N'))) SetTag(r.F1, 'V');
+  if (!plural && (TextIs(r.F, "one") || TagIn(r.F, "I")) && (TagIn(r.F1, "Z") || TranHas(r.F1, 'N')))
+    SetTag(r.F1, 'V');
   if (TagIn(r.F, "H") && !plural) SetTag(r.F, 'I');
   r.RebuildLast();
   return ToEnd(m);

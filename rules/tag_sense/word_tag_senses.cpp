@@ -2,6 +2,8 @@
 // and rule flags to a word's reading: homonyms before their context word,
 // adjective-noun senses, fixed readings, the marks of living beings and
 // places that the yes/no answers read, and the word a question asks about.
+#include <cctype>
+#include <cstring>
 #include <initializer_list>
 
 #include "kernel/word.h"
@@ -101,11 +103,32 @@ ActionResult WordAskedAbout(RuleMatch& m) {
   return ToStart(m);
 }
 
-// Adjective or noun before a noun: number, streams and passes, tastes.
+// A word typed as the irregular plural that its translation carries after
+// the plural marker ("men" of "man3men", "fishermen").
+bool TypedMarkerPlural(const in_word* w) {
+  const char* marker = w->tran != nullptr ? std::strchr(w->tran, '3') : nullptr;
+  if (marker == nullptr || w->text[0] == '\0') return false;
+  const char* form = marker + 1;
+  const std::size_t n = std::strcspn(form, "0123456789/");
+  if (n != std::strlen(w->text)) return false;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (std::tolower(static_cast<unsigned char>(form[i])) !=
+        std::tolower(static_cast<unsigned char>(w->text[i])))
+      return false;
+  }
+  return true;
+}
+
+// Adjective or noun before a noun: number, streams and passes, tastes. The
+// number is read from an -s ending, and an irregular plural as typed keeps
+// its own ("old men", "local fishermen").
 ActionResult AdjectiveBeforeNoun(RuleMatch& m) {
   MatchRoles r(m);
   kit::FinalRebuild rebuild(r, {r.F, r.L});
-  r.L->number = Ends(r.L, "s") && Lacks(r.L, c::kSingular) && Lacks(r.L, gram::kSingularInS) ? 1 : 0;
+  r.L->number =
+      (Ends(r.L, "s") && Lacks(r.L, c::kSingular) && Lacks(r.L, gram::kSingularInS)) || TypedMarkerPlural(r.L)
+          ? 1
+          : 0;
   if (Has(r.F, c::kMountain) && TextIn(r.L, {"stream", "streams"})) {
     SetTag(r.F, 'A');
     SetTag(r.L, 'N');

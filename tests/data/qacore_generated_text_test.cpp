@@ -278,6 +278,45 @@ TEST(QacoreGeneratedText, AnSFormOfANounVerbKeepsItsNumber) {
   EXPECT_EQ(GeneratedLines(kLines), ExpectedLines(kLines));
 }
 
+TEST(QacoreGeneratedText, TheNumberOfTheTypedWordsIsKept) {
+  const GeneratedLine kLines[] = {
+      // A word combination takes its number from its own article, not from
+      // the end of its first word ("tennis", "business", "bus", "gas",
+      // "news") nor from the first word's code ("fifty").
+      {"The business cards are ready.", "The business cards are ready."},
+      {"The tennis courts are wet.", "The tennis courts are wet."},
+      {"The dress codes are strict.", "The dress codes are strict."},
+      {"Two bus drivers came.", "Two bus drivers came."},
+      {"The gas station is closed.", "The gas station is closed."},
+      {"The news report is short.", "The news report is short."},
+      {"He owns fifty percent of the shares.", "He owns fifty percent of the shares."},
+      {"The ace of spades is high.", "The ace of spades is high."},
+      // A plural noun after a numeral stays a plural noun.
+      {"I saw two dogs.", "I saw two dogs."},
+      {"We have three cars.", "We have three cars."},
+      {"I bought two ice creams.", "I bought two ice creams."},
+      {"She has two cats and a dog.", "She has two cats and a dog."},
+      // An irregular plural after an adjective keeps its number.
+      {"The local fishermen came.", "The local fishermen came."},
+      {"Two old men came.", "Two old men came."},
+      // Names that are plural keep their verb.
+      {"The Alps are high.", "The Alps are high."},
+      {"The Himalayas are high.", "The Himalayas are high."},
+      {"The Andes are long.", "The Andes are long."},
+      {"The Philippines are islands.", "The Philippines are islands."},
+      {"The Canary Islands are warm.", "The Canary Islands are warm."},
+      {"Creative Commons is a licence.", "Creative Commons is a licence."},
+      // An adverbial phrase read as a noun takes no plural.
+      {"Were they at home?", "Were they at home?"},
+      // "one" begins with the sound of a w.
+      {"He is a once famous actor.", "He is a once famous actor."},
+      // A form of be or have read as a verb takes no ending.
+      {"Isaac Newton was a scientist.", "Isaac Newton was a scientist."},
+      {"Albert Einstein was a physicist.", "Albert Einstein was a physicist."},
+  };
+  EXPECT_EQ(GeneratedLines(kLines), ExpectedLines(kLines));
+}
+
 TEST(QacoreGeneratedText, AnIngFormThatTheSpellingRulesWouldMissComesFromTheFormList) {
   // The regular spelling would double the last consonant of an unstressed
   // syllable (offerring, visitting), not double that of a stressed one

@@ -63,6 +63,34 @@ TEST_F(FinderTest, LongestCombinationWins) {
 // A first word that is no word of its own opens its combinations through a
 // combination-only entry; without a match it is a word that no dictionary
 // holds, tagged as such and not with the entry's ':'.
+TEST_F(FinderTest, AGroupTakesItsNumberFromItsOwnArticle) {
+  // Not from the end of its first word ("tennis", "gas") nor from the
+  // first word's code ("fifty" is plural).
+  Open(
+      {"tennis*N[]Ntennis\n"
+       "tennis court*N[]Ntennis court\n"
+       "tennis courts*n[]Ntennis court\n"
+       "gas*N[]Ngas\n"
+       "gas station*N[]Ngas station\n"
+       "gas stations*n[]Ngas station\n"
+       "fifty*I[P]Ififty\n"
+       "fifty percent*N[]Nfifty percent\n"
+       "wait*V[]Vwait\n"});
+  const struct {
+    std::vector<std::string> words;
+    uint8_t number;
+  } kCases[] = {
+      {{"tennis", "courts", "wait"}, 1}, {{"tennis", "court", "wait"}, 0},  {{"gas", "stations", "wait"}, 1},
+      {{"gas", "station", "wait"}, 0},   {{"fifty", "percent", "wait"}, 0},
+  };
+  for (const auto& c : kCases) {
+    Sentence(c.words);
+    Lookup();
+    ASSERT_EQ(Words().size(), 2u) << c.words[0];
+    EXPECT_EQ(Word(0)->number, c.number) << Word(0)->text;
+  }
+}
+
 TEST_F(FinderTest, CombinationOnlyEntryOpensItsCombinationsAndLeavesNoTag) {
   Open(
       {"facto*D[]Dfacto\nipso*:\nipso facto*D[]Dipso facto\\ipso facto\\\nllano*:\n"

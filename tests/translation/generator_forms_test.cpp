@@ -29,6 +29,12 @@ void Plural(in_word* w) { w->number = 1; }
 void ThirdPerson(in_word* w) { w->person = 3; }
 void Past(in_word* w) { w->tense = 1; }
 void FirstPerson(in_word* w) { w->person = 1; }
+// A word typed as text whose own article has the letter.
+void Typed(in_word* w, const char* text, char letter) {
+  std::strcpy(w->text, text);
+  w->egram_code = static_cast<uint8_t>(letter);
+  w->person = 3;
+}
 
 const FormCase kForms[] = {
     // Nouns: the plural from the rules or from marker 3.
@@ -57,6 +63,23 @@ const FormCase kForms[] = {
     {"blank not a tail", 'N', "ice cream", "ice creams", Plural},
     {"whole plural from marker", 'N', "man of letters3men of letters", "men of letters", Plural},
     {"singular with a whole plural", 'N', "man of letters3men of letters", "man of letters", None},
+    // A phrase of an adverb's letter read as a noun, and a noun that is only
+    // plural, take no plural ending.
+    {"adverbial phrase", 'N', "at home", "at home",
+     [](in_word* w) {
+       Plural(w);
+       Typed(w, "at home", 'D');
+     }},
+    {"noun phrase", 'N', "ice cream", "ice creams",
+     [](in_word* w) {
+       Plural(w);
+       Typed(w, "ice cream", 'N');
+     }},
+    {"plural only", 'N', "the alps", "the alps",
+     [](in_word* w) {
+       Plural(w);
+       SetBit(&w->egram, 9, 0);
+     }},
     {"noun then to", 'N', "way", "way to", [](in_word* w) { w->verb_flags = 3; }},
     // A noun whose group a comma or a conjunction joined takes no blank at
     // its end, which would stand before the comma.
@@ -68,6 +91,13 @@ const FormCase kForms[] = {
     {"buys", 'V', "buy", "buys", ThirdPerson},
     {"fixes", 'V', "fix", "fixes", ThirdPerson},
     {"is stays", 'V', "is", "is", ThirdPerson},
+    // A typed form that is inflected already takes no regular ending: a
+    // form of be or have, an irregular plural read as a verb.
+    {"was read as a verb", 'V', "was", "was", [](in_word* w) { Typed(w, "was", 'X'); }},
+    {"are read as a verb", 'V', "are", "are", [](in_word* w) { Typed(w, "are", 'X'); }},
+    {"has read as a verb", 'V', "has", "has", [](in_word* w) { Typed(w, "has", 'Y'); }},
+    {"men read as a verb", 'V', "man3men", "men", [](in_word* w) { Typed(w, "men", 'N'); }},
+    {"a typed base still takes its ending", 'V', "work", "works", [](in_word* w) { Typed(w, "work", 'Z'); }},
     {"base for the first person", 'V', "go2went3goes", "go", FirstPerson},
     {"went from marker 2", 'V', "go2went3goes4going", "went", Past},
     {"stopped", 'V', "stop", "stopped", Past},
@@ -227,7 +257,16 @@ TEST_F(GeneratorTest, ArticleTakesTheSoundOfTheNextWord) {
     const char* article;
     const char* next;
     const char* expected;
-  } cases[] = {{"a", "apple", "an"}, {"a", "pear", "a"}, {"an", "Orange", "an"}, {"the", "apple", "the"}};
+  } cases[] = {{"a", "apple", "an"},
+               {"a", "pear", "a"},
+               {"an", "Orange", "an"},
+               {"the", "apple", "the"},
+               // "one" and "once" begin with the sound of a w.
+               {"an", "one", "a"},
+               {"a", "One", "a"},
+               {"a", "once", "a"},
+               {"a", "one-way", "a"},
+               {"a", "onerous", "an"}};
   for (const auto& c : cases) {
     Open();
     in_word* t = Add('T', c.article);
@@ -361,6 +400,27 @@ TEST(GeneratorTables, EverySpellingTableIsComplete) {
   EXPECT_EQ(qx::gener::NounTailWords().size(), 5u);
   for (const char* word : qx::gener::NounTailWords()) EXPECT_EQ(word[std::strlen(word) - 1], ' ');
   EXPECT_EQ(qx::gener::PluralPronouns().size(), 3u);
+}
+
+// The tail of a noun that the word forms and the form lookup set aside.
+TEST(GeneratorTables, NounTailBlank) {
+  const struct {
+    const char* text;
+    int blank;  // -1: no tail
+  } kCases[] = {
+      {"piece of cake", 5},
+      {"son in law", 3},
+      {"ice cream", -1},
+      {"cake", -1},
+      // The whole plural follows the marker: the translation has no tail.
+      {"man of letters3men of letters", -1},
+  };
+  for (const auto& c : kCases) {
+    char text[64];
+    std::strcpy(text, c.text);
+    char* blank = qx::gener::NounTailBlank(text);
+    EXPECT_EQ(blank == nullptr ? -1 : static_cast<int>(blank - text), c.blank) << c.text;
+  }
 }
 
 }  // namespace

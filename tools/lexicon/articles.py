@@ -23,8 +23,9 @@ VARIANT_LETTER = {"n": "N", "z": "V", "v": "V", "e": "V", "u": "V", "h": "V", "d
 class ArticleWriter:
     """Writes the articles of a Lexicon's readings and hand-made words."""
 
-    def __init__(self, lexicon):
+    def __init__(self, lexicon, plural_names=frozenset()):
         self.closed = lexicon.closed
+        self.plural_names = plural_names  # names that English treats as plural
         self.senses = lexicon.senses
         self.readings = lexicon.readings
         self.proper = lexicon.proper
@@ -92,6 +93,8 @@ class ArticleWriter:
         extra = ""
         if head in self.proper and primary == "N":
             extra = "N"  # name: the finder writes it with a capital
+        if head in self.plural_names and primary == "N":
+            extra += "P"  # plural: "the Alps are"
         code = gramcodes.encode_code(bits, primary, extra)
         base = self.base_of(primary, readings, head)
         # A combination names its base form (itself, for a singular), which

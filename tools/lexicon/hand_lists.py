@@ -90,3 +90,8 @@ def kept_out_sequences(name="kept_out.txt"):
     """Word sequences that no combination may hold: a set of tuples of
     words."""
     return {tuple(row.fields[0].split("_")) for row in rows(name)}
+
+
+def plural_names(name="plural_names.txt"):
+    """The names that English treats as plural: a set of headwords."""
+    return {row.fields[0].replace("_", " ") for row in rows(name)}

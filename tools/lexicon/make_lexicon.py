@@ -63,7 +63,7 @@ def main():
     kept_out = kept_out_lemmas(wn, phrasal, pairs, closed, senses, hand_lists.kept_out_sequences())
     lex = Lexicon(wn, Classes(wn), Inflector(wn, hand_lists.irregular_verbs()), closed, senses, kept_out)
     lex.build()
-    writer = ArticleWriter(lex)
+    writer = ArticleWriter(lex, hand_lists.plural_names())
     n, _ = write_source(os.path.join(args.out, "basedeen.txt"), writer.articles())
     m, _ = write_source(os.path.join(args.out, "baseen.txt"), writer.form_articles())
     update_legend(os.path.join(args.out, "TAGS.md"))

@@ -65,6 +65,29 @@ uint8_t NextPart(const char** pp, char* part, size_t size, bool* key_here) {
   return letter;
 }
 
+// The number bits of a grammar code: singular (w1 bit 6), plural (w1 bit 7),
+// singular only (w8 bit 31) and plural only (w9 bit 0).
+void ClearNumberBits(in_word* w) {
+  w->egram.w[1] &= ~((1u << 6) | (1u << 7));
+  w->egram.w[8] &= ~(1u << 31);
+  w->egram.w[9] &= ~1u;
+  w->number = 0;
+}
+
+// A noun group's number is that of its own article: the plural article
+// ('n', "tennis courts", "bus drivers") or a plural code makes it plural,
+// the singular one ("gas station", "news report") singular, whatever the
+// end of its first word says ("tennis", "gas"). A name keeps the number the
+// article reading gave it.
+void SetGroupNumber(in_word* w, uint8_t letter) {
+  if ((letter != 'N' && letter != 'n') || ((w->egram.w[4] >> 11) & 1u) != 0) return;
+  if (letter == 'n' || ((w->egram.w[1] >> 7) & 1u) != 0 || (w->egram.w[9] & 1u) != 0) {
+    w->number = 1;
+  } else {
+    w->number = 0;
+  }
+}
+
 // Frees a key word that the group did not place.
 void ReleaseKeyWord(in_word* k) {
   if (k == nullptr) return;
@@ -159,7 +182,11 @@ void CDeFinder::MergeWcUnit(char* star, in_word* w, in_word** prev, in_word* end
   w->mark = 'w';
   w->tran_buf[0] = '\0';
   w->tran = w->tran_buf;
+  // The group's code is read over the first word's: the first word's number
+  // ("fifty" is plural, "fifty percent" is not) is no longer the group's.
+  ClearNumberBits(w);
   GetGram(star + 2, w, w->tag, 0);
+  SetGroupNumber(w, letter);
   const bool no_translate = w->mark == '=' || w->mark == '%';
   *prev = w;
   MergeInto(w, w, end, k);

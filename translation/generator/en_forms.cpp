@@ -7,6 +7,7 @@
 // there, then written back into the word's own translation buffer.
 #include <cctype>
 #include <cstring>
+#include <initializer_list>
 
 #include "kernel/byte_class.h"
 #include "kernel/charclass.h"
@@ -115,6 +116,36 @@ bool LacksTypedPossessive(const in_word* w, const char* form) {
   return next == nullptr || next->text[0] != '\0';
 }
 
+// "one" and "once" begin with the sound of a w, not of a vowel: "a one",
+// "a once famous".
+bool BeginsWithW(const char* text) {
+  for (const char* word : {"one", "once"}) {
+    const size_t n = std::strlen(word);
+    if (qx::text::ascii_tolower(static_cast<uchar>(text[0])) == word[0] &&
+        std::strncmp(text + 1, word + 1, n - 1) == 0 && (text[n] == '\0' || text[n] == ' ' || text[n] == '-'))
+      return true;
+  }
+  return false;
+}
+
+// A phrase merged from several typed words whose own letter is no noun's
+// ("at home", an adverb): read as a noun by the rules, it takes no plural.
+bool IsNonNounPhrase(const in_word* w) {
+  return std::strchr(w->text, ' ') != nullptr && w->egram_code != 0 &&
+         std::strchr("NnZz", w->egram_code) == nullptr;
+}
+
+// A form of be or have (its own letter X or Y: is, are, was, were, has,
+// had): the rules may read it as a verb, but it is inflected already and
+// has no regular forms ("wases", "hases").
+bool IsBeOrHaveForm(const in_word* w) { return w->egram_code == 'X' || w->egram_code == 'Y'; }
+
+// Whether the typed text is the form after the marker of the translation
+// ("men" of "man3men"); out receives that form.
+bool TypedAsMarkerForm(const in_word* w, const Form& t, char marker, Form* out) {
+  return w->text[0] != '\0' && MarkerForm(t, marker, out) && SameIgnoringCase(out->t, w->text);
+}
+
 }  // namespace
 
 bool CEnGener::IsTypedIngForm(const in_word* w) {
@@ -202,19 +233,16 @@ class EnInflection {
 
  private:
   // The tail of a verb (from the first blank) or of a noun ("of ...",
-  // "in ...") is set aside, so that only the first word is inflected. A
-  // noun whose whole plural follows its marker ("analysis of
-  // variance3analyses of variance") keeps its tail: the marker's form is
-  // the whole plural.
+  // "in ...") is set aside, so that only the first word is inflected.
   void HoldTail() {
-    if (char* blank = std::strchr(t_.t, ' ')) {
-      const bool noun = w_->egram_code == 'N' || w_->egram_code == 'n';
-      if (w_->egram_code == 'V' ||
-          (noun && qx::gener::BeginsNounTail(blank + 1) && std::strchr(blank, '3') == nullptr)) {
-        qx::CopyText(tail_, blank);
-        *blank = '\0';
-        held_ = true;
-      }
+    const bool noun = w_->egram_code == 'N' || w_->egram_code == 'n';
+    char* blank = w_->egram_code == 'V' ? std::strchr(t_.t, ' ')
+                  : noun                ? qx::gener::NounTailBlank(t_.t)
+                                        : nullptr;
+    if (blank != nullptr) {
+      qx::CopyText(tail_, blank);
+      *blank = '\0';
+      held_ = true;
     }
   }
 
@@ -292,7 +320,10 @@ class EnInflection {
     if (t_.t[0] == 't') return;
     in_word* next = NextWrittenWord(w_);
     const char* next_tran = next != nullptr ? WrittenText(next) : "";
-    t_.Set(next_tran[0] != '\0' && std::strchr("aeiouAEIOU", next_tran[0]) != nullptr ? "an" : "a");
+    t_.Set(next_tran[0] != '\0' && std::strchr("aeiouAEIOU", next_tran[0]) != nullptr &&
+                   !BeginsWithW(next_tran)
+               ? "an"
+               : "a");
     w_->tag = ' ';
     if (next != nullptr) next->number = 0;
   }
@@ -369,9 +400,12 @@ class EnInflection {
     if (CEnGener::IsGerundOfVerb(w_, t_.t)) IngForm();
     // An -ing form typed so was typed singular: a plural of the rules'
     // agreement ("the children are playing") would not be the typed word.
-    const bool keeps_singular = CEnGener::IsTypedIngForm(w_) || Bit(r_.w[8], 24) || Bit(r_.w[9], 0) ||
-                                w_->mark == '=' || Bit(e_.w[4], 11) || Bit(e_.w[1], 17) || Bit(r_.w[1], 6) ||
-                                Bit(e_.w[8], 31) || Bit(e_.w[1], 6) || Bit(r_.w[7], 21);
+    // A noun that is only plural ("the Alps", code P) is written as its
+    // translation stands.
+    const bool keeps_singular = CEnGener::IsTypedIngForm(w_) || IsNonNounPhrase(w_) || Bit(e_.w[9], 0) ||
+                                Bit(r_.w[8], 24) || Bit(r_.w[9], 0) || w_->mark == '=' || Bit(e_.w[4], 11) ||
+                                Bit(e_.w[1], 17) || Bit(r_.w[1], 6) || Bit(e_.w[8], 31) || Bit(e_.w[1], 6) ||
+                                Bit(r_.w[7], 21);
     if ((w_->number == 1 || Bit(e_.w[1], 7)) && !keeps_singular) {
       if (MarkerForm(t_, '3', &f_)) {
         t_ = f_;
@@ -397,7 +431,7 @@ class EnInflection {
   }
 
   void Verb() {
-    if (IsOrdinaryWord(w_) && w_->prev_tag == 'X') return;
+    if ((IsOrdinaryWord(w_) && w_->prev_tag == 'X') || IsBeOrHaveForm(w_)) return;
     const bool present_third = w_->tense == 0 && w_->number == 0 && w_->person == 3 && w_->tf == 0;
     if (w_->tag == 'V') {
       FiniteVerb(present_third);
@@ -441,6 +475,12 @@ class EnInflection {
       t_ = base;
       t_.Chop(1);
     } else if (present_third && w_->rule_flags[10] != 1) {
+      // A word typed as the form after its marker is that form already
+      // ("men" of "man3men" read as a verb is no "mans").
+      if (TypedAsMarkerForm(w_, t_, '3', &f_)) {
+        t_ = f_;
+        return;
+      }
       t_ = base;
       if (!t_.EndsWith("is")) SEnding("aueo");
     } else if ((w_->tense == 1 || w_->rule_flags[10] == 1) && w_->hash_num != -1) {

@@ -29,4 +29,10 @@ bool BeginsNounTail(const char* text) {
   return false;
 }
 
+char* NounTailBlank(char* text) {
+  char* blank = std::strchr(text, ' ');
+  if (blank == nullptr || !BeginsNounTail(blank + 1) || std::strchr(blank, '3') != nullptr) return nullptr;
+  return blank;
+}
+
 }  // namespace qx::gener

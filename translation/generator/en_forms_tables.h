@@ -18,6 +18,11 @@ std::span<const char* const> NoDoublingDigraphs();
 std::span<const char* const> NounTailWords();
 // Whether text begins with one of those words.
 bool BeginsNounTail(const char* text);
+// The blank before a noun translation's tail ("piece| of cake"), or NULL:
+// its first blank, when a tail word follows it and no plural marker comes
+// after it. A translation whose whole plural follows its marker ("man of
+// letters3men of letters") has no tail: the marker's form is the plural.
+char* NounTailBlank(char* text);
 // Pronouns that take the plural.
 std::span<const char* const> PluralPronouns();
 

@@ -494,16 +494,18 @@ short CEnGener::ChooseByGramCode(in_word* w, in_word* cur, short no_match, short
   if (!further || cur->hash_num == 126) return 0;
 
   // A noun's tail ("of ...") or a verb's (from the first blank) is set
-  // aside; the word before it is the key of the form dictionaries.
+  // aside, as the word forms set it aside; the word before it is the key of
+  // the form dictionaries.
   char tail[kTranSize];
   tail[0] = '\0';
   bool held = false;
-  if (char* blank = std::strchr(cur->tran, ' ')) {
-    if (letter == 'V' || ((letter == 'N' || letter == 'n') && qx::gener::BeginsNounTail(blank + 1))) {
-      qx::CopyText(tail, blank);
-      *blank = '\0';
-      held = true;
-    }
+  char* blank = letter == 'V'                    ? std::strchr(cur->tran, ' ')
+                : letter == 'N' || letter == 'n' ? qx::gener::NounTailBlank(cur->tran)
+                                                 : nullptr;
+  if (blank != nullptr) {
+    qx::CopyText(tail, blank);
+    *blank = '\0';
+    held = true;
   }
   const char* key = cur->tran;
   if (!held && letter == 'N') {

@@ -316,10 +316,16 @@ RuleNext GerundAfterGerundTakingWord(Roles& a) {
   return a.ToE();
 }
 
+// A noun whose lookup read it singular or plural keeps that number: an
+// English noun does not take the number of the noun or pronoun before it
+// ("the list of files", "two brothers and one sister"). Only the number of
+// a form that may be either (number 2) is taken from there.
+bool KeepsOwnNumber(const in_word* w) { return w->tag == 'N' && w->number < 2; }
+
 RuleNext PluralFromFirst(Roles& a) {
   in_word* F = a.F;
   in_word* L = a.L;
-  if (F->number == 1) {
+  if (F->number == 1 && !KeepsOwnNumber(L)) {
     L->number = 1;
     a.Rebuild();
   }
@@ -415,7 +421,7 @@ RuleNext ComparativeMoreMost(Roles& a) {
 RuleNext SingularFromFirst(Roles& a) {
   in_word* F = a.F;
   in_word* L = a.L;
-  if (F->number == 0) {
+  if (F->number == 0 && !KeepsOwnNumber(L)) {
     L->number = 0;
     a.Rebuild();
   }
