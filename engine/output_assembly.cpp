@@ -171,13 +171,16 @@ void CapitaliseTranslation(in_word* r, const in_word* prev, char* tran, short ca
   }
 }
 
+// A word that stayed untranslated is written in its source form.
+bool Untranslated(const in_word* r, const char* tran, const ENGINE_SETTINGS& s) {
+  return r->status < 2 || (tran[0] != '\0' && qx_codr_is_spec_char(Byte(tran), s.language_pair));
+}
+
 // The word itself: its source form when it stayed untranslated, else its
 // translation behind the prefix's. True when the word counts as unknown.
 bool AddWord(Appender& output, const in_word* r, const in_word* prev, const char* tran,
              const ENGINE_SETTINGS& s) {
-  const bool untranslated =
-      r->status < 2 || (tran[0] != '\0' && qx_codr_is_spec_char(Byte(tran), s.language_pair));
-  if (untranslated) {
+  if (Untranslated(r, tran, s)) {
     if (r->spacing == 0) output.Add(' ');
     if (r->prefix_tran[0] != '\0') {
       output.Add(r->tag == '#' && std::strchr(r->prefix_tran, '-') != nullptr ? r->prefix_tran : r->prefix);
@@ -253,6 +256,10 @@ void CEngine::AssembleOutput(QUE_HEAD* queue, char* out, short mode, size_t size
     } else {
       char* tran = r->tran != nullptr ? r->tran : r->tran_buf;
       CapitaliseTranslation(r, prev, tran, capitals, &first_word_pending);
+      // A word written as it was typed shows its own capitals, so it uses
+      // up the sentence's: "Zorbo is here." does not pass the capital of an
+      // unknown first word on to "is".
+      if (r->text[0] != '\0' && Untranslated(r, tran, s)) first_word_pending = false;
       if (AddWord(output, r, prev, tran, s)) {
         settings->run_counters.unknown_words = qx::CountedUp(settings->run_counters.unknown_words, 1);
         unknown_flag = 1;

@@ -223,8 +223,10 @@ TEST(QacoreGeneratedText, PhrasesOfTheLexiconComeBackAsTyped) {
 TEST(QacoreGeneratedText, MergedWordsKeepTheCapitalsAndPunctuationTyped) {
   // No blank before a comma or a closing bracket after a merged word or a
   // noun that the comma joins to what follows, none doubled before a
-  // conjunction, no capital spilt onto the word after a merged word, and a
-  // name of two words typed in small letters stays so.
+  // conjunction, no capital spilt onto the word after a merged word or
+  // after a first word that no dictionary holds (written as typed, it keeps
+  // its own capitals), and a name of two words typed in small letters stays
+  // so.
   const GeneratedLine kLines[] = {
       {"Good night, Anna.", "Good night, Anna."},
       {"Hello, ice cream, and cake.", "Hello, ice cream, and cake."},
@@ -236,6 +238,15 @@ TEST(QacoreGeneratedText, MergedWordsKeepTheCapitalsAndPunctuationTyped) {
        "You may offer such warranty or additional liability."},
       {"Thank you very much.", "Thank you very much."},
       {"Where is the united kingdom?", "Where is the united kingdom?"},
+      {"Zorbo is here.", "Zorbo is here."},
+      {"Zorbo runs fast.", "Zorbo runs fast."},
+      {"Zorbo's here.", "Zorbo's here."},
+      {"ZORBO is here.", "ZORBO is here."},
+      {"42 Zorbo is here.", "42 Zorbo is here."},
+      {"\"Zorbo\" is here.", "\"Zorbo\" is here."},
+      {"Zorbo, my friend, is here.", "Zorbo, my friend, is here."},
+      {"Frobnitz ice cream is good.", "Frobnitz ice cream is good."},
+      {"Anna is here.", "Anna is here."},
   };
   EXPECT_EQ(GeneratedLines(kLines), ExpectedLines(kLines));
 }
