@@ -42,7 +42,9 @@ for text in licence words; do
       echo "$name: SAME ($(wc -c <"$work/new/out.txt") bytes of output)"
     else
       echo "$name: DIFFERENT"
-      diff -r "$work/ref" "$work/new" | head -20
+      # The first lines of the difference; the rest of diff's output is
+      # dropped without ending the script (head closes the pipe early).
+      diff -r "$work/ref" "$work/new" | head -20 || true
       failed=1
     fi
   done
