@@ -18,7 +18,8 @@ bool OneOf(uint8_t c, const char* set) { return c != 0 && std::strchr(set, c) !=
 
 char* CDeFinder::MorphAnalys(char* key, short n, in_word* w, void*) {
   // A "zu" infinitive behind a listed prefix: "zu" becomes a word of its own.
-  if (w->status == 0) {
+  // A key without "zu" cannot be one, and the list is not searched for it.
+  if (w->status == 0 && std::strstr(key, "zu") != nullptr) {
     tagLIST_ITEM* item = prefix_list.Find(key, 0);
     if (item != nullptr && item->word != nullptr) {
       prefix_item = item;
