@@ -89,9 +89,11 @@ short CDeFinder::WordMorphFlexFound(uint8_t tag, const char* gram, const char* r
   }
   auto list = qx::finder::EndingList(tag);
   if (list.empty()) return rest[0] == '\0' ? 0 : -1;
+  // Only an ending of the rest's length can match it: the others are not
+  // compared.
   size_t rest_len = std::strlen(rest);
   for (const char* ending : list) {
-    if (lexcmp(rest, ending, GetDeVowel()) == 1 && rest_len == std::strlen(ending)) {
+    if (rest_len == std::strlen(ending) && lexcmp(rest, ending, GetDeVowel()) == 1) {
       found_ending = ending;
       return ending[0] == '\0' ? 2 : 3;
     }
