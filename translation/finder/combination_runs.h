@@ -76,10 +76,13 @@ class CombinationRuns {
 
   // The store: kSlots runs, of which at most kMaxKept are kept (then it
   // starts afresh), and kFilterWords words for the filters of the runs read
-  // narrowly (when they are used up, it starts afresh too).
-  static constexpr size_t kSlots = size_t{1} << 13;
+  // narrowly (when they are used up, it starts afresh too). A text of prose
+  // meets a few hundred runs again and again, a word list thousands once
+  // each: a small store keeps the first whole and costs the second only
+  // runs it would not meet again, and the pages it touches stay few.
+  static constexpr size_t kSlots = size_t{1} << 12;
   static constexpr size_t kMaxKept = kSlots / 2;
-  static constexpr size_t kFilterWords = size_t{1} << 15;
+  static constexpr size_t kFilterWords = size_t{1} << 14;
 
  private:
   struct FreeWithFree {
