@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The word loop beside a spell checker, whole process: qacore -G- (look up
 # every word, no parsing) and hunspell -l (look up every word with affix
-# analysis) on the same two texts (see make_texts.sh). The runs of the two
+# analysis) on the same texts (see make_texts.sh; the en_US word list only
+# when hunspell-en-us is installed). The runs of the two
 # alternate; for each text the script prints the best time of RUNS runs
 # (elapsed, and processor time: user + system), words per second by elapsed
 # time, peak resident memory, and hunspell's time divided by qacore's for
@@ -42,8 +43,9 @@ qacore=(QXBIN="$bin" QX_NO_PAUSE=1 PATH="$work/path:/usr/bin:/bin" "$bin/qacore"
 
 printf '%-8s %7s  %-34s  %-34s  %s\n' text words "qacore -G- (s, cpu s, words/s, KB)" \
   "hunspell -l (s, cpu s, words/s, KB)" "ratio (elapsed, cpu)"
-for text in licence words; do
+for text in licence words enus; do
   file="$work/$text.txt"
+  [ -f "$file" ] || continue
   words=$(wc -w <"$file")
   if [ "$have_hunspell" = 1 ]; then
     { read -r q_secs q_cpu q_kb; read -r h_secs h_cpu h_kb; } < <(measure "${qacore[@]}" "$file" out.txt -G- \

@@ -31,7 +31,8 @@ run() {  # BIN DIR TEXT OPTIONS...
 }
 
 failed=0
-for text in licence words; do
+for text in licence words enus; do
+  [ -f "$work/texts/$text.txt" ] || continue
   for options in "-G- -SE-" "-SE-"; do
     name="$text ${options// /}"
     # shellcheck disable=SC2086

@@ -174,7 +174,7 @@ TEST_F(FinderTest, LaterSearchesOfAWordMatchAsItsFirst) {
   };
   for (int round = 0; round < 3; ++round) {
     // Before the last round the finder is closed and opened again on the
-    // same dictionaries, which still hold what it noted of its searches.
+    // same dictionaries: it has forgotten what it learnt of their runs.
     if (round == 2) {
       finder_.CloseFinder();
       ASSERT_EQ(finder_.OpenFinder(&engine_), 1);

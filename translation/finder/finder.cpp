@@ -2,7 +2,6 @@
 // model loop, and the small default steps that language classes override.
 #include "translation/finder/finder.h"
 
-#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -23,20 +22,7 @@ constexpr char kCombinationDelimiters[] = " *";
 
 }  // namespace
 
-namespace {
-
-// A number no other finder of the process has had, never 0: it names the
-// notes a finder leaves with dictionaries, which may outlive its runs.
-uint32_t NewCombOwner() {
-  static std::atomic<uint32_t> owners{0};
-  uint32_t owner = ++owners;
-  while (owner == 0) owner = ++owners;
-  return owner;
-}
-
-}  // namespace
-
-CFinder::CFinder(const char* code) : lex(kCombinationDelimiters), comb_owner_(NewCombOwner()) {
+CFinder::CFinder(const char* code) : lex(kCombinationDelimiters) {
   if (code != nullptr) qx::CopyText(lang, sizeof lang, code);
 }
 
@@ -60,12 +46,7 @@ short CFinder::OpenFinder(CKernelEngine* e) {
 }
 
 void CFinder::CloseFinder() {
-  comb_runs_.clear();
-  runs_by_id_.clear();
-  comb_owner_ = NewCombOwner();  // the notes written so far name runs that are gone
-  comb_starts_.reset();
-  comb_filter_.reset();
-  comb_hint_ = CombHint{};
+  runs_.Clear();
   for (char*& buf : art_bufs) buf = nullptr;
   key_buf = comb_buf = comb_buf2 = nullptr;
   for (auto& buf : buffers_) buf.reset();

@@ -9,14 +9,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <string>
-#include <unordered_map>
-#include <vector>
 
 #include "kernel/engine_binding.h"
 #include "kernel/queue.h"
 #include "kernel/qx_export.h"
 #include "kernel/strlex.h"
+#include "translation/finder/combination_runs.h"
 
 class CKernelEngine;
 struct ENGINE_SETTINGS;
@@ -119,111 +117,12 @@ class QX_EXPORT CFinder : public CEngineBinding {
   // Set by HandleWc when it placed or released the key word handed to it;
   // otherwise the caller puts the key word back where it was.
   bool key_word_taken = false;
-  // Runs of combination articles met so far, under their dictionary and
-  // the key that opens them. A run with more than kLongCombinationRun
-  // different words after the key is read narrowly: only the articles whose
-  // next word is the sentence's next word, and of those only the ones that
-  // end with it or whose word after it may follow too. Another run is read
-  // in order.
-  //
-  // A long run keeps a filter of the hashes of the words after the key and
-  // of each such word with the word after it: a word or a pair the run holds
-  // is always said to be there, one it does not hold rarely is (about one in
-  // a hundred), and then the narrow walk reads the articles and finds no
-  // match. Each test reads one 64-bit word of the filter. The keys of every
-  // long run are also kept, with the run's number, in one shared filter of
-  // 32 KB, tested before the run's own one.
-  struct CombRun {
-    std::vector<uint64_t> filter;  // kept only for a run read narrowly
-    uint64_t next_bits[2] = {};    // one bit of NextBit for each word after the key
-    uint32_t id = 0;               // the run's number in the shared filter
-    bool narrow = false;           // read narrowly
-    bool free_next = false;        // the free word '~' is among the words after the key
-  };
-  std::unordered_map<std::string, CombRun> comb_runs_;
-  std::string run_key_;  // the key of comb_runs_ being looked up
-  struct FreeWithFree {
-    void operator()(void* p) const;
-  };
-  std::unique_ptr<uint64_t[], FreeWithFree> comb_filter_;  // the shared filter, made on first use
-  // Whether the long run of number id may hold the key: the shared filter,
-  // then the run's own.
-  bool RunMayHave(uint32_t id, const CombRun& run, uint64_t key) const;
-  // What SearchCombinations already knows of the run that FindWordComb is
-  // about to read in the dictionary of serial under its first key: the
-  // kept run (a long one) or none (a run read in order), so FindWordComb
-  // does not look the run up again. Taken by that call.
-  struct CombHint {
-    uint64_t serial = 0;
-    const CombRun* run = nullptr;
-    bool set = false;
-  };
-  CombHint comb_hint_;
-  // What the combination search of a word found the first time, kept for
-  // the later times with a list of one dictionary: no article after the
-  // word's own that begins with it, a long run (kept in comb_runs_), or
-  // another run, which FindWordComb walks each time. For a long run its
-  // number, whether the free word follows its key and a 128-bit filter of
-  // the words after it are kept too: most tests of a common word end there.
-  struct KeptSearch {
-    enum Kind : uint8_t { kNone, kShort, kLong };
-    uint64_t next_bits[2];  // for kLong: the run's next_bits
-    uint32_t run_id;        // for kLong
-    Kind kind;
-    bool free_next;  // for kLong
-  };
-  // What is kept is noted with the dictionary's remembered search of the
-  // word (flag 0), read from the place that search was just read from; the
-  // note names the finder that wrote it, as the dictionary outlives the
-  // runs a finder keeps. Searches with another flag, or whose word the
-  // dictionary does not remember, keep theirs in a table of a thousand
-  // slots, by dictionary, flag and word: a word may stand in any of the
-  // four slots of the set its hash gives, and a newer word takes the slot
-  // of an older one there.
-  struct CombNote {
-    uint32_t owner;  // comb_owner_ of the finder that wrote it; 0 for none
-    KeptSearch kept;
-  };
-  uint32_t comb_owner_;
-  std::vector<const CombRun*> runs_by_id_;  // the long runs, by number
-  struct CombStart {
-    static constexpr size_t kWord = 30;  // longer words are not kept
-    uint64_t serial;
-    KeptSearch kept;
-    uint8_t len;  // 0 for an empty slot
-    int8_t flag;
-    char word[kWord - 1];
-  };
-  static_assert(sizeof(CombStart) == 64, "a slot fills one cache line");
-  // The bit of next_bits that stands for a word's hash.
-  static unsigned NextBit(uint32_t hash) { return (hash * 0x9E3779B1u) >> 25; }
-  std::unique_ptr<CombStart[], FreeWithFree> comb_starts_;
-  // The slot that holds the word (len characters) searched with flag in
-  // the dictionary of serial (*holds true), else the slot where it is to be
-  // kept (*holds false): the table is made on first use; NULL without
-  // memory or for a word too long to keep.
-  CombStart* CombStartSlot(uint64_t serial, short flag, const char* word, size_t len, bool* holds);
-  // The long run a kept search names, or NULL (another kind, or a run the
-  // finder no longer lists).
-  const CombRun* KeptRun(const KeptSearch& kept) const;
-  // The note with hit's remembered search of the word, or NULL.
-  static CombNote* NoteOf(DIC_HANDLE* hit, const char* word);
-  // Whether the long run kept for a word may match the sentence at next,
-  // the word after the key's word: the run goes on with the free word, or
-  // with next (in lower case or as typed) and then ends there or goes on as
-  // PairMayGoOn says.
-  bool LongRunMayMatch(const KeptSearch& kept, const in_word* next) const;
-  // Whether an article of the long run of number id that goes on with the
-  // word of hash first ends there, or goes on with the free word or the
-  // word after (in lower case or as typed).
-  bool PairMayGoOn(uint32_t id, const CombRun& run, uint32_t first, const in_word* after) const;
-  // The article begins with the n characters of key, letter case and
-  // accents aside, as the combination walk compares them.
+  // What the combination search has learnt of the runs of combination
+  // articles it met, asked before a run is read.
+  qx::finder::CombinationRuns runs_;
+  // The article begins with the n characters of key, as the combination
+  // walk compares them (qx::finder::SameStart in the finder's language).
   bool SameStart(const char* art, const char* key, size_t n) const;
-  // The words after the key (n characters) in the articles of dic that
-  // begin with it, read from art when it is the current article; a long
-  // run is numbered and its keys enter the shared filter.
-  CombRun ReadCombRun(DIC_HANDLE* dic, char* art, const char* key, size_t n);
   // Search cursor of dic_list.
   DIC_HANDLE* ListHit() const;
   void ForgetListHit();
@@ -277,4 +176,7 @@ class QX_EXPORT CFinder : public CEngineBinding {
   // combinations.cpp.
   struct CombWalk;
   void WalkCombinations(char* art, DIC_HANDLE* dic, CombWalk* walk);
+  void ReadRun(char* art, DIC_HANDLE* dic, CombWalk* walk);
+  void WalkNarrowly(DIC_HANDLE* dic, const in_word* next, CombWalk* walk);
+  in_word* TakeCombination(CombWalk* walk, char* t, in_word** prev, short flag, DIC_HANDLE* dic);
 };

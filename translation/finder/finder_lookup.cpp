@@ -70,93 +70,26 @@ void CFinder::LogUnknown(in_word* w, const char* key) {
 in_word* CFinder::SearchCombinations(in_word* w, in_word** prev, DIC_HANDLE* hit, short flag) {
   size_t n = std::strlen(key_buf);
   if (n + 2 > kFinderBufSize || hit == nullptr) return nullptr;
-  // With one dictionary the articles read depend only on it, the flag and
-  // the word: what the first search found decides the later ones without
-  // reading the dictionary, unless a long run may match the next words.
-  const bool one_dictionary = ListHasOneDictionary();
-  char word[CombStart::kWord];  // the word, when its search is to be kept
-  word[0] = '\0';
-  CombHint hint;
-  if (one_dictionary) {
-    // What the first search found: in the note with the dictionary's search
-    // of the word, else in the table.
-    const KeptSearch* known = nullptr;
-    bool keep = false;
-    if (const CombNote* note = flag == 0 ? NoteOf(hit, key_buf) : nullptr) {
-      if (note->owner == comb_owner_)
-        known = &note->kept;
-      else
-        keep = n < CombStart::kWord;
-    } else {
-      bool holds = false;
-      if (const CombStart* slot = CombStartSlot(hit->serial, flag, key_buf, n, &holds)) {
-        if (holds)
-          known = &slot->kept;
-        else
-          keep = true;
-      }
-    }
-    if (keep) {
-      std::memcpy(word, key_buf, n + 1);
-    } else if (known != nullptr) {
-      if (known->kind == KeptSearch::kNone ||
-          (known->kind == KeptSearch::kLong && !LongRunMayMatch(*known, NextWord(w)))) {
-        SetListHit(hit);
-        return nullptr;
-      }
-      const CombRun* long_run = KeptRun(*known);
-      if (known->kind == KeptSearch::kShort || long_run != nullptr)
-        hint = CombHint{hit->serial, long_run, true};
-    }
-  }
   key_buf[n] = ' ';
   key_buf[n + 1] = '\0';
-  char* article;
-  if (one_dictionary || flag == 1) {
-    article = ReadPastHeadword(hit, key_buf, n);
-  } else {
-    ForgetListHit();
-    article = dic_find(dicsys, dic_list, key_buf, 1);
-  }
-  KeptSearch::Kind kind = KeptSearch::kNone;
-  std::string run;  // the run FindWordComb reads, met for the first time
-  if (word[0] != '\0' && article != nullptr && SameStart(article, key_buf, n + 1)) {
-    kind = KeptSearch::kShort;
-    run.assign(reinterpret_cast<const char*>(&hit->serial), sizeof hit->serial);
-    run.append(key_buf, n + 1);
-  }
+  // With one dictionary the run under the word is the only one: when what
+  // it taught says it cannot go on with the next words, the dictionary is
+  // not read.
+  const bool one_dictionary = ListHasOneDictionary();
+  using Reading = qx::finder::CombinationRuns::Reading;
   in_word* r = nullptr;
-  if (article != nullptr) {
-    comb_hint_ = hint;
-    r = FindWordComb(article, key_buf, static_cast<short>(n + 1), art_bufs[0], w, prev, flag);
-  }
-  if (word[0] != '\0') {
-    // FindWordComb keeps a long run's hashes on its first reading. What was
-    // found is kept now, as the search may have kept other words meanwhile
-    // and moved the dictionary's notes.
-    KeptSearch kept{};
-    if (auto it = run.empty() ? comb_runs_.end() : comb_runs_.find(run);
-        it != comb_runs_.end() && it->second.narrow) {
-      kind = KeptSearch::kLong;
-      kept.next_bits[0] = it->second.next_bits[0];
-      kept.next_bits[1] = it->second.next_bits[1];
-      kept.run_id = it->second.id;
-      kept.free_next = it->second.free_next;
-    }
-    kept.kind = kind;
-    if (CombNote* note = flag == 0 ? NoteOf(hit, word) : nullptr) {
-      note->owner = comb_owner_;
-      note->kept = kept;
+  if (!one_dictionary || runs_.MayGoOn(hit->serial, key_buf, n + 1, NextWord(w)) != Reading::kNothing) {
+    char* article;
+    if (one_dictionary || flag == 1) {
+      article = ReadPastHeadword(hit, key_buf, n);
     } else {
-      bool holds = false;
-      if (CombStart* slot = CombStartSlot(hit->serial, flag, word, n, &holds)) {
-        slot->serial = hit->serial;
-        slot->kept = kept;
-        slot->len = static_cast<uint8_t>(n);
-        slot->flag = static_cast<int8_t>(flag);
-        std::memcpy(slot->word, word, n);
-      }
+      ForgetListHit();
+      article = dic_find(dicsys, dic_list, key_buf, 1);
     }
+    // With one dictionary, an article that does not begin with the word
+    // and a blank says that no combination does.
+    if (article != nullptr && (!one_dictionary || SameStart(article, key_buf, n + 1)))
+      r = FindWordComb(article, key_buf, static_cast<short>(n + 1), art_bufs[0], w, prev, flag);
   }
   if (r != nullptr) return r;
   SetListHit(hit);

@@ -30,7 +30,8 @@ bool TypedInCapitals(const char* text) {
 
 char* CDeFinder::MorphAnalys(char* key, short n, in_word* w, void*) {
   // A "zu" infinitive behind a listed prefix: "zu" becomes a word of its own.
-  if (w->status == 0) {
+  // A key without "zu" cannot be one, and the list is not searched for it.
+  if (w->status == 0 && std::strstr(key, "zu") != nullptr) {
     tagLIST_ITEM* item = prefix_list.Find(key, 0);
     if (item != nullptr && item->word != nullptr) {
       prefix_item = item;
@@ -105,9 +106,11 @@ short CDeFinder::WordMorphFlexFound(uint8_t tag, const char* gram, const char* r
   }
   auto list = qx::finder::EndingList(tag);
   if (list.empty()) return rest[0] == '\0' ? 0 : -1;
+  // Only an ending of the rest's length can match it: the others are not
+  // compared.
   size_t rest_len = std::strlen(rest);
   for (const char* ending : list) {
-    if (lexcmp(rest, ending, GetDeVowel()) == 1 && rest_len == std::strlen(ending)) {
+    if (rest_len == std::strlen(ending) && lexcmp(rest, ending, GetDeVowel()) == 1) {
       found_ending = ending;
       return ending[0] == '\0' ? 2 : 3;
     }

@@ -36,9 +36,11 @@ struct CFinder::StemScan {
   int spaced = -1;  // 1 when a headword of several words was accepted
   // The accepted article; also left in art_bufs[buffer].
   char chosen[kArticleBufSize];
-  // The article being read: its headword cut at the first blank, and whole.
+  // The article being read: its headword cut at the first blank, and whole;
+  // and the article cut at the buffer's size when it is longer.
   char head[kArticleBufSize];
   char full_head[kArticleBufSize];
+  char cut[kArticleBufSize];
 
   void ForgetResults() {
     found = result = buffer = spaced = -1;
@@ -136,13 +138,22 @@ in_word* CFinder::ScanStemArticles(char* art, DIC_HANDLE* dic, in_word* w, in_wo
 // headword goes into comb_buf, and an accepted one-word headword fixes
 // the article buffer. False for a line without a grammar part.
 bool CFinder::CheckStemArticle(const char* art, StemScan* s, bool* spaced_head) {
-  char* a = s->head;
-  qx::CopyText(a, sizeof s->head, art);
-  char* star = std::strrchr(a, '*');
+  // The article counts as far as the buffer would hold it: a longer one is
+  // read from a copy cut there, any other in place.
+  const size_t len = strnlen(art, sizeof s->cut - 1);
+  const char* text = art;
+  if (art[len] != '\0') {
+    qx::CopyText(s->cut, sizeof s->cut, art);
+    text = s->cut;
+  }
+  const auto* star = static_cast<const char*>(memrchr(text, '*', len));
   if (star == nullptr) return false;
-  *star = '\0';
-  qx::CopyText(s->full_head, sizeof s->full_head, a);
-  char* gram = star + 1;
+  char* a = s->head;
+  const auto head_len = static_cast<size_t>(star - text);
+  std::memcpy(a, text, head_len);
+  a[head_len] = '\0';
+  std::memcpy(s->full_head, a, head_len + 1);
+  const char* gram = star + 1;
   auto letter = static_cast<uint8_t>(gram[0]);
   char* blank = std::strchr(a, ' ');
   if (blank != nullptr) *blank = '\0';
