@@ -60,17 +60,7 @@ uint32_t RememberedSearches::EntryFor(const char* word, size_t len, short mode) 
 const RememberedSearches::Outcome* RememberedSearches::Recall(const char* word, size_t len,
                                                               short mode) const {
   const uint32_t entry = EntryFor(word, len, mode);
-  latest_ = entry != 0 ? NumberOf(entry) + 1 : 0;  // the reader's note
   return entry != 0 ? &RecalledAt(NumberOf(entry)).outcome : nullptr;
-}
-
-unsigned char* RememberedSearches::Note(const char* word, size_t len, short mode) {
-  // Mostly the note of the search just recalled or remembered: the slot
-  // itself tells whether it holds this search.
-  if (latest_ != 0 && latest_ <= count_ && RecalledAt(latest_ - 1).Holds(word, len, mode))
-    return RecalledAt(latest_ - 1).note;
-  const uint32_t entry = EntryFor(word, len, mode);
-  return entry != 0 ? RecalledAt(NumberOf(entry)).note : nullptr;
 }
 
 bool RememberedSearches::Grow() {
@@ -124,8 +114,6 @@ void RememberedSearches::Remember(const char* word, size_t len, short mode, cons
     return;
   Recalled& slot = RecalledAt(number);
   slot.outcome = outcome;
-  std::memset(slot.note, 0, sizeof slot.note);  // the reader's note
-  latest_ = number + 1;                         // the reader's note
 }
 
 }  // namespace qx::dic

@@ -30,23 +30,12 @@ class RememberedSearches {
   void Remember(const char* word, size_t len, short mode, const Outcome& outcome);
   static constexpr size_t kWordMax = 22;
 
-  // The reader's note. A remembered search keeps kNoteSize bytes for the
-  // reader that searched, zero when the search is remembered and gone when
-  // it is forgotten: the reader keeps there what it worked out about the
-  // word, and reads it back from the same place as the search itself. NULL
-  // when the search of the word in mode is not remembered. The note is all
-  // of this section, the note field of a slot and the lines that clear it
-  // and set latest_.
-  static constexpr size_t kNoteSize = 32;
-  unsigned char* Note(const char* word, size_t len, short mode);
-
  private:
   struct Recalled {
     Outcome outcome;
     uint8_t len;
     int8_t mode;
     char word[kWordMax];
-    alignas(8) unsigned char note[kNoteSize];  // the reader's note
     // The slot holds the search of the word (len bytes) in mode.
     bool Holds(const char* search_word, size_t search_len, short search_mode) const;
   };
@@ -80,10 +69,6 @@ class RememberedSearches {
   std::unique_ptr<uint32_t[], FreeBlock> table_;  // zeroed from calloc
   size_t table_size_ = 0;                         // entries of the table, a power of two
   size_t count_ = 0;                              // searches remembered, numbered from 0
-  // The reader's note: the number plus one of the search that the latest
-  // Recall found or Remember kept (0 for none), as a reader mostly asks
-  // for its note next.
-  mutable size_t latest_ = 0;
 };
 
 }  // namespace qx::dic

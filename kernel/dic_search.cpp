@@ -694,14 +694,6 @@ char* dicnext(DIC_HANDLE* dic) {
   return dic->current;
 }
 
-static_assert(qx::dic::RememberedSearches::kNoteSize == kDicSearchNoteSize);
-
-unsigned char* dic_search_note(DIC_HANDLE* dic, const char* word, short mode) {
-  if (!dic || !word || dic->in_memory || !dic->search_aids || !qx::CurrentKernelRunContext().use_line_index)
-    return nullptr;
-  return dic->search_aids->remembered.Note(word, std::strlen(word), mode);
-}
-
 short dicclose(DIC_HANDLE* dic) {
   g_dic_errno = kDicOk;
   if (!dic) return 0;

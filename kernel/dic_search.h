@@ -90,11 +90,6 @@ QX_API DIC_HANDLE* dicopensys(DIC_SYSTEM* system, const char* path, short mode);
 QX_API char* dicfind(DIC_HANDLE* dic, const char* word, short mode);
 QX_API char* dicnext(DIC_HANDLE* dic);
 QX_API short dicclose(DIC_HANDLE* dic);
-// The note of kDicSearchNoteSize bytes kept with the dictionary's
-// remembered search of word in mode (qx::dic::RememberedSearches::Note), or NULL
-// when that search is not remembered.
-constexpr size_t kDicSearchNoteSize = 32;
-unsigned char* dic_search_note(DIC_HANDLE* dic, const char* word, short mode);
 
 QX_API short dic_open_file_header(const char* path, DIC_HEADER* header, int32_t* time);
 QX_API short qx_word_set_dic_properties(const char* path, const char* title, const char* short_name,

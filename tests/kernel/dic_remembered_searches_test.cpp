@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstring>
 #include <string>
 
 namespace {
@@ -22,13 +20,6 @@ TEST(RememberedSearches, RecallGivesTheOutcomeRememberedForTheWordAndMode) {
     const RememberedSearches::Outcome* got = searches.Recall(w.data(), w.size(), static_cast<short>(n % 3));
     ASSERT_NE(got, nullptr) << w;
     ASSERT_EQ(got->start, n);
-    // Each remembered search has a note of its own, zero at first.
-    unsigned char* note = searches.Note(w.data(), w.size(), static_cast<short>(n % 3));
-    ASSERT_NE(note, nullptr) << w;
-    ASSERT_TRUE(std::all_of(note, note + RememberedSearches::kNoteSize, [](unsigned char c) {
-      return c == 0;
-    })) << w;
-    std::memcpy(note, &n, sizeof n);
   }
   size_t recalled = 0;
   for (int n = 0; n < 20000; ++n) {
@@ -40,10 +31,6 @@ TEST(RememberedSearches, RecallGivesTheOutcomeRememberedForTheWordAndMode) {
       EXPECT_EQ(got->start, n);
       EXPECT_EQ(got->remaining, n + 1);
       EXPECT_EQ(got->found, n % 5 != 0);
-      // The note written after the search stays with it as the table grows.
-      int noted = -1;
-      std::memcpy(&noted, searches.Note(w.data(), w.size(), mode), sizeof noted);
-      EXPECT_EQ(noted, n);
       ++recalled;
     }
   }
@@ -55,24 +42,12 @@ TEST(RememberedSearches, RecallGivesTheOutcomeRememberedForTheWordAndMode) {
   const std::string long_word(RememberedSearches::kWordMax + 1, 'x');
   searches.Remember(long_word.data(), long_word.size(), 0, {1, 1, 1, 1, true});
   EXPECT_EQ(searches.Recall(long_word.data(), long_word.size(), 0), nullptr);
-  EXPECT_EQ(searches.Note(long_word.data(), long_word.size(), 0), nullptr);
-  EXPECT_EQ(searches.Note("w19999", 6, (19999 + 1) % 3), nullptr);  // not searched in that mode
-  // A search remembered again keeps the newer outcome, and its note starts
-  // at zero again.
+  EXPECT_EQ(searches.Recall("w19999", 6, (19999 + 1) % 3), nullptr);  // not searched in that mode
+  // A search remembered again keeps the newer outcome.
   searches.Remember("w19999", 6, 19999 % 3, {5, 6, 1, 2, false});
   ASSERT_NE(searches.Recall("w19999", 6, 19999 % 3), nullptr);
   EXPECT_EQ(searches.Recall("w19999", 6, 19999 % 3)->start, 5);
   EXPECT_FALSE(searches.Recall("w19999", 6, 19999 % 3)->found);
-  const unsigned char* note = searches.Note("w19999", 6, 19999 % 3);
-  EXPECT_TRUE(
-      std::all_of(note, note + RememberedSearches::kNoteSize, [](unsigned char c) { return c == 0; }));
-  // The note given is the one of the search asked for, whichever search
-  // was recalled last.
-  EXPECT_NE(searches.Recall("w19998", 6, 19998 % 3), nullptr);
-  int noted = -1;
-  std::memcpy(&noted, searches.Note("w19997", 6, 19997 % 3), sizeof noted);
-  EXPECT_EQ(noted, 19997);
-  EXPECT_EQ(searches.Note("w19998", 6, 19999 % 3), nullptr);
 }
 
 }  // namespace
