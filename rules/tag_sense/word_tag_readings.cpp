@@ -78,6 +78,10 @@ ActionResult WordAfterOpener(RuleMatch& m) {
 // that was typed ("two dog").
 ActionResult VerbAfterNumeral(RuleMatch& m) {
   MatchRoles r(m);
+  // A numeral after "a" or "an" qualifies the noun that follows ("a one way
+  // street", "a two day trip"): it is no subject, and the word after it is
+  // no verb of its.
+  const bool qualifies = TextIn(r.W(r.s - 1), {"a", "an"});
   bool plural = false;
   for (int j = r.s + 1; j < r.e && r.W(j) != nullptr && r.W(j)->tag != '*'; ++j) {
     Word w = r.W(j);
@@ -86,10 +90,11 @@ ActionResult VerbAfterNumeral(RuleMatch& m) {
         plural = true;
         break;
       }
-      if (TranHas(r.F1, 'N')) SetTag(r.F1, 'V');
+      if (!qualifies && TranHas(r.F1, 'N')) SetTag(r.F1, 'V');
     }
   }
-  if (!plural && (TextIs(r.F, "one") || TagIn(r.F, "I")) && (TagIn(r.F1, "Z") || TranHas(r.F1, 'N')))
+  if (!plural && !qualifies && (TextIs(r.F, "one") || TagIn(r.F, "I")) &&
+      (TagIn(r.F1, "Z") || TranHas(r.F1, 'N')))
     SetTag(r.F1, 'V');
   if (TagIn(r.F, "H") && !plural) SetTag(r.F, 'I');
   r.RebuildLast();
@@ -322,7 +327,10 @@ ActionResult ThreeWordReading(RuleMatch& m) {
   if (TagIn(F, "SN") && TranHas(F1, 'z') && Ends(F1, "'s") && TagIn(L, "D")) SetTag(F1, 'V');
   if (TagIn(F, "N") && TagIn(F1, "U") && TranHas(F1, 'N') && Has(L, c::kMeasure)) SetTag(F1, 'N');
   if (TagIn(F, "C") && TranHas(F1, 'N') && TagIn(L, "N")) SetTag(F1, 'V');
-  if (TagIn(F, "N") && TranHas(F1, 'N') && TagIn(L, "P")) SetTag(F1, 'V');
+  // A noun after "a" or "an" is singular: a form without -s after it is no
+  // present verb of its ("an original work of authorship").
+  const bool after_a = TextIn(r.W(r.s - 1), {"a", "an"});
+  if (TagIn(F, "N") && TranHas(F1, 'N') && TagIn(L, "P") && !(after_a && !Ends(F1, "s"))) SetTag(F1, 'V');
   if (TagIn(F, "NR") && TextIs(F1, "still") && TranHas(L, 'N')) SetTags(F1, 'D', L, 'V');
   if (TagIn(F, "K") && TranHas(F1, 'N') && TagIn(L, "JLQ")) SetTag(F1, 'N');
   if (TagIn(F, "N") && TranHas(F1, 'N') && TagIn(L, "ADd")) SetTag(F1, Ends(F, "'s") ? 'N' : 'V');
@@ -349,7 +357,11 @@ ActionResult FourWordReading(RuleMatch& m) {
   if (Ends(F, "'s") && (TranHas(F1, 'V') || TagIn(F1, "N")) && TranHas(F2, 'N') && TagIn(L, "STJDdP,*;")) {
     SetTag(F2, 'V');
   }
-  if ((Ends(F, "'s") || TagIn(F, "MOoST")) && TranHas(F1, 'A') && TranHas(F2, 'V')) SetTags(F1, 'N', F2, 'V');
+  // An adjective read as a noun before its verb follows "the" or a
+  // possessive ("the young run"), never "a" or "an": "a good plan", "a bona
+  // fide offer" are an adjective and its noun.
+  if ((Ends(F, "'s") || TagIn(F, "MOoST")) && !TextIn(F, {"a", "an"}) && TranHas(F1, 'A') && TranHas(F2, 'V'))
+    SetTags(F1, 'N', F2, 'V');
   if (TagIn(F, "N") && TextIs(F1, "of") && TranHas(F2, 'A') && TranHas(L, 'N')) SetTag(L, 'N');
   if (TagIn(F, "Dd") && TranHas(F1, 'N') && TagIn(F2, "HIA") && TagIn(L, "N")) SetTag(F1, 'V');
   if (TagIn(F, "P") && TagIn(F1, "T") && TranHas(F2, 'N') && TranHas(L, 'V')) SetTags(F2, 'A', L, 'N');

@@ -229,6 +229,9 @@ TEST_F(LexiconTest, TranslationHoldsTheReadingsOfTheWord) {
       {"the", "Tthe"},
       {"can't", "can't"},  // cut back to "can" by the contraction expansion
       {"human", "Nhuman/Ahuman"},
+      // a noun that the tagged corpus seldom saw, kept beside the verb
+      {"offer", "Voffer/Noffer"},
+      {"offers", "Voffer/Noffer"},
       // a group's plural that the generator's regular spelling would miss
       {"best men", "Nbest man3best men"},
       {"woman", "Nwoman3women"},

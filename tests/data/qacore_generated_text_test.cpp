@@ -328,6 +328,35 @@ TEST(QacoreGeneratedText, TheNumberOfTheTypedWordsIsKept) {
   EXPECT_EQ(GeneratedLines(kLines), ExpectedLines(kLines));
 }
 
+TEST(QacoreGeneratedText, AfterAOrAnTheWordsBeforeTheNounAreNoSubjectAndTheNounNoVerb) {
+  const GeneratedLine kLines[] = {
+      // An adjective or a merged adjective between "a" and a noun that is
+      // also a verb: the noun keeps its number ("offer" is a noun too).
+      {"It was a bona fide offer.", "It was a bona fide offer."},
+      {"We want a fair offer.", "We want a fair offer."},
+      {"It was a good plan.", "It was a good plan."},
+      {"She has a nice smile.", "She has a nice smile."},
+      {"It was a long walk.", "It was a long walk."},
+      {"He is the owner of a small shop in town.", "He is the owner of a small shop in town."},
+      {"I read a review of a recent work by him.", "I read a review of a recent work by him."},
+      // After "of an", "original" may be read as a noun: "work" after it is
+      // no present verb of a singular noun, and keeps the number typed.
+      {"He is the owner of an original work of authorship.",
+       "He is the owner of an original work of authorship."},
+      {"A dog barks at night.", "A dog barks at night."},
+      // A numeral after "a" qualifies the noun: the word after it is no verb.
+      {"It was a one way street.", "It was a one way street."},
+      {"It was a two day trip.", "It was a two day trip."},
+      // The noun and the verb "offer" both keep their number.
+      {"The offers are good.", "The offers are good."},
+      {"She offers help.", "She offers help."},
+      {"I offer you a deal.", "I offer you a deal."},
+      // "one" as the subject still takes its verb.
+      {"One finds peace.", "One finds peace."},
+  };
+  EXPECT_EQ(GeneratedLines(kLines), ExpectedLines(kLines));
+}
+
 TEST(QacoreGeneratedText, AnIngFormThatTheSpellingRulesWouldMissComesFromTheFormList) {
   // The regular spelling would double the last consonant of an unstressed
   // syllable (offerring, visitting), not double that of a stressed one

@@ -39,9 +39,18 @@ class ArticleWriter:
             src = "\\%s\\" % head if " " in head else ""
             return "%s*%s[%s]%s%s" % (head, letter, code, tran, src)
         readings = self.readings[head]
+        forced_letter, forced_bits = self.senses.get(head, (None, set()))
         # Readings with a small share of the word's frequency are dropped.
         total = sum(r.weight for r in readings)
         strong = [r for r in readings if r.weight >= MIN_SHARE * total]
+        # A word given Z (or its -s form z) by hand is a noun and a verb:
+        # the kind of the two that only rare readings hold keeps them, as the
+        # tagged corpus may have seen a plain reading seldom (the noun
+        # "offer").
+        if forced_letter in ("Z", "z"):
+            have = {self.variant_letter(r.letter) for r in strong}
+            strong += [r for r in readings if r not in strong and self.variant_letter(r.letter) in "NV"
+                       and self.variant_letter(r.letter) not in have]
         readings = strong or readings
         weight = collections.defaultdict(float)
         for r in readings:
@@ -62,7 +71,6 @@ class ArticleWriter:
         # leads the verb: "copyright" is a noun first.
         if primary == "V" and weight.get("N") == weight["V"]:
             primary = "N"
-        forced_letter, forced_bits = self.senses.get(head, (None, set()))
         if forced_letter:
             primary = forced_letter
         # Variants: one per kind of reading, strongest first.
