@@ -310,6 +310,14 @@ TEST(QacoreGeneratedText, TheNumberOfTheTypedWordsIsKept) {
       // An irregular plural after an adjective keeps its number.
       {"The local fishermen came.", "The local fishermen came."},
       {"Two old men came.", "Two old men came."},
+      // A word that can only be a noun, opening a sentence of two words, is
+      // its subject, not a verb of an order.
+      {"Dogs run.", "Dogs run."},
+      {"Cats sleep.", "Cats sleep."},
+      {"Birds fly.", "Birds fly."},
+      {"Children laugh.", "Children laugh."},
+      {"DOGS RUN.", "DOGS RUN."},
+      {"Cat toys.", "Cat toys."},
       // Names that are plural keep their verb.
       {"The Alps are high.", "The Alps are high."},
       {"The Himalayas are high.", "The Himalayas are high."},
@@ -391,6 +399,13 @@ TEST(QacoreGeneratedText, FormsTheGeneratorCannotMakeFromTheBaseComeBackAsTyped)
 TEST(QacoreGeneratedText, NothingIsWrittenWithoutTheLayoutSetting) {
   // Only the answers of the sentence rules are printed.
   EXPECT_EQ(Generated({}, kSentences), "Yes, I also saw.\n");
+}
+
+TEST(QacoreGeneratedText, OnlyAWordThatMayBeAVerbOpensAnOrderOfTwoWords) {
+  // "Book tickets." is an order and is answered; "Dogs run." is a statement
+  // about dogs, since "dogs" is no verb.
+  EXPECT_EQ(Generated({}, "Book tickets.\n"), "Yes, of course.\nYes.\n");
+  EXPECT_EQ(Generated({}, "Dogs run.\nCats sleep.\nBirds fly.\n"), "");
 }
 
 }  // namespace

@@ -43,7 +43,8 @@ const ActionCase kCases[] = {
     {8, "two/I walk/V,rN in/P the/T", 1, S, "2.tag=N"},
     {8, "walk/V,rN fast/D ,/,", 0, S, "1.tag=N"},
     {8, "quick/Z,rA to/P the/T", 0, S, "1.tag=A"},
-    {8, "walk/Z,rN dog/N,rN ,/,", 0, S, "1.tag=V 2.tag=N"},
+    {8, "walk/Z,rNV dog/N,rN ,/,", 0, S, "1.tag=V 2.tag=N"},
+    {8, "dogs/N,rN run/Z,rVN ,/,", 0, S, "1.tag=N 2.tag=Z"},  // a noun-only word is no verb
     {8, "walk/Z,rN dogs/N the/T", 0, S, "1.tag=V"},
     {8, "go/Z,rV in/P the/T", 0, S, "1.tag=V"},
     {8, "quick/Z,rA like/J the/T", 0, S, "1.tag=A 2.tag=J"},
