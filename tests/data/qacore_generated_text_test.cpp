@@ -318,6 +318,11 @@ TEST(QacoreGeneratedText, TheNumberOfTheTypedWordsIsKept) {
       {"Children laugh.", "Children laugh."},
       {"DOGS RUN.", "DOGS RUN."},
       {"Cat toys.", "Cat toys."},
+      // A plural typed in capitals after an adjective or a noun keeps its
+      // number.
+      {"The big DOGS are here.", "The big DOGS are here."},
+      {"My old GLASSES broke.", "My old GLASSES broke."},
+      {"GOVERNMENT END USERS.", "GOVERNMENT END USERS."},
       // Names that are plural keep their verb.
       {"The Alps are high.", "The Alps are high."},
       {"The Himalayas are high.", "The Himalayas are high."},

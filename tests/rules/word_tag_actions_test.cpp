@@ -102,6 +102,9 @@ const ActionCase kCases[] = {
     {46, "two/H -/- door/Z,rA car/N", 1, S, "3.tag=A 3.x=two-"},
     {46, "two/H -/- door/Z", 1, S, "3.tag=N 3.x=two-"},
     {48, "red/A cars/N", 1, S, "2.n=1 s=2"},
+    {48, "RED/A CARS/N", 1, S, "2.n=1"},  // the -s of a word in capitals
+    {48, "red/A Cars/N", 1, S, "2.n=1"},
+    {48, "red/A CAR/N,n1", 1, S, "2.n=0"},
     {48, "red/A glass/N,+singular,n1", 1, S, "2.n=0"},
     {48, "mountain/N,+mountain stream/N,+movement", 1, S, "1.tag=A 2.tag=N 2.E5.7=0 2.E1.21=1"},
     {48, "bitter/A apple/N,+fruit", 1, S, "1.f29=1"},
