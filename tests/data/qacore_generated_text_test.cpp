@@ -310,14 +310,17 @@ TEST(QacoreGeneratedText, TheNumberOfTheTypedWordsIsKept) {
       // An irregular plural after an adjective keeps its number.
       {"The local fishermen came.", "The local fishermen came."},
       {"Two old men came.", "Two old men came."},
-      // A word that can only be a noun, opening a sentence of two words, is
-      // its subject, not a verb of an order.
+      // A word that can only be a noun (or a name), opening a sentence of
+      // two words, is its subject, not a verb of an order.
       {"Dogs run.", "Dogs run."},
       {"Cats sleep.", "Cats sleep."},
       {"Birds fly.", "Birds fly."},
       {"Children laugh.", "Children laugh."},
       {"DOGS RUN.", "DOGS RUN."},
       {"Cat toys.", "Cat toys."},
+      {"John runs.", "John runs."},
+      {"Mary smiles.", "Mary smiles."},
+      {"Anna runs.", "Anna runs."},
       // A plural typed in capitals after an adjective or a noun keeps its
       // number.
       {"The big DOGS are here.", "The big DOGS are here."},
