@@ -27,17 +27,17 @@ ActionResult NounAfterNumeral(RuleMatch& m) {
   return ToStart(m);
 }
 
-// A word after a verb and "to" that may be read as a verb: one whose readings
-// hold a verb beside the noun ("want to walk"). A word that can only be a
-// noun stays one ("went to London", "talk to people"): made a verb, it
+// A noun word that may be read as a verb: one whose readings hold a verb
+// beside the noun ("want to walk"). A word that can only be a noun stays
+// one ("went to London", "talk to people", "Dogs run."): made a verb, it
 // would come out of the generator inflected as a verb.
-bool VerbAfterTo(const in_word* w) { return TranHas(w, 'N') && TranHas(w, 'V'); }
+bool NounOrVerb(const in_word* w) { return TranHas(w, 'N') && TranHas(w, 'V'); }
 
 // Around "to": verb or noun after it; do, does, did as verbs.
 ActionResult AroundTo(RuleMatch& m) {
   MatchRoles r(m);
   kit::FinalRebuild rebuild(r, {r.F, r.F1, r.L});
-  if (Lacks(r.F, c::kMovement) && TextIs(r.F1, "to") && VerbAfterTo(r.L) && IsNot(r.L, "school"))
+  if (Lacks(r.F, c::kMovement) && TextIs(r.F1, "to") && NounOrVerb(r.L) && IsNot(r.L, "school"))
     SetTag(r.L, 'V');
   if (Has(r.F, c::kMovement) && TextIs(r.F1, "to") && TranHas(r.L, 'N') && TextIs(r.L, "school"))
     SetTag(r.L, 'N');
@@ -51,7 +51,12 @@ ActionResult AroundTo(RuleMatch& m) {
 }
 
 // The word after a determiner, a comma or the sentence start: noun, verb or
-// adjective by what follows.
+// adjective by what follows. Two noun words alone after the start are read
+// as a verb and its object ("Book tickets.") only when the first may be a
+// verb: a word that can only be a noun stays the subject ("Dogs run.",
+// "Children laugh.", "Cat toys."); made a verb, it would come out of the
+// generator as a verb form with another number than was typed ("dog",
+// "child", "cats").
 ActionResult WordAfterOpener(RuleMatch& m) {
   MatchRoles r(m);
   const bool open = TagIn(r.F, ";,*");
@@ -61,7 +66,7 @@ ActionResult WordAfterOpener(RuleMatch& m) {
   if (TagIn(r.F, "IH") && TranHas(r.F1, 'N') && TagIn(r.F2, "P")) SetTag(r.F1, 'N');
   if (open && TranHas(r.F1, 'N') && TagIn(r.F2, "D") && TagIn(r.L, ",*")) SetTag(r.F1, 'N');
   if (open && TranHas(r.F1, 'A') && TagIn(r.F2, "P")) SetTag(r.F1, 'A');
-  if (open && TranHas(r.F1, 'N') && TranHas(r.F2, 'N') && TagIn(r.L, ",*")) SetTags(r.F1, 'V', r.F2, 'N');
+  if (open && NounOrVerb(r.F1) && TranHas(r.F2, 'N') && TagIn(r.L, ",*")) SetTags(r.F1, 'V', r.F2, 'N');
   if (open && TranHas(r.F1, 'N') && TagIn(r.F2, "N") && TagIn(r.L, "ST")) SetTag(r.F1, 'V');
   if (open && TranHas(r.F1, 'V') && TagIn(r.F2, "P") && TagIn(r.L, "STN")) SetTag(r.F1, 'V');
   if (open && TranHas(r.F1, 'A') && TextIs(r.F2, "like") && TagIn(r.L, "TSN")) SetTags(r.F1, 'A', r.F2, 'J');
@@ -317,7 +322,7 @@ ActionResult ThreeWordReading(RuleMatch& m) {
   // fly?"), not by a verb.
   if (TagIn(F, "U") && !(q && OpensSentence(r)) && TranHas(F1, 'N') && TranHas(L, 'N')) SetTag(F1, 'V');
   if (q && TagIn(F, "N") && TranHas(F1, 'N') && TranHas(L, 'N') && TagIn(L1, "*")) SetTags(F1, 'V', L, 'N');
-  if (TagIn(F, "Vu") && TextIs(F1, "to") && VerbAfterTo(L)) SetTags(F1, 'B', L, 'V');
+  if (TagIn(F, "Vu") && TextIs(F1, "to") && NounOrVerb(L)) SetTags(F1, 'B', L, 'V');
   if (q && TagIn(F, "Q") && TranHas(F1, 'N') && TagIn(L, "NR") && TagIn(L1, "V")) SetTag(F1, 'N');
   if (!Ends(F, "'s") && TagIn(F, "N") && TranHas(F1, 'N') && TranHas(L, 'N') && TagIn(L1, "DPQJ*"))
     SetTags(F1, 'V', L, 'N');

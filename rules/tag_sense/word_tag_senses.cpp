@@ -119,6 +119,10 @@ bool TypedMarkerPlural(const in_word* w) {
   return true;
 }
 
+// An -s ending, also the capital one of a word typed in capitals ("DOGS",
+// "END USERS"), which a test of the exact letters would miss.
+bool EndsInS(const in_word* w) { return Ends(w, "s") || (SecondUpper(w) && Ends(w, "S")); }
+
 // Adjective or noun before a noun: number, streams and passes, tastes. The
 // number is read from an -s ending, and an irregular plural as typed keeps
 // its own ("old men", "local fishermen").
@@ -126,7 +130,7 @@ ActionResult AdjectiveBeforeNoun(RuleMatch& m) {
   MatchRoles r(m);
   kit::FinalRebuild rebuild(r, {r.F, r.L});
   r.L->number =
-      (Ends(r.L, "s") && Lacks(r.L, c::kSingular) && Lacks(r.L, gram::kSingularInS)) || TypedMarkerPlural(r.L)
+      (EndsInS(r.L) && Lacks(r.L, c::kSingular) && Lacks(r.L, gram::kSingularInS)) || TypedMarkerPlural(r.L)
           ? 1
           : 0;
   if (Has(r.F, c::kMountain) && TextIn(r.L, {"stream", "streams"})) {

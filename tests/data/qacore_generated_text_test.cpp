@@ -310,6 +310,22 @@ TEST(QacoreGeneratedText, TheNumberOfTheTypedWordsIsKept) {
       // An irregular plural after an adjective keeps its number.
       {"The local fishermen came.", "The local fishermen came."},
       {"Two old men came.", "Two old men came."},
+      // A word that can only be a noun (or a name), opening a sentence of
+      // two words, is its subject, not a verb of an order.
+      {"Dogs run.", "Dogs run."},
+      {"Cats sleep.", "Cats sleep."},
+      {"Birds fly.", "Birds fly."},
+      {"Children laugh.", "Children laugh."},
+      {"DOGS RUN.", "DOGS RUN."},
+      {"Cat toys.", "Cat toys."},
+      {"John runs.", "John runs."},
+      {"Mary smiles.", "Mary smiles."},
+      {"Anna runs.", "Anna runs."},
+      // A plural typed in capitals after an adjective or a noun keeps its
+      // number.
+      {"The big DOGS are here.", "The big DOGS are here."},
+      {"My old GLASSES broke.", "My old GLASSES broke."},
+      {"GOVERNMENT END USERS.", "GOVERNMENT END USERS."},
       // Names that are plural keep their verb.
       {"The Alps are high.", "The Alps are high."},
       {"The Himalayas are high.", "The Himalayas are high."},
@@ -420,6 +436,13 @@ TEST(QacoreGeneratedText, FormsTheGeneratorCannotMakeFromTheBaseComeBackAsTyped)
 TEST(QacoreGeneratedText, NothingIsWrittenWithoutTheLayoutSetting) {
   // Only the answers of the sentence rules are printed.
   EXPECT_EQ(Generated({}, kSentences), "Yes, I also saw.\n");
+}
+
+TEST(QacoreGeneratedText, OnlyAWordThatMayBeAVerbOpensAnOrderOfTwoWords) {
+  // "Book tickets." is an order and is answered; "Dogs run." is a statement
+  // about dogs, since "dogs" is no verb.
+  EXPECT_EQ(Generated({}, "Book tickets.\n"), "Yes, of course.\nYes.\n");
+  EXPECT_EQ(Generated({}, "Dogs run.\nCats sleep.\nBirds fly.\n"), "");
 }
 
 }  // namespace

@@ -43,7 +43,8 @@ const ActionCase kCases[] = {
     {8, "two/I walk/V,rN in/P the/T", 1, S, "2.tag=N"},
     {8, "walk/V,rN fast/D ,/,", 0, S, "1.tag=N"},
     {8, "quick/Z,rA to/P the/T", 0, S, "1.tag=A"},
-    {8, "walk/Z,rN dog/N,rN ,/,", 0, S, "1.tag=V 2.tag=N"},
+    {8, "walk/Z,rNV dog/N,rN ,/,", 0, S, "1.tag=V 2.tag=N"},
+    {8, "dogs/N,rN run/Z,rVN ,/,", 0, S, "1.tag=N 2.tag=Z"},  // a noun-only word is no verb
     {8, "walk/Z,rN dogs/N the/T", 0, S, "1.tag=V"},
     {8, "go/Z,rV in/P the/T", 0, S, "1.tag=V"},
     {8, "quick/Z,rA like/J the/T", 0, S, "1.tag=A 2.tag=J"},
@@ -101,6 +102,9 @@ const ActionCase kCases[] = {
     {46, "two/H -/- door/Z,rA car/N", 1, S, "3.tag=A 3.x=two-"},
     {46, "two/H -/- door/Z", 1, S, "3.tag=N 3.x=two-"},
     {48, "red/A cars/N", 1, S, "2.n=1 s=2"},
+    {48, "RED/A CARS/N", 1, S, "2.n=1"},  // the -s of a word in capitals
+    {48, "red/A Cars/N", 1, S, "2.n=1"},
+    {48, "red/A CAR/N,n1", 1, S, "2.n=0"},
     {48, "red/A glass/N,+singular,n1", 1, S, "2.n=0"},
     {48, "mountain/N,+mountain stream/N,+movement", 1, S, "1.tag=A 2.tag=N 2.E5.7=0 2.E1.21=1"},
     {48, "bitter/A apple/N,+fruit", 1, S, "1.f29=1"},
