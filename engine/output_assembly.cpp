@@ -158,6 +158,11 @@ void CapitaliseTranslation(in_word* r, const in_word* prev, char* tran, short ca
       if (*p == ',') ++p;
       if (*p == ' ') ++p;
       UpperFirst(p);
+    } else if (!merged && tran[0] != '\0' && isoemupper(Byte(r->text))) {
+      // The text in front is a word the rules moved there ("Hello Anna."
+      // writes "hello" before "Anna"): it takes the sentence's capital, and
+      // the word keeps the capitals it was typed with.
+      Capitalise(tran, keep_counts ? UpperCount(r->text) : 0);
     }
   } else {
     if (r->prefix_tran[0] != '\0' && isoemupper(Byte(r->prefix))) {

@@ -247,6 +247,13 @@ TEST(QacoreGeneratedText, MergedWordsKeepTheCapitalsAndPunctuationTyped) {
       {"Zorbo, my friend, is here.", "Zorbo, my friend, is here."},
       {"Frobnitz ice cream is good.", "Frobnitz ice cream is good."},
       {"Anna is here.", "Anna is here."},
+      // A name after a greeting that is written in front of it keeps its
+      // capital; the greeting takes the sentence's.
+      {"Hello Anna.", "Hello Anna."},
+      {"Hi Anna.", "Hi Anna."},
+      {"Hello Mary.", "Hello Mary."},
+      {"Hello, Anna.", "Hello, Anna."},
+      {"Good morning Anna.", "Good morning Anna."},
   };
   EXPECT_EQ(GeneratedLines(kLines), ExpectedLines(kLines));
 }
