@@ -340,6 +340,11 @@ TEST(QacoreGeneratedText, TheNumberOfTheTypedWordsIsKept) {
       {"The Philippines are islands.", "The Philippines are islands."},
       {"The Canary Islands are warm.", "The Canary Islands are warm."},
       {"Creative Commons is a licence.", "Creative Commons is a licence."},
+      // A capitalised plural of a common noun is no singular name.
+      {"Third Party Claims.", "Third Party Claims."},
+      {"Derivative Works.", "Derivative Works."},
+      {"Where is Nice?", "Where is Nice?"},
+      {"Paris is big.", "Paris is big."},
       // An adverbial phrase read as a noun takes no plural.
       {"Were they at home?", "Were they at home?"},
       // "one" begins with the sound of a w.

@@ -401,11 +401,14 @@ class EnInflection {
     // An -ing form typed so was typed singular: a plural of the rules'
     // agreement ("the children are playing") would not be the typed word.
     // A noun that is only plural ("the Alps", code P) is written as its
-    // translation stands.
+    // translation stands. A name stays singular, except a capitalised
+    // common noun that the lexicon read as a plural form ('n', 'z': "Third
+    // Party Claims", "Derivative Works"), which keeps the plural typed.
+    const bool typed_plural = w_->prev_tag == 'n' || w_->prev_tag == 'z';
     const bool keeps_singular = CEnGener::IsTypedIngForm(w_) || IsNonNounPhrase(w_) || Bit(e_.w[9], 0) ||
-                                Bit(r_.w[8], 24) || Bit(r_.w[9], 0) || w_->mark == '=' || Bit(e_.w[4], 11) ||
-                                Bit(e_.w[1], 17) || Bit(r_.w[1], 6) || Bit(e_.w[8], 31) || Bit(e_.w[1], 6) ||
-                                Bit(r_.w[7], 21);
+                                Bit(r_.w[8], 24) || Bit(r_.w[9], 0) || w_->mark == '=' ||
+                                (Bit(e_.w[4], 11) && !typed_plural) || Bit(e_.w[1], 17) || Bit(r_.w[1], 6) ||
+                                Bit(e_.w[8], 31) || Bit(e_.w[1], 6) || Bit(r_.w[7], 21);
     if ((w_->number == 1 || Bit(e_.w[1], 7)) && !keeps_singular) {
       if (MarkerForm(t_, '3', &f_)) {
         t_ = f_;
