@@ -274,6 +274,12 @@ TEST(QacoreGeneratedText, AMergeTakesInNoTypedLetterAndCrossesNoPhrase) {
       {"They stay so long as such parties remain in full compliance.",
        "They stay so long as such parties remain in full compliance."},
       {"It has no title page as such.", "It has no title page as such."},
+      // A noun group has its plural on its last word: a plural typed as its
+      // first word is a subject before its verb, while the group stays one
+      // noun where it is typed so.
+      {"Dogs bite people.", "Dogs bite people."},
+      {"A dog bite hurts.", "A dog bite hurts."},
+      {"Dog bites are common.", "Dog bites are common."},
   };
   EXPECT_EQ(GeneratedLines(kLines), ExpectedLines(kLines));
 }

@@ -123,9 +123,13 @@ namespace {
 bool TakesUnitUnderBase(uint8_t tag, uint8_t letter) {
   if (letter == 'W' || letter == 'w') return true;
   const short t = qx::text::ascii_tolower(tag), l = qx::text::ascii_tolower(letter);
+  // A noun group carries its plural on its last word ("dog bites"): under
+  // the base of a form typed as its first word ("Dogs bite people.") it
+  // would take a subject and its verb for one noun.
+  if (l == 'n') return false;
   if (t == l) return true;
-  // A noun-verb form takes a noun or a verb group.
-  return t == 'z' && (l == 'n' || l == 'v');
+  // A noun-verb form takes a verb group.
+  return t == 'z' && l == 'v';
 }
 
 // The article reading of a noun sees only the first word of a merged group:
