@@ -32,6 +32,7 @@ using qx::dic::CheckHeader;
 using qx::dic::IndexEntries;
 using Cell = qx::dic::LetterIndexCache::Cell;
 using Outcome = qx::dic::RememberedSearches::Outcome;
+using RememberedSearch = qx::dic::RememberedSearches::Search;
 
 // Reads up to count bytes, retrying short reads; -1 on a read error.
 ssize_t ReadUpTo(int fd, void* buffer, size_t count) {
@@ -519,8 +520,8 @@ IndexedPath ChooseIndexedPath(DIC_HANDLE* dic, const SearchGroup& group, const c
 // is found by halves or through the group index, and the search is
 // remembered with how it ended. When the index cannot be had, the windows
 // are scanned.
-char* FindIndexed(DIC_HANDLE* dic, const char* word, size_t word_len, short mode, const SearchGroup& group,
-                  const char* key, size_t key_len) {
+char* FindIndexed(DIC_HANDLE* dic, const RememberedSearch& search, const SearchGroup& group, const char* key,
+                  size_t key_len) {
   qx::dic::SearchAids& aids = *dic->search_aids;
   const IndexedPath path = ChooseIndexedPath(dic, group, key, key_len);
   const int64_t target = path.by_halves
@@ -530,13 +531,13 @@ char* FindIndexed(DIC_HANDLE* dic, const char* word, size_t word_len, short mode
   if (target == -1) {
     dic->remaining = 0;
     dic->current = dic->scan = nullptr;
-    aids.remembered.Remember(word, word_len, mode, {});
+    aids.remembered.Remember(search, {});
     return nullptr;
   }
   if (target < 0) return ReadToLine(dic, group.offset, -1, key, key_len);
   Outcome outcome{};
   char* line = ReadToLine(dic, group.offset, target, key, key_len, &outcome);
-  if (outcome.found) aids.remembered.Remember(word, word_len, mode, outcome);
+  if (outcome.found) aids.remembered.Remember(search, outcome);
   return line;
 }
 
@@ -609,9 +610,10 @@ char* dicfind(DIC_HANDLE* dic, const char* word, short mode) {
   // Its window buffer exists: the first search made it.
   const bool indexed = word && mode != -1 && !dic->in_memory && dic->search_aids &&
                        qx::CurrentKernelRunContext().use_line_index;
+  RememberedSearch search{};
   if (indexed) {
-    if (const auto* outcome = dic->search_aids->remembered.Recall(word, std::strlen(word), mode))
-      return Replay(dic, *outcome);
+    search = qx::dic::RememberedSearches::Of(word, std::strlen(word), mode);
+    if (const auto* outcome = dic->search_aids->remembered.Recall(search)) return Replay(dic, *outcome);
   }
   SearchGroup group;
   group.offset = dic->article_offset;
@@ -633,7 +635,7 @@ char* dicfind(DIC_HANDLE* dic, const char* word, short mode) {
   if (dic->in_memory) return FindInMemory(dic, word ? key : nullptr);
   // A walk of the area starts at the line feed before its first line.
   if (!word) return ReadToLine(dic, group.offset, group.offset, key, key_len);
-  if (indexed) return FindIndexed(dic, word, word_len, mode, group, key, key_len);
+  if (indexed) return FindIndexed(dic, search, group, key, key_len);
   return ReadToLine(dic, group.offset, -1, key, key_len);
 }
 
