@@ -22,6 +22,7 @@ class RememberedSearches {
     uint16_t skip;      // the line feed's place in the window
     uint16_t total;     // the window's length (a window is at most 32767 bytes)
     bool found;
+    bool without_blank_line;  // a miss that showed no line begins with the word and a blank
   };
   // A search of the word (len bytes) in mode, with its hash worked out
   // once for Recall and Remember. The word is not copied.

@@ -396,7 +396,8 @@ char* ReadToLine(DIC_HANDLE* dic, int32_t offset, int64_t target, const char* ke
     }
     const auto skip = static_cast<int32_t>(p - dic->buffer);
     if (outcome && total <= UINT16_MAX) {
-      *outcome = {start, dic->remaining, static_cast<uint16_t>(skip), static_cast<uint16_t>(total), true};
+      *outcome = {start, dic->remaining, static_cast<uint16_t>(skip), static_cast<uint16_t>(total),
+                  true,  false};
     }
     return TakeLine(dic, start, skip, total);
   }
@@ -416,6 +417,7 @@ char* Replay(DIC_HANDLE* dic, const Outcome& outcome) {
   if (!outcome.found) {
     dic->remaining = 0;
     dic->current = dic->scan = nullptr;
+    dic->miss_without_blank_line = outcome.without_blank_line ? 1 : 0;
     return nullptr;
   }
   dic->read_pos = outcome.start + outcome.total;
@@ -524,14 +526,28 @@ char* FindIndexed(DIC_HANDLE* dic, const RememberedSearch& search, const SearchG
                   size_t key_len) {
   qx::dic::SearchAids& aids = *dic->search_aids;
   const IndexedPath path = ChooseIndexedPath(dic, group, key, key_len);
-  const int64_t target = path.by_halves
-                             ? qx::dic::FirstMatchByHalves(dic->data, static_cast<size_t>(dic->data_size),
-                                                           group.offset, path.end, key, key_len)
-                             : aids.groups.FirstMatch(group.offset, path.end, key, key_len);
+  // A miss of an exact search of a word of three bytes or more also tells
+  // whether a line begins with the word and a blank: a search for that
+  // prefix would read the same group the same way.
+  char later[kSearchKeySize];
+  const bool ask_later = path.by_halves && search.mode == 0 && search.len >= 3;
+  if (ask_later) {
+    std::memcpy(later, key, key_len);
+    later[key_len - 1] = ' ';
+  }
+  bool later_absent = false;
+  const int64_t target =
+      path.by_halves ? qx::dic::FirstMatchByHalves(
+                           dic->data, static_cast<size_t>(dic->data_size), group.offset, path.end, key,
+                           key_len, ask_later ? later : nullptr, key_len, ask_later ? &later_absent : nullptr)
+                     : aids.groups.FirstMatch(group.offset, path.end, key, key_len);
   if (target == -1) {
     dic->remaining = 0;
     dic->current = dic->scan = nullptr;
-    aids.remembered.Remember(search, {});
+    dic->miss_without_blank_line = later_absent ? 1 : 0;
+    Outcome miss{};
+    miss.without_blank_line = later_absent;
+    aids.remembered.Remember(search, miss);
     return nullptr;
   }
   if (target < 0) return ReadToLine(dic, group.offset, -1, key, key_len);
@@ -606,6 +622,7 @@ char* dicfind(DIC_HANDLE* dic, const char* word, short mode) {
     g_dic_errno = kDicErrMemory;
     return nullptr;
   }
+  dic->miss_without_blank_line = 0;
   // A search with the search aids that was done before ends as it did.
   // Its window buffer exists: the first search made it.
   const bool indexed = word && mode != -1 && !dic->in_memory && dic->search_aids &&
