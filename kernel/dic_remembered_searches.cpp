@@ -37,29 +37,29 @@ bool RememberedSearches::Recalled::Holds(const char* search_word, size_t search_
   return len == search_len && mode == search_mode && std::memcmp(word, search_word, search_len) == 0;
 }
 
-size_t RememberedSearches::Place(uint32_t hash, const char* word, size_t len, short mode) const {
+RememberedSearches::Search RememberedSearches::Of(const char* word, size_t len, short mode) {
+  return {word, len, mode, SearchHash(word, len, mode)};
+}
+
+size_t RememberedSearches::Place(const Search& search) const {
   const size_t mask = table_size_ - 1;
-  for (size_t i = hash & mask;; i = (i + 1) & mask) {
+  for (size_t i = search.hash & mask;; i = (i + 1) & mask) {
     const uint32_t entry = table_[i];
     if (entry == 0) return i;
-    if ((entry & kTag) == (hash & kTag) && RecalledAt(NumberOf(entry)).Holds(word, len, mode)) return i;
+    if ((entry & kTag) == (search.hash & kTag) &&
+        RecalledAt(NumberOf(entry)).Holds(search.word, search.len, search.mode))
+      return i;
   }
 }
 
-void RememberedSearches::Enter(size_t number) {
+void RememberedSearches::Enter(size_t number, uint32_t hash) {
   const Recalled& slot = RecalledAt(number);
-  const uint32_t hash = SearchHash(slot.word, slot.len, slot.mode);
-  table_[Place(hash, slot.word, slot.len, slot.mode)] = EntryOf(hash, number);
+  table_[Place({slot.word, slot.len, slot.mode, hash})] = EntryOf(hash, number);
 }
 
-uint32_t RememberedSearches::EntryFor(const char* word, size_t len, short mode) const {
-  if (table_size_ == 0 || len == 0 || len > kWordMax) return 0;
-  return table_[Place(SearchHash(word, len, mode), word, len, mode)];
-}
-
-const RememberedSearches::Outcome* RememberedSearches::Recall(const char* word, size_t len,
-                                                              short mode) const {
-  const uint32_t entry = EntryFor(word, len, mode);
+const RememberedSearches::Outcome* RememberedSearches::Recall(const Search& search) const {
+  if (table_size_ == 0 || search.len == 0 || search.len > kWordMax) return nullptr;
+  const uint32_t entry = table_[Place(search)];
   return entry != 0 ? &RecalledAt(NumberOf(entry)).outcome : nullptr;
 }
 
@@ -69,22 +69,24 @@ bool RememberedSearches::Grow() {
   if (!grown) return false;
   table_.swap(grown);
   table_size_ = size;
-  for (size_t number = 0; number < count_; ++number) Enter(number);
+  for (size_t number = 0; number < count_; ++number) {
+    const Recalled& slot = RecalledAt(number);
+    Enter(number, SearchHash(slot.word, slot.len, slot.mode));
+  }
   return true;
 }
 
-bool RememberedSearches::NewSlot(const char* word, size_t len, short mode, size_t* number) {
-  if (4 * (count_ + 1) > 3 * table_size_) {
-    if (table_size_ < kMostEntries) {
-      if (!Grow()) return false;  // not remembered: searched again next time
-    } else {
-      // Full at its largest: the remembered searches are forgotten.
-      std::fill_n(table_.get(), table_size_, 0u);
-      count_ = 0;
-    }
-  }
-  *number = count_;
-  if (*number == blocks_.size() * kBlock) {
+bool RememberedSearches::MakeRoom() {
+  if (4 * (count_ + 1) <= 3 * table_size_) return true;
+  if (table_size_ < kMostEntries) return Grow();  // not remembered: searched again next time
+  // Full at its largest: the remembered searches are forgotten.
+  std::fill_n(table_.get(), table_size_, 0u);
+  count_ = 0;
+  return true;
+}
+
+bool RememberedSearches::NewSlot(const Search& search) {
+  if (count_ == blocks_.size() * kBlock) {
     // Filled as searches are remembered, so it is not cleared.
     std::unique_ptr<Recalled[], FreeBlock> block(
         static_cast<Recalled*>(std::malloc(kBlock * sizeof(Recalled))));
@@ -95,25 +97,24 @@ bool RememberedSearches::NewSlot(const char* word, size_t len, short mode, size_
       return false;
     }
   }
-  Recalled& slot = RecalledAt(*number);
-  slot.len = static_cast<uint8_t>(len);
-  slot.mode = static_cast<int8_t>(mode);
-  std::memcpy(slot.word, word, len);
-  Enter(*number);
-  ++count_;
+  Recalled& slot = RecalledAt(count_);
+  slot.len = static_cast<uint8_t>(search.len);
+  slot.mode = static_cast<int8_t>(search.mode);
+  std::memcpy(slot.word, search.word, search.len);
   return true;
 }
 
-void RememberedSearches::Remember(const char* word, size_t len, short mode, const Outcome& outcome) {
-  if (len == 0 || len > kWordMax || mode < INT8_MIN || mode > INT8_MAX) return;
-  const uint32_t entry = EntryFor(word, len, mode);
-  size_t number;
-  if (entry != 0)
-    number = NumberOf(entry);
-  else if (!NewSlot(word, len, mode, &number))
-    return;
-  Recalled& slot = RecalledAt(number);
-  slot.outcome = outcome;
+void RememberedSearches::Remember(const Search& search, const Outcome& outcome) {
+  if (search.len == 0 || search.len > kWordMax || search.mode < INT8_MIN || search.mode > INT8_MAX) return;
+  size_t at = table_size_ != 0 ? Place(search) : 0;
+  if (table_size_ == 0 || table_[at] == 0) {
+    const size_t size_before = table_size_, count_before = count_;
+    if (!MakeRoom()) return;
+    if (table_size_ != size_before || count_ != count_before) at = Place(search);
+    if (!NewSlot(search)) return;
+    table_[at] = EntryOf(search.hash, count_++);
+  }
+  RecalledAt(NumberOf(table_[at])).outcome = outcome;
 }
 
 }  // namespace qx::dic

@@ -22,12 +22,28 @@ class RememberedSearches {
     uint16_t skip;      // the line feed's place in the window
     uint16_t total;     // the window's length (a window is at most 32767 bytes)
     bool found;
+    bool without_blank_line;  // a miss that showed no line begins with the word and a blank
   };
-  // The outcome remembered for a search of the word (len bytes) in mode,
-  // or NULL. Searches of words up to kWordMax bytes are remembered, up to
-  // a few thousand of them; then the table starts afresh.
-  const Outcome* Recall(const char* word, size_t len, short mode) const;
-  void Remember(const char* word, size_t len, short mode, const Outcome& outcome);
+  // A search of the word (len bytes) in mode, with its hash worked out
+  // once for Recall and Remember. The word is not copied.
+  struct Search {
+    const char* word;
+    size_t len;
+    short mode;
+    uint32_t hash;
+  };
+  static Search Of(const char* word, size_t len, short mode);
+  // The outcome remembered for the search, or NULL. Searches of words up
+  // to kWordMax bytes are remembered, up to a few thousand of them; then
+  // the table starts afresh.
+  const Outcome* Recall(const Search& search) const;
+  void Remember(const Search& search, const Outcome& outcome);
+  const Outcome* Recall(const char* word, size_t len, short mode) const {
+    return Recall(Of(word, len, mode));
+  }
+  void Remember(const char* word, size_t len, short mode, const Outcome& outcome) {
+    Remember(Of(word, len, mode), outcome);
+  }
   static constexpr size_t kWordMax = 22;
 
  private:
@@ -47,20 +63,22 @@ class RememberedSearches {
   // compares a word only when those agree.
   const Recalled& RecalledAt(size_t number) const { return blocks_[number / kBlock][number % kBlock]; }
   Recalled& RecalledAt(size_t number) { return blocks_[number / kBlock][number % kBlock]; }
-  // The entry of the table that holds the search of the word in mode, or
-  // the empty entry where it would go; hash is SearchHash of the search.
-  size_t Place(uint32_t hash, const char* word, size_t len, short mode) const;
-  // The entry of the table for the search of the word in mode; 0 when it
-  // is not remembered.
-  uint32_t EntryFor(const char* word, size_t len, short mode) const;
-  // Enters the remembered search of number into the table.
-  void Enter(size_t number);
+  // The entry of the table that holds the search, or the empty entry where
+  // it would go.
+  size_t Place(const Search& search) const;
+  // Enters the remembered search of number, whose hash is hash, into the
+  // table.
+  void Enter(size_t number, uint32_t hash);
   // Makes the table twice as large (or the first one) and enters the
   // remembered searches anew; false when no memory can be had.
   bool Grow();
-  // The number of a new slot for the search of the word in mode, entered
-  // into the table; false when no memory can be had.
-  bool NewSlot(const char* word, size_t len, short mode, size_t* number);
+  // Makes room for one more search: grows the table, or empties it when it
+  // is full at its largest; false when no memory can be had. The table's
+  // entries may move.
+  bool MakeRoom();
+  // A slot for a new search, numbered count_; false when no memory can be
+  // had.
+  bool NewSlot(const Search& search);
   static constexpr size_t kBlock = 256;
   struct FreeBlock {
     void operator()(void* block) const { std::free(block); }

@@ -32,6 +32,7 @@ using qx::dic::CheckHeader;
 using qx::dic::IndexEntries;
 using Cell = qx::dic::LetterIndexCache::Cell;
 using Outcome = qx::dic::RememberedSearches::Outcome;
+using RememberedSearch = qx::dic::RememberedSearches::Search;
 
 // Reads up to count bytes, retrying short reads; -1 on a read error.
 ssize_t ReadUpTo(int fd, void* buffer, size_t count) {
@@ -395,7 +396,8 @@ char* ReadToLine(DIC_HANDLE* dic, int32_t offset, int64_t target, const char* ke
     }
     const auto skip = static_cast<int32_t>(p - dic->buffer);
     if (outcome && total <= UINT16_MAX) {
-      *outcome = {start, dic->remaining, static_cast<uint16_t>(skip), static_cast<uint16_t>(total), true};
+      *outcome = {start, dic->remaining, static_cast<uint16_t>(skip), static_cast<uint16_t>(total),
+                  true,  false};
     }
     return TakeLine(dic, start, skip, total);
   }
@@ -415,6 +417,7 @@ char* Replay(DIC_HANDLE* dic, const Outcome& outcome) {
   if (!outcome.found) {
     dic->remaining = 0;
     dic->current = dic->scan = nullptr;
+    dic->miss_without_blank_line = outcome.without_blank_line ? 1 : 0;
     return nullptr;
   }
   dic->read_pos = outcome.start + outcome.total;
@@ -519,24 +522,38 @@ IndexedPath ChooseIndexedPath(DIC_HANDLE* dic, const SearchGroup& group, const c
 // is found by halves or through the group index, and the search is
 // remembered with how it ended. When the index cannot be had, the windows
 // are scanned.
-char* FindIndexed(DIC_HANDLE* dic, const char* word, size_t word_len, short mode, const SearchGroup& group,
-                  const char* key, size_t key_len) {
+char* FindIndexed(DIC_HANDLE* dic, const RememberedSearch& search, const SearchGroup& group, const char* key,
+                  size_t key_len) {
   qx::dic::SearchAids& aids = *dic->search_aids;
   const IndexedPath path = ChooseIndexedPath(dic, group, key, key_len);
-  const int64_t target = path.by_halves
-                             ? qx::dic::FirstMatchByHalves(dic->data, static_cast<size_t>(dic->data_size),
-                                                           group.offset, path.end, key, key_len)
-                             : aids.groups.FirstMatch(group.offset, path.end, key, key_len);
+  // A miss of an exact search of a word of three bytes or more also tells
+  // whether a line begins with the word and a blank: a search for that
+  // prefix would read the same group the same way.
+  char later[kSearchKeySize];
+  const bool ask_later = path.by_halves && search.mode == 0 && search.len >= 3;
+  if (ask_later) {
+    std::memcpy(later, key, key_len);
+    later[key_len - 1] = ' ';
+  }
+  bool later_absent = false;
+  const int64_t target =
+      path.by_halves ? qx::dic::FirstMatchByHalves(
+                           dic->data, static_cast<size_t>(dic->data_size), group.offset, path.end, key,
+                           key_len, ask_later ? later : nullptr, key_len, ask_later ? &later_absent : nullptr)
+                     : aids.groups.FirstMatch(group.offset, path.end, key, key_len);
   if (target == -1) {
     dic->remaining = 0;
     dic->current = dic->scan = nullptr;
-    aids.remembered.Remember(word, word_len, mode, {});
+    dic->miss_without_blank_line = later_absent ? 1 : 0;
+    Outcome miss{};
+    miss.without_blank_line = later_absent;
+    aids.remembered.Remember(search, miss);
     return nullptr;
   }
   if (target < 0) return ReadToLine(dic, group.offset, -1, key, key_len);
   Outcome outcome{};
   char* line = ReadToLine(dic, group.offset, target, key, key_len, &outcome);
-  if (outcome.found) aids.remembered.Remember(word, word_len, mode, outcome);
+  if (outcome.found) aids.remembered.Remember(search, outcome);
   return line;
 }
 
@@ -605,13 +622,15 @@ char* dicfind(DIC_HANDLE* dic, const char* word, short mode) {
     g_dic_errno = kDicErrMemory;
     return nullptr;
   }
+  dic->miss_without_blank_line = 0;
   // A search with the search aids that was done before ends as it did.
   // Its window buffer exists: the first search made it.
   const bool indexed = word && mode != -1 && !dic->in_memory && dic->search_aids &&
                        qx::CurrentKernelRunContext().use_line_index;
+  RememberedSearch search{};
   if (indexed) {
-    if (const auto* outcome = dic->search_aids->remembered.Recall(word, std::strlen(word), mode))
-      return Replay(dic, *outcome);
+    search = qx::dic::RememberedSearches::Of(word, std::strlen(word), mode);
+    if (const auto* outcome = dic->search_aids->remembered.Recall(search)) return Replay(dic, *outcome);
   }
   SearchGroup group;
   group.offset = dic->article_offset;
@@ -633,7 +652,7 @@ char* dicfind(DIC_HANDLE* dic, const char* word, short mode) {
   if (dic->in_memory) return FindInMemory(dic, word ? key : nullptr);
   // A walk of the area starts at the line feed before its first line.
   if (!word) return ReadToLine(dic, group.offset, group.offset, key, key_len);
-  if (indexed) return FindIndexed(dic, word, word_len, mode, group, key, key_len);
+  if (indexed) return FindIndexed(dic, search, group, key, key_len);
   return ReadToLine(dic, group.offset, -1, key, key_len);
 }
 

@@ -71,6 +71,11 @@ struct DIC_HANDLE {
   uint64_t serial;
   // The file ends with the headword-order mark (dic_format.h).
   uint8_t in_headword_order;
+  // The last dicfind was an exact search (mode 0) that found nothing and
+  // showed that no line begins with its word and a blank either, so a
+  // prefix search of that word and a blank (mode 1) would find nothing.
+  // 0 says nothing: such a line may be there.
+  uint8_t miss_without_blank_line;
 };
 
 extern "C" {

@@ -7,7 +7,8 @@
 namespace qx::dic {
 
 int64_t FirstMatchByHalves(const char* data, size_t size, int32_t begin, int32_t end, const char* key,
-                           size_t key_len) {
+                           size_t key_len, const char* later, size_t later_len, bool* later_absent) {
+  if (later_absent != nullptr) *later_absent = false;
   if (!SearchableRange(begin, end, size, key, key_len)) return -1;
   // The lines that begin with the key's first (up to 8) bytes have sort
   // keys in [low, high] and follow each other; the first of them that
@@ -32,15 +33,26 @@ int64_t FirstMatchByHalves(const char* data, size_t size, int32_t begin, int32_t
     else
       hi = lf;
   }
+  // The lines that may match later: from its range on, up to the first
+  // line above it. Those the walk below meets are compared; the rest stand
+  // after the line it stops at, none when that line is above the range.
+  const bool ask_later = later_absent != nullptr && SearchableRange(begin, end, size, later, later_len);
+  const KeyRange later_range = ask_later ? RangeOf(later, later_len) : KeyRange{0, 0};
+  bool later_may = !ask_later || later_range.low < low;
   int64_t found = -1;
-  FindLineFeed(lo, stop, [&](const char* lf) {
+  const char* last = FindLineFeed(lo, stop, [&](const char* lf) {
     const uint64_t k = key_of(lf);
     if (k < low) return false;
+    if (!later_may && k >= later_range.low && k <= later_range.high &&
+        WholeMatches(data, static_cast<uint32_t>(lf - data), end, later, later_len))
+      later_may = true;
     if (k > high) return true;
     if (!WholeMatches(data, static_cast<uint32_t>(lf - data), end, key, key_len)) return false;
     found = lf - data;
     return true;
   });
+  if (found == -1 && last != nullptr && key_of(last) <= later_range.high) later_may = true;
+  if (ask_later) *later_absent = found == -1 && !later_may;
   return found;
 }
 

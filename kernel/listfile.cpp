@@ -67,6 +67,9 @@ tagLIST_ITEM* qx_comm_find_word_in_list(tagLIST_ITEM* items, const char* word, s
   if (items == nullptr || word == nullptr || word[0] == '\0') return nullptr;
   tagLIST_ITEM* item = items;
   for (; item->word != nullptr; ++item) {
+    // Most items differ from the word in their first byte, which the
+    // compare of a non-empty item tests first.
+    if (mode == 0 && item->length > 0 && item->word[0] != word[0]) continue;
     bool match = mode == 0 ? std::strncmp(word, item->word, static_cast<size_t>(item->length)) == 0
                            : EqualsIgnoringAsciiCase(item->word, word);
     if (match) break;

@@ -16,7 +16,7 @@ TEST(RememberedSearches, RecallGivesTheOutcomeRememberedForTheWordAndMode) {
   const auto word = [](int n) { return "w" + std::to_string(n); };
   for (int n = 0; n < 20000; ++n) {
     const std::string w = word(n);
-    searches.Remember(w.data(), w.size(), static_cast<short>(n % 3), {n, n + 1, 7, 9, n % 5 != 0});
+    searches.Remember(w.data(), w.size(), static_cast<short>(n % 3), {n, n + 1, 7, 9, n % 5 != 0, false});
     const RememberedSearches::Outcome* got = searches.Recall(w.data(), w.size(), static_cast<short>(n % 3));
     ASSERT_NE(got, nullptr) << w;
     ASSERT_EQ(got->start, n);
@@ -40,11 +40,11 @@ TEST(RememberedSearches, RecallGivesTheOutcomeRememberedForTheWordAndMode) {
   EXPECT_NE(searches.Recall("w19999", 6, 19999 % 3), nullptr);
   // A word too long to keep is searched every time.
   const std::string long_word(RememberedSearches::kWordMax + 1, 'x');
-  searches.Remember(long_word.data(), long_word.size(), 0, {1, 1, 1, 1, true});
+  searches.Remember(long_word.data(), long_word.size(), 0, {1, 1, 1, 1, true, false});
   EXPECT_EQ(searches.Recall(long_word.data(), long_word.size(), 0), nullptr);
   EXPECT_EQ(searches.Recall("w19999", 6, (19999 + 1) % 3), nullptr);  // not searched in that mode
   // A search remembered again keeps the newer outcome.
-  searches.Remember("w19999", 6, 19999 % 3, {5, 6, 1, 2, false});
+  searches.Remember("w19999", 6, 19999 % 3, {5, 6, 1, 2, false, true});
   ASSERT_NE(searches.Recall("w19999", 6, 19999 % 3), nullptr);
   EXPECT_EQ(searches.Recall("w19999", 6, 19999 % 3)->start, 5);
   EXPECT_FALSE(searches.Recall("w19999", 6, 19999 % 3)->found);

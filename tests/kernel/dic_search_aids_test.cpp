@@ -174,6 +174,58 @@ TEST(DicSearchIndex, DictionaryInHeadwordOrderSearchesAsTheScan) {
   }
 }
 
+// An exact search that finds nothing in a dictionary in headword order
+// tells whether a line begins with the word and a blank: it says none does
+// only where the lines hold none, searched afresh or remembered, for short
+// words and for words past the 8 bytes the halving compares; and it does
+// say so for most words that no line continues.
+TEST(DicSearchIndex, MissSaysNoLineBeginsWithTheWordAndABlankOnlyWhereNoneDoes) {
+  ScratchDir dir;
+  std::vector<std::string> lines = {"ice*N",       "ice age*N", "icebox*N", "ices*N",
+                                    "zeta lane*N", "mat*N",     "ma tea*N", "ma*N"};
+  // Headwords "pub100" to "pub499": some words stand alone, some only
+  // with "lane" after them, some in both forms, some with "lane west".
+  for (int n = 100; n < 500; n += 2) {
+    const std::string head = "pub" + std::to_string(n);
+    if (n % 8 != 2) lines.push_back(head + "*N");
+    if (n % 3 == 0) lines.push_back(head + " lane*N");
+    if (n % 7 == 0) lines.push_back(head + " lane west*N");
+  }
+  const std::string path = qxtest::MakeDic(dir, "ordered.dic", lines, qxtest::DicOptions(3));
+  DicPtr dic(dicopen(path.c_str(), 0));
+  ASSERT_TRUE(dic);
+  ASSERT_EQ(dic->in_headword_order, 1);
+  std::vector<std::string> words = {"ice",  "iced",      "ice\x01", "icf", "icd", "iceb",
+                                    "zeta", "zeta lane", "zet",     "ma",  "mat"};
+  for (int n = 90; n < 510; ++n) {
+    words.push_back("pub" + std::to_string(n));
+    words.push_back("pub" + std::to_string(n) + " lane");
+  }
+  int said_none = 0;
+  for (const std::string& word : words) {
+    bool continued = false;
+    for (const std::string& line : lines) continued |= line.rfind(word + " ", 0) == 0;
+    for (int round = 0; round < 2; ++round) {  // searched, then remembered
+      const char* found = dicfind(dic.get(), word.c_str(), 0);
+      if (found != nullptr) {
+        EXPECT_EQ(dic->miss_without_blank_line, 0) << word;
+        continue;
+      }
+      if (dic->miss_without_blank_line != 0) {
+        EXPECT_FALSE(continued) << word << " (round " << round << ")";
+        EXPECT_EQ(dicfind(dic.get(), (word + " ").c_str(), 1), nullptr) << word;
+        said_none += round == 0;
+      }
+    }
+  }
+  EXPECT_GT(said_none, 250);
+  // Any other search says nothing.
+  ASSERT_EQ(dicfind(dic.get(), "iced", 0), nullptr);
+  ASSERT_EQ(dic->miss_without_blank_line, 1);
+  EXPECT_EQ(dicfind(dic.get(), "iced ", 1), nullptr);
+  EXPECT_EQ(dic->miss_without_blank_line, 0);
+}
+
 TEST(DicSearchIndex, DictionaryStaysUsableAfterItsFileIsReplaced) {
   // A compiler writes a new file and renames it over the old one: the open
   // dictionary keeps the lines it was opened with until it is loaded again.

@@ -82,6 +82,40 @@ TEST(SearchByHalves, GroupInHeadwordOrderFindsTheFirstMatchOfAScan) {
   }
 }
 
+// A miss of an exact key also tells whether a line matches the word and a
+// blank, the key sorted after it: never that none does where a scan finds
+// one, whether the lines between stop the walk ("ice\x01" before "ice "),
+// the word is past the 8 bytes compared ("icefield" of "icefield
+// station") or the match stands at the group's end.
+TEST(SearchByHalves, MissSaysWhetherALineBeginsWithTheWordAndABlank) {
+  std::string data;
+  for (const char* line : {"ice age*1", "ice\x01*2", "ice cream*3", "icebergs*4", "icefield station*5",
+                           "icefields*6", "icefieldz*7", "iceland*8", "ices*9", "icy hill*10"})
+    data += std::string("\n") + line;
+  const int32_t end = static_cast<int32_t>(data.size());
+  struct Row {
+    const char* word;
+    bool absent;  // what the miss must say
+  };
+  for (const Row& row : {Row{"ice", false}, Row{"iceberg", true}, Row{"icefield", false},
+                         Row{"icefiel", true}, Row{"icefieldy", true}, Row{"icel", true}, Row{"icex", true},
+                         Row{"icy", false}, Row{"icz", true}, Row{"ic", true}}) {
+    const std::string key = std::string("\n") + row.word + "*", later = std::string("\n") + row.word + " ";
+    bool absent = !row.absent;
+    ASSERT_EQ(FirstMatchByHalves(data.data(), data.size(), 0, end, key.data(), key.size(), later.data(),
+                                 later.size(), &absent),
+              -1)
+        << row.word;
+    EXPECT_EQ(absent, row.absent) << row.word;
+    EXPECT_EQ(ScanFirstMatch(data, later) == -1, row.absent) << row.word;
+  }
+  // A hit says nothing.
+  bool absent = true;
+  EXPECT_EQ(FirstMatchByHalves(data.data(), data.size(), 0, end, "\nices*", 6, "\nices ", 6, &absent),
+            ScanFirstMatch(data, "\nices*"));
+  EXPECT_FALSE(absent);
+}
+
 // A long group in headword order keeps only its line offsets and reads the
 // keys from the lines: searches across many blocks of lines, for every
 // headword, for prefixes of them and for words between them, and a last

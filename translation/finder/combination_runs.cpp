@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 
 #include "kernel/charclass.h"
 #include "kernel/compare.h"
@@ -117,48 +118,70 @@ CombinationRuns::CombinationRuns() = default;
 CombinationRuns::~CombinationRuns() = default;
 
 void CombinationRuns::Clear() {
-  slots_.reset();
-  filters_.reset();
+  index_.reset();
+  blocks_.clear();
   kept_ = 0;
+  filters_.reset();
   filters_used_ = 0;
   current_ = nullptr;
 }
 
 void CombinationRuns::StartAfresh() {
   // The memory is kept: its pages are in use already.
-  if (slots_) std::memset(static_cast<void*>(slots_.get()), 0, kSlots * sizeof(Run));
+  if (index_) std::fill_n(index_.get(), kSlots, uint16_t{0});
   kept_ = 0;
   filters_used_ = 0;
   current_ = nullptr;
 }
 
-CombinationRuns::Run* CombinationRuns::Slot(uint64_t serial, const char* key, size_t n, bool make) {
-  if (n == 0 || n > kKeyMax) return nullptr;
-  if (!slots_) {
-    if (!make) return nullptr;
-    // Zeroed by calloc: the slots a text never uses are never touched.
-    slots_.reset(static_cast<Run*>(std::calloc(kSlots, sizeof(Run))));
-    if (!slots_) return nullptr;
-  }
+size_t CombinationRuns::Place(uint64_t serial, const char* key, size_t n) const {
   uint32_t h = qx::kFnvBasis;
   for (size_t i = 0; i < n; ++i) h = qx::FnvStep(h, static_cast<unsigned char>(key[i]));
   for (size_t at = Mix(serial ^ (uint64_t{h} << 16)) & (kSlots - 1);; at = (at + 1) & (kSlots - 1)) {
-    Run& run = slots_[at];
-    if (run.len == 0) {
-      if (!make) return nullptr;
-      if (kept_ >= kMaxKept) {
-        // Full: the store starts afresh, and the run is its first.
-        StartAfresh();
-        return Slot(serial, key, n, true);
-      }
-      ++kept_;
-      run.serial = serial;
-      run.len = static_cast<uint8_t>(n);
-      std::memcpy(run.key, key, n);
-      return &run;
-    }
-    if (run.len == n && run.serial == serial && std::memcmp(run.key, key, n) == 0) return &run;
+    if (index_[at] == 0) return at;
+    const Run& run = RunAt(index_[at] - 1u);
+    if (run.len == n && run.serial == serial && std::memcmp(run.key, key, n) == 0) return at;
   }
+}
+
+CombinationRuns::Run* CombinationRuns::NewRun() {
+  if (kept_ == blocks_.size() * kBlock) {
+    std::unique_ptr<Run[], FreeWithFree> block(static_cast<Run*>(std::malloc(kBlock * sizeof(Run))));
+    if (!block) return nullptr;
+    try {
+      blocks_.push_back(std::move(block));
+    } catch (const std::bad_alloc&) {
+      return nullptr;
+    }
+  }
+  Run& run = RunAt(kept_++);
+  run = Run{};
+  return &run;
+}
+
+CombinationRuns::Run* CombinationRuns::Slot(uint64_t serial, const char* key, size_t n, bool make) {
+  if (n == 0 || n > kKeyMax) return nullptr;
+  if (!index_) {
+    if (!make) return nullptr;
+    // Zeroed by calloc.
+    index_.reset(static_cast<uint16_t*>(std::calloc(kSlots, sizeof(uint16_t))));
+    if (!index_) return nullptr;
+  }
+  size_t at = Place(serial, key, n);
+  if (index_[at] != 0) return &RunAt(index_[at] - 1u);
+  if (!make) return nullptr;
+  if (kept_ >= kMaxKept) {
+    // Full: the store starts afresh, and the run is its first.
+    StartAfresh();
+    at = Place(serial, key, n);
+  }
+  Run* run = NewRun();
+  if (run == nullptr) return nullptr;
+  index_[at] = static_cast<uint16_t>(kept_);
+  run->serial = serial;
+  run->len = static_cast<uint8_t>(n);
+  std::memcpy(run->key, key, n);
+  return run;
 }
 
 CombinationRuns::Reading CombinationRuns::MayGoOn(uint64_t serial, const char* key, size_t n,

@@ -74,12 +74,14 @@ class CombinationRuns {
   };
   static_assert(sizeof(Run) == 64, "a run fills one cache line");
 
-  // The store: kSlots runs, of which at most kMaxKept are kept (then it
-  // starts afresh), and kFilterWords words for the filters of the runs read
-  // narrowly (when they are used up, it starts afresh too). A text of prose
-  // meets a few hundred runs again and again, a word list thousands once
-  // each: a small store keeps the first whole and costs the second only
-  // runs it would not meet again, and the pages it touches stay few.
+  // The store: a table of kSlots numbers finds the runs, of which at most
+  // kMaxKept are kept (then it starts afresh), and kFilterWords words for
+  // the filters of the runs read narrowly (when they are used up, it
+  // starts afresh too). A text of prose meets a few hundred runs again and
+  // again, a word list thousands once each: a small store keeps the first
+  // whole and costs the second only runs it would not meet again. The runs
+  // stand one after another in blocks, in the order they were met, so the
+  // pages a text touches stay as few as the runs it keeps.
   static constexpr size_t kSlots = size_t{1} << 12;
   static constexpr size_t kMaxKept = kSlots / 2;
   static constexpr size_t kFilterWords = size_t{1} << 14;
@@ -92,6 +94,14 @@ class CombinationRuns {
   // with make, a free slot is taken for it (NULL only for a key too long,
   // or without memory).
   Run* Slot(uint64_t serial, const char* key, size_t n, bool make);
+  // The entry of the table that holds the number of the run under key in
+  // the dictionary of serial, or the empty entry where it would go.
+  size_t Place(uint64_t serial, const char* key, size_t n) const;
+  // A cleared run after the ones kept, counted kept; NULL without memory.
+  Run* NewRun();
+  const Run& RunAt(size_t number) const { return blocks_[number / kBlock][number % kBlock]; }
+  Run& RunAt(size_t number) { return blocks_[number / kBlock][number % kBlock]; }
+  static constexpr size_t kBlock = 64;  // runs of a block: one block is 4 KB
   // Forgets every run but keeps the memory.
   void StartAfresh();
   // Fills run from the words after the key that Learn collected in next_
@@ -103,7 +113,9 @@ class CombinationRuns {
   bool FilterMayHave(const Run& run, uint64_t key) const;
   bool PairMayGoOn(const Run& run, uint32_t first, const in_word* after) const;
 
-  std::unique_ptr<Run[], FreeWithFree> slots_;         // zeroed from calloc, made on first use
+  // The table: each entry holds the number of a run plus one, or 0.
+  std::unique_ptr<uint16_t[], FreeWithFree> index_;  // zeroed from calloc, made on first use
+  std::vector<std::unique_ptr<Run[], FreeWithFree>> blocks_;
   std::unique_ptr<uint64_t[], FreeWithFree> filters_;  // likewise
   size_t kept_ = 0;
   size_t filters_used_ = 0;

@@ -237,6 +237,10 @@ inline in_word* CFinder::LookUpWhole(in_word* w, in_word** prev, char* key, shor
   const uint8_t tag = w->tag, prev_tag = w->prev_tag, egram_code = w->egram_code;
   char* article = dic_find(dicsys, dic_list, key, 0);
   for (;;) {
+    // A miss in the list's one dictionary may have shown that no line
+    // begins with the word and a blank: then no combination does.
+    const bool may_open =
+        article != nullptr || !ListHasOneDictionary() || ListFirst()->miss_without_blank_line == 0;
     bool no_entry = false;
     in_word* r = ReadWordArticles(article, w, prev, key, start_len, &st, &no_entry, done);
     if (*done) return r;
@@ -248,7 +252,7 @@ inline in_word* CFinder::LookUpWhole(in_word* w, in_word** prev, char* key, shor
       w->egram_code = egram_code;
       return nullptr;
     }
-    if ((r = SearchKeyCombinations(w, prev, key)) != nullptr) {
+    if (may_open && (r = SearchKeyCombinations(w, prev, key)) != nullptr) {
       *done = true;
       return r;
     }
