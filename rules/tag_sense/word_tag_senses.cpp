@@ -2,10 +2,10 @@
 // and rule flags to a word's reading: homonyms before their context word,
 // adjective-noun senses, fixed readings, the marks of living beings and
 // places that the yes/no answers read, and the word a question asks about.
-#include <cctype>
 #include <cstring>
 #include <initializer_list>
 
+#include "kernel/charclass.h"
 #include "kernel/word.h"
 #include "rules/driver/class_bits.h"
 #include "rules/driver/rule_action.h"
@@ -112,8 +112,8 @@ bool TypedMarkerPlural(const in_word* w) {
   const std::size_t n = std::strcspn(form, "0123456789/");
   if (n != std::strlen(w->text)) return false;
   for (std::size_t i = 0; i < n; ++i) {
-    if (std::tolower(static_cast<unsigned char>(form[i])) !=
-        std::tolower(static_cast<unsigned char>(w->text[i])))
+    if (qx::text::ascii_tolower(static_cast<unsigned char>(form[i])) !=
+        qx::text::ascii_tolower(static_cast<unsigned char>(w->text[i])))
       return false;
   }
   return true;
