@@ -24,12 +24,15 @@ if [ ! -f "$wordnet/index.noun" ]; then
   echo "make_texts.sh: WordNet is missing; install it with: apt-get install -y wordnet-base" >&2
   exit 1
 fi
+# Words one a line in, ten to a line out, each line ending in a full stop.
+ten_a_line() {
+  awk '{ printf "%s%s", $0, (NR % 10 == 0 ? ".\n" : " ") } END { print "." }'
+}
 # The licences in name order, as often as needed, cut at the line that
 # reaches 96,600 words.
 awk '{ n += NF; print; if (n >= 96600) exit }' "$licences"/* "$licences"/* "$licences"/* >"$dir/licence.txt"
 for part in noun verb adj adv; do grep -v '^ ' "$wordnet/index.$part" | cut -d' ' -f1; done |
-  tr '_' ' ' | awk '{ printf "%s%s", $0, (NR % 10 == 0 ? ".\n" : " ") } END { print "." }' >"$dir/words.txt"
+  tr '_' ' ' | ten_a_line >"$dir/words.txt"
 if [ -f "$enus" ]; then
-  tail -n +2 "$enus" | cut -d/ -f1 |
-    awk '{ printf "%s%s", $0, (NR % 10 == 0 ? ".\n" : " ") } END { print "." }' >"$dir/enus.txt"
+  tail -n +2 "$enus" | cut -d/ -f1 | ten_a_line >"$dir/enus.txt"
 fi
