@@ -88,16 +88,12 @@ class WordNet:
                 head, _, gloss = line.partition("|")
                 self.text_counts.update(re.findall(r"[a-z]+", gloss.lower()))
                 fields = head.split()
-                if pos == "a" and re.match(r"\W*(the )?(comparative|superlative)( and superlative)? of", gloss.strip()):
-                    for i in range(int(fields[3], 16)):
-                        self.compared.add(re.sub(r"\([a-z]+\)$", "", fields[4 + 2 * i]).lower())
                 offset, lexfile = fields[0], int(fields[1])
                 wcount = int(fields[3], 16)
-                words = []
-                for i in range(wcount):
-                    w = fields[4 + 2 * i]
-                    w = re.sub(r"\([a-z]+\)$", "", w)  # adjective markers like (a)
-                    words.append(w)
+                # Without adjective markers like (a).
+                words = [re.sub(r"\([a-z]+\)$", "", fields[4 + 2 * i]) for i in range(wcount)]
+                if pos == "a" and re.match(r"\W*(the )?(comparative|superlative)( and superlative)? of", gloss.strip()):
+                    self.compared.update(w.lower() for w in words)
                 p = 4 + 2 * wcount
                 pcount = int(fields[p])
                 hyper = []
