@@ -17,6 +17,8 @@ RULE_TABLES = os.path.join(hand_lists.HERE, "..", "..", "rules", "tables")
 PHRASAL_FILE = "phrasal_verb_data.cpp"
 PATTERN_FILES = ("word_rules.cpp", "phrase_rules.cpp", "clause_rules.cpp")
 COUNT_LIST = "rule_tables.txt"
+# What -> the count that the tables hold of it.
+COUNTS = {row.fields[0]: int(row.fields[1]) for row in hand_lists.rows(COUNT_LIST)}
 # Particles that a phrasal-verb entry without particle words names in its
 # condition ("the last word is away, or the next one down").
 CONDITION_PARTICLES = hand_lists.words("condition_particles.txt")
@@ -33,14 +35,13 @@ class TableReadError(Exception):
 def check_count(what, found, source):
     """Stops with TableReadError unless FOUND is the count that the count
     list gives for WHAT."""
-    counts = {row.fields[0]: int(row.fields[1]) for row in hand_lists.rows(COUNT_LIST)}
-    if what not in counts:
+    if what not in COUNTS:
         raise TableReadError("%s names no count of %s" % (COUNT_LIST, what))
-    if found != counts[what]:
+    if found != COUNTS[what]:
         raise TableReadError(
             "rules/tables/%s: read %d %s where the tables hold %d (tools/lexicon/%s): a row in a form "
             "that this reader does not know would change the lexicon unseen; make the reader read it, "
-            "or change the count with the table" % (source, found, what.replace("_", " "), counts[what],
+            "or change the count with the table" % (source, found, what.replace("_", " "), COUNTS[what],
                                                     COUNT_LIST))
 
 
