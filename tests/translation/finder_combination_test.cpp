@@ -60,9 +60,6 @@ TEST_F(FinderTest, LongestCombinationWins) {
   EXPECT_STREQ(Word(1)->tran, "Ndish");
 }
 
-// A first word that is no word of its own opens its combinations through a
-// combination-only entry; without a match it is a word that no dictionary
-// holds, tagged as such and not with the entry's ':'.
 TEST_F(FinderTest, AGroupTakesItsNumberFromItsOwnArticle) {
   // Not from the end of its first word ("tennis", "gas") nor from the
   // first word's code ("fifty" is plural).
@@ -91,6 +88,9 @@ TEST_F(FinderTest, AGroupTakesItsNumberFromItsOwnArticle) {
   }
 }
 
+// A first word that is no word of its own opens its combinations through a
+// combination-only entry; without a match it is a word that no dictionary
+// holds, tagged as such and not with the entry's ':'.
 TEST_F(FinderTest, CombinationOnlyEntryOpensItsCombinationsAndLeavesNoTag) {
   Open(
       {"facto*D[]Dfacto\nipso*:\nipso facto*D[]Dipso facto\\ipso facto\\\nllano*:\n"

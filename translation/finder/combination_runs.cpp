@@ -30,6 +30,9 @@ constexpr size_t kNextWordsReadInOrder = 1;
 // has it as the hash of the word after that one.
 constexpr uint32_t kNoWordHash = qx::kFnvBasis;
 
+// The hash of the free word '~', as WordHash gives it.
+constexpr uint32_t kFreeWordHash = qx::FnvStep(kNoWordHash, '~');
+
 // Reads a word of a headword from p on (blanks before it skipped): its
 // hash, as WordHash gives it, and where it ends.
 uint32_t HeadwordWord(const char** p) {
@@ -228,7 +231,7 @@ CombinationRuns::Reading CombinationRuns::Learn(DIC_HANDLE* dic, char* art, cons
 
 bool CombinationRuns::Summarise(Run* run) {
   run->reading = Reading::kNarrowly;
-  run->free_next = std::binary_search(next_.begin(), next_.end(), WordHash("~"));
+  run->free_next = std::binary_search(next_.begin(), next_.end(), kFreeWordHash);
   run->next_bits[0] = run->next_bits[1] = 0;
   for (const uint32_t first : next_) {
     const unsigned bit = NextBit(first);
@@ -265,8 +268,7 @@ bool CombinationRuns::FilterMayHave(const Run& run, uint64_t key) const {
 
 bool CombinationRuns::PairMayGoOn(const Run& run, uint32_t first, const in_word* after) const {
   auto holds = [&](uint32_t second) { return FilterMayHave(run, PairHash(first, second)); };
-  static const uint32_t free_word = WordHash("~");
-  return holds(kNoWordHash) || holds(free_word) || AnyTextHash(after, holds);
+  return holds(kNoWordHash) || holds(kFreeWordHash) || AnyTextHash(after, holds);
 }
 
 bool CombinationRuns::AnyNextMayFollow(const Run& run, const in_word* next) const {
