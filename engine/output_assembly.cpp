@@ -183,9 +183,8 @@ bool Untranslated(const in_word* r, const char* tran, const ENGINE_SETTINGS& s) 
 
 // The word itself: its source form when it stayed untranslated, else its
 // translation behind the prefix's. True when the word counts as unknown.
-bool AddWord(Appender& output, const in_word* r, const in_word* prev, const char* tran,
-             const ENGINE_SETTINGS& s) {
-  if (Untranslated(r, tran, s)) {
+bool AddWord(Appender& output, const in_word* r, const in_word* prev, const char* tran, bool untranslated) {
+  if (untranslated) {
     if (r->spacing == 0) output.Add(' ');
     if (r->prefix_tran[0] != '\0') {
       output.Add(r->tag == '#' && std::strchr(r->prefix_tran, '-') != nullptr ? r->prefix_tran : r->prefix);
@@ -264,8 +263,9 @@ void CEngine::AssembleOutput(QUE_HEAD* queue, char* out, short mode, size_t size
       // A word written as it was typed shows its own capitals, so it uses
       // up the sentence's: "Zorbo is here." does not pass the capital of an
       // unknown first word on to "is".
-      if (r->text[0] != '\0' && Untranslated(r, tran, s)) first_word_pending = false;
-      if (AddWord(output, r, prev, tran, s)) {
+      const bool untranslated = Untranslated(r, tran, s);
+      if (r->text[0] != '\0' && untranslated) first_word_pending = false;
+      if (AddWord(output, r, prev, tran, untranslated)) {
         settings->run_counters.unknown_words = qx::CountedUp(settings->run_counters.unknown_words, 1);
         unknown_flag = 1;
       }

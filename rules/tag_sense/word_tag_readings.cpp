@@ -334,8 +334,9 @@ ActionResult ThreeWordReading(RuleMatch& m) {
   if (TagIn(F, "C") && TranHas(F1, 'N') && TagIn(L, "N")) SetTag(F1, 'V');
   // A noun after "a" or "an" is singular: a form without -s after it is no
   // present verb of its ("an original work of authorship").
-  const bool after_a = TextIn(r.W(r.s - 1), {"a", "an"});
-  if (TagIn(F, "N") && TranHas(F1, 'N') && TagIn(L, "P") && !(after_a && !Ends(F1, "s"))) SetTag(F1, 'V');
+  if (TagIn(F, "N") && TranHas(F1, 'N') && TagIn(L, "P") &&
+      !(TextIn(r.W(r.s - 1), {"a", "an"}) && !Ends(F1, "s")))
+    SetTag(F1, 'V');
   if (TagIn(F, "NR") && TextIs(F1, "still") && TranHas(L, 'N')) SetTags(F1, 'D', L, 'V');
   if (TagIn(F, "K") && TranHas(F1, 'N') && TagIn(L, "JLQ")) SetTag(F1, 'N');
   if (TagIn(F, "N") && TranHas(F1, 'N') && TagIn(L, "ADd")) SetTag(F1, Ends(F, "'s") ? 'N' : 'V');

@@ -235,11 +235,7 @@ class EnInflection {
   // The tail of a verb (from the first blank) or of a noun ("of ...",
   // "in ...") is set aside, so that only the first word is inflected.
   void HoldTail() {
-    const bool noun = w_->egram_code == 'N' || w_->egram_code == 'n';
-    char* blank = w_->egram_code == 'V' ? std::strchr(t_.t, ' ')
-                  : noun                ? qx::gener::NounTailBlank(t_.t)
-                                        : nullptr;
-    if (blank != nullptr) {
+    if (char* blank = qx::gener::TailBlank(t_.t, w_->egram_code)) {
       qx::CopyText(tail_, blank);
       *blank = '\0';
       held_ = true;

@@ -35,4 +35,9 @@ char* NounTailBlank(char* text) {
   return blank;
 }
 
+char* TailBlank(char* text, int letter) {
+  if (letter == 'V') return std::strchr(text, ' ');
+  return letter == 'N' || letter == 'n' ? NounTailBlank(text) : nullptr;
+}
+
 }  // namespace qx::gener

@@ -23,6 +23,9 @@ bool BeginsNounTail(const char* text);
 // after it. A translation whose whole plural follows its marker ("man of
 // letters3men of letters") has no tail: the marker's form is the plural.
 char* NounTailBlank(char* text);
+// The blank before the tail of a translation whose own letter is `letter`:
+// a verb's first blank ('V'), a noun's tail blank ('N', 'n'), else NULL.
+char* TailBlank(char* text, int letter);
 // Pronouns that take the plural.
 std::span<const char* const> PluralPronouns();
 

@@ -499,10 +499,7 @@ short CEnGener::ChooseByGramCode(in_word* w, in_word* cur, short no_match, short
   char tail[kTranSize];
   tail[0] = '\0';
   bool held = false;
-  char* blank = letter == 'V'                    ? std::strchr(cur->tran, ' ')
-                : letter == 'N' || letter == 'n' ? qx::gener::NounTailBlank(cur->tran)
-                                                 : nullptr;
-  if (blank != nullptr) {
+  if (char* blank = qx::gener::TailBlank(cur->tran, letter)) {
     qx::CopyText(tail, blank);
     *blank = '\0';
     held = true;
