@@ -6,6 +6,7 @@
 #include "engine/default_names.h"
 #include "engine/engine.h"
 #include "engine/text_util.h"
+#include "kernel/utils.h"
 #include "platform/console.h"
 #include "rules/answers/answer_output.h"
 
@@ -70,13 +71,10 @@ void AppendToInputLog(const char* line, qx::rules::LogWriteFailures& failures) {
   FILE* log = std::fopen(kInputLog, "a+");
   if (log == nullptr) return;  // the line is simply not logged
   errno = 0;
-  bool failed = std::fputs(line, log) == EOF;
-  int error = errno;
-  if (std::fclose(log) != 0 && !failed) {
-    failed = true;
-    error = errno;
-  }
-  if (failed) failures.Note(kInputLog, error);
+  const bool failed = std::fputs(line, log) == EOF;
+  const int error = errno;
+  // A failed line keeps its own error; else the close's tells what was lost.
+  if (qx::CloseLosesWrites(log)) failures.Note(kInputLog, failed ? error : errno);
 }
 
 // The bytes of one console read: at most the maximum line length, and never

@@ -141,9 +141,7 @@ void CEngine::CloseUnknownLogs() {
                                                  {&unknown_log2, settings->unknown_log_file2}};
   for (const auto& [log, name] : logs) {
     if (*log == nullptr) continue;
-    errno = 0;
-    const bool lost = std::ferror(*log) != 0;
-    if (!IsStandardStream(*log) && (std::fclose(*log) != 0 || lost)) context.log_failures.Note(name, errno);
+    if (!IsStandardStream(*log) && qx::CloseLosesWrites(*log)) context.log_failures.Note(name, errno);
     *log = nullptr;
   }
 }

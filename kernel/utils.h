@@ -87,3 +87,10 @@ QX_API void* qx_misc_calloc(size_t count, size_t size);
 QX_API void* qx_misc_realloc(void* block, size_t size);
 QX_API void qx_misc_free(void* block);
 QX_API char* qx_misc_strdup(const char* text);
+
+namespace qx {
+// Closes a stream that was written to; true when a write was lost, at the
+// close (what its buffer still held) or before it (the stream's error
+// flag). errno then holds the close's error, or 0.
+bool CloseLosesWrites(FILE* stream);
+}  // namespace qx

@@ -129,3 +129,9 @@ void* qx_misc_realloc(void* block, size_t size) { return std::realloc(block, siz
 void qx_misc_free(void* block) { std::free(block); }
 
 char* qx_misc_strdup(const char* text) { return text ? ::strdup(text) : nullptr; }
+
+bool qx::CloseLosesWrites(FILE* stream) {
+  errno = 0;
+  const bool lost = std::ferror(stream) != 0;
+  return std::fclose(stream) != 0 || lost;
+}

@@ -147,9 +147,7 @@ AnswerLog::~AnswerLog() {
   if (file_ != nullptr) {
     // The lines are written here, when the buffer goes out, unless they
     // filled it before; a line written through g_output_file is covered too.
-    errno = 0;
-    const bool lost = std::ferror(file_) != 0;
-    if (std::fclose(file_) != 0 || lost) WriteFailed();
+    if (qx::CloseLosesWrites(file_)) WriteFailed();
   }
   g_output_file = outer_;
 }
