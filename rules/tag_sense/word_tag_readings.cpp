@@ -33,6 +33,9 @@ ActionResult NounAfterNumeral(RuleMatch& m) {
 // would come out of the generator inflected as a verb.
 bool NounOrVerb(const in_word* w) { return TranHas(w, 'N') && TranHas(w, 'V'); }
 
+// The word is the indefinite article "a" or "an".
+bool IndefiniteArticle(const in_word* w) { return TextIn(w, {"a", "an"}); }
+
 // Around "to": verb or noun after it; do, does, did as verbs.
 ActionResult AroundTo(RuleMatch& m) {
   MatchRoles r(m);
@@ -86,7 +89,7 @@ ActionResult VerbAfterNumeral(RuleMatch& m) {
   // A numeral after "a" or "an" qualifies the noun that follows ("a one way
   // street", "a two day trip"): it is no subject, and the word after it is
   // no verb of its.
-  const bool qualifies = TextIn(r.W(r.s - 1), {"a", "an"});
+  const bool qualifies = IndefiniteArticle(r.W(r.s - 1));
   bool plural = false;
   for (int j = r.s + 1; j < r.e && r.W(j) != nullptr && r.W(j)->tag != '*'; ++j) {
     Word w = r.W(j);
@@ -335,7 +338,7 @@ ActionResult ThreeWordReading(RuleMatch& m) {
   // A noun after "a" or "an" is singular: a form without -s after it is no
   // present verb of its ("an original work of authorship").
   if (TagIn(F, "N") && TranHas(F1, 'N') && TagIn(L, "P") &&
-      !(TextIn(r.W(r.s - 1), {"a", "an"}) && !Ends(F1, "s")))
+      !(IndefiniteArticle(r.W(r.s - 1)) && !Ends(F1, "s")))
     SetTag(F1, 'V');
   if (TagIn(F, "NR") && TextIs(F1, "still") && TranHas(L, 'N')) SetTags(F1, 'D', L, 'V');
   if (TagIn(F, "K") && TranHas(F1, 'N') && TagIn(L, "JLQ")) SetTag(F1, 'N');
@@ -366,7 +369,7 @@ ActionResult FourWordReading(RuleMatch& m) {
   // An adjective read as a noun before its verb follows "the" or a
   // possessive ("the young run"), never "a" or "an": "a good plan", "a bona
   // fide offer" are an adjective and its noun.
-  if ((Ends(F, "'s") || TagIn(F, "MOoST")) && !TextIn(F, {"a", "an"}) && TranHas(F1, 'A') && TranHas(F2, 'V'))
+  if ((Ends(F, "'s") || TagIn(F, "MOoST")) && !IndefiniteArticle(F) && TranHas(F1, 'A') && TranHas(F2, 'V'))
     SetTags(F1, 'N', F2, 'V');
   if (TagIn(F, "N") && TextIs(F1, "of") && TranHas(F2, 'A') && TranHas(L, 'N')) SetTag(L, 'N');
   if (TagIn(F, "Dd") && TranHas(F1, 'N') && TagIn(F2, "HIA") && TagIn(L, "N")) SetTag(F1, 'V');
