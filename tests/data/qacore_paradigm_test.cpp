@@ -11,6 +11,7 @@
 #include <cctype>
 #include <cstddef>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <sstream>
