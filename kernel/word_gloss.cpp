@@ -12,7 +12,8 @@ namespace {
 bool SameIgnoringCase(const char* a, size_t an, const char* b, size_t bn) {
   if (an != bn) return false;
   for (size_t i = 0; i < an; ++i) {
-    if (text::ascii_tolower(static_cast<unsigned char>(a[i])) != text::ascii_tolower(static_cast<unsigned char>(b[i])))
+    if (text::ascii_tolower(static_cast<unsigned char>(a[i])) !=
+        text::ascii_tolower(static_cast<unsigned char>(b[i])))
       return false;
   }
   return true;

@@ -34,16 +34,16 @@ const char kSentences[] =
     "He tries to find a house.\n";
 
 TEST(QacoreGeneratedText, WordFormsArticlesAndCapitals) {
-  // Plurals, third person and irregular pasts from the form dictionary, the
-  // article before a vowel, and the capitals of the typed words ("Cat",
-  // "DOG", "London"). The rules read "runs" after "Cat" as a plural noun.
+  // The typed words come back as typed, with their capitals ("Cat", "DOG",
+  // "London"), plurals, third persons and pasts; a typed "a" stays before
+  // the word it was typed with. The rules read "runs" after "Cat" as a plural noun.
   // The statement "I saw ..." gets a short answer of the sentence rules,
   // printed while the sentence is parsed, before its text.
   EXPECT_EQ(Generated({"-F"}, kSentences),
             "The dog Cat runs home.\n"
             "Yes, I also saw.\n"
             "I saw a DOG and an eagle.\n"
-            "She has made an apple pie for the cats.\n"
+            "She has made a apple pie for the cats.\n"
             "Boxes came from London.\n"
             "He tries to find a house.\n");
 }

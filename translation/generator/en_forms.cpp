@@ -158,7 +158,16 @@ bool CEnGener::WritesAsTyped(const in_word* w) {
     return false;
   // A word whose prefix the finder split off is written from its parts.
   if (w->status < 2 || std::strchr("T' ", w->tag) != nullptr || w->prefix[0] != '\0') return false;
-  return qx::GlossesTypedWord(w);
+  if (!qx::GlossesTypedWord(w)) return false;
+  // A contraction in "'s" ("it's", "that's") that the rules expanded is
+  // written as the words they made of it, not as typed.
+  const size_t n = strnlen(w->text, sizeof w->text);
+  if (qx::WithoutPossessive(w->text, n) != n) {
+    const in_word* next = NextInQueue(w);
+    if (next != nullptr && next->text[0] == '\0' && next->tran != nullptr && next->tran[0] != '\'')
+      return false;
+  }
+  return true;
 }
 
 bool CEnGener::IsTypedIngForm(const in_word* w) {

@@ -26,18 +26,20 @@ bool InsideNounGroup(const in_word* w) { return Tagged(w, "TMOIHAsSNnZz#"); }
 
 // The number that a subject's own form shows. A personal pronoun has its
 // number; a noun typed in a form other than its base ("dogs", "men") is
-// plural. A noun typed in its base form may still take either number of
-// the verb ("the sheep", "the staff", "people", "the news"), and so may a
-// name the lexicon marks plural ("the Philippines"): the typed verb stays.
+// plural, one typed in its base form singular. A group ("people", "the
+// team"), a noun whose lookup left its number open and a noun or name the
+// lexicon marks plural ("the Philippines", "the Alps") take either number
+// of the verb: the typed verb stays.
 SubjectNumber NumberOf(const in_word* head) {
   if (Tagged(head, "RO")) {
     if (TextIn(head, {"he", "she", "it", "this", "that"})) return SubjectNumber::kSingular;
-    if (TextIn(head, {"they", "we", "these", "those"})) return SubjectNumber::kPlural;
+    if (TextIn(head, {"they", "we", "you", "these", "those"})) return SubjectNumber::kPlural;
     return SubjectNumber::kUnknown;
   }
-  if (Has(head, classes::kPlural) && Has(head, classes::kName)) return SubjectNumber::kEither;
+  if (Has(head, classes::kPlural)) return SubjectNumber::kEither;
   if (qx::TypedAsInflectedForm(head)) return SubjectNumber::kPlural;
-  return SubjectNumber::kEither;
+  if (Has(head, classes::kGroup) || head->number > 1) return SubjectNumber::kEither;
+  return SubjectNumber::kSingular;
 }
 
 // Where a subject's noun group may begin: the start of the sentence, a
@@ -77,6 +79,8 @@ SubjectNumber EnglishSubjectNumber(in_word* const* words, int count, int verb) {
     }
     // "The dog and the cat": two subjects.
     if (TextIs(before, "and") && Tagged(noun, "NnZzR")) return SubjectNumber::kPlural;
+    // "this or that": the verb may follow either.
+    if (TextIs(before, "or") || TextIs(before, "nor")) return SubjectNumber::kUnknown;
     if (!BeginsClause(before)) return SubjectNumber::kUnknown;
     break;
   }
