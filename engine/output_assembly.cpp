@@ -259,7 +259,13 @@ void CEngine::AssembleOutput(QUE_HEAD* queue, char* out, short mode, size_t size
       AddDelimiter(output, r, next);
     } else {
       char* tran = r->tran != nullptr ? r->tran : r->tran_buf;
-      CapitaliseTranslation(r, prev, tran, capitals, &first_word_pending);
+      // A word that English output writes as typed has the capitals typed.
+      if ((r->gen_flags & kWrittenAsTyped) != 0) {
+        if (r->prefix_tran[0] != '\0' && first_word_pending && capitals > 0) UpperFirst(r->prefix_tran);
+        first_word_pending = false;
+      } else {
+        CapitaliseTranslation(r, prev, tran, capitals, &first_word_pending);
+      }
       // A word written as it was typed shows its own capitals, so it uses
       // up the sentence's: "Zorbo is here." does not pass the capital of an
       // unknown first word on to "is".

@@ -9,5 +9,6 @@ target_sources(kernel_containers PRIVATE
   utils_files.cpp
   word.cpp
   word_copy.cpp
+  word_gloss.cpp
   word_edit.cpp
 )

@@ -47,6 +47,10 @@ struct WORD_MARK {
   char* text;
 };
 
+// A bit of in_word.gen_flags: the generator wrote the word's text as it was
+// typed, with its own capitals, which the output assembly keeps.
+inline constexpr uint8_t kWrittenAsTyped = 4;
+
 constexpr int kMaxWords = 512;  // entries of a sentence word array (+ NULL)
 
 struct in_word {

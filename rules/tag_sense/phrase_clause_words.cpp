@@ -3,6 +3,8 @@
 #include <cstring>
 #include <string>
 
+#include "kernel/word_gloss.h"
+
 namespace qx::rules::phrase_clause {
 
 namespace {
@@ -37,9 +39,12 @@ void MoveIntoPrefix(in_word* from, in_word* to) {
   if (from == nullptr) return;
   // What was moved in front of this word before goes along with it, and a
   // blank parts the moved text from what the prefix held.
+  // An English word moves as it was typed ("NO ONE", "OTHERWISE STATED").
+  const std::string moved = qx::GlossesTypedWord(from)
+                                ? std::string(from->text, strnlen(from->text, sizeof from->text))
+                                : FirstReading(from);
   kit::PrependPrefixTran(
-      to, std::string(from->prefix_tran, strnlen(from->prefix_tran, sizeof from->prefix_tran)) +
-              FirstReading(from) + ' ');
+      to, std::string(from->prefix_tran, strnlen(from->prefix_tran, sizeof from->prefix_tran)) + moved + ' ');
   from->prefix_tran[0] = '\0';
   SetTran(from, "");
 }

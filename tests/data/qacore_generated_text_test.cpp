@@ -34,16 +34,16 @@ const char kSentences[] =
     "He tries to find a house.\n";
 
 TEST(QacoreGeneratedText, WordFormsArticlesAndCapitals) {
-  // Plurals, third person and irregular pasts from the form dictionary, the
-  // article before a vowel, and the capitals of the typed words ("Cat",
-  // "DOG", "London"). The rules read "runs" after "Cat" as a plural noun.
+  // The typed words come back as typed, with their capitals ("Cat", "DOG",
+  // "London"), plurals, third persons and pasts; a typed "a" stays before
+  // the word it was typed with. The rules read "runs" after "Cat" as a plural noun.
   // The statement "I saw ..." gets a short answer of the sentence rules,
   // printed while the sentence is parsed, before its text.
   EXPECT_EQ(Generated({"-F"}, kSentences),
             "The dog Cat runs home.\n"
             "Yes, I also saw.\n"
             "I saw a DOG and an eagle.\n"
-            "She has made an apple pie for the cats.\n"
+            "She has made a apple pie for the cats.\n"
             "Boxes came from London.\n"
             "He tries to find a house.\n");
 }
@@ -358,6 +358,45 @@ TEST(QacoreGeneratedText, TheNumberOfTheTypedWordsIsKept) {
       // A form of be or have read as a verb takes no ending.
       {"Isaac Newton was a scientist.", "Isaac Newton was a scientist."},
       {"Albert Einstein was a physicist.", "Albert Einstein was a physicist."},
+  };
+  EXPECT_EQ(GeneratedLines(kLines), ExpectedLines(kLines));
+}
+
+TEST(QacoreGeneratedText, TypedEnglishKeepsItsNumberTenseAndCapitals) {
+  // English in, English out: the number of a noun and of its verb, the
+  // tense and participle of a verb and the capitals are the ones typed. A
+  // verb agrees with the head of its subject ("terms", "list", "owners"),
+  // with the noun after "there are", and only a verb that does not agree is
+  // changed.
+  const GeneratedLine kLines[] = {
+      {"There are 3 dogs.", "There are 3 dogs."},
+      {"The terms of this License are clear.", "The terms of this License are clear."},
+      {"The list of files is long.", "The list of files is long."},
+      {"The owners of the house are away.", "The owners of the house are away."},
+      {"Thousands of people live there.", "Thousands of people live there."},
+      {"I saw two men.", "I saw two men."},
+      {"The Free Software Foundation publishes the General Public License.",
+       "The Free Software Foundation publishes the General Public License."},
+      // An irregular participle after a modal and "have", and "had" after
+      // the forms of have.
+      {"We would have taken it.", "We would have taken it."},
+      {"She will have kept the keys.", "She will have kept the keys."},
+      {"They had had enough.", "They had had enough."},
+      {"We have had a good time.", "We have had a good time."},
+      {"We might have had it.", "We might have had it."},
+      // An adverb that ends in s is no plural.
+      {"It is nowadays common.", "It is nowadays common."},
+      // A name that may take either number keeps the verb typed.
+      {"The Philippines is a country.", "The Philippines is a country."},
+      // A possessive typed in capitals, singular or plural.
+      {"It is the big DOG'S.", "It is the big DOG'S."},
+      {"It is the big MEN'S.", "It is the big MEN'S."},
+      {"My mother said NO to the trip.", "My mother said NO to the trip."},
+      {"NASA's rockets are expensive.", "NASA's rockets are expensive."},
+      // A plural whose ending is on its first word.
+      {"The attorneys general met.", "The attorneys general met."},
+      // A verb that does not agree with its subject is made to agree.
+      {"He are here.", "He is here."},
   };
   EXPECT_EQ(GeneratedLines(kLines), ExpectedLines(kLines));
 }

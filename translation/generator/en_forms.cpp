@@ -15,6 +15,7 @@
 #include "kernel/text_copy.h"
 #include "kernel/utils.h"
 #include "kernel/word.h"
+#include "kernel/word_gloss.h"
 #include "translation/generator/en_forms_tables.h"
 #include "translation/generator/gener.h"
 
@@ -128,6 +129,10 @@ bool BeginsWithW(const char* text) {
   return false;
 }
 
+bool IsIndefiniteArticle(const char* text) {
+  return SameIgnoringCase(text, "a") || SameIgnoringCase(text, "an");
+}
+
 // A phrase merged from several typed words whose own letter is no noun's
 // ("at home", an adverb): read as a noun by the rules, it takes no plural.
 bool IsNonNounPhrase(const in_word* w) {
@@ -147,6 +152,23 @@ bool TypedAsMarkerForm(const in_word* w, const Form& t, char marker, Form* out) 
 }
 
 }  // namespace
+
+bool CEnGener::WritesAsTyped(const in_word* w) {
+  if (w == nullptr || w->kind != 'W' || w->text[0] == '\0' || w->tran == nullptr || w->variants == nullptr)
+    return false;
+  // A word whose prefix the finder split off is written from its parts.
+  if (w->status < 2 || std::strchr("T' ", w->tag) != nullptr || w->prefix[0] != '\0') return false;
+  if (!qx::GlossesTypedWord(w)) return false;
+  // A contraction in "'s" ("it's", "that's") that the rules expanded is
+  // written as the words they made of it, not as typed.
+  const size_t n = strnlen(w->text, sizeof w->text);
+  if (qx::WithoutPossessive(w->text, n) != n) {
+    const in_word* next = NextInQueue(w);
+    if (next != nullptr && next->text[0] == '\0' && next->tran != nullptr && next->tran[0] != '\'')
+      return false;
+  }
+  return true;
+}
 
 bool CEnGener::IsTypedIngForm(const in_word* w) {
   const size_t n = strnlen(w->text, sizeof w->text);
@@ -187,7 +209,8 @@ short CEnGener::DoubleConsonant(char* text, short length, size_t size) {
 // tags share, and one step per tag.
 class EnInflection {
  public:
-  EnInflection(CEnGener& gener, in_word* w) : gener_(gener), w_(w), e_(w->egram), r_(w->rgram) {
+  EnInflection(CEnGener& gener, in_word* w)
+      : gener_(gener), w_(w), e_(w->egram), r_(w->rgram), as_typed_(CEnGener::WritesAsTyped(w)) {
     t_.Set(w->tran);
   }
 
@@ -225,7 +248,17 @@ class EnInflection {
         break;
     }
     t_.CutAtDigit();
-    if (LacksTypedPossessive(w_, t_.t)) t_.Append("'s");
+    if (as_typed_) {
+      // English output writes the word as it was typed; what the rows put
+      // before or after it stays.
+      t_.Set(w_->text);
+      if (std::strchr(w_->text, ' ') != nullptr) held_ = false;
+      w_->gen_flags |= kWrittenAsTyped;
+      DropSplitPossessive();
+    } else if (LacksTypedPossessive(w_, t_.t)) {
+      t_.Append("'s");
+    }
+    if (w_->tag == 'N' || w_->tag == 'n') NounEnd();
     if (held_ && (w_->egram_code == 'V' || w_->egram_code == 'N' || w_->egram_code == 'n')) t_.Append(tail_);
     qx::CopyText(w_->tran_buf, t_.t);
     w_->tran = w_->tran_buf;
@@ -240,6 +273,17 @@ class EnInflection {
       *blank = '\0';
       held_ = true;
     }
+  }
+
+  // The rules split a typed "'s" off its noun into a word of its own; the
+  // noun written as typed holds it already.
+  void DropSplitPossessive() {
+    const size_t n = strnlen(w_->text, sizeof w_->text);
+    if (qx::WithoutPossessive(w_->text, n) == n) return;
+    in_word* next = NextInQueue(w_);
+    if (next == nullptr || next->text[0] != '\0' || next->tran == nullptr || next->tran[0] != '\'') return;
+    next->tran_buf[0] = '\0';
+    next->tran = next->tran_buf;
   }
 
   // Shared steps of the regular forms.
@@ -315,6 +359,14 @@ class EnInflection {
   void Article() {
     if (t_.t[0] == 't') return;
     in_word* next = NextWrittenWord(w_);
+    // English output keeps a typed "a" or "an" before a word written as
+    // typed; before a word that the rows changed it follows that word.
+    if (next != nullptr && CEnGener::WritesAsTyped(next) && IsIndefiniteArticle(w_->text)) {
+      t_.Set(w_->text);
+      w_->gen_flags |= kWrittenAsTyped;
+      w_->tag = ' ';
+      return;
+    }
     const char* next_tran = next != nullptr ? WrittenText(next) : "";
     t_.Set(next_tran[0] != '\0' && std::strchr("aeiouAEIOU", next_tran[0]) != nullptr &&
                    !BeginsWithW(next_tran)
@@ -413,6 +465,10 @@ class EnInflection {
         SEnding("aeo");
       }
     }
+  }
+
+  // What a noun's rows put after it, and the article they put before it.
+  void NounEnd() {
     if (held_) {
       t_.Append(tail_);
       held_ = false;
@@ -503,6 +559,7 @@ class EnInflection {
   Form f_;
   char tail_[kFormSize] = {};
   bool held_ = false;
+  const bool as_typed_;
 };
 
 void CEnGener::InflectWord(in_word* w) {

@@ -77,6 +77,11 @@ class QX_EXPORT CEnGener : public CGener {
  private:
   // The inflection of one word (InflectWord) reads the two tests below.
   friend class EnInflection;
+  // Whether English output writes the word as it was typed: its
+  // translation is an English gloss of the typed word (the word itself or
+  // its base form), whatever tag the rows gave it. Rows that wrote another
+  // word, and articles, which follow the word after them, are generated.
+  static bool WritesAsTyped(const in_word* word);
   // A word the dictionary gives as an -ing form ("containing", letter 'G'),
   // typed so.
   static bool IsTypedIngForm(const in_word* word);

@@ -4,14 +4,18 @@
 #include <cctype>
 #include <span>
 
+#include "kernel/word_gloss.h"
 #include "translation/parser/action_kit.h"
+#include "translation/parser/english_subject.h"
 #include "translation/parser/late_action.h"
 
 namespace {
 
 using namespace qx::kit;
+using qx::parser::EnglishSubjectNumber;
 using qx::parser::LateActionRow;
 using qx::parser::LateTable;
+using qx::parser::SubjectNumber;
 
 // "a" before a plural noun reads as "the".
 RuleNext ArticleABeforePluralAsThe(Roles& a) {
@@ -380,10 +384,18 @@ RuleNext ParticiplePrevTagAfterNoDo(Roles& a) {
   return a.ToE();
 }
 
+// The number of the subject of the verb L that the row matched after F.
+// An English verb reads it as English does (the head of its noun group,
+// the noun after "there is"); any other the number of F itself.
+SubjectNumber NumberOfSubject(const Roles& a) {
+  if (qx::GlossesTypedWord(a.L)) return EnglishSubjectNumber(a.p.words, a.p.count, a.e);
+  return a.F->number == 0 ? SubjectNumber::kSingular
+                          : (a.F->number == 1 ? SubjectNumber::kPlural : SubjectNumber::kUnknown);
+}
+
 RuleNext AreAsIsAfterSingular(Roles& a) {
-  in_word* F = a.F;
   in_word* L = a.L;
-  if (TextIs(L, "are") && F->number == 0) {
+  if (TextIs(L, "are") && NumberOfSubject(a) == SubjectNumber::kSingular) {
     SetTran(L, "is");
     a.Rebuild();
   }
@@ -442,9 +454,10 @@ RuleNext HaveHasAgreement(Roles& a) {
   in_word* F = a.F;
   in_word* L = a.L;
   if (TextIs(F, "i")) return RuleNext::Generic();
-  if (TextIs(L, "have") && F->number == 0) {
+  const SubjectNumber number = NumberOfSubject(a);
+  if (TextIs(L, "have") && number == SubjectNumber::kSingular) {
     SetTran(L, "has");
-  } else if (TextIs(L, "has") && F->number == 1) {
+  } else if (TextIs(L, "has") && number == SubjectNumber::kPlural) {
     SetTran(L, "have");
   }
   a.Rebuild();
@@ -462,9 +475,8 @@ RuleNext SingularAfterPlural(Roles& a) {
 }
 
 RuleNext IsAsAreAfterPlural(Roles& a) {
-  in_word* F = a.F;
   in_word* L = a.L;
-  if (F->number == 1 && TextIs(L, "is")) {
+  if (NumberOfSubject(a) == SubjectNumber::kPlural && TextIs(L, "is")) {
     SetTran(L, "are");
     a.Rebuild();
   }

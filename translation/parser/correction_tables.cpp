@@ -329,7 +329,7 @@ const PATTERN_RULE g_correction_rules2[183] = {
     /* 174 */ {"[NP]CN[,PBb]", "@&", 0},
     /* 175 */ {"[RN]Z[MN]", "@V", 0},
     /* 176 */ {"TZ", "@N", 0},
-    /* 177 */ {"Y<KkD>Y", " ", 0},
+    /* 177 */ {"Y<KkD>Y", "@", 0},
     /* 178 */ {"~[XxV]A[,C][AN]", "@@&", 32},
     /* 179 */ {"~x`get`[MN?#][eE]", nullptr, 65},
     /* 180 */ {"`get`[MN?#]<B>V", nullptr, 66},

@@ -1,0 +1,33 @@
+// Whether a word's translation is an English gloss of the word as typed.
+//
+// The English lexicon glosses each word with itself or with its base form
+// ("dogs*n[..]Ndog\dog\", "kept*E[..]#kept/Vkeep\keep\"); a dictionary
+// that translates into other words does not. English output writes such a
+// word as it was typed, and the rows that make a verb agree read its
+// subject as English does, only for words that pass this test.
+#pragma once
+
+#include <cstddef>
+
+struct in_word;
+
+namespace qx {
+
+// The length of a typed word without its possessive ending ("dog's",
+// "DOGS'" give "dog", "DOGS"): the gloss of a possessive noun is the bare
+// noun.
+size_t WithoutPossessive(const char* text, size_t n);
+
+// Whether one of the readings of w's translation (the whole article text
+// before the generator's choice, or the chosen reading after it) is the
+// typed word or its base form, ignoring case and the form markers after a
+// digit. A word with no typed text (a combination's part, a word the rules
+// made) never passes.
+bool GlossesTypedWord(const in_word* w);
+
+// Whether w was typed in a form other than its base form: the lookup gave
+// it a base (text2) that the typed word, without a possessive ending and
+// ignoring case, is not ("dogs" of "dog", "men" of "man").
+bool TypedAsInflectedForm(const in_word* w);
+
+}  // namespace qx
