@@ -19,7 +19,9 @@ word's chosen senses in its most frequent part of speech) and makes:
   adjective  one row: the adjectives (adverbs likewise)
 
 A head word that WordNet does not hold gives one row with the concept text
-itself.  Only the Python standard library is used.  Run:
+itself.  Senses whose synset holds a vulgar word or a slur are left out (see
+tools/lexicon/vulgar.py); an entry that keeps none of its senses is listed as
+itself too.  Only the Python standard library is used.  Run:
 
   tools/concepts/make_concepts.py [--wordnet DIR] [--out FILE]
 """
@@ -34,6 +36,7 @@ sys.dont_write_bytecode = True  # keeps the tree free of compiled modules
 sys.path.insert(0, os.path.join(HERE, "..", "lexicon"))
 import hand_lists  # noqa: E402
 import inflection as lx  # noqa: E402
+import vulgar  # noqa: E402
 from wordnet import WordNet  # noqa: E402
 
 # Whole words the table may hold: lower-case words, blanks between the words
@@ -181,11 +184,21 @@ def choose_pos(wn, head, wanted):
     return best
 
 
-def lemmas(wn, head, pos):
-    """The head word and its synonyms. Synonyms of several words are left
-    out: the lexicon holds single words, so a question never asks for them."""
+def kept_senses(wn, head, pos, left_out, dropped):
+    """The head word's chosen senses without those that hold a vulgar word or
+    a slur (LEFT_OUT, see vulgar.py); a sense left out is not replaced by
+    another.  The senses left out are added to the set DROPPED."""
+    chosen = wn.chosen_senses(head, pos)
+    dropped.update((pos, off) for off in chosen if (pos, off) in left_out)
+    return [off for off in chosen if (pos, off) not in left_out]
+
+
+def lemmas(wn, head, pos, senses):
+    """The head word and the synonyms of its SENSES. Synonyms of several
+    words are left out: the lexicon holds single words, so a question never
+    asks for them."""
     out = [head.replace("_", " ")]
-    for off in wn.chosen_senses(head, pos):
+    for off in senses:
         for w in wn.synsets[(pos, off)][1]:
             if WORD_RE.match(w) and "_" not in w and w not in out:
                 out.append(w)
@@ -209,16 +222,21 @@ def words_item(words):
     return "w:" + ",".join(words)
 
 
-def fill_list(entry, opts, wn, forms, warnings):
+def fill_list(entry, opts, wn, forms, left_out, dropped, warnings):
     seg = entry.segment
     fmt = opts.get("fmt", "")
     head = opts.get("head", entry.concept).replace(" ", "_")
     pos = choose_pos(wn, head, opts.get("pos"))
-    if pos is None:
-        warnings.append("%s: not in WordNet, listed as itself" % entry.concept)
+    senses = kept_senses(wn, head, pos, left_out, dropped) if pos else []
+    if not senses:
+        # A head word that WordNet lacks, or whose every chosen sense holds a
+        # vulgar word or a slur, keeps the entry's place with one row: the
+        # concept text itself.
+        why = "not in WordNet" if pos is None else "every sense left out"
+        warnings.append("%s: %s, listed as itself" % (entry.concept, why))
         entry.rows.append((seg, 0, fmt, words_item([entry.concept.lower()])))
         return
-    words = lemmas(wn, head, pos)
+    words = lemmas(wn, head, pos, senses)
     more = [w.replace("_", " ") for w in opts["more"].split(",")] if opts.get("more") else []
     words += more
     if pos != "v":
@@ -313,13 +331,19 @@ def main():
     args = ap.parse_args()
     wn = WordNet(args.wordnet)
     forms = Forms(wn)
+    left_out = vulgar.left_out_synsets(wn)
     items = read_table(args.table)
     warnings = []
+    dropped = set()
     for item in items:
         if item[0] == "list":
-            fill_list(item[1], item[2], wn, forms, warnings)
+            fill_list(item[1], item[2], wn, forms, left_out, dropped, warnings)
     for w in warnings:
         print("note: " + w, file=sys.stderr)
+    for what, synsets in (("synsets left out, holding a vulgar word or a slur", left_out),
+                          ("of them senses of the table's entries", dropped)):
+        marked = sum(1 for key in synsets if left_out[key] == vulgar.MARKED)
+        print("%d %s (%d marked by WordNet, %d by the hand list)" % (len(synsets), what, marked, len(synsets) - marked))
     n, m = write_cpp(args.out, items)
     print("%s: %d entries, %d rows" % (os.path.relpath(args.out), n, m))
 
