@@ -61,6 +61,7 @@ class WordNet:
         self.forms_of = {}  # pos -> {base: [forms]}, in the order of the exception list
         self.text_counts = collections.Counter()  # word -> uses in the glosses
         self.compared = set()  # adjectives glossed as a comparison ("less")
+        self.usage = collections.defaultdict(set)  # (pos, offset) -> usage domains (noun offsets)
         for pos, name in POS_FILES.items():
             self._read_index(pos, os.path.join(root, "index." + name))
             self._read_data(pos, os.path.join(root, "data." + name))
@@ -101,6 +102,10 @@ class WordNet:
                     sym, target, tpos = fields[p + 1 + 4 * i: p + 4 + 4 * i]
                     if sym in ("@", "@i", "&") and tpos[0] == pos[0]:
                         hyper.append(target)
+                    elif sym == ";u":
+                        # A usage domain ("obscenity", "ethnic slur") of the
+                        # synset or of one of its words.
+                        self.usage[(pos, offset)].add(target)
                 self.synsets[(pos, offset)] = (LEXNAMES[lexfile], words, hyper)
 
     @staticmethod
