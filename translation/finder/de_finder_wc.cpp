@@ -193,7 +193,11 @@ void CDeFinder::MergeWcUnit(char* star, in_word* w, in_word** prev, in_word* end
   // ("fifty" is plural, "fifty percent" is not) is no longer the group's.
   ClearNumberBits(w);
   GetGram(star + 2, w, w->tag, 0);
-  SetGroupNumber(w, letter);
+  // A first word typed with an ending, found under its stem, gives the
+  // group the number that the article reading read from the typed word
+  // ("ices cream" is plural). A first word typed in its base form does not:
+  // its end says nothing of the group's number ("tennis courts").
+  if (!first_word_inflected) SetGroupNumber(w, letter);
   const bool no_translate = w->mark == '=' || w->mark == '%';
   *prev = w;
   MergeInto(w, w, end, k);
