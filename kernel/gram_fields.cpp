@@ -2,10 +2,12 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 #include "kernel/charclass.h"
 #include "kernel/gram.h"
 #include "kernel/gram_tables.h"
+#include "kernel/typed_text.h"
 #include "kernel/utils.h"
 #include "kernel/word.h"
 
@@ -33,6 +35,9 @@ bool EndsWith(const in_word* w, const char (&ending)[N]) {
   return len >= n && std::memcmp(w->text + len - n, ending, n) == 0;
 }
 
+// The word's text, bounded by its field.
+std::string_view TextOf(const in_word* w) { return {w->text, strnlen(w->text, kTextCap)}; }
+
 // w1 bit 6 gives the singular, then w1 bit 7 the plural.
 void NumberFromSP(in_word* w, const GRAM_RECORD& r) {
   if (Bit(r.w[1], 6)) w->number = 0;
@@ -52,24 +57,12 @@ bool EqualsIgnoringCase(const char* a, const char* b) {
   return *a == *b;
 }
 
-// Whether the letters after the first are all capitals (and there is one):
-// a word typed in capitals ("DOG", "NASA").
-bool RestInCapitals(const in_word* w) {
-  bool letter = false;
-  for (const char* p = w->text + 1; *p != '\0'; ++p) {
-    const auto c = static_cast<uchar>(*p);
-    if (isoemlower(c)) return false;
-    if (isoemupper(c)) letter = true;
-  }
-  return letter;
-}
-
 // A name takes a capital; any other noun loses the capital of a sentence
 // start ("Dog" becomes "dog"), but a word typed in capitals keeps them all.
 void SetFirstLetterCase(in_word* w, bool upper) {
   uchar c = static_cast<uchar>(w->text[0]);
   if (c == 0) return;
-  if (!upper && RestInCapitals(w)) return;
+  if (!upper && qx::text::TypedInCapitals(TextOf(w))) return;
   w->text[0] = static_cast<char>(upper ? tooemupper(c) : tooemlower(c));
 }
 
@@ -124,6 +117,9 @@ void SetEgramNoun(in_word* w, int letter, const GRAM_RECORD& r) {
     // A name is singular unless its code marks it plural ("the Alps",
     // "the Philippines").
     w->number = plur ? 1 : 0;
+    // The endings are read in their exact letters: a word typed in capitals
+    // shows none of them, so "FITNESS" and "BASIS" are not read as plurals
+    // (as qx::text::EndsInPluralS would read a capital S).
   } else if (EndsWith(w, "is") || EndsWith(w, "us") || EndsWith(w, "ss")) {
     w->number = 0;
   } else if (EndsWith(w, "'s")) {

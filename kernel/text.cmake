@@ -8,4 +8,5 @@ target_sources(kernel_text PRIVATE
   translit.cpp
   translit_tables.cpp
   text_exports.cpp
+  typed_text.cpp
 )

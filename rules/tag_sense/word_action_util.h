@@ -1,6 +1,6 @@
 // What the word-rule actions need beyond the action toolkit (action_kit.h):
 // the toolkit's roles built from a sentence-rule match, the tests on
-// capitals and endings, and the ways the scan goes on. A neighbour beyond
+// endings, and the ways the scan goes on. A neighbour beyond
 // the sentence is "no word" (nullptr): every test on it is false, negated
 // tests included, and every write to it is dropped.
 #pragma once
@@ -23,6 +23,8 @@ using kit::Lacks;
 using kit::Letter;
 using kit::Next;
 using kit::PrependPrefixTran;
+using kit::SecondLower;
+using kit::SecondUpper;
 using kit::Sem;
 using kit::SetFlag;
 using kit::SetTag;
@@ -33,6 +35,7 @@ using kit::TextIs;
 using kit::TranHas;
 using kit::TranLacks;
 using kit::TranText;
+using kit::Upper;
 using kit::Word;
 namespace gram = parser::gram;
 namespace subcodes = parser::subcodes;
@@ -75,11 +78,6 @@ inline void SetTags(in_word* a, unsigned char tag_a, in_word* b, unsigned char t
 // with `ending`, as the rules test endings (TextEndsWith).
 inline bool IsNot(const in_word* w, const char* text) { return w != nullptr && !TextIs(w, text); }
 inline bool Ends(const in_word* w, const char* ending) { return TextEndsWith(w, ending); }
-// The first character of the text is an upper-case letter; the second one is
-// upper or lower case.
-bool Upper(const in_word* w);
-bool SecondUpper(const in_word* w);
-bool SecondLower(const in_word* w);
 
 // The grammatical person field holds `value`.
 inline bool PersonFieldIs(const in_word* w, unsigned value) {

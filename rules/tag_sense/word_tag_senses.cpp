@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "kernel/charclass.h"
+#include "kernel/typed_text.h"
 #include "kernel/word.h"
 #include "rules/driver/class_bits.h"
 #include "rules/driver/rule_action.h"
@@ -119,9 +120,10 @@ bool TypedMarkerPlural(const in_word* w) {
   return true;
 }
 
-// An -s ending, also the capital one of a word typed in capitals ("DOGS",
-// "END USERS"), which a test of the exact letters would miss.
-bool EndsInS(const in_word* w) { return Ends(w, "s") || (SecondUpper(w) && Ends(w, "S")); }
+// The -s of a plural, also the capital one of a word typed in capitals
+// ("DOGS", "END USERS"), which a test of the exact letters would miss; an
+// "'s" ("dog's", "DOG'S") is none.
+bool EndsInS(const in_word* w) { return w != nullptr && qx::text::EndsInPluralS(EndingScope(*w)); }
 
 // Adjective or noun before a noun: number, streams and passes, tastes. The
 // number is read from an -s ending, and an irregular plural as typed keeps

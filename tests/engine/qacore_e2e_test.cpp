@@ -600,6 +600,20 @@ TEST_F(QacoreRun, TranslationsTakeTheCapitalsOfTheTypedWords) {
             "The dog Cat and Ice cream sleeps. The Dogs sleeps. Cats and ICE CREAM and Ice Cream.\n");
 }
 
+// A combination found under the stem of a plural first word ("ices cream")
+// is written in the plural; typed with the first word in its base form it
+// stays singular, as its article has it.
+TEST_F(QacoreRun, ACombinationUnderThePluralOfItsFirstWordIsPlural) {
+  ASSERT_TRUE(qxtest::WriteFile(dir_ / "lexicon.txt",
+                                "and*C[]Cand\nice*N[]led\nice cream*N[]morozhenoe\ncream*N[]slivki\n"));
+  ASSERT_TRUE(CompileDictionary(dir_ / "lexicon.txt", dir_ / "basedeen.dic", "C"));
+  ASSERT_TRUE(CompileDictionary(dir_ / "lexicon.txt", dir_ / "baseen.dig", "G"));
+  qxtest::RunResult run = Run({"-F", "-SE-"}, "Ices cream and ice cream and ices cream.\n");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.out, "Morozhenoes and morozhenoe and morozhenoes.\n");
+}
+
 // A word found after its prefix is split off: the typed capital belongs to
 // the prefix, whose text is written first, and the word's own translation
 // stays small, in mid-sentence and at the start alike.

@@ -4,5 +4,6 @@ qx_add_test(kernel_text_tests
   compare_test.cpp
   translit_test.cpp
   text_tables_test.cpp
+  typed_text_test.cpp
 )
 target_link_libraries(kernel_text_tests PRIVATE kernel_text kernel_globals platform)

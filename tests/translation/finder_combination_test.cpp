@@ -88,6 +88,31 @@ TEST_F(FinderTest, AGroupTakesItsNumberFromItsOwnArticle) {
   }
 }
 
+// A first word typed with an ending is found under its stem; a group that
+// begins with the stem then has the number of the word as typed ("ices
+// cream" is plural), not that of its article. The same group typed with the
+// first word in its base form keeps its article's number.
+TEST_F(FinderTest, AGroupFoundUnderTheStemOfAnInflectedWordTakesThatWordsNumber) {
+  Open({"ice*N[]led\nice cream*N[]morozhenoe\ncream*N[]slivki\nwait*V[]Vwait\n"});
+  const struct {
+    std::vector<std::string> words;
+    const char* text;
+    uint8_t number;
+  } kCases[] = {
+      {{"ices", "cream", "wait"}, "ices cream", 1},
+      {{"Ices", "cream", "wait"}, "ices cream", 1},
+      {{"ice", "cream", "wait"}, "ice cream", 0},
+  };
+  for (const auto& c : kCases) {
+    Sentence(c.words);
+    Lookup();
+    ASSERT_EQ(Words().size(), 2u) << c.words[0];
+    EXPECT_STREQ(Word(0)->text, c.text);
+    EXPECT_EQ(Word(0)->tag, 'N') << c.text;
+    EXPECT_EQ(Word(0)->number, c.number) << c.text;
+  }
+}
+
 // A first word that is no word of its own opens its combinations through a
 // combination-only entry; without a match it is a word that no dictionary
 // holds, tagged as such and not with the entry's ':'.

@@ -3,13 +3,17 @@
 // the translation (and creates records for parts left over).
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 
 #include "kernel/charclass.h"
 #include "kernel/engine_settings.h"
+#include "kernel/gram_record.h"
 #include "kernel/word.h"
 #include "translation/finder/de_finder.h"
 
 namespace {
+
+namespace gb = qx::gram_bits;
 
 in_word* NextWord(in_word* w) { return w->que.next != nullptr ? wrd_from_que(w->que.next) : nullptr; }
 
@@ -65,12 +69,11 @@ uint8_t NextPart(const char** pp, char* part, size_t size, bool* key_here) {
   return letter;
 }
 
-// The number bits of a grammar code: singular (w1 bit 6), plural (w1 bit 7),
-// singular only (w8 bit 31) and plural only (w9 bit 0).
+// The number bits of a grammar code: singular, plural, and a noun used in
+// the singular or the plural only.
 void ClearNumberBits(in_word* w) {
-  w->egram.w[1] &= ~((1u << 6) | (1u << 7));
-  w->egram.w[8] &= ~(1u << 31);
-  w->egram.w[9] &= ~1u;
+  for (const gb::ClassBit b : {gb::kSingular, gb::kPlural, gb::kSingularNoun, gb::kPluralNoun})
+    gb::Clear(w->egram, b);
   w->number = 0;
 }
 
@@ -80,8 +83,8 @@ void ClearNumberBits(in_word* w) {
 // end of its first word says ("tennis", "gas"). A name keeps the number the
 // article reading gave it.
 void SetGroupNumber(in_word* w, uint8_t letter) {
-  if ((letter != 'N' && letter != 'n') || ((w->egram.w[4] >> 11) & 1u) != 0) return;
-  if (letter == 'n' || ((w->egram.w[1] >> 7) & 1u) != 0 || (w->egram.w[9] & 1u) != 0) {
+  if ((letter != 'N' && letter != 'n') || gb::Has(w->egram, gb::kName)) return;
+  if (letter == 'n' || gb::Has(w->egram, gb::kPlural) || gb::Has(w->egram, gb::kPluralNoun)) {
     w->number = 1;
   } else {
     w->number = 0;
@@ -190,7 +193,11 @@ void CDeFinder::MergeWcUnit(char* star, in_word* w, in_word** prev, in_word* end
   // ("fifty" is plural, "fifty percent" is not) is no longer the group's.
   ClearNumberBits(w);
   GetGram(star + 2, w, w->tag, 0);
-  SetGroupNumber(w, letter);
+  // A first word typed with an ending, found under its stem, gives the
+  // group the number that the article reading read from the typed word
+  // ("ices cream" is plural). A first word typed in its base form does not:
+  // its end says nothing of the group's number ("tennis courts").
+  if (!first_word_inflected) SetGroupNumber(w, letter);
   const bool no_translate = w->mark == '=' || w->mark == '%';
   *prev = w;
   MergeInto(w, w, end, k);

@@ -117,6 +117,10 @@ class QX_EXPORT CFinder : public CEngineBinding {
   // Set by HandleWc when it placed or released the key word handed to it;
   // otherwise the caller puts the key word back where it was.
   bool key_word_taken = false;
+  // Set while the stem search tries the combinations that begin with the
+  // stem of a word typed with an ending ("ices" of "ices cream"): a group
+  // merged then keeps the number that the typed word gives it.
+  bool first_word_inflected = false;
   // What the combination search has learnt of the runs of combination
   // articles it met, asked before a run is read.
   qx::finder::CombinationRuns runs_;

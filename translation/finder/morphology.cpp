@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "kernel/charclass.h"
 #include "kernel/compare.h"
+#include "kernel/typed_text.h"
 #include "kernel/utils.h"
 #include "kernel/word.h"
 #include "translation/finder/de_finder.h"
@@ -14,17 +14,6 @@
 namespace {
 
 bool OneOf(uint8_t c, const char* set) { return c != 0 && std::strchr(set, c) != nullptr; }
-
-// A word typed in capitals, with at least two letters ("NYS", "AWS").
-bool TypedInCapitals(const char* text) {
-  int capitals = 0;
-  for (; *text != '\0'; ++text) {
-    const auto c = static_cast<unsigned char>(*text);
-    if (isoemlower(c)) return false;
-    if (isoemupper(c)) ++capitals;
-  }
-  return capitals >= 2;
-}
 
 }  // namespace
 
@@ -73,7 +62,7 @@ char* CDeFinder::MorphAnalys(char* key, short n, in_word* w, void*) {
   // A word typed in capitals is an abbreviation: cut by an ending other
   // than the possessive, it would be read as another one and lose its own
   // letters ("NYS" as the plural of "NY", "AWS" as that of "AWN").
-  const bool abbreviation = TypedInCapitals(w->text);
+  const bool abbreviation = qx::text::TypedInCapitals(w->text);
   for (const qx::finder::SuffixRecord& s : qx::finder::SuffixTable()) {
     short cut = isflex(key, n, s.ending);
     if (cut == 0) continue;

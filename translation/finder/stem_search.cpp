@@ -211,7 +211,9 @@ in_word* CFinder::TryStemCombination(char* art, DIC_HANDLE* dic, bool spaced_hea
     comb = dic_find(dicsys, dic_list, comb_buf, s->smode);
   }
   if (comb == nullptr) return nullptr;
+  first_word_inflected = ending_len != 0;
   in_word* r = FindWordComb(comb, comb_buf, static_cast<short>(cl + 1), art_bufs[0], w, prev, 0);
+  first_word_inflected = false;
   if (r == nullptr) return nullptr;
   SetText2(w, comb_buf2);
   w->tag = MorphCorr(w->prev_tag, s->tag, w, comb_buf2);

@@ -13,6 +13,7 @@
 #include "kernel/charclass.h"
 #include "kernel/compare.h"
 #include "kernel/text_copy.h"
+#include "kernel/typed_text.h"
 #include "kernel/utils.h"
 #include "kernel/word.h"
 #include "kernel/word_gloss.h"
@@ -111,7 +112,7 @@ in_word* NextWrittenWord(const in_word* w) {
 bool LacksTypedPossessive(const in_word* w, const char* form) {
   if (std::strchr("NnAV", w->tag) == nullptr || w->tag == '\0') return false;
   const std::size_t n = std::strlen(w->text);
-  if (n < 3 || w->text[n - 2] != '\'' || (w->text[n - 1] != 's' && w->text[n - 1] != 'S')) return false;
+  if (n < 3 || !qx::text::EndsInApostropheS({w->text, n})) return false;
   if (std::strchr(form, '\'') != nullptr) return false;
   const in_word* next = NextInQueue(w);
   return next == nullptr || next->text[0] != '\0';

@@ -27,11 +27,12 @@
 
 namespace qx::parser {
 
-// Bit `bit` (0 = lowest) of word `word` of an egram record.
-struct ClassBit {
-  std::uint8_t word;
-  std::uint8_t bit;
-};
+// Bit `bit` (0 = lowest) of word `word` of an egram record, read and written
+// on the record with Has, Set and Clear (kernel/gram_record.h).
+using gram_bits::ClassBit;
+using gram_bits::Clear;
+using gram_bits::Has;
+using gram_bits::Set;
 
 // Bits `shift` and `shift` + 1 of word `word` of an egram record. The food
 // and vegetation fields name their class when they hold 1 (not merely when
@@ -40,10 +41,6 @@ struct ClassField {
   std::uint8_t word;
   std::uint8_t shift;
 };
-
-inline bool Has(const GRAM_RECORD& g, ClassBit c) { return (g.w[c.word] >> c.bit) & 1u; }
-inline void Set(GRAM_RECORD& g, ClassBit c) { g.w[c.word] |= 1u << c.bit; }
-inline void Clear(GRAM_RECORD& g, ClassBit c) { g.w[c.word] &= ~(1u << c.bit); }
 
 inline unsigned FieldValue(const GRAM_RECORD& g, ClassField f) { return (g.w[f.word] >> f.shift) & 3u; }
 inline void SetFieldValue(GRAM_RECORD& g, ClassField f, unsigned value) {
@@ -75,9 +72,9 @@ inline constexpr ClassField kFood{1, 2};
 // vegetation; on a verb: plant (a two-bit field holding 1).
 inline constexpr ClassField kVegetation{1, 4};
 // singular.
-inline constexpr ClassBit kSingular{1, 6};
+using gram_bits::kSingular;
 // plural.
-inline constexpr ClassBit kPlural{1, 7};
+using gram_bits::kPlural;
 // The grammatical person, 1 to 3 (a two-bit field).
 inline constexpr ClassField kGrammaticalPerson{1, 8};
 // A human being; on such a word the other class bits name kinds of person.
@@ -277,7 +274,7 @@ inline constexpr ClassBit kLake{4, 9};
 // wealth; as a person: rich person; on a verb: enrich.
 inline constexpr ClassBit kWealth{4, 10};
 // name, addressee; as a person: named person; a person-like word after a speech verb.
-inline constexpr ClassBit kName{4, 11};
+using gram_bits::kName;
 // building, house; on a verb: house.
 inline constexpr ClassBit kBuilding{4, 12};
 // sport; as a person: sportsman; on a verb: play (a sport).

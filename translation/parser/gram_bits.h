@@ -158,11 +158,11 @@ inline constexpr ClassBit kGerundAfterPart{8, 25};
 // A noun ending in "s" that is not a plural.
 inline constexpr ClassBit kSingularInS{8, 27};
 // 'S', or 'P' after '-', in a noun's code: a noun used in the singular.
-inline constexpr ClassBit kSingularNoun{8, 31};
+using gram_bits::kSingularNoun;
 
 // Word 9.
 // 'P' in a noun's code: a noun used in the plural.
-inline constexpr ClassBit kPluralNoun{9, 0};
+using gram_bits::kPluralNoun;
 // 'f' in a verb's code, and 'f' after '-'.
 inline constexpr ClassBit kVerbCodeF{9, 2};
 inline constexpr ClassBit kVerbCodeDashF{9, 3};
