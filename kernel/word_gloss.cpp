@@ -1,8 +1,10 @@
 #include "kernel/word_gloss.h"
 
 #include <cstring>
+#include <string_view>
 
 #include "kernel/charclass.h"
+#include "kernel/typed_text.h"
 #include "kernel/word.h"
 
 namespace qx {
@@ -30,7 +32,7 @@ const char* SkipReadingLetter(const char* p) {
 }  // namespace
 
 size_t WithoutPossessive(const char* text, size_t n) {
-  if (n >= 3 && text[n - 2] == '\'' && (text[n - 1] == 's' || text[n - 1] == 'S')) return n - 2;
+  if (n >= 3 && text::EndsInApostropheS(std::string_view(text, n))) return n - 2;
   if (n >= 2 && text[n - 1] == '\'') return n - 1;
   return n;
 }
