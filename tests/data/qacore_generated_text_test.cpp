@@ -353,11 +353,46 @@ TEST(QacoreGeneratedText, TheNumberOfTheTypedWordsIsKept) {
       {"Paris is big.", "Paris is big."},
       // An adverbial phrase read as a noun takes no plural.
       {"Were they at home?", "Were they at home?"},
-      // "one" begins with the sound of a w.
+      // "once" begins with the sound of a w (the lexicon marks it), also
+      // when the rules write it in front of the next word.
       {"He is a once famous actor.", "He is a once famous actor."},
       // A form of be or have read as a verb takes no ending.
       {"Isaac Newton was a scientist.", "Isaac Newton was a scientist."},
       {"Albert Einstein was a physicist.", "Albert Einstein was a physicist."},
+  };
+  EXPECT_EQ(GeneratedLines(kLines), ExpectedLines(kLines));
+}
+
+TEST(QacoreGeneratedText, TheIndefiniteArticleFollowsTheSoundOfTheWordWritten) {
+  // The generator writes "a" or "an" by the word after it: by its first
+  // letter, or by its sound where the lexicon marks the sound as going
+  // against the letter (from the CMU pronouncing dictionary: a vowel letter
+  // spoken as a consonant, a consonant letter spoken as a vowel, letters
+  // spoken by their names). Each article is typed wrong, so that the line
+  // shows the one the generator chose.
+  const GeneratedLine kLines[] = {
+      {"She studies at an university.", "She studies at a university."},
+      {"He is a honest man.", "He is an honest man."},
+      {"It is an European city.", "It is a European city."},
+      {"He waited a hour.", "He waited an hour."},
+      {"It is an one-way street.", "It is a one-way street."},
+      {"He is a FBI agent.", "He is an FBI agent."},
+      {"It is an unique place.", "It is a unique place."},
+      // Words without such a mark go by their first letter.
+      {"She ate a apple.", "She ate an apple."},
+      {"He drove an car.", "He drove a car."},
+  };
+  EXPECT_EQ(GeneratedLines(kLines), ExpectedLines(kLines));
+}
+
+TEST(QacoreGeneratedText, NoFormThatNoEnglishWordHasIsWritten) {
+  // The lexicon holds no regular form that an English word list rejects
+  // ("nowadayses"), and a noun without a plural is marked singular, so that
+  // the generator makes none; a verb in a vowel and o takes -s (woos).
+  const GeneratedLine kLines[] = {
+      {"It is nowadays common.", "It is nowadays common."},
+      {"He woos her.", "He woos her."},
+      {"She tattoos the arm.", "She tattoos the arm."},
   };
   EXPECT_EQ(GeneratedLines(kLines), ExpectedLines(kLines));
 }
