@@ -172,6 +172,8 @@ class NonWordCheck(unittest.TestCase):
         # goes with its plural.
         add_noun(lex, "fireman", "firemans", gloss="fireman3firemans")
         lex.inflector.forms[("fireman", "N")] = "fireman3firemans"
+        # The generator's form article of a verb loses a form left out.
+        lex.inflector.forms[("tattoo", "V")] = "tattoo2tattooed3tattooes4tattooing"
         words = word_check.WordSet(set(self.WORDS.words) | {"walks", "fireman"})
         left_out = lex.leave_out_non_words(words)
         self.assertEqual(dict(left_out), {"plural": 3, "s": 1})
@@ -181,7 +183,7 @@ class NonWordCheck(unittest.TestCase):
         self.assertIn("walks", lex.readings)
         self.assertEqual(lex.no_plural, {"nowadays", "fireman"})
         self.assertEqual([r.gloss for r in lex.readings["fireman"]], [None])
-        self.assertEqual(lex.inflector.forms, {})
+        self.assertEqual(lex.inflector.forms, {("tattoo", "V"): "tattoo2tattooed4tattooing"})
         # The article says singular ('S'), in every letter's group.
         writer = ArticleWriter(lex)
         self.assertEqual(writer.article("nowadays"), "nowadays*N[S]Nnowadays")

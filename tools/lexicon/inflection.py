@@ -57,7 +57,9 @@ def third_person(verb):
 def ing_form(verb):
     if verb.endswith("ie"):
         return verb[:-2] + "ying"
-    if re.search(r"[^aeiouy]e$", verb) and verb not in ("be", "see", "flee", "free"):
+    # The final e goes, also after u (arguing), but not after e, o or y
+    # (seeing, hoeing, dyeing).
+    if re.search(r"[^eoy]e$", verb) and verb != "be":
         return verb[:-1] + "ing"
     return verb + "ing"
 

@@ -6,6 +6,7 @@ the article writer (articles.py) makes one article of a headword's readings.
 """
 
 import collections
+import re
 
 import word_check
 from inflection import comparison, gen_s
@@ -159,7 +160,8 @@ class Lexicon:
         """Leaves out the forms that the regular rules made and that are no
         English word (word_check.py).  A noun whose plural is left out has
         none: its headword goes into no_plural (unless it is a plural
-        itself), and its translation loses the plural after its marker.  Returns the number of forms left out
+        itself), and its translation loses the plural after its marker.  A
+        verb's form article loses the forms left out.  Returns the number of forms left out
         by kind (a key of FORM_KINDS)."""
         pairs = {(head, r.base) for head, rs in self.readings.items() for r in rs if r.kind}
         bad = word_check.non_words(pairs, word_list, self.listed)
@@ -176,6 +178,19 @@ class Lexicon:
             else:
                 del self.readings[head]
         inflector = self.inflector
+        # A verb's form article keeps no such form: without it, the
+        # generator spells the form itself ("arguing", not "argueing").
+        for (verb, letter), text in list(inflector.forms.items()):
+            if letter != "V":
+                continue
+            parts = re.findall(r"(\d)([^\d]*)", text)
+            kept = [(m, f) for m, f in parts if (head_of(f), head_of(verb)) not in bad]
+            if len(kept) == len(parts):
+                continue
+            if kept:
+                inflector.forms[(verb, letter)] = verb + "".join(m + f for m, f in kept)
+            else:
+                del inflector.forms[(verb, letter)]
         for lemma, plurals in self.plurals.items():
             # A plural that the rules made is a noun's only one.
             if not plurals or (head_of(plurals[0]), head_of(lemma)) not in bad:
