@@ -15,6 +15,7 @@ Only the lexicon generator uses this, when the lexicon is remade.
 
 import os
 import re
+import shutil
 import subprocess
 
 DEFAULT_DICTIONARY = "/usr/share/hunspell/en_US"
@@ -34,6 +35,8 @@ class HunspellWords:
             if not os.path.isfile(dictionary + ext):
                 raise WordListError("no hunspell dictionary %s%s (install hunspell-en-us, or name another "
                                     "with --hunspell-dict)" % (dictionary, ext))
+        if shutil.which(program) is None:
+            raise WordListError("no program %s (install hunspell)" % program)
 
     def rejected(self, words):
         """The words of WORDS that the list rejects, each asked as it is
