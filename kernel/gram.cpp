@@ -189,11 +189,15 @@ const char* ParseGramCode(const char* text, unsigned char* out_letter, GRAM_RECO
   while (!IsCodeEnd(*p)) {
     switch (*p) {
       case '$':
-        st.rec->w[0] |= 0x1;
+        st.rec->w[0] |= kCodeDollarBit;
         ++p;
         break;
       case '.':
-        st.rec->w[0] |= 0x8;
+        st.rec->w[0] |= kCodeDotBit;
+        ++p;
+        break;
+      case kSoundAgainstSpellingChar:
+        st.rec->w[0] |= kSoundAgainstSpellingBit;
         ++p;
         break;
       case '-':

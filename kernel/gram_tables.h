@@ -89,6 +89,16 @@ extern const std::array<GroupCodeChar, kGroupCodeCharCount> kGroupCodeChars;
 // The group-dependent code character for ch, or NULL.
 const GroupCodeChar* FindGroupCodeChar(unsigned char ch);
 
+// The common code characters of word 0, read in every group: '$' (the
+// finder keeps the accents of the word), '.', and 'Q': the word's spoken
+// beginning goes against its spelling (a vowel letter spoken as a consonant,
+// "university", "one"; a consonant letter spoken as a vowel, "hour", "FBI"),
+// which the English generator's choice of "a" or "an" reads.
+constexpr uint32_t kCodeDollarBit = 0x1;
+constexpr uint32_t kCodeDotBit = 0x8;
+constexpr uint32_t kSoundAgainstSpellingBit = 0x10;
+constexpr unsigned char kSoundAgainstSpellingChar = 'Q';
+
 // The case field: w6 bits 15-20 hold the case bits shifted by 15.
 constexpr int kCaseShift = 15;
 constexpr uint32_t kCaseMask = 0x3Fu << kCaseShift;

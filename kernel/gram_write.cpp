@@ -159,8 +159,9 @@ void WriteAmpersand(const GRAM_RECORD& r, Out& out) {
 char* WriteGramCode(int letter, const GRAM_RECORD* record, const uint32_t* sem, char* buffer) {
   Out out(buffer, kGramNotationSize);
   GRAM_RECORD r = record != nullptr ? *record : GRAM_RECORD{};
-  if (r.w[0] & 0x1) out.Put('$');
-  if (r.w[0] & 0x8) out.Put('.');
+  if (r.w[0] & kCodeDollarBit) out.Put('$');
+  if (r.w[0] & kCodeDotBit) out.Put('.');
+  if (r.w[0] & kSoundAgainstSpellingBit) out.Put(kSoundAgainstSpellingChar);
   GramGroup g = WriterGroupOf(static_cast<unsigned char>(letter));
   if (g != kGroupNone) {
     GRAM_RECORD rem = r;

@@ -1,13 +1,15 @@
 #!/usr/bin/env python3
 """Aligns the words of texts with the words qacore generated from them.
 
-    align.py [--top N] NAME IN OUT [NAME IN OUT ...]
+    align.py [--top N] [--hunspell DICT] NAME IN OUT [NAME IN OUT ...]
 
 For each text it prints the number of input words, the share reproduced
 ignoring case and with case, the words dropped (no counterpart in the
 output) and the words added; then the same over all texts together, the
 most frequent differences (input word -> output word) and the words most
-often dropped.
+often dropped.  With --hunspell it also lists the generated non-words:
+the words of the outputs that no input word is (ignoring case) and that
+hunspell, with the dictionary DICT (en_US), rejects.
 
 A word is a run of letters and digits, with apostrophes inside it
 ("dog's", "o'clock"). A contraction with n't counts as reproduced when the
@@ -19,6 +21,7 @@ import argparse
 import collections
 import difflib
 import re
+import subprocess
 import sys
 
 WORD = re.compile(r"[A-Za-z0-9]+(?:['\u2019][A-Za-z0-9]+)*")
@@ -128,6 +131,23 @@ def compare(in_text, out_text):
     return tally
 
 
+def non_words(texts, dictionary):
+    """The words of the outputs that no input word is and that hunspell
+    rejects, with their counts: a Counter.  TEXTS: (input, output) pairs."""
+    typed = set()
+    written = collections.Counter()
+    for in_text, out_text in texts:
+        typed.update(w.lower() for w in words(in_text))
+        written.update(w for w in words(out_text) if not any(c.isdigit() for c in w))
+    new = sorted(w for w in written if w.lower() not in typed)
+    if not new:
+        return collections.Counter()
+    run = subprocess.run(["hunspell", "-d", dictionary, "-l"], input="\n".join(new) + "\n",
+                         capture_output=True, text=True, check=True)
+    rejected = set(run.stdout.split())
+    return collections.Counter({w: written[w] for w in new if w in rejected})
+
+
 def share(part, whole):
     return 100.0 * part / whole if whole else 0.0
 
@@ -142,12 +162,14 @@ def print_row(name, t):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--top", type=int, default=30)
+    parser.add_argument("--hunspell", metavar="DICT", help="list the generated non-words by this dictionary")
     parser.add_argument("triples", nargs="+", metavar="NAME IN OUT")
     args = parser.parse_args()
     if len(args.triples) % 3:
         parser.error("texts come as NAME IN OUT triples")
     print(f"{'text':<16} {'words':>7} {'no case':>10} {'with case':>10} {'dropped':>8} {'added':>6}")
     total = Tally()
+    texts = []
     for k in range(0, len(args.triples), 3):
         name, in_path, out_path = args.triples[k : k + 3]
         with open(in_path, encoding="utf-8", errors="replace") as f:
@@ -158,6 +180,7 @@ def main():
         except OSError:
             out_text = ""
         tally = compare(in_text, out_text)
+        texts.append((in_text, out_text))
         print_row(name, tally)
         total.add(tally)
     print_row("all", total)
@@ -167,6 +190,11 @@ def main():
     print(f"\nwords dropped (count), top {args.top}:")
     for word, count in total.drops.most_common(args.top):
         print(f"  {count:>5}  {word}")
+    if args.hunspell:
+        found = non_words(texts, args.hunspell)
+        print(f"\ngenerated non-words (count): {sum(found.values())}")
+        for word, count in sorted(found.items(), key=lambda item: (-item[1], item[0])):
+            print(f"  {count:>5}  {word}")
     return 0
 
 

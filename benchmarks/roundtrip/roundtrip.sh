@@ -8,7 +8,10 @@
 #   benchmarks/roundtrip/roundtrip.sh BIN_DIR [WORK_DIR] [TEXT...]
 # BIN_DIR holds qacore and its data files (a build's bin directory); the
 # generated texts are kept in WORK_DIR (a fresh temporary folder by default).
-# Set ROUNDTRIP_TOP to list more or fewer differences (default 30).
+# Set ROUNDTRIP_TOP to list more or fewer differences (default 30). When
+# hunspell and its en_US dictionary are installed, the words that the
+# generated texts write, that no input word is and that hunspell rejects are
+# listed as well (the generated non-words).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 bin=$(cd "${1:?usage: roundtrip.sh BIN_DIR [WORK_DIR] [TEXT...]}" && pwd)
@@ -40,4 +43,8 @@ for text in "${texts[@]}"; do
   if [ "$status" -ne 0 ]; then echo "$name: qacore ended with status $status" >&2; fi
   triples+=("$name" "$dir/in.txt" "$dir/out.txt")
 done
-python3 "$here/align.py" --top "${ROUNDTRIP_TOP:-30}" "${triples[@]}"
+spell=()
+if command -v hunspell >/dev/null && [ -f /usr/share/hunspell/en_US.dic ]; then
+  spell=(--hunspell /usr/share/hunspell/en_US)
+fi
+python3 "$here/align.py" --top "${ROUNDTRIP_TOP:-30}" ${spell[@]+"${spell[@]}"} "${triples[@]}"

@@ -32,7 +32,7 @@ struct Bit {
 constexpr Bit kPerson{1, 10}, kMale{1, 0}, kFemale{1, 1}, kAnimal{3, 6}, kBird{5, 8}, kInsect{3, 4},
     kFish{3, 16}, kTree{3, 10}, kBuilding{4, 12}, kMoney{4, 1}, kCountry{4, 26}, kTown{5, 30},
     kVehicle{5, 26}, kTime{3, 29}, kName{4, 11}, kEurope{4, 18}, kRoom{6, 0}, kMovement{5, 7}, kEating{5, 18},
-    kSeeing{2, 20}, kColour{5, 4}, kSingular{1, 6}, kPlural{1, 7};
+    kSeeing{2, 20}, kColour{5, 4}, kSingular{1, 6}, kPlural{1, 7}, kSoundAgainstSpelling{0, 4};
 
 struct Article {
   std::string head;
@@ -268,8 +268,40 @@ TEST_F(LexiconTest, EveryContractionIsExpandableAndTranslatedByItself) {
 }
 
 TEST_F(LexiconTest, WordsOutsideTheLexiconAreNotFound) {
-  for (const char* w : {"qzxv", "walkeded", "zzzzz"}) {
+  // Nor are the regular forms that no English word has.
+  for (const char* w : {"qzxv", "walkeded", "zzzzz", "nowadayses", "informations", "wooes"}) {
     EXPECT_EQ(dicfind(dic_.get(), w, 0), nullptr) << w;
+  }
+}
+
+TEST_F(LexiconTest, NounsWithoutAPluralAreSingularOnly) {
+  // The generator makes no plural of a noun whose code says singular ('S').
+  for (const char* w : {"nowadays", "information", "furniture"}) {
+    SCOPED_TRACE(w);
+    Article a;
+    ASSERT_TRUE(Lookup(dic_.get(), w, &a));
+    EXPECT_TRUE(Has(a.rec, kSingular));
+  }
+  // A plural of another noun is none of them ("men" is also a noun of its
+  // own, whose plural no word list holds).
+  Article men;
+  ASSERT_TRUE(Lookup(dic_.get(), "men", &men));
+  EXPECT_FALSE(Has(men.rec, kSingular));
+}
+
+TEST_F(LexiconTest, WordsSpokenAgainstTheirSpellingAreMarked) {
+  struct {
+    const char* word;
+    bool marked;
+  } cases[] = {{"hour", true},  {"honest", true}, {"university", true}, {"european", true},
+               {"one", true},   {"once", true},   {"one-way", true},    {"fbi", true},
+               {"hours", true}, {"apple", false}, {"hotel", false},     {"umbrella", false},
+               {"car", false},  {"herb", false}};  // "herb" is spoken both ways
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.word);
+    Article a;
+    ASSERT_TRUE(Lookup(dic_.get(), c.word, &a));
+    EXPECT_EQ(Has(a.rec, kSoundAgainstSpelling), c.marked);
   }
 }
 

@@ -353,7 +353,8 @@ TEST(QacoreGeneratedText, TheNumberOfTheTypedWordsIsKept) {
       {"Paris is big.", "Paris is big."},
       // An adverbial phrase read as a noun takes no plural.
       {"Were they at home?", "Were they at home?"},
-      // "one" begins with the sound of a w.
+      // "once" begins with the sound of a w (the lexicon marks it), also
+      // when the rules write it in front of the next word.
       {"He is a once famous actor.", "He is a once famous actor."},
       // A form of be or have read as a verb takes no ending.
       {"Isaac Newton was a scientist.", "Isaac Newton was a scientist."},
@@ -397,6 +398,35 @@ TEST(QacoreGeneratedText, TypedEnglishKeepsItsNumberTenseAndCapitals) {
       {"The attorneys general met.", "The attorneys general met."},
       // A verb that does not agree with its subject is made to agree.
       {"He are here.", "He is here."},
+  };
+  EXPECT_EQ(GeneratedLines(kLines), ExpectedLines(kLines));
+}
+
+TEST(QacoreGeneratedText, ATypedArticleStaysAsTyped) {
+  // A typed "a" or "an" is written as typed before a word written as typed,
+  // the right one and a wrong one alike; the lexicon's sound marks choose
+  // the article only before a word that the rows changed.
+  const GeneratedLine kLines[] = {
+      {"She studies at a university.", "She studies at a university."},
+      {"He is an honest man.", "He is an honest man."},
+      {"It is a European city.", "It is a European city."},
+      {"He waited an hour.", "He waited an hour."},
+      {"It is a one-way street.", "It is a one-way street."},
+      {"He is an FBI agent.", "He is an FBI agent."},
+      {"She ate a apple.", "She ate a apple."},
+      {"He drove an car.", "He drove an car."},
+  };
+  EXPECT_EQ(GeneratedLines(kLines), ExpectedLines(kLines));
+}
+
+TEST(QacoreGeneratedText, NoFormThatNoEnglishWordHasIsWritten) {
+  // The lexicon holds no regular form that an English word list rejects
+  // ("nowadayses"), and a noun without a plural is marked singular, so that
+  // the generator makes none; a verb in a vowel and o takes -s (woos).
+  const GeneratedLine kLines[] = {
+      {"It is nowadays common.", "It is nowadays common."},
+      {"He woos her.", "He woos her."},
+      {"She tattoos the arm.", "She tattoos the arm."},
   };
   EXPECT_EQ(GeneratedLines(kLines), ExpectedLines(kLines));
 }

@@ -132,7 +132,17 @@ TEST(GramParse, OutLetterOnlyForGroupCharacters) {
   EXPECT_EQ(Parse("B]", 'W').out_letter, 'W') << "also for a letter in no group";
 }
 
-TEST(GramParse, CommonCharacters) { EXPECT_TRUE(SameRecord(Parse("$.]", 'W').rec, Record({{0, 0x9}}))); }
+TEST(GramParse, CommonCharacters) {
+  EXPECT_TRUE(SameRecord(Parse("$.]", 'W').rec, Record({{0, 0x9}})));
+  // 'Q' (the sound against the spelling) means the same in every group and
+  // in a letter of none.
+  for (int letter : {'N', 'A', 'V', 'O', 'I', 'W'}) {
+    auto r = Parse("Q]", letter);
+    EXPECT_TRUE(SameRecord(r.rec, Record({{0, 0x10}}))) << char(letter) << ": " << Dump(r.rec);
+    EXPECT_EQ(r.consumed, 2);
+  }
+  EXPECT_TRUE(SameRecord(Parse("QS]", 'N').rec, Record({{0, 0x10}, {1, 0x40}, {8, 0x80000000}})));
+}
 
 TEST(GramParse, VerbGovernedCases) {
   struct Case {

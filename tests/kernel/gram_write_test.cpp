@@ -71,10 +71,10 @@ TEST(GramWrite, EmptyRecordGivesAnEmptyTerminatedText) {
 
 TEST(GramWrite, CommonPartAndSemantics) {
   GRAM_RECORD r{};
-  r.w[0] = 0x9;
+  r.w[0] = 0x19;
   r.w[10] = 5u << 2;
   uint32_t sem = 0x10;
-  EXPECT_EQ(Write('W', r, &sem), "$.&5%H");
+  EXPECT_EQ(Write('W', r, &sem), "$.Q&5%H");
 }
 
 // Every character that sets a bit, alone, is written back as itself.
@@ -112,6 +112,7 @@ TEST(GramWrite, MultiCharacterCodesRoundTrip) {
       {'V', "C\222:\222"}, {'N', "$"},     {'N', "."},          {'N', "&\2415"},   {'N', "&\220"},
       {'N', "&\202"},      {'N', "&\222"}, {'N', "&\241\2207"}, {'A', "6#3\202"},  {'V', "t\202C\220"},
       {'I', "PS\222"},     {'N', "-P"},    {'V', "-f"},         {'O', "xzMH\220"}, {'N', "$.XV"},
+      {'I', "QP"},         {'N', "QSN"},
   };
   for (const Case& c : cases) {
     auto r = Parse(c.code, c.letter);

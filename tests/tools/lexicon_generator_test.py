@@ -1,16 +1,20 @@
 #!/usr/bin/env python3
 """The lexicon generator's reading of its hand lists and of the rule tables,
-and the senses that the meaning data leaves out.
+its check of the forms against a word list, the marks of nouns without a
+plural and of plural names, the sounds of the words' beginnings, and the
+senses that the meaning data leaves out.
 
-Needs no WordNet: the generator's modules are imported, the rule tables are
-read from the tree or from a changed copy of them, and the senses are read
-from a small WordNet database written by the test.
+Needs no WordNet, hunspell or pronouncing dictionary: the generator's
+modules are imported, the rule tables are read from the tree or from a
+changed copy of them, and the word list, the lexicon's readings, the
+pronunciations and a small WordNet database are made here.
 """
 
 import os
 import shutil
 import sys
 import tempfile
+import types
 import unittest
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
@@ -23,6 +27,10 @@ import make_concepts  # noqa: E402
 import rule_tables  # noqa: E402
 import vulgar  # noqa: E402
 from wordnet import WordNet  # noqa: E402
+import sounds  # noqa: E402
+import word_check  # noqa: E402
+from articles import ArticleWriter  # noqa: E402
+from lexicon import Lexicon  # noqa: E402
 
 TABLES = os.path.join(ROOT, "rules", "tables")
 
@@ -206,6 +214,135 @@ class VulgarSenses(unittest.TestCase):
         self.assertEqual(rows, ["w:cuss"])
         self.assertEqual(warnings, ["cuss: every sense left out, listed as itself"])
         self.assertEqual(dropped, {("v", "00001000")})
+
+
+def small_lexicon(lemmas=(), exceptions=None):
+    """A lexicon over a WordNet of LEMMAS ((lemma, pos) pairs) and noun
+    exception forms, with no readings yet."""
+    wn = types.SimpleNamespace(senses={key: ["0"] for key in lemmas}, exceptions={"n": exceptions or {}})
+    inflector = types.SimpleNamespace(forms={}, comb_forms={})
+    return Lexicon(wn, None, inflector, closed={})
+
+
+def add_noun(lex, noun, plural, listed=False, gloss=None):
+    lex.add(noun, "N", noun, "n", 1.0, set(), gloss)
+    lex.add(plural, "n", noun, "n", 0.5, set(), gloss, None if listed else "plural")
+    lex.plurals[noun] = [plural]
+
+
+class NonWordCheck(unittest.TestCase):
+    WORDS = word_check.WordSet({"walk", "walked", "nowadays", "has", "been", "man", "men", "Cayman", "tattoo",
+                                "tattoos", "data", "raw"})
+
+    def test_a_form_the_list_rejects_is_no_word_where_the_list_can_judge_it(self):
+        cases = [
+            (("walked", "walk"), False),
+            (("nowadayses", "nowadays"), True),
+            # Only the changed word or part is asked.
+            (("raw datas", "raw data"), True),
+            (("has-beens", "has-been"), True),
+            # A word the list holds only as a name, or not at all (a British
+            # spelling, a rare word), says nothing of its forms...
+            (("caymans", "cayman"), False),
+            (("neighbours", "neighbour"), False),
+            # ... except the -es form of a word in -s.
+            (("a kempises", "a kempis"), True),
+            # WordNet lists the form, or its changed word.
+            (("colpoxerosises", "colpoxerosis"), False),
+            (("best men", "best man"), False),
+        ]
+        listed = {"colpoxerosises", "men"}.__contains__
+        bad = word_check.non_words({pair for pair, _ in cases}, self.WORDS, listed)
+        for pair, non_word in cases:
+            self.assertEqual(pair in bad, non_word, pair)
+
+    def test_a_capitalised_form_counts(self):
+        self.assertEqual(self.WORDS.rejected({"Walked", "Caymans", "Cayman", "cayman"}), {"Caymans", "cayman"})
+
+    def test_the_left_out_forms_by_kind_and_the_nouns_left_without_a_plural(self):
+        lex = small_lexicon(lemmas=[("men", "n")])
+        add_noun(lex, "nowadays", "nowadayses")
+        add_noun(lex, "walk", "walks")
+        # "men" is a noun of its own too, and the plural of "man".
+        add_noun(lex, "man", "men", listed=True, gloss="man3men")
+        add_noun(lex, "men", "mens")
+        lex.add("tattoo", "V", "tattoo", "v", 1.0, set())
+        lex.add("tattoos", "v", "tattoo", "v", 0.5, set(), None, "s")
+        lex.add("tattooes", "v", "tattoo", "v", 0.5, set(), None, "s")
+        # A form that the rules made of a noun that WordNet lists: its gloss
+        # goes with its plural.
+        add_noun(lex, "fireman", "firemans", gloss="fireman3firemans")
+        lex.inflector.forms[("fireman", "N")] = "fireman3firemans"
+        # The generator's form article of a verb loses a form left out.
+        lex.inflector.forms[("tattoo", "V")] = "tattoo2tattooed3tattooes4tattooing"
+        words = word_check.WordSet(set(self.WORDS.words) | {"walks", "fireman"})
+        left_out = lex.leave_out_non_words(words)
+        self.assertEqual(dict(left_out), {"plural": 3, "s": 1})
+        self.assertNotIn("nowadayses", lex.readings)
+        self.assertNotIn("tattooes", lex.readings)
+        self.assertIn("tattoos", lex.readings)
+        self.assertIn("walks", lex.readings)
+        self.assertEqual(lex.no_plural, {"nowadays", "fireman"})
+        self.assertEqual([r.gloss for r in lex.readings["fireman"]], [None])
+        self.assertEqual(lex.inflector.forms, {("tattoo", "V"): "tattoo2tattooed4tattooing"})
+        # The article says singular ('S'), in every letter's group.
+        writer = ArticleWriter(lex)
+        self.assertEqual(writer.article("nowadays"), "nowadays*N[S]Nnowadays")
+        self.assertTrue(writer.article("men").startswith("men*N[]"), writer.article("men"))
+
+    def test_the_word_list_must_be_there(self):
+        with self.assertRaisesRegex(word_check.WordListError, "no hunspell dictionary .*no_such_list.dic"):
+            word_check.HunspellWords(os.path.join(tempfile.gettempdir(), "no_such_list"))
+
+
+class PluralNames(unittest.TestCase):
+    def test_every_name_of_the_list_must_get_the_plural(self):
+        lex = small_lexicon()
+        lex.add("alps", "N", "alps", "n", 1.0, set())
+        lex.proper.add("alps")
+        # The Canaries: a name, and the plural of the bird, which weighs more.
+        lex.add("canaries", "N", "canaries", "n", 0.01, set())
+        lex.add("canaries", "n", "canary", "n", 0.02, set())
+        lex.proper.add("canaries")
+        writer = ArticleWriter(lex, {"alps", "canaries", "no such range"})
+        articles = writer.articles()
+        self.assertIn("alps*N[NP]Nalps", articles)
+        self.assertEqual(writer.plural_names_unmarked(), ["canaries", "no such range"])
+
+    def test_the_shipped_list_reads(self):
+        names = hand_lists.plural_names()
+        self.assertIn("canary islands", names)
+        self.assertNotIn("canaries", names)
+
+
+class Sounds(unittest.TestCase):
+    def test_the_dictionary_file_is_read(self):
+        fd, path = tempfile.mkstemp(suffix=".js")
+        with os.fdopen(fd, "w", encoding="utf-8") as f:
+            f.write('export const dictionary = {\n  "hour": "AW1 ER0",\n  "herb": "ER1 B",\n'
+                    '  "herb(2)": "HH ER1 B",\n  "hiv": "EY1 CH AY1 V IY1 # abbrev",\n};\n')
+        self.addCleanup(os.remove, path)
+        p = sounds.Pronunciations(path)
+        self.assertTrue(p.vowel_sound("hour"))
+        self.assertIsNone(p.vowel_sound("herb"), "spoken both ways")
+        self.assertTrue(p.vowel_sound("hiv"))
+        with self.assertRaisesRegex(sounds.SoundsError, "no CMU pronouncing dictionary"):
+            sounds.Pronunciations(path + ".missing")
+
+    def test_a_word_is_marked_where_its_sound_goes_against_its_first_letter(self):
+        p = sounds.Pronunciations.from_table({"hour": "AW1", "university": "Y", "one": "W", "apple": "AE1",
+                                              "car": "K", "x": "EH1", "u": "Y"})
+        cases = [
+            ("hour", None, True), ("university", None, True), ("apple", None, False), ("car", None, False),
+            # An inflected form through its base, a combination through its
+            # first word, a hyphenated word through its first part.
+            ("hours", "hour", True), ("one way street", None, True), ("one-armed", None, True),
+            ("x-ray", None, True), ("u-turn", None, True),
+            # Without data the spelling rule holds.
+            ("honest", None, False),
+        ]
+        for head, base, marked in cases:
+            self.assertEqual(p.against_spelling(head, base), marked, head)
 
 
 if __name__ == "__main__":

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "kernel/gram_tables.h"
 #include "tests/translation/generator_fixture.h"
 #include "translation/generator/en_forms_tables.h"
 
@@ -253,31 +254,55 @@ TEST_F(GeneratorTest, PronounNumberAndPerson) {
 }
 
 TEST_F(GeneratorTest, ArticleTakesTheSoundOfTheNextWord) {
+  // The spelling gives the sound (a vowel letter: "an"), unless the
+  // lexicon's code marks the word as spoken otherwise ('Q': "one", "hour").
   struct {
     const char* article;
     const char* next;
+    bool against_spelling;
     const char* expected;
-  } cases[] = {{"a", "apple", "an"},
-               {"a", "pear", "a"},
-               {"an", "Orange", "an"},
-               {"the", "apple", "the"},
-               // "one" and "once" begin with the sound of a w.
-               {"an", "one", "a"},
-               {"a", "One", "a"},
-               {"a", "once", "a"},
-               {"a", "one-way", "a"},
-               {"a", "onerous", "an"}};
+  } cases[] = {{"a", "apple", false, "an"},    {"a", "pear", false, "a"},   {"an", "Orange", false, "an"},
+               {"the", "apple", false, "the"}, {"an", "one", true, "a"},    {"a", "One", true, "a"},
+               {"a", "once", true, "a"},       {"a", "one-way", true, "a"}, {"an", "university", true, "a"},
+               {"a", "hour", true, "an"},      {"a", "FBI", true, "an"},    {"a", "onerous", false, "an"},
+               {"an", "unit", false, "an"},    {"the", "hour", true, "the"}};
   for (const auto& c : cases) {
     Open();
     in_word* t = Add('T', c.article);
     in_word* n = Add('N', c.next);
     n->number = 1;
+    if (c.against_spelling) n->egram.w[0] |= qx::gram::kSoundAgainstSpellingBit;
     Close();
     gen_.InflectWord(t);
     EXPECT_STREQ(t->tran, c.expected) << c.next;
     const bool indefinite = c.article[0] != 't';
     EXPECT_EQ(t->tag, indefinite ? ' ' : 'T') << c.next;
     EXPECT_EQ(n->number, indefinite ? 0 : 1) << c.next;
+  }
+  // A word whose typed text the rows moved in front of the next word gives
+  // that text its sound ("a once famous actor"); a text that no word passed
+  // over was typed as ("the ") has the sound of its spelling, whatever the
+  // mark of the word it stands before.
+  {
+    Open();
+    in_word* t = Add('T', "an");
+    in_word* moved = Add('D', "", "once");
+    moved->egram.w[0] |= qx::gram::kSoundAgainstSpellingBit;
+    in_word* famous = Add('A', "famous");
+    std::snprintf(famous->prefix_tran, sizeof famous->prefix_tran, "%s", "once ");
+    Close();
+    gen_.InflectWord(t);
+    EXPECT_STREQ(t->tran, "a");
+  }
+  {
+    Open();
+    in_word* t = Add('T', "a");
+    in_word* hour = Add('N', "hour");
+    hour->egram.w[0] |= qx::gram::kSoundAgainstSpellingBit;
+    std::snprintf(hour->prefix_tran, sizeof hour->prefix_tran, "%s", "the ");
+    Close();
+    gen_.InflectWord(t);
+    EXPECT_STREQ(t->tran, "a");
   }
   // A quote mark, and a word that writes nothing, stand between the
   // article and the word whose sound it takes.

@@ -16,6 +16,10 @@ import gramcodes
 # A part of speech takes part in a word's readings when it has at least this
 # share of the word's tagged-corpus frequency (rarer readings are dropped).
 MIN_SHARE = 0.05
+# The grammar-code character of a word whose spoken beginning goes against
+# the spelling rule of "a" and "an" (sounds.py); it means the same in every
+# letter group, so it stands first in the code.
+SOUND_MARK = "Q"
 VARIANT_LETTER = {"n": "N", "z": "V", "v": "V", "e": "V", "u": "V", "h": "V", "d": "D",
                   "s": "S", "p": "P", "x": "V", "E": "V", "G": "V", "Z": "V"}
 
@@ -23,13 +27,20 @@ VARIANT_LETTER = {"n": "N", "z": "V", "v": "V", "e": "V", "u": "V", "h": "V", "d
 class ArticleWriter:
     """Writes the articles of a Lexicon's readings and hand-made words."""
 
-    def __init__(self, lexicon, plural_names=frozenset()):
+    def __init__(self, lexicon, plural_names=frozenset(), sounds=None):
         self.closed = lexicon.closed
         self.plural_names = plural_names  # names that English treats as plural
+        self.plural_names_marked = set()  # those whose article got the plural
+        self.sounds = sounds  # the pronunciations (sounds.py), or None
+        self.no_plural = lexicon.no_plural
         self.senses = lexicon.senses
         self.readings = lexicon.readings
         self.proper = lexicon.proper
         self.forms = lexicon.inflector.forms
+
+    def sound_mark(self, head, base=None):
+        against = self.sounds is not None and self.sounds.against_spelling(head, base)
+        return SOUND_MARK if against else ""
 
     def article(self, head):
         if head in self.closed:
@@ -37,7 +48,7 @@ class ArticleWriter:
             # A phrase names itself as its base form, as a combination of
             # WordNet's does: the merged word's text2.
             src = "\\%s\\" % head if " " in head else ""
-            return "%s*%s[%s]%s%s" % (head, letter, code, tran, src)
+            return "%s*%s[%s%s]%s%s" % (head, letter, self.sound_mark(head), code, tran, src)
         readings = self.readings[head]
         forced_letter, forced_bits = self.senses.get(head, (None, set()))
         # Readings with a small share of the word's frequency are dropped.
@@ -103,12 +114,21 @@ class ArticleWriter:
             extra = "N"  # name: the finder writes it with a capital
         if head in self.plural_names and primary == "N":
             extra += "P"  # plural: "the Alps are"
-        code = gramcodes.encode_code(bits, primary, extra)
+            self.plural_names_marked.add(head)
+        if head in self.no_plural:
+            extra += "S"  # a noun without a plural: singular only
         base = self.base_of(primary, readings, head)
+        code = gramcodes.encode_code(bits, primary, self.sound_mark(head, base) + extra)
         # A combination names its base form (itself, for a singular), which
         # becomes the text2 of the merged word, not the first word's.
         src = "\\%s\\" % base if base and (base != head or " " in head) else ""
         return "%s*%s[%s]%s%s" % (head, primary, code, tran, src)
+
+    def plural_names_unmarked(self):
+        """The names of the plural list whose article did not get the
+        plural (after articles()): no headword, or a headword that another
+        reading makes no name ("canaries", the birds)."""
+        return sorted(self.plural_names - self.plural_names_marked)
 
     @staticmethod
     def variant_letter(letter):

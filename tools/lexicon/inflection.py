@@ -49,13 +49,17 @@ def comb_plural(noun, word_plural=plural):
 
 
 def third_person(verb):
-    return add_s(verb, r"(s|x|z|ch|sh|o)$")
+    # -es after a consonant and o (echoes), -s after a vowel and o (woos,
+    # tattoos).
+    return add_s(verb, r"(s|x|z|ch|sh|[^aeiou]o)$")
 
 
 def ing_form(verb):
     if verb.endswith("ie"):
         return verb[:-2] + "ying"
-    if re.search(r"[^aeiouy]e$", verb) and verb not in ("be", "see", "flee", "free"):
+    # The final e goes, also after u (arguing), but not after e, o or y
+    # (seeing, hoeing, dyeing).
+    if re.search(r"[^eoy]e$", verb) and verb != "be":
         return verb[:-1] + "ing"
     return verb + "ing"
 
@@ -148,6 +152,7 @@ class Inflector:
         self.irregular = irregular  # base -> ([pasts], [participles])
         self.forms = {}  # generator articles: (headword, letter) -> text
         self.comb_forms = {}  # noun combination -> its translation with its plural
+        self.made = {}  # verb -> {form the regular rules made: its kind}
 
     def noun_plurals(self, noun):
         # A combination's plural has as many words as the combination
@@ -203,6 +208,11 @@ class Inflector:
             return men
         return regular
 
+    def made_forms(self, verb):
+        """The forms of a verb (after verb_forms) that the regular rules
+        made: form -> kind ("s", "ing", "ed")."""
+        return self.made.get(verb, {})
+
     def invariant(self, noun):
         """A noun in -s that is its own plural: WordNet's glosses use it and
         never its regular plural ("meanses", "serieses").  Nouns in -ss, -us
@@ -215,16 +225,25 @@ class Inflector:
         """The forms of a single-word verb: (third person, [-ing forms],
         [pasts], [past participles])."""
         exc = [f for f in self.wn.forms_of["v"].get(verb, []) if f != verb]
+        made = {}
         s_form = third_person(verb)
-        ing = [f for f in exc if f.endswith("ing")] or [ing_form(verb)]
+        ing = [f for f in exc if f.endswith("ing")]
+        if not ing:
+            ing = [ing_form(verb)]
+            made[ing[0]] = "ing"
         special = {"be": "is", "have": "has", "do": "does", "go": "goes"}
+        if verb not in special:
+            made[s_form] = "s"
         s_form = special.get(verb, s_form)
         if verb in self.irregular:
             pasts, pps = self.irregular[verb]
         else:
             others = [f for f in exc if not f.endswith("ing")]
+            if not others:
+                made[past_form(verb)] = "ed"
             pasts = others or [past_form(verb)]
             pps = pasts
+        self.made[verb] = made
         for f in pps:
             # A participle that is its own form (see Lexicon.add_verb) gets a
             # form article that keeps it where a past reading would lengthen

@@ -6,7 +6,9 @@ the article writer (articles.py) makes one article of a headword's readings.
 """
 
 import collections
+import re
 
+import word_check
 from inflection import comparison, gen_s
 from wordnet import head_of
 
@@ -15,9 +17,15 @@ INFLECTION_WEIGHT = 0.5
 
 # gloss: the text of the reading's variant, when it is not the base form
 # (an irregular participle or a comparison stands for itself; a noun with an
-# irregular plural carries it after the plural marker).
-Reading = collections.namedtuple("Reading", "letter base pos weight classes gloss",
-                                 defaults=(None,))
+# irregular plural carries it after the plural marker).  kind: for a form
+# that the regular rules made, which form it is (a key of FORM_KINDS), else
+# None.
+Reading = collections.namedtuple("Reading", "letter base pos weight classes gloss kind",
+                                 defaults=(None, None))
+
+# The forms that the regular rules make, by kind.
+FORM_KINDS = {"plural": "noun plurals", "s": "third persons (-s)", "ed": "pasts and participles (-ed)",
+              "ing": "-ing forms", "er": "comparatives", "est": "superlatives"}
 
 
 class Lexicon:
@@ -30,6 +38,10 @@ class Lexicon:
         self.senses = senses or {}  # hand-made letters and class bits per headword
         self.readings = collections.defaultdict(list)  # headword -> [Reading]
         self.proper = set()
+        # Nouns that have no plural: their headwords.
+        self.no_plural = set()
+        # Noun lemma -> its plural forms (WordNet's lemmas: underscores).
+        self.plurals = {}
 
     def lemma_info(self):
         """Per lower-case lemma: pos -> frequency, and whether it is proper."""
@@ -52,10 +64,10 @@ class Lexicon:
                 self.proper.add(head_of(lemma))
         return info
 
-    def add(self, head, letter, base, pos, weight, classes, gloss=None):
+    def add(self, head, letter, base, pos, weight, classes, gloss=None, kind=None):
         head, base = head_of(head), head_of(base)
         if head is not None and base is not None:
-            self.readings[head].append(Reading(letter, base, pos, weight, frozenset(classes), gloss))
+            self.readings[head].append(Reading(letter, base, pos, weight, frozenset(classes), gloss, kind))
 
     def build(self):
         info = self.lemma_info()
@@ -71,21 +83,24 @@ class Lexicon:
                     # that the generator writes "men", not "mans".
                     gloss = forms.forms.get((lemma, "N")) or forms.comb_forms.get(lemma)
                     self.add(lemma, "N", lemma, "n", w, cls, gloss)
+                    self.plurals[lemma] = plurals
+                    listed = self.wn.forms_of["n"].get(lemma, [])
                     for form in plurals:
-                        self.add(form, "n", lemma, "n", w * INFLECTION_WEIGHT, cls, gloss)
+                        kind = None if form in listed else "plural"
+                        self.add(form, "n", lemma, "n", w * INFLECTION_WEIGHT, cls, gloss, kind)
                 elif pos == "v":
                     self.add_verb(lemma, w, cls)
                 elif pos == "a":
                     self.add(lemma, "A", lemma, "a", w, cls)
                     # A comparison ("less") has no comparison of its own.
                     if freqs[pos] > 0 and lemma not in self.proper and lemma not in self.wn.compared:
-                        for form in comparison(lemma):
+                        for form, kind in zip(comparison(lemma), ("er", "est")):
                             # A noun in use that is no adjective is not a
                             # comparison of its look-alike ("owner", "number").
                             own = info.get(form, {})
                             if own.get("n", 0) > 0 and "a" not in own and "r" not in own:
                                 continue
-                            self.add(form, "A", lemma, "a", w * INFLECTION_WEIGHT, set(), form)
+                            self.add(form, "A", lemma, "a", w * INFLECTION_WEIGHT, set(), form, kind)
                 elif pos == "r":
                     self.add(lemma, "D", lemma, "r", w, set())
         # Comparative and superlative forms with spelling changes.
@@ -103,6 +118,7 @@ class Lexicon:
             self.add(verb, "V", verb, "v", w, cls)
             return
         s_form, ing, pasts, pps = self.inflector.verb_forms(verb)
+        made = self.inflector.made_forms(verb)
         base_letter = "V"
         if verb in pasts and verb in pps:
             base_letter = "e"
@@ -114,19 +130,78 @@ class Lexicon:
         # A form that the generator's regular spelling would get wrong
         # ("buies") stands after its form marker.
         gloss = "%s3%s" % (verb, s_form) if s_form != gen_s(verb) else None
-        self.add(s_form, "v", verb, "v", w * INFLECTION_WEIGHT, cls, gloss)
+        self.add(s_form, "v", verb, "v", w * INFLECTION_WEIGHT, cls, gloss, made.get(s_form))
         # An -ing form keeps its base as its gloss: the rules read every
         # letter of a translation as a possible tag ("a noun when it has an
         # 'n'"), and the form's own "ing" would make every -ing word a noun.
         for f in ing:
-            self.add(f, "G", verb, "v", w * INFLECTION_WEIGHT, cls)
+            self.add(f, "G", verb, "v", w * INFLECTION_WEIGHT, cls, None, made.get(f))
         for f in pasts:
             if f == verb:
                 continue
-            self.add(f, "E" if f in pps else "h", verb, "v", w * INFLECTION_WEIGHT, cls)
+            self.add(f, "E" if f in pps else "h", verb, "v", w * INFLECTION_WEIGHT, cls, None, made.get(f))
         for f in pps:
             if f != verb and f not in pasts:
                 # The participle is its own form: with the base and the past
                 # marker the generator would write "have saw" (the inflector
                 # gives it a form article too).
                 self.add(f, "F", verb, "v", w * INFLECTION_WEIGHT, cls, f)
+
+    def listed(self, form):
+        """Whether WordNet lists a headword: as a lemma or as a form of its
+        exception lists."""
+        if not hasattr(self, "_listed"):
+            self._listed = {lemma for lemma, _pos in self.wn.senses}
+            for table in self.wn.exceptions.values():
+                self._listed.update(table)
+        return form.replace(" ", "_") in self._listed
+
+    def leave_out_non_words(self, word_list):
+        """Leaves out the forms that the regular rules made and that are no
+        English word (word_check.py).  A noun whose plural is left out has
+        none: its headword goes into no_plural (unless it is a plural
+        itself), and its translation loses the plural after its marker.  A
+        verb's form article loses the forms left out.  Returns the number of forms left out
+        by kind (a key of FORM_KINDS)."""
+        pairs = {(head, r.base) for head, rs in self.readings.items() for r in rs if r.kind}
+        bad = word_check.non_words(pairs, word_list, self.listed)
+        left_out = collections.Counter()
+        for head in {h for h, _base in bad}:
+            kept = []
+            for r in self.readings[head]:
+                if r.kind and (head, r.base) in bad:
+                    left_out[r.kind] += 1
+                else:
+                    kept.append(r)
+            if kept:
+                self.readings[head] = kept
+            else:
+                del self.readings[head]
+        inflector = self.inflector
+        # A verb's form article keeps no such form: without it, the
+        # generator spells the form itself ("arguing", not "argueing").
+        for (verb, letter), text in list(inflector.forms.items()):
+            if letter != "V":
+                continue
+            parts = re.findall(r"(\d)([^\d]*)", text)
+            kept = [(m, f) for m, f in parts if (head_of(f), head_of(verb)) not in bad]
+            if len(kept) == len(parts):
+                continue
+            if kept:
+                inflector.forms[(verb, letter)] = verb + "".join(m + f for m, f in kept)
+            else:
+                del inflector.forms[(verb, letter)]
+        for lemma, plurals in self.plurals.items():
+            # A plural that the rules made is a noun's only one.
+            if not plurals or (head_of(plurals[0]), head_of(lemma)) not in bad:
+                continue
+            head = head_of(lemma)
+            # A headword that is also a plural ("men", of man) is no noun
+            # without a plural to the generator.
+            if not any(r.letter == "n" for r in self.readings[head]):
+                self.no_plural.add(head)
+            gloss = inflector.forms.pop((lemma, "N"), None) or inflector.comb_forms.pop(lemma, None)
+            if gloss:
+                self.readings[head] = [r._replace(gloss=None) if r.pos == "n" and r.gloss == gloss else r
+                                       for r in self.readings[head]]
+        return left_out

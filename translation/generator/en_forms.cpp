@@ -5,13 +5,15 @@
 //
 // Every form is built in a buffer of the translation buffer's size and cut
 // there, then written back into the word's own translation buffer.
+#include <strings.h>
+
 #include <cctype>
 #include <cstring>
-#include <initializer_list>
 
 #include "kernel/byte_class.h"
 #include "kernel/charclass.h"
 #include "kernel/compare.h"
+#include "kernel/gram_tables.h"
 #include "kernel/text_copy.h"
 #include "kernel/typed_text.h"
 #include "kernel/utils.h"
@@ -102,6 +104,21 @@ in_word* NextWrittenWord(const in_word* w) {
   return nullptr;
 }
 
+// The word whose sound the text that `next` writes begins with: `next`
+// itself when it writes its translation, or a word passed over between the
+// article and `next` whose typed text the rows moved in front of it ("a
+// once famous actor": "once" is written before "famous"); none otherwise.
+const in_word* SoundingWord(const in_word* article, const in_word* next, const char* written) {
+  if (written == next->tran) return next;
+  for (const in_word* w = NextInQueue(article); w != nullptr && w != next; w = NextInQueue(w)) {
+    const size_t n = strnlen(w->text, sizeof w->text);
+    if (w->kind == 'W' && n > 0 && strncasecmp(written, w->text, n) == 0 &&
+        (written[n] == ' ' || written[n] == '\0'))
+      return w;
+  }
+  return nullptr;
+}
+
 // A noun typed with the possessive "'s" ("dog's", "John's") whose "'s" no
 // rule has split off into a word of its own: the finder glossed it with the
 // bare noun, so the form lacks the "'s" that was typed. A contraction that
@@ -116,18 +133,6 @@ bool LacksTypedPossessive(const in_word* w, const char* form) {
   if (std::strchr(form, '\'') != nullptr) return false;
   const in_word* next = NextInQueue(w);
   return next == nullptr || next->text[0] != '\0';
-}
-
-// "one" and "once" begin with the sound of a w, not of a vowel: "a one",
-// "a once famous".
-bool BeginsWithW(const char* text) {
-  for (const char* word : {"one", "once"}) {
-    const size_t n = std::strlen(word);
-    if (qx::text::ascii_tolower(static_cast<uchar>(text[0])) == word[0] &&
-        std::strncmp(text + 1, word + 1, n - 1) == 0 && (text[n] == '\0' || text[n] == ' ' || text[n] == '-'))
-      return true;
-  }
-  return false;
 }
 
 bool IsIndefiniteArticle(const char* text) {
@@ -355,6 +360,8 @@ class EnInflection {
   }
 
   // The indefinite article takes the sound of the next word; "the" stays.
+  // The sound is the spelling's (a vowel letter: "an"), unless the lexicon
+  // marks the word written as spoken otherwise ("a university", "an hour").
   // The word is then tagged ' ', which no rebuild follows, so it stays in
   // the sentence.
   void Article() {
@@ -369,10 +376,11 @@ class EnInflection {
       return;
     }
     const char* next_tran = next != nullptr ? WrittenText(next) : "";
-    t_.Set(next_tran[0] != '\0' && std::strchr("aeiouAEIOU", next_tran[0]) != nullptr &&
-                   !BeginsWithW(next_tran)
-               ? "an"
-               : "a");
+    bool vowel = next_tran[0] != '\0' && std::strchr("aeiouAEIOU", next_tran[0]) != nullptr;
+    const in_word* sounding = next != nullptr ? SoundingWord(w_, next, next_tran) : nullptr;
+    if (sounding != nullptr && (sounding->egram.w[0] & qx::gram::kSoundAgainstSpellingBit) != 0)
+      vowel = !vowel;
+    t_.Set(vowel ? "an" : "a");
     w_->tag = ' ';
     if (next != nullptr) next->number = 0;
   }

@@ -38,7 +38,10 @@ SubjectNumber NumberOf(const in_word* head) {
   }
   if (Has(head, classes::kPlural)) return SubjectNumber::kEither;
   if (qx::TypedAsInflectedForm(head)) return SubjectNumber::kPlural;
-  if (Has(head, classes::kGroup) || head->number > 1) return SubjectNumber::kEither;
+  // A noun the lexicon gives no plural ("sheep", "software") says nothing
+  // of the number either.
+  if (Has(head, classes::kGroup) || Has(head, classes::kSingular) || head->number > 1)
+    return SubjectNumber::kEither;
   return SubjectNumber::kSingular;
 }
 
