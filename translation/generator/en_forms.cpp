@@ -135,6 +135,18 @@ bool LacksTypedPossessive(const in_word* w, const char* form) {
   return next == nullptr || next->text[0] != '\0';
 }
 
+// Whether one of the readings of the word's article is the typed word
+// itself ("laid*E[..]#laid/Vlay"): the article is English even where the
+// reading chosen is the base of another article ("lay", whose own base is
+// "lie").
+bool AReadingIsTheTypedWord(const in_word* w) {
+  for (int i = 0; i < kMaxVariants; ++i) {
+    const TRANSLATION_VARIANT& v = w->variants[i];
+    if (v.used && v.text != nullptr && SameIgnoringCase(v.text, w->text)) return true;
+  }
+  return false;
+}
+
 bool IsIndefiniteArticle(const char* text) {
   return SameIgnoringCase(text, "a") || SameIgnoringCase(text, "an");
 }
@@ -164,7 +176,7 @@ bool CEnGener::WritesAsTyped(const in_word* w) {
     return false;
   // A word whose prefix the finder split off is written from its parts.
   if (w->status < 2 || std::strchr("T' ", w->tag) != nullptr || w->prefix[0] != '\0') return false;
-  if (!qx::GlossesTypedWord(w)) return false;
+  if (!qx::GlossesTypedWord(w) && !AReadingIsTheTypedWord(w)) return false;
   // A contraction in "'s" ("it's", "that's") that the rules expanded is
   // written as the words they made of it, not as typed.
   const size_t n = strnlen(w->text, sizeof w->text);

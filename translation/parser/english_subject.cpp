@@ -24,25 +24,32 @@ bool IsNounOrPronoun(const in_word* w) { return Tagged(w, "NnROZz"); }
 // Free Software Foundation").
 bool InsideNounGroup(const in_word* w) { return Tagged(w, "TMOIHAsSNnZz#"); }
 
-// The number that a subject's own form shows. A personal pronoun has its
+// The number that a subject's own words show. A personal pronoun has its
 // number; a noun typed in a form other than its base ("dogs", "men") is
-// plural, one typed in its base form singular. A group ("people", "the
-// team"), a noun whose lookup left its number open and a noun or name the
-// lexicon marks plural ("the Philippines", "the Alps") take either number
-// of the verb: the typed verb stays.
-SubjectNumber NumberOf(const in_word* head) {
+// plural. A noun typed in its base form is singular after "a", "one",
+// "each" or "this", plural after "these" or a numeral above one; without
+// such a word it may take either number of the verb ("the sheep", "the
+// oxen", "people", "the news"), and so may a noun the lexicon marks plural
+// ("the Philippines"): the typed verb stays. `first` is the first word of
+// the head's noun group.
+SubjectNumber NumberOf(const in_word* head, const in_word* first) {
   if (Tagged(head, "RO")) {
     if (TextIn(head, {"he", "she", "it", "this", "that"})) return SubjectNumber::kSingular;
     if (TextIn(head, {"they", "we", "you", "these", "those"})) return SubjectNumber::kPlural;
     return SubjectNumber::kUnknown;
   }
   if (Has(head, classes::kPlural)) return SubjectNumber::kEither;
-  if (qx::TypedAsInflectedForm(head)) return SubjectNumber::kPlural;
-  // A noun the lexicon gives no plural ("sheep", "software") says nothing
-  // of the number either.
-  if (Has(head, classes::kGroup) || Has(head, classes::kSingular) || head->number > 1)
-    return SubjectNumber::kEither;
-  return SubjectNumber::kSingular;
+  // An -ing or -ed form read as a noun ("Conveying under any other
+  // circumstances is") is no plural.
+  if (qx::TypedAsInflectedForm(head) && !kit::EndsIn(head, {"ing", "ING", "ed", "ED"}))
+    return SubjectNumber::kPlural;
+  if (first == nullptr || first == head) return SubjectNumber::kEither;
+  if (TextIn(first, {"a", "an", "one", "each", "every", "this", "that", "another"}))
+    return SubjectNumber::kSingular;
+  if (TextIn(first, {"these", "those", "both", "many", "several", "few"}) ||
+      (Tagged(first, "IH") && !TextIs(first, "one")))
+    return SubjectNumber::kPlural;
+  return SubjectNumber::kEither;
 }
 
 // Where a subject's noun group may begin: the start of the sentence, a
@@ -62,32 +69,39 @@ SubjectNumber EnglishSubjectNumber(in_word* const* words, int count, int verb) {
   if (at(k) == nullptr) return SubjectNumber::kUnknown;
   // "There is a dog", "There are 3 dogs": the subject follows the verb.
   if (TextIs(at(k), "there")) {
-    int j = verb + 1;
-    while (at(j) != nullptr && (Tagged(at(j), "DKTIHAsM") || TextIs(at(j), "no"))) ++j;
-    return IsNounOrPronoun(at(j)) ? NumberOf(at(j)) : SubjectNumber::kUnknown;
+    int first = verb + 1;
+    while (Tagged(at(first), "DK") && !TextIs(at(first), "no")) ++first;
+    // "There is no section", "There are no dogs": either.
+    if (TextIs(at(first), "no")) return SubjectNumber::kUnknown;
+    int j = first;
+    while (at(j) != nullptr && (Tagged(at(j), "TIHAsM") || TextIs(at(j), "no"))) ++j;
+    return IsNounOrPronoun(at(j)) ? NumberOf(at(j), at(first)) : SubjectNumber::kUnknown;
   }
   if (!IsNounOrPronoun(at(k))) return SubjectNumber::kUnknown;
-  if (Tagged(at(k), "RO")) return NumberOf(at(k));
+  if (Tagged(at(k), "RO")) return NumberOf(at(k), at(k));
   int head = k;
   for (;;) {
     int j = head - 1;
     while (InsideNounGroup(at(j))) --j;
     const in_word* before = at(j);
     const in_word* noun = at(j - 1);
+    // "The dog and the cat": two subjects ("and" may be tagged as a
+    // preposition).
+    // Two nouns under one determiner ("the quality and performance of the
+    // program is") may be one thing: either.
+    if (TextIs(before, "and") && Tagged(noun, "NnZzR"))
+      return Tagged(at(j + 1), "TMIHsS") ? SubjectNumber::kPlural : SubjectNumber::kEither;
     // "The terms of this License": a noun after a preposition belongs to
     // the group of the noun before it.
     if (Tagged(before, "P") && Tagged(noun, "NnZz")) {
       head = j - 1;
       continue;
     }
-    // "The dog and the cat": two subjects.
-    if (TextIs(before, "and") && Tagged(noun, "NnZzR")) return SubjectNumber::kPlural;
     // "this or that": the verb may follow either.
     if (TextIs(before, "or") || TextIs(before, "nor")) return SubjectNumber::kUnknown;
     if (!BeginsClause(before)) return SubjectNumber::kUnknown;
-    break;
+    return NumberOf(at(head), at(j + 1));
   }
-  return NumberOf(at(head));
 }
 
 }  // namespace qx::parser
