@@ -4,8 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -61,6 +63,21 @@ class QacoreRun : public ::testing::Test {
 
   qxtest::RunResult Run(std::vector<std::string> args, const std::string& input) {
     return qxtest::RunQacore(dir_.path(), std::move(args), input);
+  }
+
+  // The names in the scratch directory besides the fixture's own files,
+  // sorted and joined with blanks.
+  std::string Files() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir_.path())) {
+      std::string name = entry.path().filename().string();
+      if (name != "zurozaro.hlp" && name != "prefde.pre" && name != "words.not" && name != "changes.cha")
+        names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    std::string joined;
+    for (const std::string& name : names) joined += (joined.empty() ? "" : " ") + name;
+    return joined;
   }
 
   std::string MissingDictionaries() {
@@ -181,6 +198,48 @@ TEST_F(QacoreRun, FileNamesGoBeforeTheOptions) {
   run = Run({"-G-", "in.txt"}, "typed\n");
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out, Banner("CON CON") + Statistics(1, 6, 1));
+}
+
+// A plain word of one character is a name like a longer one: the input
+// file, the output file, or after '@' an option file (a bare '@' names
+// none). Only a lone '-' or '/' at the end of the command line is dropped;
+// a lone '-' before an option names the console.
+TEST_F(QacoreRun, AWordOfOneCharacterIsAName) {
+  ASSERT_TRUE(qxtest::WriteFile(dir_ / "y", "Abc\n"));
+  ASSERT_TRUE(qxtest::WriteFile(dir_ / "yy", "Abc\n"));
+  const std::string file_run = Statistics(1, 4, 1);
+  const std::string console_run = Statistics(1, 6, 1);
+  const struct {
+    std::vector<std::string> args;
+    int status;
+    std::string out;
+    std::string err;
+    const char* files;
+  } kCases[] = {
+      {{"y"}, 0, Banner("Y CON") + file_run, MissingDictionaries(), "y yy"},
+      {{"y", "-N", "-F"}, 0, Banner("Y CON") + "Abc\n" + file_run, MissingDictionaries(), "y yy"},
+      {{"y", "o"}, 0, "", MissingDictionaries(), "o y yy"},
+      {{"yy"}, 0, Banner("YY CON") + file_run, MissingDictionaries(), "y yy"},
+      {{"@"}, 255, "", "Error 2 opening file \n", "y yy"},
+      {{"-G-", "-"}, 0, Banner("CON CON") + console_run, MissingDictionaries(), "input.txt y yy"},
+      {{"-G-", "/"}, 0, Banner("CON CON") + console_run, MissingDictionaries(), "input.txt y yy"},
+      {{"-", "-G-"}, 0, Banner("CON CON") + console_run, MissingDictionaries(), "input.txt y yy"},
+  };
+  for (const auto& c : kCases) {
+    std::string command;
+    for (const std::string& arg : c.args) command += " " + arg;
+    SCOPED_TRACE("qacore" + command);
+    std::remove((dir_ / "input.txt").c_str());
+    std::remove((dir_ / "o").c_str());
+    qxtest::RunResult run = Run(c.args, "Typed\n");
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(run.out, c.out);
+    EXPECT_EQ(run.err, c.err);
+    EXPECT_EQ(Files(), c.files);
+  }
+  // The output file o holds what the file run wrote.
+  EXPECT_EQ(Run({"y", "o"}, "").status, 0);
+  EXPECT_EQ(qxtest::ReadFile(dir_ / "o"), Banner("Y O") + file_run);
 }
 
 TEST_F(QacoreRun, AProjectThatCannotBeLoadedIsNotReadAsText) {
