@@ -131,6 +131,13 @@ short CEngine::PlainArgument(const char* text) {
   char second[kOptionSize];
   if (words.First(text, first, sizeof(first)) == nullptr) return 0;
   bool has_second = words.Next(second, sizeof(second)) != nullptr;
+  // A name that is exactly '@' is a bare '@', which names no file: taken as
+  // the output name it would write a file called '@' and leave the output
+  // that was meant alone. It is refused before anything of the argument is
+  // applied.
+  auto bare_at = [](const char* word) { return word[0] == '@' && word[1] == '\0'; };
+  if ((input_from_file && bare_at(first)) || (has_second && bare_at(second)))
+    return RefuseFileName("", ENOENT);
   ENGINE_SETTINGS& s = *settings;
   if (input_from_file) {
     SetNameValue(s.output_path, sizeof(s.output_path), first);
@@ -159,6 +166,13 @@ short CEngine::PlainArgument(const char* text) {
     output_to_file = 1;
   }
   return result;
+}
+
+short CEngine::RefuseFileName(const char* name, int error) {
+  std::fflush(stdout);
+  std::fprintf(stderr, "Error %d opening file %s\n", error, name);
+  option_status = kOptionFileUnreadable;
+  return kOptionFileUnreadable;
 }
 
 short CEngine::ReadOptionFile(const char* name) {
@@ -191,13 +205,7 @@ short CEngine::ReadOptionFile(const char* name) {
       }
     }
   }
-  if (file == nullptr) {
-    int error = errno;
-    std::fflush(stdout);
-    std::fprintf(stderr, "Error %d opening file %s\n", error, name);
-    option_status = kOptionFileUnreadable;
-    return kOptionFileUnreadable;
-  }
+  if (file == nullptr) return RefuseFileName(name, errno);
   ++option_files_read;
   ++option_file_depth;
   option_file_chain.push_back(id);

@@ -392,21 +392,37 @@ TEST_F(QacoreRun, AnOptionFileThatCannotBeOpenedEndsWithStatus255BeforeAnyFileIs
   }
 }
 
-// A bare '@' names no file: read on, the word after it would be the output
-// file, and -N would truncate it.
-TEST_F(QacoreRun, ABareAtSignIsAnOptionFileThatCannotBeOpened) {
+// A bare '@' names no file. As an option file, read on, the word after it
+// would be the output file, and -N would truncate it; as the output name
+// (after the input name, on the command line or on an option file's line)
+// it would write a file called '@' and leave the named output alone. Each
+// is refused before any file is written.
+TEST_F(QacoreRun, ABareAtSignIsAFileThatCannotBeOpened) {
   ASSERT_TRUE(qxtest::WriteFile(dir_ / "in.txt", "Abc\n"));
+  ASSERT_TRUE(qxtest::WriteFile(dir_ / "out.txt", "Kept\n"));
   ASSERT_TRUE(qxtest::WriteFile(dir_ / "bare.opt", "-T\n@\n"));
-  for (std::vector<std::string> args :
-       {std::vector<std::string>{"@", "in.txt", "-N"}, std::vector<std::string>{"in.txt", "-I", "@", "-N"},
-        std::vector<std::string>{"@bare.opt", "in.txt", "-N"}}) {
-    SCOPED_TRACE(args[0] + " " + args[1]);
+  ASSERT_TRUE(qxtest::WriteFile(dir_ / "o.opt", "-F\n"));
+  ASSERT_TRUE(qxtest::WriteFile(dir_ / "b.opt", "-F\n@\n"));
+  const std::vector<std::vector<std::string>> kCases = {
+      {"@", "in.txt", "-N"},
+      {"in.txt", "-I", "@", "-N"},
+      {"@bare.opt", "in.txt", "-N"},
+      {"in.txt", "@", "-N"},
+      {"CON", "@"},
+      {"@o.opt", "@"},
+      {"in.txt", "out.txt", "-N", "-I", "@b.opt"},
+  };
+  for (const std::vector<std::string>& args : kCases) {
+    std::string command;
+    for (const std::string& arg : args) command += " " + arg;
+    SCOPED_TRACE("qacore" + command);
     qxtest::RunResult run = Run(args, "Typed\n");
     EXPECT_EQ(run.status, 255);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, "Error 2 opening file \n");
+    EXPECT_EQ(Files(), "b.opt bare.opt in.txt o.opt out.txt");
     EXPECT_EQ(qxtest::ReadFile(dir_ / "in.txt"), "Abc\n");
-    EXPECT_FALSE(qxtest::FileExists(dir_ / "input.txt"));
+    EXPECT_EQ(qxtest::ReadFile(dir_ / "out.txt"), "Kept\n");
   }
 }
 
