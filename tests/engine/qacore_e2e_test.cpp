@@ -345,6 +345,86 @@ TEST_F(QacoreRun, OptionUCreatesTheUnknownWordLogsAndLeavesThemEmpty) {
   EXPECT_EQ(qxtest::ReadFile(dir_ / "unkndeen.unw"), "");
 }
 
+// A log that cannot be opened costs the log its lines, not the run: each
+// is reported once, however many lines it missed, the run goes on and ends
+// with status 255. Causes: a directory in the log's place, a working
+// directory that cannot be written (run as another user when the tests run
+// as root, who may write anywhere).
+TEST_F(QacoreRun, LogsThatCannotBeOpenedAreReportedOnceEachAndFailTheRun) {
+  const std::string answers = Banner("CON CON") + Statistics(2, 8, 2);
+  const struct {
+    const char* what;
+    std::vector<std::string> args;
+    std::vector<const char*> directories;  // made where files are expected
+    bool unwritable;
+    std::string err;
+    const char* files;
+  } kCases[] = {
+      {"input log a directory",
+       {},
+       {"input.txt"},
+       false,
+       "Error 21 opening file input.txt\n",
+       "input.txt output.txt"},
+      {"answer log a directory",
+       {},
+       {"output.txt"},
+       false,
+       "Error 21 opening file output.txt\n",
+       "input.txt output.txt"},
+      {"unknown-word log a directory",
+       {"-U"},
+       {"unknkeep", "unkndeen.unw"},
+       false,
+       "Error 21 opening file unkndeen.unw\n",
+       "input.txt output.txt unkndeen.unw unknen.ung unknkeep"},
+      {"every log a directory",
+       {"-U"},
+       {"input.txt", "output.txt", "unkndeen.unw", "unknen.ung"},
+       false,
+       "Error 21 opening file unkndeen.unw\nError 21 opening file unknen.ung\n"
+       "Error 21 opening file input.txt\nError 21 opening file output.txt\n",
+       "input.txt output.txt unkndeen.unw unknen.ung"},
+      {"working directory unwritable",
+       {"-U"},
+       {},
+       true,
+       "Error 13 opening file unkndeen.unw\nError 13 opening file unknen.ung\n"
+       "Error 13 opening file input.txt\nError 13 opening file output.txt\n",
+       ""},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    for (const char* name : {"input.txt", "output.txt", "unkndeen.unw", "unknen.ung", "unknkeep"})
+      std::filesystem::remove(dir_ / name);
+    for (const char* name : c.directories) ASSERT_EQ(mkdir((dir_ / name).c_str(), 0755), 0);
+    qxtest::RunOptions options;
+    options.args = c.args;
+    std::string program = qxtest::BinDir() + "/qacore";
+    if (c.unwritable) {
+      ASSERT_EQ(chmod(dir_.path().c_str(), 0555), 0);
+      if (geteuid() == 0) {
+        options.args.insert(options.args.begin(),
+                            {"--reuid=65534", "--regid=65534", "--clear-groups", program});
+        program = "/usr/bin/setpriv";
+      }
+    }
+    options.input = "Abc\nDef\n";
+    options.cwd = dir_.path();
+    options.env = {{"QXBIN", dir_.path()},
+                   {"QXLIB", ""},
+                   {"QXTMP", ""},
+                   {"TZ", "UTC"},
+                   {"QX_FIXED_TIME", qxtest::kQacoreFixedTime}};
+    qxtest::RunResult run = qxtest::RunProgram(program, options);
+    chmod(dir_.path().c_str(), 0700);
+    EXPECT_EQ(run.status, 255);
+    EXPECT_EQ(run.out, answers);
+    EXPECT_EQ(run.err, MissingDictionaries() + c.err);
+    EXPECT_EQ(Files(), c.files);
+  }
+}
+
 TEST_F(QacoreRun, StartAndEndLinesChooseTheLinesOfAnInputFile) {
   ASSERT_TRUE(qxtest::WriteFile(dir_ / "in.txt", "l1\r\nl2\r\nl3\r\nl4\r\nl5\r\n"));
   qxtest::RunResult run = Run({"in.txt", "-LB2", "-LE3"}, "");
