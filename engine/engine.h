@@ -515,3 +515,6 @@ class CEngine : public CKernelEngine {
 extern short g_help_requested;
 // Does nothing; kept for the start-up order of the console program.
 void console_hook();
+// Whether the extension of a name (after the last '.' of its file-name
+// part) is "PRO" in any case: an input name with it is a project file.
+bool HasProjectExtension(const char* name);

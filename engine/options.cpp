@@ -21,6 +21,9 @@ constexpr char kOptionPrefixes[] = "-/";
 constexpr char kListDelimiters[] = ";, \t)";
 constexpr char kWordDelimiters[] = " \t";
 
+// A name that is exactly '@': the mark of an option file without its name.
+bool IsBareAt(const char* name) { return name[0] == '@' && name[1] == '\0'; }
+
 // Reads one line of an option file into line (size bytes) without its line
 // end: LF, CR LF or a lone CR. A last line without a line end counts; the
 // rest of an over-long line is skipped, not taken as a line of its own.
@@ -115,9 +118,14 @@ short CEngine::TakeInputName(const char* name, bool from_option) {
   if (from_option && name[0] == '-') return 0;
   // A project that cannot be loaded ends start-up like a bad argument: its
   // file must not be read as input text.
+  const bool project = HasProjectExtension(settings->input_path);
   short status = LoadProject(settings->input_path);
   option_status = status;
   if (status != 0) return status;
+  // The names a project stores are file names like those given: a bare '@'
+  // among them names no file.
+  if (project && (IsBareAt(settings->input_path) || IsBareAt(settings->output_path)))
+    return RefuseFileName("", ENOENT);
   dic_count = 0;
   topic_count = 0;
   if (from_option) dic_list_given = 1;
@@ -135,8 +143,7 @@ short CEngine::PlainArgument(const char* text) {
   // the output name it would write a file called '@' and leave the output
   // that was meant alone. It is refused before anything of the argument is
   // applied.
-  auto bare_at = [](const char* word) { return word[0] == '@' && word[1] == '\0'; };
-  if ((input_from_file && bare_at(first)) || (has_second && bare_at(second)))
+  if ((input_from_file && IsBareAt(first)) || (has_second && IsBareAt(second)))
     return RefuseFileName("", ENOENT);
   ENGINE_SETTINGS& s = *settings;
   if (input_from_file) {
