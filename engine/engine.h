@@ -445,6 +445,10 @@ class CEngine : public CKernelEngine {
   short OptionL(const char* text);
   short OptionP(const char* text);
   short TakeInputName(const char* name, bool project_marks_list);
+  // Reports a file name of the options that cannot be opened ("Error N
+  // opening file NAME") and ends the start-up: the run ends with exit status
+  // 255 before any file is written. Returns kOptionFileUnreadable.
+  short RefuseFileName(const char* name, int error);
   void FreeKernelBuffers();
   char* SetTextField(char* field, size_t size, const char* text);
   char* SetDirectoryField(char* field, size_t size, const char* text);
@@ -511,3 +515,6 @@ class CEngine : public CKernelEngine {
 extern short g_help_requested;
 // Does nothing; kept for the start-up order of the console program.
 void console_hook();
+// Whether the extension of a name (after the last '.' of its file-name
+// part) is "PRO" in any case: an input name with it is a project file.
+bool HasProjectExtension(const char* name);

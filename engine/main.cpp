@@ -1,7 +1,8 @@
 // qacore: reads English questions from the console or a file and answers
 // them. Exit status 0 after a run or the help page, 1 when start-up fails,
 // 255 (-1) when an option file, the input or the output file cannot be
-// opened, or a write to the output fails.
+// opened or a file name is a bare '@', or when a write to the output, or
+// the opening of or a write to one of the run's logs, fails.
 #include <cstdio>
 #include <memory>
 #include <new>

@@ -34,34 +34,29 @@ const char* OptionCutter::Next(const char* text, const char* delimiters, char* o
   } else {
     p = next_;
   }
-  for (;;) {
-    if (p == nullptr || *p == '\0') {
-      next_ = nullptr;
-      return nullptr;
+  next_ = nullptr;
+  if (p == nullptr || *p == '\0') return nullptr;
+  const char* end = nullptr;  // end of the option
+  const char* q = p + 1;
+  for (; *q != '\0'; ++q) {
+    if (std::strchr(delimiters, *q) != nullptr && IsBlank(q[-1]) && CutsAt(q)) {
+      end = q - 1;
+      next_ = q;
+      break;
     }
-    const char* end = nullptr;  // end of the option
-    const char* q = p + 1;
-    next_ = nullptr;
-    for (; *q != '\0'; ++q) {
-      if (std::strchr(delimiters, *q) != nullptr && IsBlank(q[-1]) && CutsAt(q)) {
-        end = q - 1;
-        next_ = q;
-        break;
-      }
-    }
-    if (end == nullptr) end = q;
-    size_t n = static_cast<size_t>(end - p);
-    if (n == 1) {  // a lone prefix: skip it, keep cutting
-      p = next_;
-      continue;
-    }
-    if (size > 0) {
-      size_t copy = n < size - 1 ? n : size - 1;
-      std::memcpy(out, p, copy);
-      out[copy] = '\0';
-    }
-    return p;
   }
+  if (end == nullptr) end = q;
+  size_t n = static_cast<size_t>(end - p);
+  // A lone '-' or '/' at the end is dropped. Any other option of one
+  // character is handed on: a plain word of one character is a name, and a
+  // lone prefix before a further option is an option of its own.
+  if (n == 1 && next_ == nullptr && std::strchr(delimiters, *p) != nullptr) return nullptr;
+  if (size > 0) {
+    size_t copy = n < size - 1 ? n : size - 1;
+    std::memcpy(out, p, copy);
+    out[copy] = '\0';
+  }
+  return p;
 }
 
 const char* split_options(const char* text, const char* delimiters, char* out) {

@@ -15,7 +15,7 @@ class OptionCutter {
   // Starts on text (skipping leading white space), or with NULL continues
   // after the previous option. Copies the option into out (size bytes, cut to
   // fit and always terminated) and returns its start in the text; NULL when
-  // no option is left. Options of a single character are skipped.
+  // no option is left. A lone prefix character at the end is dropped.
   const char* Next(const char* text, const char* delimiters, char* out, size_t size);
 
  private:

@@ -6,9 +6,10 @@
 constexpr short kOptionBadValue = 2;  // bad form, value out of range or too long
 constexpr short kOptionNoRate = 3;    // the rate option has no value
 constexpr short kOptionNoName = 4;    // a file or directory name is missing
-// An option file that cannot be opened: reported at once, and the run ends
-// with exit status 255 before any file is written, so that the plain word
-// after it is never taken for the output file.
+// An option file that cannot be opened, or a file name that is a bare '@':
+// reported at once, and the run ends with exit status 255 before any file is
+// written, so that the plain word after it is never taken for the output
+// file and no file called '@' is made.
 constexpr short kOptionFileUnreadable = 5;
 
 // Copies a file or directory name into a field of size bytes. Trailing

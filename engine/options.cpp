@@ -21,6 +21,9 @@ constexpr char kOptionPrefixes[] = "-/";
 constexpr char kListDelimiters[] = ";, \t)";
 constexpr char kWordDelimiters[] = " \t";
 
+// A name that is exactly '@': the mark of an option file without its name.
+bool IsBareAt(const char* name) { return name[0] == '@' && name[1] == '\0'; }
+
 // Reads one line of an option file into line (size bytes) without its line
 // end: LF, CR LF or a lone CR. A last line without a line end counts; the
 // rest of an over-long line is skipped, not taken as a line of its own.
@@ -115,9 +118,14 @@ short CEngine::TakeInputName(const char* name, bool from_option) {
   if (from_option && name[0] == '-') return 0;
   // A project that cannot be loaded ends start-up like a bad argument: its
   // file must not be read as input text.
+  const bool project = HasProjectExtension(settings->input_path);
   short status = LoadProject(settings->input_path);
   option_status = status;
   if (status != 0) return status;
+  // The names a project stores are file names like those given: a bare '@'
+  // among them names no file.
+  if (project && (IsBareAt(settings->input_path) || IsBareAt(settings->output_path)))
+    return RefuseFileName("", ENOENT);
   dic_count = 0;
   topic_count = 0;
   if (from_option) dic_list_given = 1;
@@ -131,6 +139,12 @@ short CEngine::PlainArgument(const char* text) {
   char second[kOptionSize];
   if (words.First(text, first, sizeof(first)) == nullptr) return 0;
   bool has_second = words.Next(second, sizeof(second)) != nullptr;
+  // A name that is exactly '@' is a bare '@', which names no file: taken as
+  // the output name it would write a file called '@' and leave the output
+  // that was meant alone. It is refused before anything of the argument is
+  // applied.
+  if ((input_from_file && IsBareAt(first)) || (has_second && IsBareAt(second)))
+    return RefuseFileName("", ENOENT);
   ENGINE_SETTINGS& s = *settings;
   if (input_from_file) {
     SetNameValue(s.output_path, sizeof(s.output_path), first);
@@ -159,6 +173,13 @@ short CEngine::PlainArgument(const char* text) {
     output_to_file = 1;
   }
   return result;
+}
+
+short CEngine::RefuseFileName(const char* name, int error) {
+  std::fflush(stdout);
+  std::fprintf(stderr, "Error %d opening file %s\n", error, name);
+  option_status = kOptionFileUnreadable;
+  return kOptionFileUnreadable;
 }
 
 short CEngine::ReadOptionFile(const char* name) {
@@ -191,13 +212,7 @@ short CEngine::ReadOptionFile(const char* name) {
       }
     }
   }
-  if (file == nullptr) {
-    int error = errno;
-    std::fflush(stdout);
-    std::fprintf(stderr, "Error %d opening file %s\n", error, name);
-    option_status = kOptionFileUnreadable;
-    return kOptionFileUnreadable;
-  }
+  if (file == nullptr) return RefuseFileName(name, errno);
   ++option_files_read;
   ++option_file_depth;
   option_file_chain.push_back(id);

@@ -24,11 +24,6 @@ namespace {
 
 constexpr size_t kPairLetters = 4;
 
-bool HasProjectExtension(const char* name) {
-  const char* ext = GetExt(name);
-  return ext != nullptr && EqualsNoCase(ext + 1, g_engine_keywords[kKeyProjectExt]);
-}
-
 // The directory part of a path (up to and with its last separator) and its
 // file-name part.
 std::string DirectoryPart(const std::string& path) {
@@ -70,6 +65,11 @@ short ReadWholeFile(const char* name, size_t limit, std::unique_ptr<uint8_t[]>* 
 bool WriteAll(FILE* file, const void* data, size_t size) { return std::fwrite(data, 1, size, file) == size; }
 
 }  // namespace
+
+bool HasProjectExtension(const char* name) {
+  const char* ext = GetExt(name);
+  return ext != nullptr && EqualsNoCase(ext + 1, g_engine_keywords[kKeyProjectExt]);
+}
 
 short CEngine::LoadProject(const char* name) {
   if (name == nullptr || !HasProjectExtension(name)) return 0;

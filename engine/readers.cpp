@@ -64,17 +64,21 @@ bool CrEndsConsoleLine() {
   return fd < 0 || !platform::IsTerminal(fd);
 }
 
-// A write that fails (a full disk), found when the line is written or when
-// the stream is closed and the line goes out, is noted in failures; the run
-// goes on.
-void AppendToInputLog(const char* line, qx::rules::LogWriteFailures& failures) {
+// A log that cannot be opened (an unwritable directory, a directory in its
+// place) and a write that fails (a full disk), found when the line is
+// written or when the stream is closed and the line goes out, are noted in
+// failures; the line is not logged, and the run goes on.
+void AppendToInputLog(const char* line, qx::rules::LogFailures& failures) {
   FILE* log = std::fopen(kInputLog, "a+");
-  if (log == nullptr) return;  // the line is simply not logged
+  if (log == nullptr) {
+    failures.NoteOpen(kInputLog, errno);
+    return;
+  }
   errno = 0;
   const bool failed = std::fputs(line, log) == EOF;
   const int error = errno;
   // A failed line keeps its own error; else the close's tells what was lost.
-  if (qx::CloseLosesWrites(log)) failures.Note(kInputLog, failed ? error : errno);
+  if (qx::CloseLosesWrites(log)) failures.NoteWrite(kInputLog, failed ? error : errno);
 }
 
 // The bytes of one console read: at most the maximum line length, and never

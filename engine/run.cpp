@@ -52,7 +52,8 @@ short CEngine::Run(short /*unused*/, const char* in_path, const char* out_path) 
   context.key_wait_keeps_text = input_from_file == 0;
   result = input_from_file ? ReadInputFile(0) : ReadConsole();
   EndRun(in_path, out_path);
-  // A failed log write was reported when it happened; it fails the run too.
+  // A log that could not be opened or written was reported when it
+  // happened; it fails the run too.
   if (ReportWriteError() || context.log_failures.any()) return -1;
   return result;
 }
@@ -127,10 +128,16 @@ short CEngine::OpenInputFile(const char* path) {
   return 0;
 }
 
+// A log that cannot be opened is noted as a log failure: the run goes on
+// without it.
 short CEngine::OpenUnknownLogs() {
   CloseUnknownLogs();
-  unknown_log = std::fopen(settings->unknown_log_file, "a+");
-  unknown_log2 = std::fopen(settings->unknown_log_file2, "a+");
+  const std::pair<FILE**, const char*> logs[] = {{&unknown_log, settings->unknown_log_file},
+                                                 {&unknown_log2, settings->unknown_log_file2}};
+  for (const auto& [log, name] : logs) {
+    *log = std::fopen(name, "a+");
+    if (*log == nullptr) context.log_failures.NoteOpen(name, errno);
+  }
   return unknown_log != nullptr && unknown_log2 != nullptr ? 0 : -1;
 }
 
@@ -141,7 +148,7 @@ void CEngine::CloseUnknownLogs() {
                                                  {&unknown_log2, settings->unknown_log_file2}};
   for (const auto& [log, name] : logs) {
     if (*log == nullptr) continue;
-    if (!IsStandardStream(*log) && qx::CloseLosesWrites(*log)) context.log_failures.Note(name, errno);
+    if (!IsStandardStream(*log) && qx::CloseLosesWrites(*log)) context.log_failures.NoteWrite(name, errno);
     *log = nullptr;
   }
 }
@@ -149,11 +156,11 @@ void CEngine::CloseUnknownLogs() {
 void CEngine::LogUnknownWord(const char* word) {
   errno = 0;
   if (unknown_log != nullptr && std::fprintf(unknown_log, "%s*\n", word) < 0)
-    context.log_failures.Note(settings->unknown_log_file, errno);
+    context.log_failures.NoteWrite(settings->unknown_log_file, errno);
 }
 
 void CEngine::LogUnknownWord2(const char* word, char code) {
   errno = 0;
   if (unknown_log2 != nullptr && std::fprintf(unknown_log2, "%s*%c\n", word, code) < 0)
-    context.log_failures.Note(settings->unknown_log_file2, errno);
+    context.log_failures.NoteWrite(settings->unknown_log_file2, errno);
 }

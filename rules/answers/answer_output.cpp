@@ -57,15 +57,21 @@ void ConsoleAnswerIo::WaitKey() {
   platform::WaitKeyKeepingText(context_.key_wait_keeps_text);
 }
 
-void ConsoleAnswerIo::LogWriteFailed(const char* name, int error) { context_.log_failures.Note(name, error); }
+void ConsoleAnswerIo::LogOpenFailed(const char* name, int error) {
+  context_.log_failures.NoteOpen(name, error);
+}
 
-void LogWriteFailures::Note(const char* name, int error) {
+void ConsoleAnswerIo::LogWriteFailed(const char* name, int error) {
+  context_.log_failures.NoteWrite(name, error);
+}
+
+void LogFailures::Note(const char* name, int error, const char* doing) {
   if (name == nullptr) name = "";
   if (std::find(names_.begin(), names_.end(), name) != names_.end()) return;
   names_.emplace_back(name);
   // After what the answers printed so far, as it happened.
   std::fflush(stdout);
-  std::fprintf(stderr, "Error %d writing file %s\n", error != 0 ? error : EIO, name);
+  std::fprintf(stderr, "Error %d %s file %s\n", error != 0 ? error : EIO, doing, name);
 }
 
 bool ReadLineFrom(std::FILE* in, char* out, std::size_t size) {
@@ -139,8 +145,18 @@ void PauseSilently(AnswerIo& io, int ms) { io.Pause(ms); }
 
 AnswerLog::AnswerLog(AnswerIo& io, const char* path) : io_(io), path_(path), outer_(g_output_file) {
   g_output_file = nullptr;
-  if (!platform::PathExists(path))
-    if (std::FILE* made = std::fopen(path, "a+")) std::fclose(made);
+  // What opening the log here would find: a file that cannot be made (an
+  // unwritable directory), or a directory in its place.
+  if (!platform::PathExists(path)) {
+    if (std::FILE* made = std::fopen(path, "a+")) {
+      std::fclose(made);
+    } else {
+      OpenFailed();
+    }
+  } else if (platform::IsDirectory(path)) {
+    errno = EISDIR;
+    OpenFailed();
+  }
 }
 
 AnswerLog::~AnswerLog() {
@@ -158,8 +174,15 @@ void AnswerLog::Append(const char* line) {
     opened_ = true;
     file_ = std::fopen(path_, "a+");
     g_output_file = file_;
+    if (file_ == nullptr) OpenFailed();
   }
   if (file_ != nullptr && std::fprintf(file_, "%s", line) < 0) WriteFailed();
+}
+
+void AnswerLog::OpenFailed() {
+  if (failed_) return;
+  failed_ = true;
+  io_.LogOpenFailed(path_, errno);
 }
 
 void AnswerLog::WriteFailed() {

@@ -62,8 +62,10 @@ class AnswerIo {
   // default waits for nothing (a stand-in console); the real console reads
   // the key only when standard input is a terminal.
   virtual void WaitKey() {}
-  // A write to the answer log `name` failed with the system's error number.
-  // The real console reports it (LogWriteFailures); a stand-in ignores it.
+  // The answer log `name` could not be opened, or a write to it failed,
+  // with the system's error number. The real console reports it
+  // (LogFailures); a stand-in ignores it.
+  virtual void LogOpenFailed(const char* /*name*/, int /*error*/) {}
   virtual void LogWriteFailed(const char* /*name*/, int /*error*/) {}
 
   // Whether the unknown-word voice has played since the sentence began.
@@ -71,20 +73,26 @@ class AnswerIo {
 };
 
 // The run's own log files in the working directory (the input log, the
-// answer log, the unknown-word logs) whose writes failed. A log is written
-// on the side: a failed write costs the log its line, not the run. The
-// first failure of each file is reported on standard error as "Error N
-// writing file NAME" at once, and the run goes on; at its end the run fails
-// (exit status 255) when any was noted.
-class LogWriteFailures {
+// answer log, the unknown-word logs) that could not be opened or whose
+// writes failed. A log is written on the side: a log that cannot be opened
+// (an unwritable directory, a directory in its place) or a failed write
+// (a full disk) costs the log its lines, not the run. The first failure of
+// each file is reported on standard error at once, as "Error N opening file
+// NAME" or "Error N writing file NAME", and the run goes on; at its end the
+// run fails (exit status 255) when any was noted.
+class LogFailures {
  public:
-  // Notes a failed write to the log `name` with the system's error number
-  // (EIO when it is 0); reports it unless the file has failed before.
-  void Note(const char* name, int error);
-  // Whether a log write of the run failed.
+  // Note a log `name` that could not be opened, or a failed write to it,
+  // with the system's error number (EIO when it is 0); each reports it
+  // unless the file has failed before.
+  void NoteOpen(const char* name, int error) { Note(name, error, "opening"); }
+  void NoteWrite(const char* name, int error) { Note(name, error, "writing"); }
+  // Whether a log of the run failed.
   bool any() const { return !names_.empty(); }
 
  private:
+  void Note(const char* name, int error, const char* doing);
+
   std::vector<std::string> names_;  // the files reported so far
 };
 
@@ -120,7 +128,8 @@ class ConsoleAnswerIo : public AnswerIo {
   // so, kept as the first character of the next line. Piped input is
   // neither waited for nor consumed.
   void WaitKey() override;
-  // Noted in the context's LogWriteFailures.
+  // Noted in the context's LogFailures.
+  void LogOpenFailed(const char* name, int error) override;
   void LogWriteFailed(const char* name, int error) override;
 
  private:
@@ -206,10 +215,13 @@ void PauseSilently(AnswerIo& io, int ms);
 // leaves by any path. Most actions log nothing, and opening and closing a
 // file costs more than looking whether it exists. Once the stream is open,
 // and while the log lives, g_output_file is its stream. When the file cannot
-// be opened the action still answers; its log lines are dropped. A write
-// that fails (a full disk), found when a line is written or when the stream
-// is closed and what it buffers goes out, is told to io's LogWriteFailed
-// once; the action goes on. The path and io must outlive the log.
+// be opened (it cannot be made when the log is made, a directory stands in
+// its place, or the open at the first line fails) the action still answers;
+// its log lines are dropped, and io's LogOpenFailed is told. A write that
+// fails (a full disk), found when a line is written or when the stream is
+// closed and what it buffers goes out, is told to io's LogWriteFailed. Each
+// log tells one failure at most; the action goes on. The path and io must
+// outlive the log.
 class AnswerLog {
  public:
   explicit AnswerLog(AnswerIo& io, const char* path = kName);
@@ -225,14 +237,16 @@ class AnswerLog {
   static constexpr const char* kName = "output.txt";
 
  private:
-  // Tells io_ of a failed write, once.
+  // Tell io_ of a log that cannot be opened, or of a failed write; the
+  // first failure only.
+  void OpenFailed();
   void WriteFailed();
 
   AnswerIo& io_;
   const char* path_;
   std::FILE* file_ = nullptr;
   bool opened_ = false;  // the stream was asked for (it stays closed when that failed)
-  bool failed_ = false;  // a write failed and was told
+  bool failed_ = false;  // an open or a write failed and was told
   std::FILE* outer_;
 };
 

@@ -2,7 +2,7 @@
 // (the sentence rules, the late-pass switch, the hooks, the line-index
 // switch, the words dropped while an action runs) and the answers' part:
 // the console they talk to, where a typed reply is read, whether the key
-// wait keeps a typed key, the log files whose writes failed, and the trace
+// wait keeps a typed key, the log files that failed, and the trace
 // of the sentence rules. The engine owns one and hands it down; tests, fuzz
 // targets and benchmarks make their own.
 #pragma once
@@ -38,9 +38,10 @@ struct RunContext : qx::parser::ParseContext {
   // Whether the key wait at the end of a sentence keeps a printable key for
   // the next line (at the console; off while the input comes from a file).
   bool key_wait_keeps_text = true;
-  // The run's log files whose writes failed (the console's answer log, and
-  // the engine's input and unknown-word logs).
-  LogWriteFailures log_failures;
+  // The run's log files that could not be opened or whose writes failed
+  // (the console's answer log, and the engine's input and unknown-word
+  // logs).
+  LogFailures log_failures;
   // Off (NULL) unless a test or a debugging session sets it.
   SentenceRuleTrace sentence_trace = nullptr;
 };

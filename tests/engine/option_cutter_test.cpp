@@ -41,10 +41,21 @@ TEST(OptionCutter, CutsOnlyAtAPrefixAfterWhiteSpace) {
   for (const CutCase& c : cases) EXPECT_EQ(Cut(c.text), c.options) << c.text;
 }
 
-TEST(OptionCutter, SkipsALonePrefixAndGoesOn) {
-  EXPECT_EQ(Cut("- -N"), (std::vector<std::string>{"-N"}));
-  EXPECT_EQ(Cut("-N - -T"), (std::vector<std::string>{"-N", "-T"}));
-  EXPECT_EQ(Cut("-N -"), (std::vector<std::string>{"-N"}));
+// Only a lone prefix at the end is dropped: a word of one character is a
+// name, and a lone prefix before another option is an option of its own.
+TEST(OptionCutter, DropsOnlyALonePrefixAtTheEnd) {
+  const CutCase cases[] = {
+      {"-N -", {"-N"}},
+      {"-N /", {"-N"}},
+      {"-", {}},
+      {"-N   -", {"-N  "}},
+      {"y", {"y"}},
+      {"@", {"@"}},
+      {"y -N -F", {"y", "-N", "-F"}},
+      {"- -N", {"-", "-N"}},
+      {"-N / -T", {"-N", "/", "-T"}},
+  };
+  for (const CutCase& c : cases) EXPECT_EQ(Cut(c.text), c.options) << c.text;
 }
 
 TEST(OptionCutter, TakesAbsolutePathsAsWordsNotOptions) {

@@ -234,13 +234,18 @@ TEST(OptionFile, AFileThatCannotBeOpenedEndsTheOptionsWithItsError) {
 }
 
 // A bare '@' (no name) is a file that cannot be opened, wherever it stands:
-// reading on would take the next word as the output file.
+// reading on would take the next word as the output file. Taken as the
+// output name, it would write a file called '@'.
 TEST(OptionFile, ABareAtSignIsAFileThatCannotBeOpened) {
   qxtest::ScratchDir dir;
   std::string outer = dir / "outer";
   ASSERT_TRUE(qxtest::WriteFile(outer, "-X\n@\n-N\n"));
+  std::string after_input = dir / "after_input";
+  ASSERT_TRUE(qxtest::WriteFile(after_input, "-X\n@\n"));
   const std::string console_output = qxtest::EngineWithDefaults().settings().output_path;
-  for (const std::string& text : {std::string("@ in.txt -N"), std::string("-I @ -N"), "@" + outer + " -N"}) {
+  for (const std::string& text : {std::string("@ in.txt -N"), std::string("-I @ -N"), "@" + outer + " -N",
+                                  std::string("@"), std::string("in.txt @ -N"), std::string("CON @ -N"),
+                                  "@" + outer + " @", "in.txt -I @" + after_input + " -N"}) {
     SCOPED_TRACE(text);
     qxtest::EngineWithDefaults fixture;
     testing::internal::CaptureStderr();

@@ -453,6 +453,37 @@ TEST_F(ProjectRun, AStoredOutputFileThatIsTheStoredInputFileIsRefused) {
   EXPECT_EQ(qxtest::ReadFile(dir_ / "in.txt"), "be qqq\n");
 }
 
+// A project's stored names are file names like those given: a bare '@' as
+// its input or output name names no file, and is refused before any file is
+// written (stored as the output name, it would make a file called '@').
+TEST_F(ProjectRun, AStoredNameThatIsABareAtSignIsRefused) {
+  std::filesystem::rename(dir_ / "basedeen.dic", dir_ / "mine.dic");
+  settings().save_position = 0;
+  settings().output_mode = 'N';
+  ASSERT_TRUE(qxtest::WriteFile(dir_ / "in.txt", "be qqq\n"));
+  const struct {
+    const char* file;
+    const char* input;
+    const char* output;
+  } kCases[] = {{"out.pro", "in.txt", "@"}, {"in.pro", "@", "out.txt"}};
+  for (const auto& c : kCases) {
+    std::strcpy(settings().input_path, c.input);
+    std::strcpy(settings().output_path, c.output);
+    Save(c.file);
+  }
+  const std::vector<std::string> files = Listing(dir_.path());
+  for (const auto& c : kCases) {
+    for (const std::string& args : {std::string(c.file), std::string("-I ") + c.file}) {
+      SCOPED_TRACE(args);
+      qxtest::RunResult run = Run({args}, "be qqq\n");
+      EXPECT_EQ(run.status, 255);
+      EXPECT_EQ(run.out, "");
+      EXPECT_EQ(run.err, "Error 2 opening file \n");
+      EXPECT_EQ(Listing(dir_.path()), files);
+    }
+  }
+}
+
 TEST_F(ProjectRun, ABadProjectEndsStartUpAsABadArgumentAndWritesNothing) {
   const Bytes good = GoodFile();
   Bytes bad_sum = good;

@@ -4,8 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -61,6 +63,21 @@ class QacoreRun : public ::testing::Test {
 
   qxtest::RunResult Run(std::vector<std::string> args, const std::string& input) {
     return qxtest::RunQacore(dir_.path(), std::move(args), input);
+  }
+
+  // The names in the scratch directory besides the fixture's own files,
+  // sorted and joined with blanks.
+  std::string Files() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir_.path())) {
+      std::string name = entry.path().filename().string();
+      if (name != "zurozaro.hlp" && name != "prefde.pre" && name != "words.not" && name != "changes.cha")
+        names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    std::string joined;
+    for (const std::string& name : names) joined += (joined.empty() ? "" : " ") + name;
+    return joined;
   }
 
   std::string MissingDictionaries() {
@@ -183,6 +200,48 @@ TEST_F(QacoreRun, FileNamesGoBeforeTheOptions) {
   EXPECT_EQ(run.out, Banner("CON CON") + Statistics(1, 6, 1));
 }
 
+// A plain word of one character is a name like a longer one: the input
+// file, the output file, or after '@' an option file (a bare '@' names
+// none). Only a lone '-' or '/' at the end of the command line is dropped;
+// a lone '-' before an option names the console.
+TEST_F(QacoreRun, AWordOfOneCharacterIsAName) {
+  ASSERT_TRUE(qxtest::WriteFile(dir_ / "y", "Abc\n"));
+  ASSERT_TRUE(qxtest::WriteFile(dir_ / "yy", "Abc\n"));
+  const std::string file_run = Statistics(1, 4, 1);
+  const std::string console_run = Statistics(1, 6, 1);
+  const struct {
+    std::vector<std::string> args;
+    int status;
+    std::string out;
+    std::string err;
+    const char* files;
+  } kCases[] = {
+      {{"y"}, 0, Banner("Y CON") + file_run, MissingDictionaries(), "y yy"},
+      {{"y", "-N", "-F"}, 0, Banner("Y CON") + "Abc\n" + file_run, MissingDictionaries(), "y yy"},
+      {{"y", "o"}, 0, "", MissingDictionaries(), "o y yy"},
+      {{"yy"}, 0, Banner("YY CON") + file_run, MissingDictionaries(), "y yy"},
+      {{"@"}, 255, "", "Error 2 opening file \n", "y yy"},
+      {{"-G-", "-"}, 0, Banner("CON CON") + console_run, MissingDictionaries(), "input.txt y yy"},
+      {{"-G-", "/"}, 0, Banner("CON CON") + console_run, MissingDictionaries(), "input.txt y yy"},
+      {{"-", "-G-"}, 0, Banner("CON CON") + console_run, MissingDictionaries(), "input.txt y yy"},
+  };
+  for (const auto& c : kCases) {
+    std::string command;
+    for (const std::string& arg : c.args) command += " " + arg;
+    SCOPED_TRACE("qacore" + command);
+    std::remove((dir_ / "input.txt").c_str());
+    std::remove((dir_ / "o").c_str());
+    qxtest::RunResult run = Run(c.args, "Typed\n");
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(run.out, c.out);
+    EXPECT_EQ(run.err, c.err);
+    EXPECT_EQ(Files(), c.files);
+  }
+  // The output file o holds what the file run wrote.
+  EXPECT_EQ(Run({"y", "o"}, "").status, 0);
+  EXPECT_EQ(qxtest::ReadFile(dir_ / "o"), Banner("Y O") + file_run);
+}
+
 TEST_F(QacoreRun, AProjectThatCannotBeLoadedIsNotReadAsText) {
   ASSERT_TRUE(qxtest::WriteFile(dir_ / "work.pro", "not a project\n"));
   qxtest::RunResult run = Run({"work.pro"}, "");
@@ -286,6 +345,86 @@ TEST_F(QacoreRun, OptionUCreatesTheUnknownWordLogsAndLeavesThemEmpty) {
   EXPECT_EQ(qxtest::ReadFile(dir_ / "unkndeen.unw"), "");
 }
 
+// A log that cannot be opened costs the log its lines, not the run: each
+// is reported once, however many lines it missed, the run goes on and ends
+// with status 255. Causes: a directory in the log's place, a working
+// directory that cannot be written (run as another user when the tests run
+// as root, who may write anywhere).
+TEST_F(QacoreRun, LogsThatCannotBeOpenedAreReportedOnceEachAndFailTheRun) {
+  const std::string answers = Banner("CON CON") + Statistics(2, 8, 2);
+  const struct {
+    const char* what;
+    std::vector<std::string> args;
+    std::vector<const char*> directories;  // made where files are expected
+    bool unwritable;
+    std::string err;
+    const char* files;
+  } kCases[] = {
+      {"input log a directory",
+       {},
+       {"input.txt"},
+       false,
+       "Error 21 opening file input.txt\n",
+       "input.txt output.txt"},
+      {"answer log a directory",
+       {},
+       {"output.txt"},
+       false,
+       "Error 21 opening file output.txt\n",
+       "input.txt output.txt"},
+      {"unknown-word log a directory",
+       {"-U"},
+       {"unknkeep", "unkndeen.unw"},
+       false,
+       "Error 21 opening file unkndeen.unw\n",
+       "input.txt output.txt unkndeen.unw unknen.ung unknkeep"},
+      {"every log a directory",
+       {"-U"},
+       {"input.txt", "output.txt", "unkndeen.unw", "unknen.ung"},
+       false,
+       "Error 21 opening file unkndeen.unw\nError 21 opening file unknen.ung\n"
+       "Error 21 opening file input.txt\nError 21 opening file output.txt\n",
+       "input.txt output.txt unkndeen.unw unknen.ung"},
+      {"working directory unwritable",
+       {"-U"},
+       {},
+       true,
+       "Error 13 opening file unkndeen.unw\nError 13 opening file unknen.ung\n"
+       "Error 13 opening file input.txt\nError 13 opening file output.txt\n",
+       ""},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    for (const char* name : {"input.txt", "output.txt", "unkndeen.unw", "unknen.ung", "unknkeep"})
+      std::filesystem::remove(dir_ / name);
+    for (const char* name : c.directories) ASSERT_EQ(mkdir((dir_ / name).c_str(), 0755), 0);
+    qxtest::RunOptions options;
+    options.args = c.args;
+    std::string program = qxtest::BinDir() + "/qacore";
+    if (c.unwritable) {
+      ASSERT_EQ(chmod(dir_.path().c_str(), 0555), 0);
+      if (geteuid() == 0) {
+        options.args.insert(options.args.begin(),
+                            {"--reuid=65534", "--regid=65534", "--clear-groups", program});
+        program = "/usr/bin/setpriv";
+      }
+    }
+    options.input = "Abc\nDef\n";
+    options.cwd = dir_.path();
+    options.env = {{"QXBIN", dir_.path()},
+                   {"QXLIB", ""},
+                   {"QXTMP", ""},
+                   {"TZ", "UTC"},
+                   {"QX_FIXED_TIME", qxtest::kQacoreFixedTime}};
+    qxtest::RunResult run = qxtest::RunProgram(program, options);
+    chmod(dir_.path().c_str(), 0700);
+    EXPECT_EQ(run.status, 255);
+    EXPECT_EQ(run.out, answers);
+    EXPECT_EQ(run.err, MissingDictionaries() + c.err);
+    EXPECT_EQ(Files(), c.files);
+  }
+}
+
 TEST_F(QacoreRun, StartAndEndLinesChooseTheLinesOfAnInputFile) {
   ASSERT_TRUE(qxtest::WriteFile(dir_ / "in.txt", "l1\r\nl2\r\nl3\r\nl4\r\nl5\r\n"));
   qxtest::RunResult run = Run({"in.txt", "-LB2", "-LE3"}, "");
@@ -333,21 +472,37 @@ TEST_F(QacoreRun, AnOptionFileThatCannotBeOpenedEndsWithStatus255BeforeAnyFileIs
   }
 }
 
-// A bare '@' names no file: read on, the word after it would be the output
-// file, and -N would truncate it.
-TEST_F(QacoreRun, ABareAtSignIsAnOptionFileThatCannotBeOpened) {
+// A bare '@' names no file. As an option file, read on, the word after it
+// would be the output file, and -N would truncate it; as the output name
+// (after the input name, on the command line or on an option file's line)
+// it would write a file called '@' and leave the named output alone. Each
+// is refused before any file is written.
+TEST_F(QacoreRun, ABareAtSignIsAFileThatCannotBeOpened) {
   ASSERT_TRUE(qxtest::WriteFile(dir_ / "in.txt", "Abc\n"));
+  ASSERT_TRUE(qxtest::WriteFile(dir_ / "out.txt", "Kept\n"));
   ASSERT_TRUE(qxtest::WriteFile(dir_ / "bare.opt", "-T\n@\n"));
-  for (std::vector<std::string> args :
-       {std::vector<std::string>{"@", "in.txt", "-N"}, std::vector<std::string>{"in.txt", "-I", "@", "-N"},
-        std::vector<std::string>{"@bare.opt", "in.txt", "-N"}}) {
-    SCOPED_TRACE(args[0] + " " + args[1]);
+  ASSERT_TRUE(qxtest::WriteFile(dir_ / "o.opt", "-F\n"));
+  ASSERT_TRUE(qxtest::WriteFile(dir_ / "b.opt", "-F\n@\n"));
+  const std::vector<std::vector<std::string>> kCases = {
+      {"@", "in.txt", "-N"},
+      {"in.txt", "-I", "@", "-N"},
+      {"@bare.opt", "in.txt", "-N"},
+      {"in.txt", "@", "-N"},
+      {"CON", "@"},
+      {"@o.opt", "@"},
+      {"in.txt", "out.txt", "-N", "-I", "@b.opt"},
+  };
+  for (const std::vector<std::string>& args : kCases) {
+    std::string command;
+    for (const std::string& arg : args) command += " " + arg;
+    SCOPED_TRACE("qacore" + command);
     qxtest::RunResult run = Run(args, "Typed\n");
     EXPECT_EQ(run.status, 255);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, "Error 2 opening file \n");
+    EXPECT_EQ(Files(), "b.opt bare.opt in.txt o.opt out.txt");
     EXPECT_EQ(qxtest::ReadFile(dir_ / "in.txt"), "Abc\n");
-    EXPECT_FALSE(qxtest::FileExists(dir_ / "input.txt"));
+    EXPECT_EQ(qxtest::ReadFile(dir_ / "out.txt"), "Kept\n");
   }
 }
 

@@ -2,6 +2,7 @@
 // and column range; the unknown-word logs on a full disk.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -201,4 +202,30 @@ TEST(UnknownWordLogs, OnAFullDiskEachIsReportedOnceAndTheRunMarkedFailed) {
   EXPECT_TRUE(e.context.log_failures.any());
   EXPECT_EQ(e.unknown_log, nullptr);
   EXPECT_EQ(e.unknown_log2, nullptr);
+}
+
+// Unknown-word logs that cannot be opened (a directory in the place of one,
+// a directory that does not exist for the other) are reported once each,
+// however often they are opened, and the run is marked failed.
+TEST(UnknownWordLogs, ThatCannotBeOpenedAreReportedOnceEachAndTheRunMarkedFailed) {
+  qxtest::ScratchDir dir;
+  qxtest::EngineWithDefaults fixture;
+  CEngine& e = fixture.engine();
+  const std::string first = dir / "unkndeen.unw";
+  const std::string second = dir / "nodir/unknen.ung";
+  ASSERT_EQ(mkdir(first.c_str(), 0755), 0);
+  std::snprintf(fixture.settings().unknown_log_file, sizeof fixture.settings().unknown_log_file, "%s",
+                first.c_str());
+  std::snprintf(fixture.settings().unknown_log_file2, sizeof fixture.settings().unknown_log_file2, "%s",
+                second.c_str());
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(e.OpenUnknownLogs(), -1);
+  EXPECT_EQ(e.OpenUnknownLogs(), -1);
+  e.LogUnknownWord("zorb");
+  e.LogUnknownWord2("zorb", 'N');
+  e.CloseUnknownLogs();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "Error 21 opening file " + first + "\nError 2 opening file " + second + "\n");
+  EXPECT_TRUE(e.context.log_failures.any());
+  EXPECT_FALSE(qxtest::FileExists(second));
 }

@@ -64,10 +64,14 @@ class Dialogue : public ::testing::Test {
   }
 
   // The run is limited to 60 seconds (status 124 when it is stopped), so a
-  // run that hangs fails.
-  qxtest::RunResult Run(std::vector<std::string> args, const std::string& input) {
+  // run that hangs fails. A launcher, when given (a command and its
+  // arguments), starts qacore.
+  qxtest::RunResult Run(std::vector<std::string> args, const std::string& input,
+                        const std::vector<std::string>& launcher = {}) {
     qxtest::RunOptions options;
-    options.args = {"60", qxtest::BinDir() + "/qacore"};
+    options.args = {"60"};
+    options.args.insert(options.args.end(), launcher.begin(), launcher.end());
+    options.args.push_back(qxtest::BinDir() + "/qacore");
     options.args.insert(options.args.end(), args.begin(), args.end());
     options.input = input;
     options.cwd = dir_.path();
@@ -457,6 +461,68 @@ TEST_F(Dialogue, LogsOnAFullDiskAreReportedOnceEachAndFailTheRun) {
     }
     if (!c.answer_full) {
       EXPECT_EQ(ReadAll(answer_log), "Pound\nPound\n");
+    }
+  }
+}
+
+// Logs that cannot be opened cost the logs their lines, not the run: each is
+// reported once, the answers and the reply are as they would be, and the
+// run ends with status 255. The working directory is made unwritable for
+// the run (run as another user when the tests run as root, who may write
+// anywhere); the word-meaning files are no logs and stay silent.
+TEST_F(Dialogue, LogsThatCannotBeOpenedAreReportedOnceEachAndFailTheRun) {
+  const std::string questions =
+      "What is the currency of Great Britain?\nno\nWhat is the currency of Great Britain?\n";
+  const fs::path input_log = fs::path(dir_.path()) / "input.txt";
+  const fs::path answer_log = fs::path(dir_.path()) / "output.txt";
+  const auto clear = [&] {
+    for (const fs::path& p : {input_log, answer_log}) fs::remove(p);
+  };
+  clear();
+  const qxtest::RunResult sound = Run({"-SE-"}, questions);
+  ASSERT_EQ(sound.status, 0) << sound.err;
+  ASSERT_NE(sound.out.find(" Pound.\n"), std::string::npos) << sound.out;
+  ASSERT_NE(sound.out.find("\\currency\\=> "), std::string::npos) << sound.out;  // meaning files opened
+  const struct {
+    const char* what;
+    std::vector<fs::path> directories;  // made where the logs belong
+    bool unwritable;
+    const char* err;
+    bool logs_present;
+  } cases[] = {
+      {"input log a directory", {input_log}, false, "Error 21 opening file input.txt\n", true},
+      {"answer log a directory", {answer_log}, false, "Error 21 opening file output.txt\n", true},
+      {"working directory unwritable",
+       {},
+       true,
+       "Error 13 opening file input.txt\nError 13 opening file output.txt\n",
+       false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    clear();
+    for (const fs::path& p : {fs::path(dir_.path()) / "meaning.txt", fs::path(dir_.path()) / "theme.txt"})
+      fs::remove(p);
+    for (const fs::path& p : c.directories) fs::create_directory(p);
+    std::vector<std::string> launcher;
+    if (c.unwritable) {
+      fs::permissions(dir_.path(), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                       fs::perms::group_exec | fs::perms::others_read |
+                                       fs::perms::others_exec);
+      if (geteuid() == 0) launcher = {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
+    }
+    const qxtest::RunResult run = Run({"-SE-"}, questions, launcher);
+    fs::permissions(dir_.path(), fs::perms::owner_all);
+    EXPECT_EQ(run.status, 255);
+    EXPECT_EQ(run.err, sound.err + c.err);
+    EXPECT_EQ(run.out, sound.out);
+    EXPECT_EQ(fs::exists(input_log), c.logs_present);
+    EXPECT_EQ(fs::exists(answer_log), c.logs_present);
+    if (fs::is_regular_file(answer_log)) {
+      EXPECT_EQ(ReadAll(answer_log), "Pound\nPound\n");
+    }
+    if (fs::is_regular_file(input_log)) {
+      EXPECT_EQ(ReadAll(input_log), questions);
     }
   }
 }

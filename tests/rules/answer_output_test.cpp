@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <set>
@@ -186,20 +187,33 @@ TEST(AnswerLogFile, ThatWasRemovedIsCreatedAgainByTheNextAction) {
   EXPECT_EQ(qxtest::ReadFile(path), "money deal.\n");
 }
 
-TEST(AnswerLogFile, ThatCannotBeOpenedStillLetsTheAnswerPrint) {
+// A log that cannot be opened, found when the log is made, is told once;
+// the action still answers and logs nothing.
+TEST(AnswerLogFile, ThatCannotBeOpenedIsToldOnceAndStillLetsTheAnswerPrint) {
   qxtest::ScratchDir dir;
-  std::string path = dir / AnswerLog::kName;
-  ASSERT_EQ(mkdir(path.c_str(), 0755), 0);
-  RecordingAnswerIo io;
-  {
-    AnswerLog log(io, path.c_str());
-    PrintPiece(io, "Money deal.\n");
-    PlayVoice(io, voices::kYes);
-    log.Append("money deal.\n");
-    EXPECT_FALSE(log.is_open());
-    EXPECT_EQ(g_output_file, nullptr);
+  const std::string in_place = dir / AnswerLog::kName;
+  ASSERT_EQ(mkdir(in_place.c_str(), 0755), 0);
+  const std::string unmade = dir / (std::string("nodir/") + AnswerLog::kName);
+  const struct {
+    const std::string& path;
+    int error;
+  } kCases[] = {{in_place, EISDIR}, {unmade, ENOENT}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.path);
+    RecordingAnswerIo io;
+    {
+      AnswerLog log(io, c.path.c_str());
+      PrintPiece(io, "Money deal.\n");
+      PlayVoice(io, voices::kYes);
+      log.Append("money deal.\n");
+      log.Append("money deal.\n");
+      EXPECT_FALSE(log.is_open());
+      EXPECT_EQ(g_output_file, nullptr);
+    }
+    EXPECT_EQ(io.events(), (Events{"log open failed:" + c.path + ":" + std::to_string(c.error),
+                                   "text:Money deal.\n", "voice:yes.mp3", "pause:1200"}));
   }
-  EXPECT_EQ(io.events(), (Events{"text:Money deal.\n", "voice:yes.mp3", "pause:1200"}));
+  EXPECT_FALSE(qxtest::FileExists(unmade));
 }
 
 // On a full disk the lines go out only when the stream is closed, or when

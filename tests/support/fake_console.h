@@ -54,6 +54,9 @@ class FakeConsole : public qx::rules::AnswerIo {
   }
   std::time_t Now() override { return now_; }
   void WaitKey() override { Record("key"); }
+  void LogOpenFailed(const char* name, int error) override {
+    Record(std::string("log open failed:") + name + ":" + std::to_string(error));
+  }
   void LogWriteFailed(const char* name, int error) override {
     Record(std::string("log failed:") + name + ":" + std::to_string(error));
   }
