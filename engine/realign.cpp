@@ -20,8 +20,11 @@ struct RowWriter {
 
   // Copies from p while the column stays below limit, finishes the word
   // when the margin allows, moves a cut word to the next row, and ends the
-  // row with '\n'. Returns the index of that '\n'.
-  size_t Fill(const char*& p, int limit, int margin) {
+  // row with '\n'. Returns the index of that '\n'. When the row already
+  // holds text before start (the sentence began in the middle of its first
+  // line), a first word that does not fit moves whole to the next row too;
+  // otherwise a word longer than the row stays cut.
+  size_t Fill(const char*& p, int limit, int margin, bool text_before = false) {
     const size_t max_index = capacity - 2;  // room for '\n' and NUL
     while (*p != '\0' && column < limit && index < max_index) Put(*p++);
     while (*p != '\0' && *p != ' ' && column < margin && index < max_index) Put(*p++);
@@ -31,7 +34,7 @@ struct RowWriter {
       // The blank before the word goes with it (the next row skips it); a
       // word longer than the whole row stays cut.
       if (k > start + 1 && row[k - 1] == ' ') --k;
-      if (k > start) {
+      if (k > start || (k == start && text_before)) {
         p -= index - k;
         column -= static_cast<int>(index - k);
         index = k;
@@ -47,6 +50,14 @@ struct RowWriter {
     ++column;
   }
 };
+
+// Whether the first n characters of a row hold more than blanks.
+bool HoldsText(const char* row, size_t n) {
+  for (size_t i = 0; i < n && row[i] != '\0'; ++i) {
+    if (row[i] != ' ' && row[i] != '\t') return true;
+  }
+  return false;
+}
 
 // Characters of a line without its line end.
 int VisibleLength(const char* text) {
@@ -85,7 +96,10 @@ short CEngine::RealignOutput(char* out, const char* end_text, short line_count) 
       limit = std::min(limit, column - static_cast<int>(start) + std::max(0, measure.length - 1));
     }
     RowWriter writer{item.text, start, start, column, row_size};
-    last_end = writer.Fill(p, limit, margin);
+    // A sentence that begins in the middle of its first line (after the
+    // text of the sentence before, on this row or, continued, before it).
+    const bool text_before = i == 0 && (HoldsText(item.text, start) || (continuation && layout_column > 0));
+    last_end = writer.Fill(p, limit, margin, text_before);
     last_row = item.text;
     filled = static_cast<short>(i + 1);
   }

@@ -533,3 +533,29 @@ TEST(QacoreGeneratedText, OnlyAWordThatMayBeAVerbOpensAnOrderOfTwoWords) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(QacoreGeneratedText, TheLayoutMovesAWordWholeToTheNextRow) {
+  // A sentence that begins late in a line whose row the sentence before
+  // has filled: its first word does not fit before the margin and goes
+  // whole to the next row ("EX" and "CEPT" were written on two rows).
+  qxtest::ScratchDir dir;
+  ASSERT_TRUE(qxtest::WriteFile(dir / "in.txt",
+                                "  11. BECAUSE THE PROGRAM IS LICENSED FREE OF CHARGE, THERE IS NO WARRANTY\n"
+                                "FOR THE PROGRAM, TO THE EXTENT PERMITTED BY APPLICABLE LAW.  EXCEPT WHEN\n"
+                                "OTHERWISE STATED IN WRITING THE COPYRIGHT HOLDERS AND/OR OTHER PARTIES\n"));
+  qxtest::RunOptions options;
+  options.args = {"in.txt", "out.txt", "-F", "-SE-"};
+  options.cwd = dir.path();
+  options.env = {{"QXBIN", ""}, {"QXLIB", ""}, {"QXTMP", ""}, {"QX_FIXED_TIME", "1700000000"}};
+  const qxtest::RunResult run = qxtest::RunProgram(qxtest::BinDir() + "/qacore", options);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(qxtest::ReadFile(dir / "out.txt"),
+            "  11. BECAUSE THE PROGRAM IS LICENSED FREE OF CHARGE, THERE IS NO\n"
+            "WARRANTY FOR THE PROGRAM, TO THE EXTENT PERMITTED BY APPLICABLE LAW.  \n"
+            "EXCEPT WHEN OTHERWISE\n"
+            "STATED IN WRITING THE COPYRIGHT HOLDERS AND/OR OTHER PARTIES\n");
+}
+
+}  // namespace
