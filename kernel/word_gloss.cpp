@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "kernel/charclass.h"
+#include "kernel/compare.h"
 #include "kernel/typed_text.h"
 #include "kernel/word.h"
 
@@ -12,13 +12,7 @@ namespace qx {
 namespace {
 
 bool SameIgnoringCase(const char* a, size_t an, const char* b, size_t bn) {
-  if (an != bn) return false;
-  for (size_t i = 0; i < an; ++i) {
-    if (text::ascii_tolower(static_cast<unsigned char>(a[i])) !=
-        text::ascii_tolower(static_cast<unsigned char>(b[i])))
-      return false;
-  }
-  return true;
+  return an == bn && stroemnicmp(a, b, an) == 0;
 }
 
 // A reading's own letter: an upper-case letter or '#' at its start (the

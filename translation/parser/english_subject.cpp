@@ -1,7 +1,5 @@
 #include "translation/parser/english_subject.h"
 
-#include <cstring>
-
 #include "kernel/word_gloss.h"
 #include "translation/parser/action_kit.h"
 #include "translation/parser/class_bits.h"
@@ -10,19 +8,16 @@ namespace qx::parser {
 
 namespace {
 
+using kit::TagIn;
 using kit::TextIn;
 using kit::TextIs;
 
-bool Tagged(const in_word* w, const char* tags) {
-  return w != nullptr && w->tag != 0 && std::strchr(tags, w->tag) != nullptr;
-}
-
-bool IsNounOrPronoun(const in_word* w) { return Tagged(w, "NnROZz"); }
+bool IsNounOrPronoun(const in_word* w) { return TagIn(w, "NnROZz"); }
 
 // Words that may stand before the head noun inside its group: articles,
 // determiners, numerals, adjectives, and nouns used as modifiers ("the
 // Free Software Foundation").
-bool InsideNounGroup(const in_word* w) { return Tagged(w, "TMOIHAsSNnZz#"); }
+bool InsideNounGroup(const in_word* w) { return TagIn(w, "TMOIHAsSNnZz#"); }
 
 // The number that a subject's own words show. A personal pronoun has its
 // number; a noun typed in a form other than its base ("dogs", "men") is
@@ -33,7 +28,7 @@ bool InsideNounGroup(const in_word* w) { return Tagged(w, "TMOIHAsSNnZz#"); }
 // ("the Philippines"): the typed verb stays. `first` is the first word of
 // the head's noun group.
 SubjectNumber NumberOf(const in_word* head, const in_word* first) {
-  if (Tagged(head, "RO")) {
+  if (TagIn(head, "RO")) {
     if (TextIn(head, {"he", "she", "it", "this", "that"})) return SubjectNumber::kSingular;
     if (TextIn(head, {"they", "we", "you", "these", "those"})) return SubjectNumber::kPlural;
     return SubjectNumber::kUnknown;
@@ -47,7 +42,7 @@ SubjectNumber NumberOf(const in_word* head, const in_word* first) {
   if (TextIn(first, {"a", "an", "one", "each", "every", "this", "that", "another"}))
     return SubjectNumber::kSingular;
   if (TextIn(first, {"these", "those", "both", "many", "several", "few"}) ||
-      (Tagged(first, "IH") && !TextIs(first, "one")))
+      (TagIn(first, "IH") && !TextIs(first, "one")))
     return SubjectNumber::kPlural;
   return SubjectNumber::kEither;
 }
@@ -57,7 +52,7 @@ SubjectNumber NumberOf(const in_word* head, const in_word* first) {
 // after any other word (a participle, a verb, a preposition) is no subject
 // that the reading can be sure of.
 bool BeginsClause(const in_word* before) {
-  return before == nullptr || before->kind != 'W' || Tagged(before, "*,;:JLQCpj");
+  return before == nullptr || before->kind != 'W' || TagIn(before, "*,;:JLQCpj");
 }
 
 }  // namespace
@@ -65,20 +60,20 @@ bool BeginsClause(const in_word* before) {
 SubjectNumber EnglishSubjectNumber(in_word* const* words, int count, int verb) {
   auto at = [&](int k) -> in_word* { return k >= 0 && k < count ? words[k] : nullptr; };
   int k = verb - 1;
-  while (Tagged(at(k), "DK") && !TextIs(at(k), "there")) --k;
+  while (TagIn(at(k), "DK") && !TextIs(at(k), "there")) --k;
   if (at(k) == nullptr) return SubjectNumber::kUnknown;
   // "There is a dog", "There are 3 dogs": the subject follows the verb.
   if (TextIs(at(k), "there")) {
     int first = verb + 1;
-    while (Tagged(at(first), "DK") && !TextIs(at(first), "no")) ++first;
+    while (TagIn(at(first), "DK") && !TextIs(at(first), "no")) ++first;
     // "There is no section", "There are no dogs": either.
     if (TextIs(at(first), "no")) return SubjectNumber::kUnknown;
     int j = first;
-    while (at(j) != nullptr && (Tagged(at(j), "TIHAsM") || TextIs(at(j), "no"))) ++j;
+    while (at(j) != nullptr && (TagIn(at(j), "TIHAsM") || TextIs(at(j), "no"))) ++j;
     return IsNounOrPronoun(at(j)) ? NumberOf(at(j), at(first)) : SubjectNumber::kUnknown;
   }
   if (!IsNounOrPronoun(at(k))) return SubjectNumber::kUnknown;
-  if (Tagged(at(k), "RO")) return NumberOf(at(k), at(k));
+  if (TagIn(at(k), "RO")) return NumberOf(at(k), at(k));
   int head = k;
   for (;;) {
     int j = head - 1;
@@ -89,11 +84,11 @@ SubjectNumber EnglishSubjectNumber(in_word* const* words, int count, int verb) {
     // preposition).
     // Two nouns under one determiner ("the quality and performance of the
     // program is") may be one thing: either.
-    if (TextIs(before, "and") && Tagged(noun, "NnZzR"))
-      return Tagged(at(j + 1), "TMIHsS") ? SubjectNumber::kPlural : SubjectNumber::kEither;
+    if (TextIs(before, "and") && TagIn(noun, "NnZzR"))
+      return TagIn(at(j + 1), "TMIHsS") ? SubjectNumber::kPlural : SubjectNumber::kEither;
     // "The terms of this License": a noun after a preposition belongs to
     // the group of the noun before it.
-    if (Tagged(before, "P") && Tagged(noun, "NnZz")) {
+    if (TagIn(before, "P") && TagIn(noun, "NnZz")) {
       head = j - 1;
       continue;
     }
