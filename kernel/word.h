@@ -50,6 +50,11 @@ struct WORD_MARK {
 // A bit of in_word.gen_flags: the generator wrote the word's text as it was
 // typed, with its own capitals, which the output assembly keeps.
 inline constexpr uint8_t kWrittenAsTyped = 4;
+// Bits of in_word.gen_flags that the agreement rows set on an English verb
+// typed in the present in a form that does not agree with its subject: the
+// generator writes the verb's third person singular, or its plural form.
+inline constexpr uint8_t kAgreesSingular = 8;
+inline constexpr uint8_t kAgreesPlural = 16;
 
 constexpr int kMaxWords = 512;  // entries of a sentence word array (+ NULL)
 

@@ -747,12 +747,10 @@ TEST_F(QacoreRun, TranslationsTakeTheCapitalsOfTheTypedWords) {
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err, "");
   // More than one capital in a word puts its translation in capitals; a
-  // merged combination takes the capitals of each of its words. The
-  // lexicon glosses each word with itself, so the output writes the words
-  // as typed, the verb "sleeps" too; the nouns joined by "and" keep the
-  // number they were typed with.
-  EXPECT_EQ(run.out,
-            "The dog Cat and Ice cream sleeps. The Dogs sleeps. Cats and ICE CREAM and Ice Cream.\n");
+  // merged combination takes the capitals of each of its words. (The
+  // correction rules make the verb agree with the plural "Dogs"; the nouns
+  // joined by "and" keep the number they were typed with.)
+  EXPECT_EQ(run.out, "The dog Cat and Ice cream sleeps. The Dogs sleep. Cats and ICE CREAM and Ice Cream.\n");
 }
 
 // A combination found under the stem of a plural first word ("ices cream")

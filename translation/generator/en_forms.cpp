@@ -174,6 +174,8 @@ bool TypedAsMarkerForm(const in_word* w, const Form& t, char marker, Form* out) 
 bool CEnGener::WritesAsTyped(const in_word* w) {
   if (w == nullptr || w->kind != 'W' || w->text[0] == '\0' || w->tran == nullptr || w->variants == nullptr)
     return false;
+  // A verb the agreement rows marked takes the form its subject asks for.
+  if ((w->gen_flags & (kAgreesSingular | kAgreesPlural)) != 0) return false;
   // A word whose prefix the finder split off is written from its parts.
   if (w->status < 2 || std::strchr("T' ", w->tag) != nullptr || w->prefix[0] != '\0') return false;
   if (!qx::GlossesTypedWord(w) && !AReadingIsTheTypedWord(w)) return false;
@@ -507,6 +509,13 @@ class EnInflection {
   }
 
   void Verb() {
+    // The agreement rows' mark on a typed English verb says its number.
+    if ((w_->gen_flags & kAgreesSingular) != 0) {
+      w_->number = 0;
+      w_->person = 3;
+    } else if ((w_->gen_flags & kAgreesPlural) != 0) {
+      w_->number = 1;
+    }
     if ((IsOrdinaryWord(w_) && w_->prev_tag == 'X') || IsBeOrHaveForm(w_)) return;
     const bool present_third = w_->tense == 0 && w_->number == 0 && w_->person == 3 && w_->tf == 0;
     if (w_->tag == 'V') {

@@ -3,7 +3,9 @@
 // and -ing forms, and the joins of names and compound words.
 #include <cctype>
 #include <span>
+#include <string_view>
 
+#include "kernel/typed_text.h"
 #include "kernel/word_gloss.h"
 #include "translation/parser/action_kit.h"
 #include "translation/parser/english_subject.h"
@@ -326,9 +328,40 @@ RuleNext GerundAfterGerundTakingWord(Roles& a) {
 // a form that may be either (number 2) is taken from there.
 bool KeepsOwnNumber(const in_word* w) { return w->tag == 'N' && w->number < 2; }
 
+// The number of the subject of the verb L that the row matched after F.
+// An English verb reads it as English does (the head of its noun group,
+// the noun after "there is"); any other the number of F itself.
+SubjectNumber NumberOfSubject(const Roles& a) {
+  if (qx::GlossesTypedWord(a.L)) return EnglishSubjectNumber(a.p.words, a.p.count, a.e);
+  return a.F->number == 0 ? SubjectNumber::kSingular
+                          : (a.F->number == 1 ? SubjectNumber::kPlural : SubjectNumber::kUnknown);
+}
+
+// An English verb typed in the present (L) agrees with its subject as
+// English reads it: a typed form that does not agree is marked, so that the
+// generator writes the form the subject asks for; a verb that agrees, or
+// whose subject may take either number, stays as typed. A word that may
+// also be a noun ("Works", "copy") is left as typed: the rows' verb reading
+// of it is a guess, and its typed form fits the noun group it stands in.
+// Returns whether L was an English verb, which the text's number and person
+// of the row no longer concern.
+bool AgreeTypedVerb(Roles& a) {
+  in_word* L = a.L;
+  if (L->tag != 'V' || L->tense != 0 || !qx::GlossesTypedWord(L)) return false;
+  if (TranHas(L, 'N')) return true;
+  const std::string_view text(L->text, strnlen(L->text, sizeof L->text));
+  const bool typed_third = qx::TypedAsInflectedForm(L) && qx::text::EndsInPluralS(text);
+  L->gen_flags &= static_cast<uint8_t>(~(kAgreesSingular | kAgreesPlural));
+  const SubjectNumber number = EnglishSubjectNumber(a.p.words, a.p.count, a.e);
+  if (number == SubjectNumber::kSingular && !typed_third) L->gen_flags |= kAgreesSingular;
+  if (number == SubjectNumber::kPlural && typed_third) L->gen_flags |= kAgreesPlural;
+  return true;
+}
+
 RuleNext PluralFromFirst(Roles& a) {
   in_word* F = a.F;
   in_word* L = a.L;
+  if (AgreeTypedVerb(a)) return a.ToE();
   if (F->number == 1 && !KeepsOwnNumber(L)) {
     L->number = 1;
     a.Rebuild();
@@ -384,15 +417,6 @@ RuleNext ParticiplePrevTagAfterNoDo(Roles& a) {
   return a.ToE();
 }
 
-// The number of the subject of the verb L that the row matched after F.
-// An English verb reads it as English does (the head of its noun group,
-// the noun after "there is"); any other the number of F itself.
-SubjectNumber NumberOfSubject(const Roles& a) {
-  if (qx::GlossesTypedWord(a.L)) return EnglishSubjectNumber(a.p.words, a.p.count, a.e);
-  return a.F->number == 0 ? SubjectNumber::kSingular
-                          : (a.F->number == 1 ? SubjectNumber::kPlural : SubjectNumber::kUnknown);
-}
-
 RuleNext AreAsIsAfterSingular(Roles& a) {
   in_word* L = a.L;
   if (TextIs(L, "are") && NumberOfSubject(a) == SubjectNumber::kSingular) {
@@ -414,6 +438,7 @@ RuleNext AdjectiveByTranslation(Roles& a) {
 RuleNext PersonFromSubject(Roles& a) {
   in_word* F = a.F;
   in_word* L = a.L;
+  if (AgreeTypedVerb(a)) return a.ToE();
   if (F->person == 1) L->person = 1;
   if (F->person == 3) L->person = 3;
   a.Rebuild();

@@ -33,18 +33,18 @@ SubjectNumber NumberOf(const in_word* head, const in_word* first) {
     if (TextIn(head, {"they", "we", "you", "these", "those"})) return SubjectNumber::kPlural;
     return SubjectNumber::kUnknown;
   }
-  if (Has(head, classes::kPlural)) return SubjectNumber::kEither;
+  if (Has(head, classes::kPlural)) return SubjectNumber::kUnknown;
   // An -ing or -ed form read as a noun ("Conveying under any other
   // circumstances is") is no plural.
   if (qx::TypedAsInflectedForm(head) && !kit::EndsIn(head, {"ing", "ING", "ed", "ED"}))
     return SubjectNumber::kPlural;
-  if (first == nullptr || first == head) return SubjectNumber::kEither;
+  if (first == nullptr || first == head) return SubjectNumber::kUnknown;
   if (TextIn(first, {"a", "an", "one", "each", "every", "this", "that", "another"}))
     return SubjectNumber::kSingular;
   if (TextIn(first, {"these", "those", "both", "many", "several", "few"}) ||
       (TagIn(first, "IH") && !TextIs(first, "one")))
     return SubjectNumber::kPlural;
-  return SubjectNumber::kEither;
+  return SubjectNumber::kUnknown;
 }
 
 // Where a subject's noun group may begin: the start of the sentence, a
@@ -69,11 +69,13 @@ SubjectNumber EnglishSubjectNumber(in_word* const* words, int count, int verb) {
     // "There is no section", "There are no dogs": either.
     if (TextIs(at(first), "no")) return SubjectNumber::kUnknown;
     int j = first;
-    while (at(j) != nullptr && (TagIn(at(j), "TIHAsM") || TextIs(at(j), "no"))) ++j;
+    while (TagIn(at(j), "TIHAsM")) ++j;
     return IsNounOrPronoun(at(j)) ? NumberOf(at(j), at(first)) : SubjectNumber::kUnknown;
   }
   if (!IsNounOrPronoun(at(k))) return SubjectNumber::kUnknown;
-  if (TagIn(at(k), "RO")) return NumberOf(at(k), at(k));
+  // After an auxiliary the pronoun is the subject of that auxiliary, and
+  // the verb is a bare infinitive ("Why did he leave?").
+  if (TagIn(at(k), "RO")) return TagIn(at(k - 1), "xUXYB") ? SubjectNumber::kUnknown : NumberOf(at(k), at(k));
   int head = k;
   for (;;) {
     int j = head - 1;
@@ -81,11 +83,10 @@ SubjectNumber EnglishSubjectNumber(in_word* const* words, int count, int verb) {
     const in_word* before = at(j);
     const in_word* noun = at(j - 1);
     // "The dog and the cat": two subjects ("and" may be tagged as a
-    // preposition).
-    // Two nouns under one determiner ("the quality and performance of the
-    // program is") may be one thing: either.
+    // preposition); two nouns under one determiner ("the quality and
+    // performance of the program is") may be one thing, so either.
     if (TextIs(before, "and") && TagIn(noun, "NnZzR"))
-      return TagIn(at(j + 1), "TMIHsS") ? SubjectNumber::kPlural : SubjectNumber::kEither;
+      return TagIn(at(j + 1), "TMIHsS") ? SubjectNumber::kPlural : SubjectNumber::kUnknown;
     // "The terms of this License": a noun after a preposition belongs to
     // the group of the noun before it.
     if (TagIn(before, "P") && TagIn(noun, "NnZz")) {

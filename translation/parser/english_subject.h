@@ -8,12 +8,12 @@ struct in_word;
 
 namespace qx::parser {
 
-enum class SubjectNumber { kUnknown, kSingular, kPlural, kEither };
+// kUnknown: no subject found, or one that English writes with either
+// number of the verb ("the Philippines", "the sheep"); the typed verb stays.
+enum class SubjectNumber { kUnknown, kSingular, kPlural };
 
 // The number of the subject of the verb at entry `verb` of the word array
-// (words[0 .. count)). kEither for a subject that English writes with
-// either number of the verb ("The Philippines", a noun whose lookup left
-// its number open); kUnknown when no subject is found.
+// (words[0 .. count)).
 SubjectNumber EnglishSubjectNumber(in_word* const* words, int count, int verb);
 
 }  // namespace qx::parser
