@@ -20,6 +20,12 @@ bool EndsInApostropheS(std::string_view text) {
   return n >= 2 && text[n - 2] == '\'' && (text[n - 1] == 's' || text[n - 1] == 'S');
 }
 
+std::string_view WithoutPossessive(std::string_view text) {
+  if (text.size() >= 3 && EndsInApostropheS(text)) return text.substr(0, text.size() - 2);
+  if (text.size() >= 2 && text.back() == '\'') return text.substr(0, text.size() - 1);
+  return text;
+}
+
 bool EndsInPluralS(std::string_view text) {
   if (text.empty() || EndsInApostropheS(text)) return false;
   return text.back() == 's' || (text.back() == 'S' && TypedInCapitals(text));

@@ -16,6 +16,11 @@ bool TypedInCapitals(std::string_view text);
 // possessive or of a contraction ("dog's", "DOG'S", "it's").
 bool EndsInApostropheS(std::string_view text);
 
+// The text without a possessive ending: an "'s" after at least one letter,
+// or the apostrophe after a plural ("dog's", "DOG'S" give "dog", "DOG";
+// "dogs'" gives "dogs").
+std::string_view WithoutPossessive(std::string_view text);
+
 // The text ends in an -s that is no "'s": the -s of a plural or of a verb's
 // third person ("dogs", "runs"); a capital S counts only in a word typed in
 // capitals ("DOGS", "END USERS").

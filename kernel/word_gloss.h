@@ -13,15 +13,10 @@ struct in_word;
 
 namespace qx {
 
-// The length of a typed word without its possessive ending ("dog's",
-// "DOGS'" give "dog", "DOGS"): the gloss of a possessive noun is the bare
-// noun.
-size_t WithoutPossessive(const char* text, size_t n);
-
 // Whether one of the readings of w's translation (the whole article text
-// before the generator's choice, or the chosen reading after it) is the
-// typed word or its base form, ignoring case and the form markers after a
-// digit. A word with no typed text (a combination's part, a word the rules
+// before the generator's choice, or the chosen reading and the variants
+// after it) is the typed word or its base form, ignoring case and the form
+// markers after a digit. A word with no typed text (a combination's part, a word the rules
 // made) never passes.
 bool GlossesTypedWord(const in_word* w);
 

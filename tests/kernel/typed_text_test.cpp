@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <string_view>
+#include <utility>
 
 namespace {
 
 using qx::text::EndsInApostropheS;
 using qx::text::EndsInPluralS;
 using qx::text::TypedInCapitals;
+using qx::text::WithoutPossessive;
 
 struct TypedCase {
   std::string_view text;
@@ -38,6 +40,16 @@ TEST(TypedText, CapitalsAndTheFinalS) {
     EXPECT_EQ(EndsInPluralS(c.text), c.plural_s) << c.text;
     EXPECT_EQ(EndsInApostropheS(c.text), c.apostrophe_s) << c.text;
   }
+}
+
+TEST(TypedText, WithoutThePossessive) {
+  // An "'s" or a plural's apostrophe goes; a lone "'s", a word ending in s
+  // and a word without either stay.
+  const std::pair<std::string_view, std::string_view> kWords[] = {
+      {"dog's", "dog"}, {"DOG'S", "DOG"}, {"dogs'", "dogs"}, {"it's", "it"},
+      {"'s", "'s"},     {"dogs", "dogs"}, {"dog", "dog"},    {"", ""},
+  };
+  for (const auto& [typed, bare] : kWords) EXPECT_EQ(WithoutPossessive(typed), bare) << typed;
 }
 
 }  // namespace

@@ -5,10 +5,8 @@
 //
 // Every form is built in a buffer of the translation buffer's size and cut
 // there, then written back into the word's own translation buffer.
-#include <strings.h>
-
-#include <cctype>
 #include <cstring>
+#include <string_view>
 
 #include "kernel/byte_class.h"
 #include "kernel/charclass.h"
@@ -73,18 +71,15 @@ bool MarkerForm(const Form& t, char marker, Form* out) {
 // combination and the words the rules make. A token keeps what was typed.
 bool IsOrdinaryWord(const in_word* w) { return w->text[0] == '\0'; }
 
+std::string_view TypedText(const in_word* w) { return {w->text, strnlen(w->text, sizeof w->text)}; }
+
 in_word* NextInQueue(const in_word* w) {
   return w->que.next != nullptr ? wrd_from_que(w->que.next) : nullptr;
 }
 
 void SetPrefix(in_word* w, const char* text) { qx::CopyText(w->prefix_tran, text); }
 
-bool SameIgnoringCase(const char* a, const char* b) {
-  for (; *a != '\0' && *b != '\0'; ++a, ++b) {
-    if (std::tolower(static_cast<uchar>(*a)) != std::tolower(static_cast<uchar>(*b))) return false;
-  }
-  return *a == *b;
-}
+bool SameIgnoringCase(const char* a, const char* b) { return stroemicmp(a, b) == 0; }
 
 // What the output writes first for a word: an untranslated word its own
 // text, any other the text moved in front of it, then its translation.
@@ -112,11 +107,19 @@ const in_word* SoundingWord(const in_word* article, const in_word* next, const c
   if (written == next->tran) return next;
   for (const in_word* w = NextInQueue(article); w != nullptr && w != next; w = NextInQueue(w)) {
     const size_t n = strnlen(w->text, sizeof w->text);
-    if (w->kind == 'W' && n > 0 && strncasecmp(written, w->text, n) == 0 &&
+    if (w->kind == 'W' && n > 0 && stroemnicmp(written, w->text, n) == 0 &&
         (written[n] == ' ' || written[n] == '\0'))
       return w;
   }
   return nullptr;
+}
+
+// The word the rules split off a typed "'s" after w: the "'s" itself or the
+// verb of a contraction ("it's"), a word that was not typed and so has no
+// text. None when the next word was typed.
+in_word* WordSplitOff(const in_word* w) {
+  in_word* next = NextInQueue(w);
+  return next != nullptr && next->text[0] == '\0' && next->tran != nullptr ? next : nullptr;
 }
 
 // A noun typed with the possessive "'s" ("dog's", "John's") whose "'s" no
@@ -131,20 +134,7 @@ bool LacksTypedPossessive(const in_word* w, const char* form) {
   const std::size_t n = std::strlen(w->text);
   if (n < 3 || !qx::text::EndsInApostropheS({w->text, n})) return false;
   if (std::strchr(form, '\'') != nullptr) return false;
-  const in_word* next = NextInQueue(w);
-  return next == nullptr || next->text[0] != '\0';
-}
-
-// Whether one of the readings of the word's article is the typed word
-// itself ("laid*E[..]#laid/Vlay"): the article is English even where the
-// reading chosen is the base of another article ("lay", whose own base is
-// "lie").
-bool AReadingIsTheTypedWord(const in_word* w) {
-  for (int i = 0; i < kMaxVariants; ++i) {
-    const TRANSLATION_VARIANT& v = w->variants[i];
-    if (v.used && v.text != nullptr && SameIgnoringCase(v.text, w->text)) return true;
-  }
-  return false;
+  return WordSplitOff(w) == nullptr;
 }
 
 bool IsIndefiniteArticle(const char* text) {
@@ -178,16 +168,11 @@ bool CEnGener::WritesAsTyped(const in_word* w) {
   if ((w->gen_flags & (kAgreesSingular | kAgreesPlural)) != 0) return false;
   // A word whose prefix the finder split off is written from its parts.
   if (w->status < 2 || std::strchr("T' ", w->tag) != nullptr || w->prefix[0] != '\0') return false;
-  if (!qx::GlossesTypedWord(w) && !AReadingIsTheTypedWord(w)) return false;
+  if (!qx::GlossesTypedWord(w)) return false;
   // A contraction in "'s" ("it's", "that's") that the rules expanded is
   // written as the words they made of it, not as typed.
-  const size_t n = strnlen(w->text, sizeof w->text);
-  if (qx::WithoutPossessive(w->text, n) != n) {
-    const in_word* next = NextInQueue(w);
-    if (next != nullptr && next->text[0] == '\0' && next->tran != nullptr && next->tran[0] != '\'')
-      return false;
-  }
-  return true;
+  const in_word* split = WordSplitOff(w);
+  return split == nullptr || split->tran[0] == '\'' || !qx::text::EndsInApostropheS(TypedText(w));
 }
 
 bool CEnGener::IsTypedIngForm(const in_word* w) {
@@ -298,12 +283,10 @@ class EnInflection {
   // The rules split a typed "'s" off its noun into a word of its own; the
   // noun written as typed holds it already.
   void DropSplitPossessive() {
-    const size_t n = strnlen(w_->text, sizeof w_->text);
-    if (qx::WithoutPossessive(w_->text, n) == n) return;
-    in_word* next = NextInQueue(w_);
-    if (next == nullptr || next->text[0] != '\0' || next->tran == nullptr || next->tran[0] != '\'') return;
-    next->tran_buf[0] = '\0';
-    next->tran = next->tran_buf;
+    in_word* split = WordSplitOff(w_);
+    if (split == nullptr || split->tran[0] != '\'' || !qx::text::EndsInApostropheS(TypedText(w_))) return;
+    split->tran_buf[0] = '\0';
+    split->tran = split->tran_buf;
   }
 
   // Shared steps of the regular forms.
@@ -383,7 +366,7 @@ class EnInflection {
     in_word* next = NextWrittenWord(w_);
     // English output keeps a typed "a" or "an" before a word written as
     // typed; before a word that the rows changed it follows that word.
-    if (next != nullptr && CEnGener::WritesAsTyped(next) && IsIndefiniteArticle(w_->text)) {
+    if (next != nullptr && IsIndefiniteArticle(w_->text) && CEnGener::WritesAsTyped(next)) {
       t_.Set(w_->text);
       w_->gen_flags |= kWrittenAsTyped;
       w_->tag = ' ';

@@ -479,10 +479,9 @@ RuleNext HaveHasAgreement(Roles& a) {
   in_word* F = a.F;
   in_word* L = a.L;
   if (TextIs(F, "i")) return RuleNext::Generic();
-  const SubjectNumber number = NumberOfSubject(a);
-  if (TextIs(L, "have") && number == SubjectNumber::kSingular) {
+  if (TextIs(L, "have") && NumberOfSubject(a) == SubjectNumber::kSingular) {
     SetTran(L, "has");
-  } else if (TextIs(L, "has") && number == SubjectNumber::kPlural) {
+  } else if (TextIs(L, "has") && NumberOfSubject(a) == SubjectNumber::kPlural) {
     SetTran(L, "have");
   }
   a.Rebuild();
@@ -501,7 +500,7 @@ RuleNext SingularAfterPlural(Roles& a) {
 
 RuleNext IsAsAreAfterPlural(Roles& a) {
   in_word* L = a.L;
-  if (NumberOfSubject(a) == SubjectNumber::kPlural && TextIs(L, "is")) {
+  if (TextIs(L, "is") && NumberOfSubject(a) == SubjectNumber::kPlural) {
     SetTran(L, "are");
     a.Rebuild();
   }
