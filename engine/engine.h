@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/dictionary_list.h"
@@ -449,6 +450,8 @@ class CEngine : public CKernelEngine {
   // opening file NAME") and ends the start-up: the run ends with exit status
   // 255 before any file is written. Returns kOptionFileUnreadable.
   short RefuseFileName(const char* name, int error);
+  // Each unknown-word log's stream slot with its file name.
+  std::array<std::pair<FILE**, const char*>, 2> UnknownLogs();
   void FreeKernelBuffers();
   char* SetTextField(char* field, size_t size, const char* text);
   char* SetDirectoryField(char* field, size_t size, const char* text);

@@ -71,14 +71,15 @@ bool CrEndsConsoleLine() {
 void AppendToInputLog(const char* line, qx::rules::LogFailures& failures) {
   FILE* log = std::fopen(kInputLog, "a+");
   if (log == nullptr) {
-    failures.NoteOpen(kInputLog, errno);
+    failures.Note(qx::rules::LogStep::kOpening, kInputLog, errno);
     return;
   }
   errno = 0;
   const bool failed = std::fputs(line, log) == EOF;
   const int error = errno;
   // A failed line keeps its own error; else the close's tells what was lost.
-  if (qx::CloseLosesWrites(log)) failures.NoteWrite(kInputLog, failed ? error : errno);
+  if (qx::CloseLosesWrites(log))
+    failures.Note(qx::rules::LogStep::kWriting, kInputLog, failed ? error : errno);
 }
 
 // The bytes of one console read: at most the maximum line length, and never

@@ -10,6 +10,8 @@
 #include "platform/console.h"
 #include "platform/paths.h"
 
+using qx::rules::LogStep;
+
 namespace {
 
 bool IsStandardStream(FILE* f) { return f == stdin || f == stdout || f == stderr; }
@@ -132,11 +134,9 @@ short CEngine::OpenInputFile(const char* path) {
 // without it.
 short CEngine::OpenUnknownLogs() {
   CloseUnknownLogs();
-  const std::pair<FILE**, const char*> logs[] = {{&unknown_log, settings->unknown_log_file},
-                                                 {&unknown_log2, settings->unknown_log_file2}};
-  for (const auto& [log, name] : logs) {
+  for (const auto& [log, name] : UnknownLogs()) {
     *log = std::fopen(name, "a+");
-    if (*log == nullptr) context.log_failures.NoteOpen(name, errno);
+    if (*log == nullptr) context.log_failures.Note(LogStep::kOpening, name, errno);
   }
   return unknown_log != nullptr && unknown_log2 != nullptr ? 0 : -1;
 }
@@ -144,23 +144,26 @@ short CEngine::OpenUnknownLogs() {
 // What a log still buffers goes out when it is closed, and can fail there
 // as any write can; a failure is noted as the writers note theirs.
 void CEngine::CloseUnknownLogs() {
-  const std::pair<FILE**, const char*> logs[] = {{&unknown_log, settings->unknown_log_file},
-                                                 {&unknown_log2, settings->unknown_log_file2}};
-  for (const auto& [log, name] : logs) {
+  for (const auto& [log, name] : UnknownLogs()) {
     if (*log == nullptr) continue;
-    if (!IsStandardStream(*log) && qx::CloseLosesWrites(*log)) context.log_failures.NoteWrite(name, errno);
+    if (!IsStandardStream(*log) && qx::CloseLosesWrites(*log))
+      context.log_failures.Note(LogStep::kWriting, name, errno);
     *log = nullptr;
   }
+}
+
+std::array<std::pair<FILE**, const char*>, 2> CEngine::UnknownLogs() {
+  return {{{&unknown_log, settings->unknown_log_file}, {&unknown_log2, settings->unknown_log_file2}}};
 }
 
 void CEngine::LogUnknownWord(const char* word) {
   errno = 0;
   if (unknown_log != nullptr && std::fprintf(unknown_log, "%s*\n", word) < 0)
-    context.log_failures.NoteWrite(settings->unknown_log_file, errno);
+    context.log_failures.Note(LogStep::kWriting, settings->unknown_log_file, errno);
 }
 
 void CEngine::LogUnknownWord2(const char* word, char code) {
   errno = 0;
   if (unknown_log2 != nullptr && std::fprintf(unknown_log2, "%s*%c\n", word, code) < 0)
-    context.log_failures.NoteWrite(settings->unknown_log_file2, errno);
+    context.log_failures.Note(LogStep::kWriting, settings->unknown_log_file2, errno);
 }

@@ -117,10 +117,10 @@ void SetEgramNoun(in_word* w, int letter, const GRAM_RECORD& r) {
     // A name is singular unless its code marks it plural ("the Alps",
     // "the Philippines").
     w->number = plur ? 1 : 0;
+  } else if (EndsWith(w, "is") || EndsWith(w, "us") || EndsWith(w, "ss")) {
     // The endings are read in their exact letters: a word typed in capitals
     // shows none of them, so "FITNESS" and "BASIS" are not read as plurals
     // (as qx::text::EndsInPluralS would read a capital S).
-  } else if (EndsWith(w, "is") || EndsWith(w, "us") || EndsWith(w, "ss")) {
     w->number = 0;
   } else if (EndsWith(w, "'s")) {
     // A possessive: its ending says nothing of the number ("dog's",

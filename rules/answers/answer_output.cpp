@@ -57,20 +57,17 @@ void ConsoleAnswerIo::WaitKey() {
   platform::WaitKeyKeepingText(context_.key_wait_keeps_text);
 }
 
-void ConsoleAnswerIo::LogOpenFailed(const char* name, int error) {
-  context_.log_failures.NoteOpen(name, error);
+void ConsoleAnswerIo::LogFailed(LogStep step, const char* name, int error) {
+  context_.log_failures.Note(step, name, error);
 }
 
-void ConsoleAnswerIo::LogWriteFailed(const char* name, int error) {
-  context_.log_failures.NoteWrite(name, error);
-}
-
-void LogFailures::Note(const char* name, int error, const char* doing) {
+void LogFailures::Note(LogStep step, const char* name, int error) {
   if (name == nullptr) name = "";
   if (std::find(names_.begin(), names_.end(), name) != names_.end()) return;
   names_.emplace_back(name);
   // After what the answers printed so far, as it happened.
   std::fflush(stdout);
+  const char* doing = step == LogStep::kOpening ? "opening" : "writing";
   std::fprintf(stderr, "Error %d %s file %s\n", error != 0 ? error : EIO, doing, name);
 }
 
@@ -151,11 +148,11 @@ AnswerLog::AnswerLog(AnswerIo& io, const char* path) : io_(io), path_(path), out
     if (std::FILE* made = std::fopen(path, "a+")) {
       std::fclose(made);
     } else {
-      OpenFailed();
+      Failed(LogStep::kOpening);
     }
   } else if (platform::IsDirectory(path)) {
     errno = EISDIR;
-    OpenFailed();
+    Failed(LogStep::kOpening);
   }
 }
 
@@ -163,7 +160,7 @@ AnswerLog::~AnswerLog() {
   if (file_ != nullptr) {
     // The lines are written here, when the buffer goes out, unless they
     // filled it before; a line written through g_output_file is covered too.
-    if (qx::CloseLosesWrites(file_)) WriteFailed();
+    if (qx::CloseLosesWrites(file_)) Failed(LogStep::kWriting);
   }
   g_output_file = outer_;
 }
@@ -174,21 +171,15 @@ void AnswerLog::Append(const char* line) {
     opened_ = true;
     file_ = std::fopen(path_, "a+");
     g_output_file = file_;
-    if (file_ == nullptr) OpenFailed();
+    if (file_ == nullptr) Failed(LogStep::kOpening);
   }
-  if (file_ != nullptr && std::fprintf(file_, "%s", line) < 0) WriteFailed();
+  if (file_ != nullptr && std::fprintf(file_, "%s", line) < 0) Failed(LogStep::kWriting);
 }
 
-void AnswerLog::OpenFailed() {
+void AnswerLog::Failed(LogStep step) {
   if (failed_) return;
   failed_ = true;
-  io_.LogOpenFailed(path_, errno);
-}
-
-void AnswerLog::WriteFailed() {
-  if (failed_) return;
-  failed_ = true;
-  io_.LogWriteFailed(path_, errno);
+  io_.LogFailed(step, path_, errno);
 }
 
 void ReadReply(AnswerIo& io, std::string_view prompt) {

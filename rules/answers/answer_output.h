@@ -41,6 +41,9 @@ namespace qx::rules {
 
 struct RunContext;
 
+// What failed on a log: opening it, or a write to it.
+enum class LogStep { kOpening, kWriting };
+
 // The console side of the answers.
 class AnswerIo {
  public:
@@ -62,11 +65,10 @@ class AnswerIo {
   // default waits for nothing (a stand-in console); the real console reads
   // the key only when standard input is a terminal.
   virtual void WaitKey() {}
-  // The answer log `name` could not be opened, or a write to it failed,
-  // with the system's error number. The real console reports it
+  // The answer log `name` could not be opened, or a write to it failed
+  // (step), with the system's error number. The real console reports it
   // (LogFailures); a stand-in ignores it.
-  virtual void LogOpenFailed(const char* /*name*/, int /*error*/) {}
-  virtual void LogWriteFailed(const char* /*name*/, int /*error*/) {}
+  virtual void LogFailed(LogStep /*step*/, const char* /*name*/, int /*error*/) {}
 
   // Whether the unknown-word voice has played since the sentence began.
   bool unknown_word_voice_played = false;
@@ -82,17 +84,14 @@ class AnswerIo {
 // run fails (exit status 255) when any was noted.
 class LogFailures {
  public:
-  // Note a log `name` that could not be opened, or a failed write to it,
-  // with the system's error number (EIO when it is 0); each reports it
+  // Note a log `name` that could not be opened, or a failed write to it
+  // (step), with the system's error number (EIO when it is 0); reports it
   // unless the file has failed before.
-  void NoteOpen(const char* name, int error) { Note(name, error, "opening"); }
-  void NoteWrite(const char* name, int error) { Note(name, error, "writing"); }
+  void Note(LogStep step, const char* name, int error);
   // Whether a log of the run failed.
   bool any() const { return !names_.empty(); }
 
  private:
-  void Note(const char* name, int error, const char* doing);
-
   std::vector<std::string> names_;  // the files reported so far
 };
 
@@ -129,8 +128,7 @@ class ConsoleAnswerIo : public AnswerIo {
   // neither waited for nor consumed.
   void WaitKey() override;
   // Noted in the context's LogFailures.
-  void LogOpenFailed(const char* name, int error) override;
-  void LogWriteFailed(const char* name, int error) override;
+  void LogFailed(LogStep step, const char* name, int error) override;
 
  private:
   RunContext& context_;
@@ -217,9 +215,9 @@ void PauseSilently(AnswerIo& io, int ms);
 // and while the log lives, g_output_file is its stream. When the file cannot
 // be opened (it cannot be made when the log is made, a directory stands in
 // its place, or the open at the first line fails) the action still answers;
-// its log lines are dropped, and io's LogOpenFailed is told. A write that
+// its log lines are dropped, and io's LogFailed is told. A write that
 // fails (a full disk), found when a line is written or when the stream is
-// closed and what it buffers goes out, is told to io's LogWriteFailed. Each
+// closed and what it buffers goes out, is told to io's LogFailed too. Each
 // log tells one failure at most; the action goes on. The path and io must
 // outlive the log.
 class AnswerLog {
@@ -237,10 +235,9 @@ class AnswerLog {
   static constexpr const char* kName = "output.txt";
 
  private:
-  // Tell io_ of a log that cannot be opened, or of a failed write; the
-  // first failure only.
-  void OpenFailed();
-  void WriteFailed();
+  // Tell io_ of a log that cannot be opened, or of a failed write (step);
+  // the first failure only.
+  void Failed(LogStep step);
 
   AnswerIo& io_;
   const char* path_;

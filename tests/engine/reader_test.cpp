@@ -173,6 +173,12 @@ TEST_F(FileReader, EndRunLeavesItsTwoRecordValuesAndRestoresTheWriteFlag) {
   EXPECT_EQ(engine().input_from_file, 0);
 }
 
+// Points the two unknown-word logs at first and second.
+void SetUnknownLogPaths(ENGINE_SETTINGS& s, const std::string& first, const std::string& second) {
+  std::snprintf(s.unknown_log_file, sizeof s.unknown_log_file, "%s", first.c_str());
+  std::snprintf(s.unknown_log_file2, sizeof s.unknown_log_file2, "%s", second.c_str());
+}
+
 }  // namespace
 
 // The unknown-word logs: lines that a full disk refuses (here links to
@@ -186,10 +192,7 @@ TEST(UnknownWordLogs, OnAFullDiskEachIsReportedOnceAndTheRunMarkedFailed) {
   const std::string second = dir / "unknen.ung";
   ASSERT_EQ(symlink("/dev/full", first.c_str()), 0);
   ASSERT_EQ(symlink("/dev/full", second.c_str()), 0);
-  std::snprintf(fixture.settings().unknown_log_file, sizeof fixture.settings().unknown_log_file, "%s",
-                first.c_str());
-  std::snprintf(fixture.settings().unknown_log_file2, sizeof fixture.settings().unknown_log_file2, "%s",
-                second.c_str());
+  SetUnknownLogPaths(fixture.settings(), first, second);
   ASSERT_EQ(e.OpenUnknownLogs(), 0);
   testing::internal::CaptureStderr();
   // The first log's lines fill its buffer, so a write fails; the second's
@@ -214,10 +217,7 @@ TEST(UnknownWordLogs, ThatCannotBeOpenedAreReportedOnceEachAndTheRunMarkedFailed
   const std::string first = dir / "unkndeen.unw";
   const std::string second = dir / "nodir/unknen.ung";
   ASSERT_EQ(mkdir(first.c_str(), 0755), 0);
-  std::snprintf(fixture.settings().unknown_log_file, sizeof fixture.settings().unknown_log_file, "%s",
-                first.c_str());
-  std::snprintf(fixture.settings().unknown_log_file2, sizeof fixture.settings().unknown_log_file2, "%s",
-                second.c_str());
+  SetUnknownLogPaths(fixture.settings(), first, second);
   testing::internal::CaptureStderr();
   EXPECT_EQ(e.OpenUnknownLogs(), -1);
   EXPECT_EQ(e.OpenUnknownLogs(), -1);

@@ -54,11 +54,9 @@ class FakeConsole : public qx::rules::AnswerIo {
   }
   std::time_t Now() override { return now_; }
   void WaitKey() override { Record("key"); }
-  void LogOpenFailed(const char* name, int error) override {
-    Record(std::string("log open failed:") + name + ":" + std::to_string(error));
-  }
-  void LogWriteFailed(const char* name, int error) override {
-    Record(std::string("log failed:") + name + ":" + std::to_string(error));
+  void LogFailed(qx::rules::LogStep step, const char* name, int error) override {
+    const char* kind = step == qx::rules::LogStep::kOpening ? "log open failed:" : "log failed:";
+    Record(kind + std::string(name) + ":" + std::to_string(error));
   }
 
   const std::string& out() const { return out_; }

@@ -152,7 +152,6 @@ class Inflector:
         self.irregular = irregular  # base -> ([pasts], [participles])
         self.forms = {}  # generator articles: (headword, letter) -> text
         self.comb_forms = {}  # noun combination -> its translation with its plural
-        self.made = {}  # verb -> {form the regular rules made: its kind}
 
     def noun_plurals(self, noun):
         # A combination's plural has as many words as the combination
@@ -208,11 +207,6 @@ class Inflector:
             return men
         return regular
 
-    def made_forms(self, verb):
-        """The forms of a verb (after verb_forms) that the regular rules
-        made: form -> kind ("s", "ing", "ed")."""
-        return self.made.get(verb, {})
-
     def invariant(self, noun):
         """A noun in -s that is its own plural: WordNet's glosses use it and
         never its regular plural ("meanses", "serieses").  Nouns in -ss, -us
@@ -223,7 +217,8 @@ class Inflector:
 
     def verb_forms(self, verb):
         """The forms of a single-word verb: (third person, [-ing forms],
-        [pasts], [past participles])."""
+        [pasts], [past participles], made), made holding the forms that the
+        regular rules made: form -> kind ("s", "ing", "ed")."""
         exc = [f for f in self.wn.forms_of["v"].get(verb, []) if f != verb]
         made = {}
         s_form = third_person(verb)
@@ -243,7 +238,6 @@ class Inflector:
                 made[past_form(verb)] = "ed"
             pasts = others or [past_form(verb)]
             pps = pasts
-        self.made[verb] = made
         for f in pps:
             # A participle that is its own form (see Lexicon.add_verb) gets a
             # form article that keeps it where a past reading would lengthen
@@ -253,4 +247,4 @@ class Inflector:
         if (pasts[0], s_form, ing[0]) != (gen_past(verb), gen_s(verb), gen_ing(verb)):
             if HEADWORD_RE.match(verb):
                 self.forms[(verb, "V")] = "%s2%s3%s4%s" % (verb, pasts[0], s_form, ing[0])
-        return s_form, ing, pasts, pps
+        return s_form, ing, pasts, pps, made

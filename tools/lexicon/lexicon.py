@@ -117,8 +117,7 @@ class Lexicon:
             # word ("gave up" through give), which keeps its own tag.
             self.add(verb, "V", verb, "v", w, cls)
             return
-        s_form, ing, pasts, pps = self.inflector.verb_forms(verb)
-        made = self.inflector.made_forms(verb)
+        s_form, ing, pasts, pps, made = self.inflector.verb_forms(verb)
         base_letter = "V"
         if verb in pasts and verb in pps:
             base_letter = "e"
@@ -147,15 +146,6 @@ class Lexicon:
                 # gives it a form article too).
                 self.add(f, "F", verb, "v", w * INFLECTION_WEIGHT, cls, f)
 
-    def listed(self, form):
-        """Whether WordNet lists a headword: as a lemma or as a form of its
-        exception lists."""
-        if not hasattr(self, "_listed"):
-            self._listed = {lemma for lemma, _pos in self.wn.senses}
-            for table in self.wn.exceptions.values():
-                self._listed.update(table)
-        return form.replace(" ", "_") in self._listed
-
     def leave_out_non_words(self, word_list):
         """Leaves out the forms that the regular rules made and that are no
         English word (word_check.py).  A noun whose plural is left out has
@@ -164,7 +154,12 @@ class Lexicon:
         verb's form article loses the forms left out.  Returns the number of forms left out
         by kind (a key of FORM_KINDS)."""
         pairs = {(head, r.base) for head, rs in self.readings.items() for r in rs if r.kind}
-        bad = word_check.non_words(pairs, word_list, self.listed)
+        # WordNet lists a headword as a lemma or as a form of its exception
+        # lists.
+        listed = {lemma for lemma, _pos in self.wn.senses}
+        for table in self.wn.exceptions.values():
+            listed.update(table)
+        bad = word_check.non_words(pairs, word_list, lambda form: form.replace(" ", "_") in listed)
         left_out = collections.Counter()
         for head in {h for h, _base in bad}:
             kept = []
