@@ -62,6 +62,10 @@ bool EqualsIgnoringCase(const char* a, const char* b) {
 void SetFirstLetterCase(in_word* w, bool upper) {
   uchar c = static_cast<uchar>(w->text[0]);
   if (c == 0) return;
+  // Behind a prefix split off the typed word ("Anti" of "Antisana") the
+  // text's first letter stands inside that word: a name read there takes
+  // no capital of its own.
+  if (upper && w->prefix[0] != '\0') return;
   if (!upper && qx::text::TypedInCapitals(TextOf(w))) return;
   w->text[0] = static_cast<char>(upper ? tooemupper(c) : tooemlower(c));
 }

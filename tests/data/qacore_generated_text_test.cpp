@@ -399,6 +399,10 @@ TEST(QacoreGeneratedText, TypedEnglishKeepsItsNumberTenseAndCapitals) {
       {"NASA's rockets are expensive.", "NASA's rockets are expensive."},
       // A plural whose ending is on its first word.
       {"The attorneys general met.", "The attorneys general met."},
+      // A name found behind a prefix split off the typed word takes no
+      // capital inside it (it came back "AntiSana").
+      {"Antisana is a volcano.", "Antisana is a volcano."},
+      {"We saw Antisana.", "We saw Antisana."},
       // A verb that does not agree with its subject is made to agree.
       {"He are here.", "He is here."},
   };
