@@ -12,9 +12,12 @@ the words of the outputs that no input word is (ignoring case) and that
 hunspell, with the dictionary DICT (en_US), rejects.
 
 A word is a run of letters and digits, with apostrophes inside it
-("dog's", "o'clock"). A contraction with n't counts as reproduced when the
-output writes it out as the verb and "not" ("doesn't" -> "does not",
-"can't" -> "can not", "won't" -> "will not"), as well as when it is kept.
+("dog's", "o'clock"). A contraction counts as reproduced when the output
+writes it out, as well as when it is kept: n't as the verb and "not"
+("doesn't" -> "does not", "can't" -> "can not", "won't" -> "will not"),
+'ll, 're, 've and 'm as "will", "are", "have" and "am", 'd as "would" or
+"had", the 's of a pronoun or of "that", "there", "here", "what", "who",
+"where", "how" as "is" or "has", and "let's" as "let us".
 """
 
 import argparse
@@ -30,13 +33,27 @@ WORD = re.compile(r"[A-Za-z0-9]+(?:['\u2019][A-Za-z0-9]+)*")
 # shan't, ain't).
 IRREGULAR_NOT = {"ca": "can", "wo": "will", "sha": "shall", "ai": "am"}
 
+# The other contractions: the ending and the word it is compared as.
+ENDINGS = {"'ll": "will", "'re": "are", "'ve": "have", "'m": "am", "'d": "would"}
+# Words whose 's is a verb, not a possessive.
+S_VERB_STEMS = {"it", "he", "she", "that", "there", "here", "what", "who", "where", "how", "this"}
+# Per compared token, the other words that count as the same; the token
+# itself stands for the first.
+ALTERNATIVES = {"would": ("had",), "is": ("has",)}
+
+
+def cased_like(word, model):
+    if model.isupper() and len(model) > 1:
+        return word.upper()
+    return word
+
 
 def words(text):
     return WORD.findall(text)
 
 
 def expand(word):
-    """The tokens a word is compared as: n't contractions become verb + not."""
+    """The tokens a word is compared as: contractions are written out."""
     lower = word.lower().replace("\u2019", "'")
     if lower.endswith("n't") and len(lower) > 3:
         stem = word[: len(word) - 3]
@@ -48,7 +65,22 @@ def expand(word):
                 stem = verb[0].upper() + verb[1:] if stem[:1].isupper() else verb
         not_word = "NOT" if word[-1].isupper() and word[-3].isupper() else "not"
         return [stem, not_word]
+    if lower == "let's":
+        return [word[:3], cased_like("us", word)]
+    for ending, full in ENDINGS.items():
+        if lower.endswith(ending) and len(lower) > len(ending):
+            return [word[: len(word) - len(ending)], cased_like(full, word)]
+    if lower.endswith("'s") and lower[:-2] in S_VERB_STEMS:
+        return [word[:-2], cased_like("is", word)]
     return [word]
+
+
+def same(a, b, exact):
+    """Whether output token b counts as input token a (ignoring case unless
+    exact): the same word, or a written-out contraction's other reading."""
+    if (a == b) if exact else (a.lower() == b.lower()):
+        return True
+    return b.lower() in ALTERNATIVES.get(a.lower(), ()) and (not exact or a.islower() == b.islower())
 
 
 def flatten(word_list):
@@ -102,7 +134,7 @@ def compare(in_text, out_text):
             for k in range(i2 - i1):
                 w = a_owner[i1 + k]
                 seen[w] = True
-                if a[i1 + k] != b[j1 + k]:
+                if not same(a[i1 + k], b[j1 + k], exact=True):
                     exact[w] = False
                     differences.setdefault(w, []).append(b[j1 + k])
             continue
@@ -111,6 +143,12 @@ def compare(in_text, out_text):
         for k in range(i2 - i1):
             w = a_owner[i1 + k]
             seen[w] = True
+            if j1 + k < j2 and same(a[i1 + k], b[j1 + k], exact=False):
+                # A contraction written out in its other reading ("had").
+                if not same(a[i1 + k], b[j1 + k], exact=True):
+                    exact[w] = False
+                    differences.setdefault(w, []).append(b[j1 + k])
+                continue
             matched[w] = exact[w] = False
             if j1 + k < j2:
                 differences.setdefault(w, []).append(b[j1 + k])
