@@ -344,7 +344,6 @@ class CEngine : public CKernelEngine {
   char* prefix_file_path = nullptr;
   char* not_words_path = nullptr;
   CFindBuffer* not_words = nullptr;
-  CFindBuffer* changes = nullptr;
   char* not_words_text = nullptr;  // external not-words text, not owned
   FILE* input_file = nullptr;
   FILE* output_file = nullptr;
@@ -488,12 +487,15 @@ class CEngine : public CKernelEngine {
   // The steps of Tokenize over one token (tokenizer.cpp).
   struct TokenRun;
   struct TokenSpan;
+  struct TokenParts;
   enum class TokenStep { kGoOn, kTaken, kFailed };
   // Inline: defined and used in tokenizer.cpp alone, where they are folded
   // into the tokenizer's loop.
   inline void NoteBulletMarkers(TokenRun& run, TokenSpan& token);
   inline TokenStep TakeBlockToken(TokenRun& run, TokenSpan& token, short offset);
   inline void ChangeToken(TokenRun& run, TokenSpan& token);
+  inline TokenParts SplitToken(const TokenSpan& token);
+  inline void KeepTypedSpelling(const TokenRun& run, const TokenSpan& word, in_word* record);
   inline bool QueueToken(TokenRun& run, const TokenSpan& token, short offset, bool ends_line);
   inline bool QueueWordPart(TokenRun& run, const TokenSpan& word, TokenSpan& trailing, short word_pos,
                             bool ends_line);

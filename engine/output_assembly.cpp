@@ -9,6 +9,7 @@
 #include "kernel/charclass.h"
 #include "kernel/compare.h"
 #include "kernel/word.h"
+#include "kernel/word_gloss.h"
 
 namespace {
 
@@ -183,13 +184,24 @@ bool Untranslated(const in_word* r, const char* tran, const ENGINE_SETTINGS& s) 
 
 // The word itself: its source form when it stayed untranslated, else its
 // translation behind the prefix's. True when the word counts as unknown.
-bool AddWord(Appender& output, const in_word* r, const in_word* prev, const char* tran, bool untranslated) {
+// The source form is the word as it was typed: the changes buffer respelt
+// it only to look it up, and the lookup may have set the case of its first
+// letter.
+bool AddWord(Appender& output, const in_word* r, const in_word* prev, const char* tran, bool untranslated,
+             CFindBuffer* changes) {
   if (untranslated) {
     if (r->spacing == 0) output.Add(' ');
+    char typed[sizeof r->prefix + sizeof r->typed];
+    const bool has_typed = qx::TypedLetters(r, changes, typed, sizeof typed);
+    const size_t prefix_len = strnlen(r->prefix, sizeof r->prefix);
     if (r->prefix_tran[0] != '\0') {
-      output.Add(r->tag == '#' && std::strchr(r->prefix_tran, '-') != nullptr ? r->prefix_tran : r->prefix);
+      if (r->tag == '#' && std::strchr(r->prefix_tran, '-') != nullptr) {
+        output.Add(r->prefix_tran);
+      } else {
+        output.Add(has_typed ? std::string(typed, prefix_len).c_str() : r->prefix);
+      }
     }
-    output.Add(r->text);
+    output.Add(has_typed ? typed + prefix_len : r->text);
     return r->tag != 'H' && r->tag != '#' && r->text[0] != '_';
   }
   if (tran[0] != '\0') {
@@ -259,9 +271,12 @@ void CEngine::AssembleOutput(QUE_HEAD* queue, char* out, short mode, size_t size
       AddDelimiter(output, r, next);
     } else {
       char* tran = r->tran != nullptr ? r->tran : r->tran_buf;
-      // A word that English output writes as typed has the capitals typed.
+      // A word that English output writes as typed has the capitals typed,
+      // and so has a prefix split off it; a word the rows put in front
+      // takes the sentence's capital.
       if ((r->gen_flags & kWrittenAsTyped) != 0) {
-        if (r->prefix_tran[0] != '\0' && first_word_pending && capitals > 0) UpperFirst(r->prefix_tran);
+        if (r->prefix_tran[0] != '\0' && r->prefix[0] == '\0' && first_word_pending && capitals > 0)
+          UpperFirst(r->prefix_tran);
         first_word_pending = false;
       } else {
         CapitaliseTranslation(r, prev, tran, capitals, &first_word_pending);
@@ -271,7 +286,7 @@ void CEngine::AssembleOutput(QUE_HEAD* queue, char* out, short mode, size_t size
       // unknown first word on to "is".
       const bool untranslated = Untranslated(r, tran, s);
       if (r->text[0] != '\0' && untranslated) first_word_pending = false;
-      if (AddWord(output, r, prev, tran, untranslated)) {
+      if (AddWord(output, r, prev, tran, untranslated, changes)) {
         settings->run_counters.unknown_words = qx::CountedUp(settings->run_counters.unknown_words, 1);
         unknown_flag = 1;
       }

@@ -210,6 +210,8 @@ struct CEngine::TokenRun {
   char umlauts[kMaxChangedToken + 1];
   char changed[kTextBufferSize];
   std::string word_text;
+  // The token as typed, while the changes buffer has respelt it.
+  TokenSpan typed{nullptr, 0};
 };
 
 short CEngine::Tokenize(char* text, QUE_HEAD* queue, char mode) {
@@ -241,7 +243,10 @@ short CEngine::Tokenize(char* text, QUE_HEAD* queue, char mode) {
       if (step == TokenStep::kFailed) return run.words;
       if (step == TokenStep::kTaken) continue;
     }
+    const TokenSpan typed = token;
     ChangeToken(run, token);
+    const bool respelt = token.n != typed.n || std::memcmp(token.p, typed.p, typed.n) != 0;
+    run.typed = respelt ? typed : TokenSpan{nullptr, 0};
     if (token.n == 0) continue;
     if (counting_.on && !run.carry_pending) {
       const short records = PlainTokenRecords(reinterpret_cast<const unsigned char*>(token.p), token.n);
@@ -344,41 +349,53 @@ inline void CEngine::ChangeToken(TokenRun& run, TokenSpan& token) {
   token = TokenSpan{current, std::strlen(current)};
 }
 
-// One token: leading punctuation, the word part and trailing punctuation.
-// False when a record could not be made.
-inline bool CEngine::QueueToken(TokenRun& run, const TokenSpan& token, short offset, bool ends_line) {
-  // Leading punctuation.
+// A token cut into its leading punctuation, the word part and the trailing
+// punctuation.
+struct CEngine::TokenParts {
+  size_t lead;     // leading punctuation characters
+  char set_aside;  // a closing apostrophe matching an opening one, or NUL
+  TokenSpan word;  // the word part
+  TokenSpan trailing;
+};
+
+inline CEngine::TokenParts CEngine::SplitToken(const TokenSpan& token) {
   size_t lead = 0;
-  in_word* last_lead = nullptr;
   if (StartsWithPunct(token[0], token.n > 1 ? token[1] : 0)) {
-    while (lead < token.n && token[lead] != '_' && IsSourcePunct(token[lead])) {
-      const unsigned char c = token[lead];
-      if (!(run.ansi_input && c == 0x1F && HoldBack(run.queue, c))) {
-        in_word* record =
-            MakeDelimiter(run.queue, c, lead == 0 ? ' ' : 0, static_cast<short>(offset + lead), lead == 0);
-        if (record == nullptr) return false;
-        last_lead = record;
-      }
-      ++lead;
-    }
+    while (lead < token.n && token[lead] != '_' && IsSourcePunct(token[lead])) ++lead;
   }
   TokenSpan rest{token.p + lead, token.n - lead};
-
   // A closing apostrophe that matches an opening one is set aside.
-  if (rest.n == 0) return true;
   char set_aside = '\0';
   if (lead > 0 && IsSourceApostrophe(token[0]) && rest.n > 1 && IsSourceApostrophe(rest[rest.n - 1])) {
     set_aside = rest.p[rest.n - 1];
     --rest.n;
   }
-  if (last_lead != nullptr && !run.carry_pending) last_lead->mark = ' ';
-
   // Trailing punctuation comes off the end. The first character has nothing
   // before it: a blank stands in, so a '.' there counts as trailing.
   size_t keep = rest.n;
   while (keep > 0 && IsTrailingPunct(keep >= 2 ? rest[keep - 2] : ' ', rest[keep - 1])) --keep;
-  const TokenSpan word{rest.p, keep};
-  TokenSpan trailing{rest.p + keep, rest.n - keep};
+  return {lead, set_aside, TokenSpan{rest.p, keep}, TokenSpan{rest.p + keep, rest.n - keep}};
+}
+
+// One token: leading punctuation, the word part and trailing punctuation.
+// False when a record could not be made.
+inline bool CEngine::QueueToken(TokenRun& run, const TokenSpan& token, short offset, bool ends_line) {
+  TokenParts parts = SplitToken(token);
+  const size_t lead = parts.lead;
+  // Leading punctuation.
+  in_word* last_lead = nullptr;
+  for (size_t i = 0; i < lead; ++i) {
+    const unsigned char c = token[i];
+    if (run.ansi_input && c == 0x1F && HoldBack(run.queue, c)) continue;
+    in_word* record = MakeDelimiter(run.queue, c, i == 0 ? ' ' : 0, static_cast<short>(offset + i), i == 0);
+    if (record == nullptr) return false;
+    last_lead = record;
+  }
+  if (token.n == lead) return true;
+  if (last_lead != nullptr && !run.carry_pending) last_lead->mark = ' ';
+
+  const TokenSpan& word = parts.word;
+  TokenSpan& trailing = parts.trailing;
   const short word_pos = static_cast<short>(offset + lead);
   if (!QueueWordPart(run, word, trailing, word_pos, ends_line)) return false;
 
@@ -386,14 +403,28 @@ inline bool CEngine::QueueToken(TokenRun& run, const TokenSpan& token, short off
   // belongs to the word.
   if (word.n > 0 && token[token.n - 1] == '.' && token.n >= 2 && !qx::IsDigit(token[token.n - 2]))
     return true;
-  const size_t trailing_count = trailing.n + (set_aside != '\0' ? 1 : 0);
+  const size_t trailing_count = trailing.n + (parts.set_aside != '\0' ? 1 : 0);
   for (size_t i = 0; i < trailing_count; ++i) {
-    const unsigned char c = i < trailing.n ? trailing[i] : Byte(set_aside);
+    const unsigned char c = i < trailing.n ? trailing[i] : Byte(parts.set_aside);
     if (run.ansi_input && c == 0x1F && HoldBack(run.queue, c)) continue;
     const short pos = static_cast<short>(word_pos + word.n + i);
     if (MakeDelimiter(run.queue, c, 0, pos, i + 1 == trailing_count) == nullptr) return false;
   }
   return true;
+}
+
+// A word that the changes buffer respelt for the lookup keeps the spelling
+// typed: the record made of the whole word part gets the word part of the
+// token as typed. (A token that became several records keeps the respelt
+// parts.)
+inline void CEngine::KeepTypedSpelling(const TokenRun& run, const TokenSpan& word, in_word* record) {
+  if (run.typed.p == nullptr || record == nullptr || record->kind != 'W' || counting_.on) return;
+  if (strnlen(record->text, sizeof record->text) != word.n || std::memcmp(record->text, word.p, word.n) != 0)
+    return;
+  const TokenSpan typed = SplitToken(run.typed).word;
+  if (typed.n == 0 || typed.n >= sizeof record->typed) return;
+  std::memcpy(record->typed, typed.p, typed.n);
+  record->typed[typed.n] = '\0';
 }
 
 // The word part of a token. A word that a dash splits at a line end is held
@@ -425,5 +456,7 @@ inline bool CEngine::QueueWordPart(TokenRun& run, const TokenSpan& word, TokenSp
   }
   if (word.n == 0) return true;
   run.word_text.assign(word.p, word.n);
-  return CreateWord(run.queue, run.word_text.data(), &run.words, word_pos) != nullptr;
+  in_word* last = CreateWord(run.queue, run.word_text.data(), &run.words, word_pos);
+  KeepTypedSpelling(run, word, last);
+  return last != nullptr;
 }

@@ -7,6 +7,7 @@
 #include "kernel/queue.h"
 #include "kernel/qx_export.h"
 
+class CFindBuffer;
 class CListFile;
 struct ENGINE_SETTINGS;
 struct DIC_SYSTEM;
@@ -34,6 +35,9 @@ class QX_EXPORT CKernelEngine {
   DIC_SYSTEM* dic_system = nullptr;
   QUE_HEAD word_queue{};             // the sentence word queue; emptied with initque
   CListFile* prefix_list = nullptr;  // the engine's prefix list ("prefdeen.pre")
+  // The engine's changes buffer ("changes.cha"), whose replacements the
+  // tokenizer makes in the typed words before the lookup.
+  CFindBuffer* changes = nullptr;
   char* topic_list = nullptr;        // first topic-name list
   char* topic_list2 = nullptr;       // second topic-name list
   LABEL_ITEM* label_tables[2] = {};  // the two semantic label tables

@@ -97,6 +97,7 @@ using WordTextStock = BlockStock<kWordTextSize>;
 in_word* NewZeroedRecord() { return static_cast<in_word*>(Stock::TakeZeroed()); }
 
 constexpr size_t kTextSize = sizeof(in_word::text);
+static_assert(sizeof(in_word::typed) == kTextSize);
 constexpr size_t kTranSize = sizeof(in_word::tran_buf);
 
 // Most records own none of their optional blocks: the call is spared.
@@ -197,6 +198,7 @@ in_word* enque_word(QUE_HEAD* q, int letter, const char* text) {
   bool own_text = w->tag == '#' || w->tag == '?' || w->tag == 'H';
   if (own_text) {
     qx::CopyText(w->text, kTextSize, text);
+    std::memcpy(w->typed, w->text, kTextSize);
     if (n >= kTextSize - 1) {
       // Too long for a word: kept as an untranslated token of 79 characters.
       w->tag = '#';

@@ -71,6 +71,11 @@ struct in_word {
   QUE_HEAD members;   // words merged into this one while it heads a group
   in_word* key_word;  // key word of the segment it heads (not owned)
   char text[80];
+  // The word as it was typed: the text the record was made with, or, for a
+  // word that the changes buffer respelt for the lookup, the spelling typed.
+  // Empty for records made from no text. The lookup and the rules may change
+  // the case or the letters of text; the typed word keeps them.
+  char typed[80];
   uint8_t gen_flags;
   uint8_t subcode;
   uint8_t rule_mark;

@@ -3,7 +3,10 @@
 #include <cstring>
 #include <string_view>
 
+#include "kernel/change_table.h"
 #include "kernel/compare.h"
+#include "kernel/findbuffer.h"
+#include "kernel/text_copy.h"
 #include "kernel/typed_text.h"
 #include "kernel/word.h"
 
@@ -24,7 +27,53 @@ const char* SkipReadingLetter(const char* p) {
   return p;
 }
 
+constexpr size_t kWordSize = sizeof(in_word::typed);
+
+// The changes buffer's replacements made in text, as the tokenizer makes
+// them in a typed word.
+void Respell(CFindBuffer* changes, const char* text, char* out, size_t size) {
+  const ChangeTable* table = changes->CompiledChanges();
+  if (table != nullptr) {
+    table->Apply(text, out, size);
+  } else {
+    ChangeWord(changes, text, out, size);
+  }
+}
+
 }  // namespace
+
+bool TypedLetters(const in_word* w, CFindBuffer* changes, char* out, size_t size) {
+  if (w == nullptr || out == nullptr || size == 0) return false;
+  const size_t typed_len = strnlen(w->typed, kWordSize);
+  if (typed_len == 0) return false;
+  // What the record writes of the typed word: its prefix and its text.
+  char now[sizeof w->prefix + kWordSize];
+  const size_t prefix_len = strnlen(w->prefix, sizeof w->prefix);
+  const size_t text_len = strnlen(w->text, sizeof w->text);
+  std::memcpy(now, w->prefix, prefix_len);
+  std::memcpy(now + prefix_len, w->text, text_len);
+  const size_t now_len = prefix_len + text_len;
+  now[now_len] = '\0';
+  // A merged group's capitals are its words' (the output reads them there).
+  if (now_len == 0 || std::strchr(now, ' ') != nullptr) return false;
+  // The finder may have split the typed word at a hyphen or slash: this
+  // record holds the part before it, in the letters typed or respelt.
+  auto separator_at = [&](size_t i) { return i < typed_len && (w->typed[i] == '-' || w->typed[i] == '/'); };
+  size_t n = separator_at(now_len) ? now_len : typed_len;
+  bool same = n == now_len && stroemnicmp(w->typed, now, n) == 0;
+  if (!same && changes != nullptr) {
+    if (std::strpbrk(now, "-/") == nullptr) n = std::strcspn(w->typed, "-/");
+    char typed[kWordSize];
+    CopyText(typed, sizeof typed, w->typed, n);
+    // A replacement may be longer than its key; a word cut here is no match.
+    char respelt[4 * kWordSize];
+    Respell(changes, typed, respelt, sizeof respelt);
+    same = stroemicmp(respelt, now) == 0;
+  }
+  if (!same) return false;
+  CopyText(out, size, w->typed, n);
+  return true;
+}
 
 bool GlossesTypedWord(const in_word* w) {
   if (w == nullptr || w->tran == nullptr) return false;

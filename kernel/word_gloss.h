@@ -9,6 +9,7 @@
 
 #include <cstddef>
 
+class CFindBuffer;
 struct in_word;
 
 namespace qx {
@@ -24,5 +25,15 @@ bool GlossesTypedWord(const in_word* w);
 // it a base (text2) that the typed word, without a possessive ending and
 // ignoring case, is not ("dogs" of "dog", "men" of "man").
 bool TypedAsInflectedForm(const in_word* w);
+
+// The typed letters of what w's prefix and text hold now, into out (size
+// bytes): the word as it was typed, when the prefix and text are still that
+// word in other capitals (the lookup, the article reading and the rows set
+// the case of its first letter), or the word that the changes buffer
+// respelt for the lookup. The first part of a word split at a hyphen or a
+// slash is that part of the typed word. False, and out untouched, when the
+// record holds no typed word, or its prefix and text are no longer it (a
+// merged group, a contraction's part, a word the rules replaced).
+bool TypedLetters(const in_word* w, CFindBuffer* changes, char* out, size_t size);
 
 }  // namespace qx

@@ -721,15 +721,16 @@ TEST_F(QacoreRun, WordBuffersAreFoundInTheLibraryDirectoryToo) {
   options.input = "The colour xyz.\n";
   options.cwd = elsewhere.path();
   // Without a dictionary the changed word and xyz are unknown words: their messages
-  // come first, and their pauses are skipped.
+  // come first, and their pauses are skipped. The message names the word
+  // looked up; the text writes the untranslated word as it was typed.
   options.env = {{"QXBIN", dir_.path()}, {"QXLIB", ""}, {"QXTMP", ""}, {"PATH", dir_.path()}};
   qxtest::RunResult run = qxtest::RunProgram(qxtest::BinDir() + "/qacore", options);
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.out, "Unknown word: color.\nUnknown word: xyz.\nThe color xyz.\n");
+  EXPECT_EQ(run.out, "Unknown word: color.\nUnknown word: xyz.\nThe colour xyz.\n");
   // A buffer in the working directory comes first.
   ASSERT_TRUE(qxtest::WriteFile(elsewhere / "changes.cha", "\r\ncolour=hue\r\n"));
   run = qxtest::RunProgram(qxtest::BinDir() + "/qacore", options);
-  EXPECT_EQ(run.out, "Unknown word: hue.\nUnknown word: xyz.\nThe hue xyz.\n");
+  EXPECT_EQ(run.out, "Unknown word: hue.\nUnknown word: xyz.\nThe colour xyz.\n");
 }
 
 // The lookup lower-cases a noun's first letter; the generated translation

@@ -158,6 +158,21 @@ TEST_F(Tokenizer, UmlautSpellingsAndTheChangesBuffer) {
   EXPECT_EQ(Tokens(longer + "colour"), (Records{"#" + std::string(79, 'a')}));
 }
 
+TEST_F(Tokenizer, ARespeltWordKeepsTheSpellingTyped) {
+  // The changes buffer respells the token for the lookup; the record keeps
+  // the word part as typed, without the punctuation around it.
+  EXPECT_EQ(Tokens("(colours), colourful"), (Records{"D((_", "?colors", "D))", "D,,", "?colorful"}));
+  EXPECT_STREQ(Record(1)->typed, "colours");
+  EXPECT_STREQ(Record(4)->typed, "colourful");
+  // A word the buffer leaves alone keeps the text it was made with; a word
+  // part that becomes several records keeps the respelt parts.
+  EXPECT_EQ(Tokens("Colour 3colour colour,red"), (Records{"?Colour", "#3color", "?color", "D,,", "?red"}));
+  EXPECT_STREQ(Record(0)->typed, "Colour");
+  EXPECT_STREQ(Record(1)->typed, "3colour");
+  EXPECT_STREQ(Record(2)->typed, "color");
+  EXPECT_STREQ(Record(4)->typed, "red");
+}
+
 TEST_F(Tokenizer, NoTranslateStretchesInsideASentence) {
   EXPECT_EQ(Tokens("one {~keep this~} two"), (Records{"?one", "#keep", "#this", "?two"}));
   EXPECT_EQ(words_, 2);

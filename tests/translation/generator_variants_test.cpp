@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "kernel/findbuffer.h"
 #include "tests/translation/generator_fixture.h"
 
 namespace {
@@ -428,6 +429,91 @@ TEST_F(GeneratorTest, ATypedCapitalOfANounComesBack) {
     Close();
     gen_.Generate(0);
     EXPECT_STREQ(w->text, c.expected) << c.text << " " << c.capitals;
+  }
+}
+
+// Where the record still holds the word typed, it says whether the first
+// letter was a capital: the tokenizer counts the capitals of the whole
+// token, and the finder may have split it ("gdb/NEWS" has four, none on
+// "gdb").
+TEST_F(GeneratorTest, TheTypedWordSaysWhetherItsFirstLetterWasACapital) {
+  struct {
+    const char* typed;
+    const char* text;
+    short capitals;
+    const char* expected;
+  } cases[] = {{"gdb/NEWS", "gdb", 4, "gdb"},
+               {"Pascal", "pascal", 1, "Pascal"},
+               {"iPhone", "iphone", 1, "iphone"},
+               {"very", "very Much", 1, "Very Much"}};
+  for (const auto& c : cases) {
+    Open();
+    in_word* w = Add('N', "Ncat", c.text);
+    std::snprintf(w->typed, sizeof w->typed, "%s", c.typed);
+    w->que.did = c.capitals;
+    Close();
+    gen_.Generate(0);
+    EXPECT_STREQ(w->text, c.expected) << c.typed;
+  }
+}
+
+// English output writes a word that glosses the typed word in the letters
+// typed: the case the lookup or the rows gave it, and the spelling the
+// changes buffer respelt for the lookup, go back to what was typed.
+TEST_F(GeneratorTest, AWordWrittenAsTypedHasTheLettersTyped) {
+  CFindBuffer changes(1);
+  ASSERT_EQ(changes.SetBuffer("\r\nneighbour=neighbor\r\n"), 1);
+  engine_.changes = &changes;
+  struct {
+    const char* tran;
+    const char* typed;
+    const char* text;
+    const char* expected;
+  } cases[] = {{"Nlinux", "linux", "Linux", "linux"},
+               {"Nneighbor", "neighbour", "neighbor", "neighbour"},
+               {"Nneighbor", "NEIGHBOUR", "NEIGHBOR", "NEIGHBOR"}};
+  for (const auto& c : cases) {
+    Open();
+    in_word* w = Add('N', c.tran, c.text);
+    std::snprintf(w->typed, sizeof w->typed, "%s", c.typed);
+    Close();
+    gen_.Generate(0);
+    gen_.PostGenerate();
+    EXPECT_STREQ(w->tran, c.expected) << c.typed;
+    EXPECT_NE(w->gen_flags & kWrittenAsTyped, 0) << c.typed;
+  }
+  engine_.changes = nullptr;
+}
+
+// A typed "a" or "an" stays before a word that the output writes as it was
+// typed: an untranslated word (an acronym, a word no dictionary holds), a
+// number or a word kept whole, also where a row made the article "the"; it
+// takes the sound of a word that the rows changed. An article that the
+// dictionary translates into another word is the text's: it takes the sound.
+TEST_F(GeneratorTest, ATypedArticleStaysBeforeAWordWrittenUnchanged) {
+  struct {
+    const char* article;
+    const char* article_tran;
+    char next_tag;
+    const char* next_tran;
+    const char* next_text;
+    uint8_t next_status;
+    const char* expected;
+  } cases[] = {
+      {"a", "a", 'N', "", "USB", 0, "a"},         {"an", "an", 'N', "", "LGPL", 0, "an"},
+      {"A", "a", '#', "in", "in", 0, "A"},        {"an", "an", 'H', "8", "8", 3, "an"},
+      {"a", "the", 'N', "", "Windows", 1, "a"},   {"an", "an", 'N', "Npear", "", 3, "a"},
+      {"a", "a", '#', "apple", "pomme", 3, "an"}, {"a", "ein", 'N', "", "USB", 0, "an"},
+  };
+  for (const auto& c : cases) {
+    Open();
+    in_word* article = Add('T', c.article_tran, c.article);
+    in_word* next = Add(c.next_tag, c.next_tran, c.next_text);
+    next->status = c.next_status;
+    Close();
+    gen_.InflectWord(article);
+    EXPECT_STREQ(article->tran, c.expected) << c.article << " " << c.next_text;
+    EXPECT_EQ(article->tag, ' ') << c.article << " " << c.next_text;
   }
 }
 

@@ -12,6 +12,7 @@
 #include "kernel/charclass.h"
 #include "kernel/compare.h"
 #include "kernel/gram_tables.h"
+#include "kernel/kernel_globals.h"
 #include "kernel/text_copy.h"
 #include "kernel/typed_text.h"
 #include "kernel/utils.h"
@@ -137,9 +138,17 @@ bool LacksTypedPossessive(const in_word* w, const char* form) {
   return WordSplitOff(w) == nullptr;
 }
 
+// A prefix that the finder split off the typed word is written as itself
+// (the English prefix list writes "mis" for "mis"), or there is none.
+bool PrefixWrittenAsTyped(const in_word* w) {
+  return w->prefix[0] == '\0' || SameIgnoringCase(w->prefix, w->prefix_tran);
+}
+
 bool IsIndefiniteArticle(const char* text) {
   return SameIgnoringCase(text, "a") || SameIgnoringCase(text, "an");
 }
+
+bool IsEnglishArticle(const char* text) { return IsIndefiniteArticle(text) || SameIgnoringCase(text, "the"); }
 
 // A phrase merged from several typed words whose own letter is no noun's
 // ("at home", an adverb): read as a noun by the rules, it takes no plural.
@@ -166,8 +175,9 @@ bool CEnGener::WritesAsTyped(const in_word* w) {
     return false;
   // A verb the agreement rows marked takes the form its subject asks for.
   if ((w->gen_flags & (kAgreesSingular | kAgreesPlural)) != 0) return false;
-  // A word whose prefix the finder split off is written from its parts.
-  if (w->status < 2 || std::strchr("T' ", w->tag) != nullptr || w->prefix[0] != '\0') return false;
+  // A word whose prefix the finder split off is written from its parts,
+  // unless the prefix is written as itself ("mis" of "misspelled").
+  if (w->status < 2 || std::strchr("T' ", w->tag) != nullptr || !PrefixWrittenAsTyped(w)) return false;
   if (!qx::GlossesTypedWord(w)) return false;
   // A contraction in "'s" ("it's", "that's") that the rules expanded is
   // written as the words they made of it, not as typed.
@@ -256,7 +266,7 @@ class EnInflection {
     if (as_typed_) {
       // English output writes the word as it was typed; what the rows put
       // before or after it stays.
-      t_.Set(w_->text);
+      SetTyped();
       if (std::strchr(w_->text, ' ') != nullptr) held_ = false;
       w_->gen_flags |= kWrittenAsTyped;
       DropSplitPossessive();
@@ -277,6 +287,23 @@ class EnInflection {
       qx::CopyText(tail_, blank);
       *blank = '\0';
       held_ = true;
+    }
+  }
+
+  // The word's letters as typed, where the record still holds the word
+  // typed: the lookup, the article reading and the rows may have set the
+  // case of its first letter, and the changes buffer may have respelt it for
+  // the lookup. A prefix the finder split off, which holds the letters
+  // typed, goes in front.
+  void SetTyped() {
+    const size_t prefix_len = strnlen(w_->prefix, sizeof w_->prefix);
+    if (prefix_len > 0) qx::CopyText(w_->prefix_tran, sizeof w_->prefix_tran, w_->prefix, prefix_len);
+    char typed[sizeof w_->prefix + sizeof w_->typed];
+    CKernelEngine* engine = gener_.engine;
+    if (qx::TypedLetters(w_, engine != nullptr ? engine->changes : nullptr, typed, sizeof typed)) {
+      t_.Set(typed + prefix_len);
+    } else {
+      t_.Set(w_->text);
     }
   }
 
@@ -356,22 +383,38 @@ class EnInflection {
     }
   }
 
+  // Whether the output writes the word as it was typed: a word that English
+  // output writes as typed, an untranslated word, written in its source form
+  // (an acronym or a word no dictionary holds: "an LGPL text", "a USB port"),
+  // and a word that is never inflected (a number, a word kept whole) whose
+  // translation is its typed text.
+  static bool WrittenUnchanged(const in_word* w) {
+    if (CEnGener::WritesAsTyped(w)) return true;
+    if (w->kind != 'W' || w->text[0] == '\0') return false;
+    if (w->status < 2) return true;
+    return (w->tag == '#' || w->tag == 'H') && w->tran != nullptr && SameIgnoringCase(w->tran, w->text);
+  }
+
   // The indefinite article takes the sound of the next word; "the" stays.
   // The sound is the spelling's (a vowel letter: "an"), unless the lexicon
   // marks the word written as spoken otherwise ("a university", "an hour").
   // The word is then tagged ' ', which no rebuild follows, so it stays in
   // the sentence.
   void Article() {
-    if (t_.t[0] == 't') return;
     in_word* next = NextWrittenWord(w_);
     // English output keeps a typed "a" or "an" before a word written as
-    // typed; before a word that the rows changed it follows that word.
-    if (next != nullptr && IsIndefiniteArticle(w_->text) && CEnGener::WritesAsTyped(next)) {
+    // typed, also where a row read the word as a plural and wrote "the"
+    // ("a Windows DLL"); before a word that the rows changed it follows
+    // that word. A dictionary that translates the article into another
+    // word is not English output.
+    if (next != nullptr && IsIndefiniteArticle(w_->text) && IsEnglishArticle(t_.t) &&
+        WrittenUnchanged(next)) {
       t_.Set(w_->text);
       w_->gen_flags |= kWrittenAsTyped;
       w_->tag = ' ';
       return;
     }
+    if (t_.t[0] == 't') return;
     const char* next_tran = next != nullptr ? WrittenText(next) : "";
     bool vowel = next_tran[0] != '\0' && std::strchr("aeiouAEIOU", next_tran[0]) != nullptr;
     const in_word* sounding = next != nullptr ? SoundingWord(w_, next, next_tran) : nullptr;

@@ -10,6 +10,7 @@
 #include "kernel/kernel_globals.h"
 #include "kernel/labels.h"
 #include "kernel/word.h"
+#include "kernel/word_gloss.h"
 #include "translation/generator/label_skip.h"
 
 namespace {
@@ -35,17 +36,27 @@ short UpperCount(const char* text, size_t n) {
 
 // The lookup lower-cases the first letter of a noun's text (a name keeps
 // its capital), so the case that the output copies from the text onto the
-// translation would be lost. The tokenizer counted the capitals of the
-// token (que.did); when the text's first word holds fewer, its first letter
-// was a capital and gets it back. A prefix split off the token ("Anti" of
-// "Anticat") holds its own capitals, which are not the text's.
-void RestoreTypedCapital(in_word* w) {
+// translation would be lost: a first letter typed as a capital gets it back.
+// Where the record still holds the word typed, that word says so. Else the
+// tokenizer's count of the token's capitals (que.did) does: when the text's
+// first word holds fewer, its first letter was a capital. A prefix split off
+// the token ("Anti" of "Anticat") holds its own capitals, which are not the
+// text's.
+void RestoreTypedCapital(in_word* w, CFindBuffer* changes) {
   const auto first = static_cast<unsigned char>(w->text[0]);
   if (w->que.did <= 0 || first == 0 || isoemupper(first) || !isoemalpha(first)) return;
-  const size_t word_len = std::strcspn(w->text, " ");
-  const short prefix_capitals = UpperCount(w->prefix, sizeof w->prefix);
-  if (UpperCount(w->text, word_len) + prefix_capitals < w->que.did)
-    w->text[0] = static_cast<char>(tooemupper(first));
+  char typed[sizeof w->prefix + sizeof w->typed];
+  bool capital = false;
+  if (qx::TypedLetters(w, changes, typed, sizeof typed)) {
+    // The word split off at a hyphen or slash counted the capitals of the
+    // whole token: "gdb/NEWS" has four, none of them on "gdb".
+    capital = isoemupper(static_cast<unsigned char>(typed[strnlen(w->prefix, sizeof w->prefix)])) != 0;
+  } else {
+    const size_t word_len = std::strcspn(w->text, " ");
+    const short prefix_capitals = UpperCount(w->prefix, sizeof w->prefix);
+    capital = UpperCount(w->text, word_len) + prefix_capitals < w->que.did;
+  }
+  if (capital) w->text[0] = static_cast<char>(tooemupper(first));
 }
 
 }  // namespace
@@ -77,7 +88,7 @@ void CGener::Generate(short m) {
 
   for (QUE* n = queue->head; n != nullptr; n = n->next) {
     in_word* w = wrd_from_que(n);
-    if (w->kind == 'W') RestoreTypedCapital(w);
+    if (w->kind == 'W') RestoreTypedCapital(w, engine != nullptr ? engine->changes : nullptr);
     if (w->tag == kNotInDictionary) {
       if (w->prev_tag == 'Z' || w->prev_tag == 'z') w->prev_tag = 'N';
       if (w->prev_tag == '?' || w->tran == nullptr || w->tran[0] == '\0') w->status = 0;

@@ -1,0 +1,113 @@
+// English in, English out (-F on the shipped lexicon and changes buffer):
+// the capitals and the spelling typed come back as typed, and so does a
+// typed "a" or "an" before a word that the output writes unchanged.
+#include <gtest/gtest.h>
+
+#include <span>
+#include <string>
+
+#include "tests/support/files.h"
+#include "tests/support/process.h"
+
+namespace {
+
+struct TypedLine {
+  const char* input;
+  const char* output;
+};
+
+// The generated text of one run from an input file holding the lines; the
+// answers stay on the console.
+std::string Generated(std::span<const TypedLine> lines) {
+  std::string input;
+  for (const TypedLine& line : lines) input += std::string(line.input) + "\n";
+  qxtest::ScratchDir dir;
+  EXPECT_TRUE(qxtest::WriteFile(dir / "in.txt", input));
+  qxtest::RunOptions options;
+  options.args = {"in.txt", "out.txt", "-F", "-SE-"};
+  options.cwd = dir.path();
+  options.env = {{"QXBIN", ""}, {"QXLIB", ""}, {"QXTMP", ""}, {"PATH", dir.path()}};
+  qxtest::RunResult run = qxtest::RunProgram(qxtest::BinDir() + "/qacore", options);
+  EXPECT_EQ(run.status, 0) << run.err;
+  return qxtest::ReadFile(dir / "out.txt");
+}
+
+std::string Expected(std::span<const TypedLine> lines) {
+  std::string output;
+  for (const TypedLine& line : lines) output += std::string(line.output) + "\n";
+  return output;
+}
+
+TEST(QacoreTypedText, CapitalsAsTyped) {
+  const TypedLine kLines[] = {
+      // Names of the lexicon typed in small letters (they came back
+      // "Linux", "Url", "Dvd", "Pc", "Dos", "Exec", "Cpu", "Ftp", "Html").
+      {"I use linux and gdb every day.", "I use linux and gdb every day."},
+      {"Open the url in a browser.", "Open the url in a browser."},
+      {"Burn a dvd on the pc.", "Burn a dvd on the pc."},
+      {"It runs on dos and calls exec.", "It runs on dos and calls exec."},
+      {"The cpu speaks ftp and http, not html.", "The cpu speaks ftp and http, not html."},
+      {"I visited paris and london.", "I visited paris and london."},
+      // The sentence's first word, typed small.
+      {"linux is a kernel.", "linux is a kernel."},
+      {"gdb is a debugger.", "gdb is a debugger."},
+      // A small letter before capitals in the same word (it came back
+      // "IOS", "ACC").
+      {"It builds for iOS with Clang.", "It builds for iOS with Clang."},
+      {"Using HP's ANSI C++ compiler (aCC) works.", "Using HP's ANSI C++ compiler (aCC) works."},
+      // The part before a slash: the capitals of the token are not its own
+      // (it came back "Gdb/NEWS").
+      {"A summary of new features is in the file gdb/NEWS.",
+       "A summary of new features is in the file gdb/NEWS."},
+      // Capitals typed on common words.
+      {"The Dog chased the Cat.", "The Dog chased the Cat."},
+      {"See the document entitled NON-UNIX-USE for details.",
+       "See the document entitled NON-UNIX-USE for details."},
+  };
+  EXPECT_EQ(Generated(kLines), Expected(kLines));
+}
+
+TEST(QacoreTypedText, SpellingAsTyped) {
+  const TypedLine kLines[] = {
+      // British spellings that the changes buffer respells for the lookup
+      // (they came back "neighbor", "color", "favorite", "behavior", ...).
+      {"He is my neighbour.", "He is my neighbour."},
+      {"The colour is red and the colours are bright.", "The colour is red and the colours are bright."},
+      {"My favourite behaviour is in the harbour.", "My favourite behaviour is in the harbour."},
+      {"Flavours and honours are fine.", "Flavours and honours are fine."},
+      {"Labour and rumours travel fast.", "Labour and rumours travel fast."},
+      {"It was a colourful and flavourful dish.", "It was a colourful and flavourful dish."},
+      {"They coloured it and the neighbouring towns watched.",
+       "They coloured it and the neighbouring towns watched."},
+      // Typed with a capital, which the buffer's keys do not match.
+      {"Colour matters, and COLOUR too.", "Colour matters, and COLOUR too."},
+      // Words that the lexicon holds only as typed: respelt, no dictionary
+      // holds them, and the untranslated word is written as typed.
+      {"The labourite painted a watercoloured card.", "The labourite painted a watercoloured card."},
+      // Words split at a prefix: "misspelled" came back "misspelt",
+      // "unfavourable" "unfavorable", "Sublicensing" "Sublicense".
+      {"The word is misspelled.", "The word is misspelled."},
+      {"The offer is unfavourable.", "The offer is unfavourable."},
+      {"Sublicensing is not allowed.", "Sublicensing is not allowed."},
+  };
+  EXPECT_EQ(Generated(kLines), Expected(kLines));
+}
+
+TEST(QacoreTypedText, ArticlesAsTyped) {
+  const TypedLine kLines[] = {
+      // Before an acronym or a word that no dictionary holds, written
+      // unchanged (they came back "a LGPL", "a MMC", "an USB", "a NDA").
+      {"We read an LGPL text.", "We read an LGPL text."},
+      {"It has an MMC card.", "It has an MMC card."},
+      {"It has a USB port.", "It has a USB port."},
+      {"I waited for a XYZ report and an NDA.", "I waited for a XYZ report and an NDA."},
+      {"He wrote an \"SQL\" query.", "He wrote an \"SQL\" query."},
+      // "A" that is no article, before a preposition (it came back "An").
+      {"See Exhibit A in the file.", "See Exhibit A in the file."},
+      // A row read the next word as a plural and wrote "the".
+      {"Where can I get a Windows DLL version?", "Where can I get a Windows DLL version?"},
+  };
+  EXPECT_EQ(Generated(kLines), Expected(kLines));
+}
+
+}  // namespace
