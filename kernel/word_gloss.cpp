@@ -54,8 +54,7 @@ bool TypedLetters(const in_word* w, CFindBuffer* changes, char* out, size_t size
   std::memcpy(now + prefix_len, w->text, text_len);
   const size_t now_len = prefix_len + text_len;
   now[now_len] = '\0';
-  // A merged group's capitals are its words' (the output reads them there).
-  if (now_len == 0 || std::strchr(now, ' ') != nullptr) return false;
+  if (now_len == 0) return false;
   // The finder may have split the typed word at a hyphen or slash: this
   // record holds the part before it, in the letters typed or respelt.
   auto separator_at = [&](size_t i) { return i < typed_len && (w->typed[i] == '-' || w->typed[i] == '/'); };

@@ -31,9 +31,10 @@ bool TypedAsInflectedForm(const in_word* w);
 // word in other capitals (the lookup, the article reading and the rows set
 // the case of its first letter), or the word that the changes buffer
 // respelt for the lookup. The first part of a word split at a hyphen or a
-// slash is that part of the typed word. False, and out untouched, when the
-// record holds no typed word, or its prefix and text are no longer it (a
-// merged group, a contraction's part, a word the rules replaced).
+// slash is that part of the typed word; a group of words merged into one
+// record holds the words typed, joined by blanks. False, and out untouched,
+// when the record holds no typed word, or its prefix and text are no longer
+// it (a contraction's part, a word the rules replaced).
 bool TypedLetters(const in_word* w, CFindBuffer* changes, char* out, size_t size);
 
 }  // namespace qx

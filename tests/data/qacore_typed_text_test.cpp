@@ -79,6 +79,8 @@ TEST(QacoreTypedText, SpellingAsTyped) {
       {"It was a colourful and flavourful dish.", "It was a colourful and flavourful dish."},
       {"They coloured it and the neighbouring towns watched.",
        "They coloured it and the neighbouring towns watched."},
+      // A word of a combination that the lexicon holds ("colour bar").
+      {"The colour bar and colour blindness.", "The colour bar and colour blindness."},
       // Typed with a capital, which the buffer's keys do not match.
       {"Colour matters, and COLOUR too.", "Colour matters, and COLOUR too."},
       // Words that the lexicon holds only as typed: respelt, no dictionary
@@ -104,6 +106,11 @@ TEST(QacoreTypedText, ArticlesAsTyped) {
       {"He wrote an \"SQL\" query.", "He wrote an \"SQL\" query."},
       // "A" that is no article, before a preposition (it came back "An").
       {"See Exhibit A in the file.", "See Exhibit A in the file."},
+      // A name that no dictionary holds, split into a prefix and an
+      // article ("Un" and "a": it came back "Unan" before a vowel, "una"
+      // before a consonant).
+      {"We saw Una Unamuno.", "We saw Una Unamuno."},
+      {"We met Una yesterday.", "We met Una yesterday."},
       // A row read the next word as a plural and wrote "the".
       {"Where can I get a Windows DLL version?", "Where can I get a Windows DLL version?"},
   };

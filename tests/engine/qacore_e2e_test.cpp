@@ -797,11 +797,12 @@ TEST_F(QacoreRun, AMergedCombinationKeepsTheCapitalsOfEachWord) {
       "An atom bomb and Great Britain. Great Britain and an atom bomb. Great britain and great Britain.\n");
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err, "");
-  // A name written small gets the capital of the name, as a single word
-  // does ("london" gives "London").
+  // The lexicon glosses each word with itself: English output writes the
+  // capitals typed, and a name typed small stays small, as a single word
+  // does ("linux").
   EXPECT_EQ(
       run.out,
-      "An atom bomb and Great Britain. Great Britain and an atom bomb. Great britain and Great Britain.\n");
+      "An atom bomb and Great Britain. Great Britain and an atom bomb. Great britain and great Britain.\n");
 }
 
 TEST_F(QacoreRun, WithoutAPrefixFileStartUpFailsWithNoMemory) {

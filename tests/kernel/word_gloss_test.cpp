@@ -37,8 +37,12 @@ constexpr TypedCase kCases[] = {
     {"neighbours'", "", "Neighbors'", "neighbours'"},
     {"colour-blind", "", "color", "colour"},
     {"discoloured", "dis", "colored", "discoloured"},
-    // No longer the word typed: a merged group, a contraction's verb, a
-    // word the rows replaced, a spelling no change makes.
+    // A group of words merged into one record.
+    {"new york", "", "New york", "new york"},
+    {"colour bar", "", "color bar", "colour bar"},
+    // No longer the word typed: a group with a word that was not typed, a
+    // contraction's verb, a word the rows replaced, a spelling no change
+    // makes.
     {"very", "", "very much", nullptr},
     {"don't", "", "do", nullptr},
     {"dog's", "", "dog", nullptr},

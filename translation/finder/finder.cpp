@@ -251,6 +251,15 @@ void CFinder::MergeInto(in_word* w, in_word* before, in_word* end, in_word** key
       w->text[n] = '\0';
       qx::CopyText(w->text + n, kText - n, r->text);
     }
+    // The words typed are joined alike; a word that was not typed leaves
+    // the group none.
+    const size_t typed = strnlen(w->typed, kText);
+    if (typed == 0 || r->typed[0] == '\0' || typed + 1 >= kText) {
+      w->typed[0] = '\0';
+    } else {
+      w->typed[typed] = ' ';
+      qx::CopyText(w->typed + typed + 1, kText - typed - 1, r->typed);
+    }
     w->len = static_cast<int16_t>(r->pos - w->pos + r->len);
     UnlinkAfter(before, r);
     if (key_word != nullptr && *key_word == r) *key_word = nullptr;

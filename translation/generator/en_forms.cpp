@@ -401,6 +401,15 @@ class EnInflection {
   // The word is then tagged ' ', which no rebuild follows, so it stays in
   // the sentence.
   void Article() {
+    // An article found behind a prefix split off a word that no dictionary
+    // holds ("Una": "Un" and "a") is no typed article: the word is written
+    // as typed.
+    if (w_->prefix[0] != '\0' && PrefixWrittenAsTyped(w_) && IsEnglishArticle(t_.t)) {
+      SetTyped();
+      w_->gen_flags |= kWrittenAsTyped;
+      w_->tag = ' ';
+      return;
+    }
     in_word* next = NextWrittenWord(w_);
     // English output keeps a typed "a" or "an" before a word written as
     // typed, also where a row read the word as a plural and wrote "the"
