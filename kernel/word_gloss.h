@@ -4,7 +4,8 @@
 // ("dogs*n[..]Ndog\dog\", "kept*E[..]#kept/Vkeep\keep\"); a dictionary
 // that translates into other words does not. English output writes such a
 // word as it was typed, and the rows that make a verb agree read its
-// subject as English does, only for words that pass this test.
+// subject as English does, only for words that pass this test; it writes
+// them in the letters typed (TypedLetters).
 #pragma once
 
 #include <cstddef>
