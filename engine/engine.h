@@ -281,6 +281,9 @@ class CEngine : public CKernelEngine {
   short LoadProject(const char* name);
   short ReloadProject();
   short ReadProjectFile(const char* name);
+  // The error number of the last project file that could not be opened or
+  // read (status 195), else 0.
+  int project_error = 0;
   // The checks and the effect of ReadProjectFile on the bytes of a file.
   short ReadProjectData(const uint8_t* data, size_t size, const char* name);
   void ApplyProject(const PROJECT_CONTENTS& project);
