@@ -68,6 +68,14 @@ bool PerfectAfterApostropheS(const in_word* w) {
   return TagIn(Next(w), "TRMSsOIHNnZz") || TakesNoObject(w);
 }
 
+// A participle: a past form (tense 1), or a verb whose participle is its
+// base form ('u' come, 'e' put); any other word in its base form ("It's
+// part of it") is none.
+bool Participle(const in_word* w) {
+  const auto base_participle = [](unsigned char letter) { return letter == 'u' || letter == 'e'; };
+  return w->tense == 1 || (w->tense == 0 && (base_participle(w->tag) || base_participle(w->egram_code)));
+}
+
 // "'s" and "'d" before their verb: has or is, had or would. A participle
 // reads as a perfect right after the "'s", or after "been" ("It's been
 // done", and the -ing form in "It's been raining").
@@ -75,7 +83,7 @@ ActionResult HasOrIsHadOrWould(RuleMatch& m) {
   MatchRoles r(m);
   const bool after_been = TextIs(r.F1, "been");
   if (Contracted(r.F, 's') && (r.L->tense == 1 || r.L->tense == 0) &&
-      (after_been || (r.F1 == r.L && PerfectAfterApostropheS(r.L)))) {
+      (after_been || (r.F1 == r.L && Participle(r.L) && PerfectAfterApostropheS(r.L)))) {
     SetFlag(r.F, fl::kReadingA);
     SetFlag(r.F1, fl::kReadingA);
   }
@@ -110,11 +118,23 @@ ActionResult HasReading(RuleMatch& m) {
   return ToEnd(m);
 }
 
+// "'s" before a participle after adverbs or "not" ("It's not been done",
+// "He's never seen it"): has where the participle reads as a perfect. "'d"
+// there before a base verb is would, as right before it ("You'd never
+// know", "I'd rather go"), except in "had better" and "had best".
 ActionResult HasBeforeParticiple(RuleMatch& m) {
   MatchRoles r(m);
   if (Contracted(r.F, 's') && (TextIs(r.L, "been") || (r.L->tense == 1 && PerfectAfterApostropheS(r.L)))) {
     SetFlag(r.F, fl::kReadingA);
     SetFlag(r.F1, fl::kReadingA);
+  }
+  if (Contracted(r.F, 'd') && r.L->tense == 0 && TagIn(r.L, "V")) {
+    bool had = false;
+    for (int k = r.s + 1; k < r.e; ++k) had |= TextIn(r.W(k), {"better", "best"});
+    if (!had) {
+      SetFlag(r.F, fl::kReadingB);
+      SetFlag(r.F1, fl::kReadingB);
+    }
   }
   r.RebuildLast();
   return ToEnd(m);
@@ -354,7 +374,7 @@ constexpr ActionRow kRows[] = {
     Row(12, "plural", Plural),
     Row(14, "has or is, had or would", HasOrIsHadOrWould),
     Row(16, "has reading", HasReading),
-    Row(21, "has before a participle", HasBeforeParticiple),
+    Row(21, "has before a participle, would before a verb", HasBeforeParticiple),
     Row(101, "plural pair", PluralPair),
     Row(112, "plural after among", PluralAfterAmong),
     Row(113, "number of you", NumberOfYou),

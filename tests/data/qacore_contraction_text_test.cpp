@@ -49,7 +49,8 @@ TEST(QacoreContractionText, EachContractionIsWrittenOutAsTheWordsAfterItRead) {
       {"I'd like a cup of tea.", "I would like a cup of tea."},
       {"I'd gone home before the rain.", "I had gone home before the rain."},
       {"They'd like tea, but we'd been there.", "They would like tea, but we had been there."},
-      {"You'd better go.", "You had better go."},
+      {"You'd better go, you'd never know.", "You had better go, you would never know."},
+      {"I'd rather stay.", "I would rather stay."},
       // A participle read as passive or adjective.
       {"It's recommended to use it.", "It is recommended to use it."},
       {"It's based on the book.", "It is based on the book."},
@@ -68,6 +69,7 @@ TEST(QacoreContractionText, EachContractionIsWrittenOutAsTheWordsAfterItRead) {
       // An -ing form, an adjective, a noun group.
       {"He's going home.", "He is going home."},
       {"She's nice.", "She is nice."},
+      {"Since it's part of zlib, it works.", "Since it is part of zlib, it works."},
       {"That's John's book.", "That is John's book."},
   };
   EXPECT_EQ(Generated(kLines), Expected(kLines));

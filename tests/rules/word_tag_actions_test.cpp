@@ -67,6 +67,7 @@ const ActionCase kCases[] = {
     {14, "it's/R recommended/V,t1 to/B", 1, S, "1.f20=0"},
     {14, "it's/R been/X raining/Z", 1, S, "1.f20=1 1.f21=0 3.tag=Z"},
     {14, "IT'S/R BEEN/X DONE/V,t1", 1, S, "1.f20=1"},
+    {14, "it's/R part/Z of/P", 1, S, "1.f20=0"},  // a base form is no participle
     {14, "he's/R going/Z", 1, S, "1.f20=0 1.f21=1 2.f21=1 2.tag=G"},
     {14, "I'd/R go/Z", 1, S, "1.f21=1 2.f21=1 2.tag=V 1.f20=0"},
     {14, "I'D/R LIKE/V", 1, S, "1.f21=1"},
@@ -86,6 +87,8 @@ const ActionCase kCases[] = {
     {21, "that's/J not/K allowed/V,t1", 1, S, "1.f20=0"},
     {21, "who's/Q done/V,t1 this/S", 1, S, "1.f20=1"},
     {21, "what's/Q become/V,t1", 1, S, "1.f20=1"},
+    {21, "you'd/R never/D know/V", 1, S, "1.f21=1 1.f20=0"},
+    {21, "you'd/R better/D go/V", 1, S, "1.f21=0"},
     {22, "child/N,xold -/- like/A", 1, S, "1.m=f 1.case=2 1.x=like_old s=3"},
     {23, "half/A the/T cake/N,xbig", 1, S, "3.h=1 3.case=2 3.x=halfbig s=3"},
     {24, "sugar/N -/- free/Z", 1, S, "3.tag=A 1.T=1 1.m=f 1.case=2"},
