@@ -58,9 +58,19 @@ const ActionCase kCases[] = {
     {10, "the/T more/A ,/, the/T better/A", 1, S, "1.tag=T 2.tag=A"},
     {11, "time/Z flies/u,rN", 0, S, "1.tag=V 2.tag=N s=3"},
     {12, "red/A cars/N", 1, S, "2.n=1 s=2"},
-    {14, "he's/R gone/V,t1", 1, S, "1.f20=1 2.f20=1 1.f21=0"},
-    {14, "he's/R going/Z", 1, S, "1.f20=1 1.f21=1 2.f21=1 2.tag=G"},
+    // "'s" before a participle is has where the participle reads as a
+    // perfect: before its object, of a verb that takes no object, after
+    // "been"; before any other participle (passive or adjective) it is is.
+    {14, "he's/R taken/V,t1 it/R", 1, S, "1.f20=1 2.f20=1 1.f21=0"},
+    {14, "it's/R come/u", 1, S, "1.f20=1 2.f20=1"},  // a participle that is its base
+    {14, "it's/R done/V,t1", 1, S, "1.f20=0 1.f21=0"},
+    {14, "it's/R recommended/V,t1 to/B", 1, S, "1.f20=0"},
+    {14, "it's/R been/X raining/Z", 1, S, "1.f20=1 1.f21=0 3.tag=Z"},
+    {14, "IT'S/R BEEN/X DONE/V,t1", 1, S, "1.f20=1"},
+    {14, "it's/R part/Z of/P", 1, S, "1.f20=0"},  // a base form is no participle
+    {14, "he's/R going/Z", 1, S, "1.f20=0 1.f21=1 2.f21=1 2.tag=G"},
     {14, "I'd/R go/Z", 1, S, "1.f21=1 2.f21=1 2.tag=V 1.f20=0"},
+    {14, "I'D/R LIKE/V", 1, S, "1.f21=1"},
     {15, "speak/V fluent/A,s20,s19,E8.10", 1, S, "2.tag=D s=2"},
     {15, "speak/V fluent/A,s20,E8.10", 1, S, "2.tag=A"},
     {16, "has/V cars/N", 1, S, "2.f20=1 s=2"},
@@ -74,6 +84,11 @@ const ActionCase kCases[] = {
     {19, "time/Z in/P the/T", 0, S, "1.tag=V s=3"},
     {19, "time/Z,n1 in/P the/T", 0, S, "1.tag=Z"},
     {21, "he's/R been/X", 1, S, "1.f20=1 2.f20=1"},
+    {21, "that's/J not/K allowed/V,t1", 1, S, "1.f20=0"},
+    {21, "who's/Q done/V,t1 this/S", 1, S, "1.f20=1"},
+    {21, "what's/Q become/V,t1", 1, S, "1.f20=1"},
+    {21, "you'd/R never/D know/V", 1, S, "1.f21=1 1.f20=0"},
+    {21, "you'd/R better/D go/V", 1, S, "1.f21=0"},
     {22, "child/N,xold -/- like/A", 1, S, "1.m=f 1.case=2 1.x=like_old s=3"},
     {23, "half/A the/T cake/N,xbig", 1, S, "3.h=1 3.case=2 3.x=halfbig s=3"},
     {24, "sugar/N -/- free/Z", 1, S, "3.tag=A 1.T=1 1.m=f 1.case=2"},

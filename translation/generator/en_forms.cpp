@@ -137,6 +137,23 @@ bool LacksTypedPossessive(const in_word* w, const char* form) {
   return WordSplitOff(w) == nullptr;
 }
 
+// The token of a contraction that the rules expanded ("let's", "it's",
+// "won't"): the word they split off follows it. None for a noun's "'s",
+// which has a form check of its own.
+bool IsExpandedContraction(const in_word* w) {
+  const in_word* split = WordSplitOff(w);
+  return split != nullptr && split->tran[0] != '\'' && std::strchr(w->text, '\'') != nullptr;
+}
+
+// Whether the translation of such a token is the part of the typed token
+// before its apostrophe (or before "n't"), as the English lexicon has it; a
+// dictionary whose translation of the token is another word keeps the forms
+// its tag gives.
+bool KeepsTypedPart(const in_word* w) {
+  const std::size_t n = std::strlen(w->tran);
+  return n > 0 && n < strnlen(w->text, sizeof w->text) && stroemnicmp(w->tran, w->text, n) == 0;
+}
+
 bool IsIndefiniteArticle(const char* text) {
   return SameIgnoringCase(text, "a") || SameIgnoringCase(text, "an");
 }
@@ -221,7 +238,20 @@ class EnInflection {
 
   void Run() {
     HoldTail();
-    switch (w_->tag) {
+    // The token of an expanded contraction writes the part before its
+    // apostrophe as it stands: a pronoun, a question word, an auxiliary or
+    // the "let" of a suggestion takes no ending ("Let's go" is "Let us go",
+    // not "Lets us go"). Typed in capitals, it passes them on to the word
+    // the rules split off ("IT'S" is "IT IS").
+    const bool contraction = IsExpandedContraction(w_);
+    if (contraction && qx::text::TypedInCapitals(TypedText(w_))) {
+      in_word* split = WordSplitOff(w_);
+      qx::CopyText(split->tran_buf, split->tran);
+      stroemupr(split->tran_buf);
+      split->tran = split->tran_buf;
+    }
+    const bool uninflected = contraction && KeepsTypedPart(w_) && w_->tag != 'R';
+    switch (uninflected ? '\0' : w_->tag) {
       case 'R':
         Pronoun();
         break;
