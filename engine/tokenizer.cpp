@@ -380,7 +380,8 @@ inline bool CEngine::QueueToken(TokenRun& run, const TokenSpan& token, short off
   const TokenSpan word{rest.p, keep};
   TokenSpan trailing{rest.p + keep, rest.n - keep};
   const short word_pos = static_cast<short>(offset + lead);
-  if (!QueueWordPart(run, word, trailing, word_pos, ends_line)) return false;
+  // A word split at the line end has the dash as the token's last character.
+  if (!QueueWordPart(run, word, trailing, word_pos, ends_line && set_aside == '\0')) return false;
 
   // Trailing punctuation as delimiters. A '.' after a letter already
   // belongs to the word.
@@ -400,9 +401,12 @@ inline bool CEngine::QueueToken(TokenRun& run, const TokenSpan& token, short off
 // until the next line's first word, and a held word that is split again
 // keeps growing; the dash stays when the joined word is not in the
 // dictionary. A dash taken into the held word leaves the trailing part.
+// Only a dash that ends the token splits a word: one with a quote or a
+// bracket after it ("`land-on-`") ends a word that was typed whole, and
+// held, it would lose its place before what closes it.
 inline bool CEngine::QueueWordPart(TokenRun& run, const TokenSpan& word, TokenSpan& trailing, short word_pos,
                                    bool ends_line) {
-  if (word.n > 0 && trailing.n > 0 && IsSourceDash(trailing[0]) && ends_line) {
+  if (word.n > 0 && trailing.n == 1 && IsSourceDash(trailing[0]) && ends_line) {
     if (!run.carry_pending) run.carry_pos = word_pos;
     run.carry.append(word.p, word.n);
     run.carry += trailing.p[0];

@@ -146,6 +146,10 @@ TEST_F(Tokenizer, AWordSplitAtALineEndIsJoined) {
   EXPECT_EQ(Tokens("the end-\n"), (Records{"?the", "?end-"}));
   // Inside a line the dash is a plain separator.
   EXPECT_EQ(Tokens("fine- ly"), (Records{"?fine", "D--", "?ly"}));
+  // A dash with a closing quote or bracket after it ends a word typed
+  // whole: nothing is held, and the quote stays after the word.
+  EXPECT_EQ(Tokens("the `fine-`\nlabel"), (Records{"?the", "D'`_", "?fine", "D--", "D'`", "?label"}));
+  EXPECT_EQ(Tokens("(fine-)\nly"), (Records{"D((_", "?fine", "D--", "D))", "?ly"}));
 }
 
 TEST_F(Tokenizer, UmlautSpellingsAndTheChangesBuffer) {
