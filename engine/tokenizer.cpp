@@ -417,12 +417,24 @@ inline bool CEngine::QueueWordPart(TokenRun& run, const TokenSpan& word, TokenSp
   if (run.carry_pending) {
     std::string joined = run.carry;
     joined.append(word.p, word.n);
-    bool found = false;
-    if (dic_system != nullptr) {
+    // The lexicon's headwords are in small letters.
+    auto in_lexicon = [this](std::string text) {
+      if (dic_system == nullptr || text.empty()) return false;
+      SourceStrLwr(text.data());
       dic_system->search_c = DIC_CURSOR{};
-      found = dic_find(dic_system, &dic_system->kind_c, joined.c_str(), 0) != nullptr;
+      return dic_find(dic_system, &dic_system->kind_c, text.c_str(), 0) != nullptr;
+    };
+    // The dash goes when the word joined with it is not a headword, unless
+    // the word joined without it is none either while the next line's part
+    // is a word of its own: then the dash joined two words ("system-" and
+    // "wide"), it did not split one ("fine-" and "ly").
+    const size_t dash = run.carry.size() - 1;
+    if (!in_lexicon(joined)) {
+      std::string without = joined;
+      without.erase(dash, 1);
+      const bool keeps_dash = word.n > 0 && !in_lexicon(without) && in_lexicon(std::string(word.p, word.n));
+      if (!keeps_dash) joined = std::move(without);
     }
-    if (!found) joined.erase(run.carry.size() - 1, 1);
     run.carry.clear();
     run.carry_pending = false;
     return CreateWord(run.queue, joined.data(), &run.words, run.carry_pos) != nullptr;
