@@ -107,15 +107,16 @@ std::string ModelText(const char* text) {
   return shown;
 }
 
-// A delimiter's character as its spacing asks; a marked delimiter puts a
-// blank before the word after it.
+// A delimiter's text as its spacing asks; a marked delimiter puts a
+// blank before the word after it. The text is one character but for the
+// "--" that the lookup splits a word at, which is written whole.
 void AddDelimiter(Appender& output, const in_word* r, in_word* next) {
-  const char c = r->text[0];
+  const std::string text(r->text, strnlen(r->text, sizeof r->text));
   if (r->spacing == ' ') {
     output.Add(' ');
-    output.Add(c);
-  } else if (r->spacing != '*' && r->spacing != '^' && r->spacing != '|' && c != '\0') {
-    output.Add(c);
+    output.Add(text.c_str());
+  } else if (r->spacing != '*' && r->spacing != '^' && r->spacing != '|') {
+    output.Add(text.c_str());
   }
   if (r->mark != 0 && next != nullptr && next->kind == 'W') next->spacing = ' ';
 }
@@ -275,9 +276,18 @@ void CEngine::AssembleOutput(QUE_HEAD* queue, char* out, short mode, size_t size
         settings->run_counters.unknown_words = qx::CountedUp(settings->run_counters.unknown_words, 1);
         unknown_flag = 1;
       }
-      if (alternatives_shown && (r->alts != nullptr || r->alt_text != nullptr)) {
+      const bool shows_alternatives = alternatives_shown && (r->alts != nullptr || r->alt_text != nullptr);
+      if (shows_alternatives) {
         unknown_flag = 1;
         AddAlternatives(output, r, tran, s);
+      }
+      // A word attached to the delimiter before it ("binary-only") that
+      // writes nothing, its text moved in front of the next word, passes the
+      // attachment on: "binary-only version" is not written "binary- only
+      // version".
+      if (r->spacing == ' ' && !untranslated && tran[0] == '\0' && !shows_alternatives &&
+          r->post_out[0] == '\0' && next != nullptr && next->kind == 'W') {
+        next->spacing = ' ';
       }
     }
     if (r->post_out[0] != '\0') {

@@ -1,5 +1,7 @@
 // Rows of the phrase rules, in the order they are tried. Bytes from 0x80 up are tag
 // letters of the internal code page or letters of the dictionaries.
+// English output keeps every word and every typed hyphen: where a row's
+// blank deleted one that English writes, the row keeps it ('@').
 #include "rules/tables/sentence_tables.h"
 
 const PATTERN_RULE g_phrase_rules[359] = {
@@ -207,7 +209,7 @@ const PATTERN_RULE g_phrase_rules[359] = {
     /* 201 */ {"([Ee])", nullptr, 47},
     /* 202 */ {"NH,H", "@@;", 0},
     /* 203 */ {"~BZ{", nullptr, 73},
-    /* 204 */ {"-T", "@ ", 0},
+    /* 204 */ {"-T", "@@", 0},
     /* 205 */ {"T#_", "@@w", 0},
     /* 206 */ {"UVZ", "@@N", 0},
     /* 207 */ {"O[TRBVXY\242Jj:;*]", nullptr, 49},

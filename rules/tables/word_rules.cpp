@@ -1,5 +1,7 @@
 // Rows of the word rules, in the order they are tried. Bytes from 0x80 up are tag
 // letters of the internal code page or letters of the dictionaries.
+// English output keeps every word and every typed hyphen: where a row's
+// blank deleted one that English writes, the row keeps it ('@').
 #include "rules/tables/sentence_tables.h"
 
 const PATTERN_RULE g_word_rules[672] = {
@@ -322,17 +324,17 @@ const PATTERN_RULE g_word_rules[672] = {
     /* 315 */ {"x<C,KkdD'\">`be`G", " $ V", 115},
     /* 316 */ {"x<KDd>Y<dDK>E", nullptr, 116},
     /* 317 */ {"X<KDd>_<dDK>E", " $ $V", 117},
-    /* 318 */ {"-B-", "@  ", 0},
-    /* 319 */ {"-B[HI]", "& ", 0},
+    /* 318 */ {"-B-", "@@@", 0},
+    /* 319 */ {"-B[HI]", "&@", 0},
     /* 320 */ {"Z,N,", "N&", 0},
-    /* 321 */ {"A-A-N", "@ A ", 0},
-    /* 322 */ {"I-[ZNA]", "A A", 0},
+    /* 321 */ {"A-A-N", "@@A@", 0},
+    /* 322 */ {"I-[ZNA]", "A@A", 0},
     /* 323 */ {",c", ";;", 0},
     /* 324 */ {",x", nullptr, 64},
     /* 325 */ {"\247ZZ", "@VN", 0},
     /* 326 */ {"\247Z", "@V", 0},
     /* 327 */ {"[x*]\247", "@D", 0},
-    /* 328 */ {"-\247-", " & ", 0},
+    /* 328 */ {"-\247-", "@&@", 0},
     /* 329 */ {"E,A", "A&", 0},
     /* 330 */ {"d[aD]", "D", 0},
     /* 331 */ {"Au", "@N", 0},
@@ -523,7 +525,7 @@ const PATTERN_RULE g_word_rules[672] = {
     /* 515 */ {"[HIA][AV]", nullptr, 40},
     /* 516 */ {"y<D>EN", "@$A", 0},
     /* 517 */ {"[,XP]Z[,C]A", nullptr, 27},
-    /* 518 */ {"[DA]-E", "D A", 0},
+    /* 518 */ {"[DA]-E", "D@A", 0},
     /* 519 */ {"N-E", "@@A", 0},
     /* 520 */ {"[dEA]-[NZG]", "A-N", 0},
     /* 521 */ {"(EG)", "@@N", 0},

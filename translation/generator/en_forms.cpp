@@ -183,8 +183,9 @@ bool CEnGener::WritesAsTyped(const in_word* w) {
     return false;
   // A verb the agreement rows marked takes the form its subject asks for.
   if ((w->gen_flags & (kAgreesSingular | kAgreesPlural)) != 0) return false;
-  // A word whose prefix the finder split off is written from its parts.
-  if (w->status < 2 || std::strchr("T' ", w->tag) != nullptr || w->prefix[0] != '\0') return false;
+  // A word whose prefix the finder split off passes as its text does: the
+  // prefix is written as typed in front of it ("Sublicensing").
+  if (w->status < 2 || std::strchr("T' ", w->tag) != nullptr) return false;
   if (!qx::GlossesTypedWord(w)) return false;
   // A contraction in "'s" ("it's", "that's") that the rules expanded is
   // written as the words they made of it, not as typed.
@@ -290,6 +291,7 @@ class EnInflection {
       if (std::strchr(w_->text, ' ') != nullptr) held_ = false;
       w_->gen_flags |= kWrittenAsTyped;
       DropSplitPossessive();
+      WritePrefixAsTyped();
     } else if (LacksTypedPossessive(w_, t_.t)) {
       t_.Append("'s");
     }
@@ -308,6 +310,17 @@ class EnInflection {
       *blank = '\0';
       held_ = true;
     }
+  }
+
+  // The prefix the finder split off the typed word ends the text written in
+  // front of it (the rows may have put other words before it); English
+  // writes the prefix as it was typed ("Sub", "SEMI-"), not the prefix
+  // list's text for it.
+  void WritePrefixAsTyped() {
+    const size_t n = strnlen(w_->prefix, sizeof w_->prefix);
+    const size_t m = strnlen(w_->prefix_tran, sizeof w_->prefix_tran);
+    if (n == 0 || n > m || stroemnicmp(w_->prefix_tran + m - n, w_->prefix, n) != 0) return;
+    std::memcpy(w_->prefix_tran + m - n, w_->prefix, n);
   }
 
   // The rules split a typed "'s" off its noun into a word of its own; the
