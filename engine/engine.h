@@ -86,7 +86,9 @@ class CEngine : public CKernelEngine {
   // counted and logged as ReadConsole does with every line, but handed back
   // in out (at most size - 1 bytes) instead of to the line handler. The rest
   // of a longer line is read (and logged) too, so it never reaches the next
-  // question. Returns false at end of input.
+  // question. The reply is the line after the whole line that asked: the
+  // rest of that line, when it goes on past the piece being answered, is
+  // read first and held for ReadConsole. Returns false at end of input.
   bool ReadReplyLine(char* out, size_t size);
   short OpenOutputFile(const char* path);
   short OpenInputFile(const char* path);
