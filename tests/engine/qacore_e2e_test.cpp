@@ -111,15 +111,16 @@ TEST_F(QacoreRun, InputLogGrowsByTheRawConsoleLines) {
 TEST_F(QacoreRun, AConsoleLineLongerThanTheMaximumArrivesInPieces) {
   qxtest::RunResult run = Run({"-LS100"}, std::string(250, 'x') + "\n");
   EXPECT_EQ(run.status, 0);
-  // Reads of at most 100 characters: 100, 100, then 50 and the line feed.
+  // Reads of at most 100 bytes, one of them kept for the line end: 99, 99,
+  // then 52 and the line feed.
   EXPECT_EQ(run.out, Banner("CON CON") + Statistics(3, 251));
   EXPECT_EQ(qxtest::ReadFile(dir_ / "input.txt"), std::string(250, 'x') + "\n");
 }
 
 // Piped lines end at a CR alone or a CR LF as at a line feed: the same
 // lines, answers, statistics and input log. The console reads at most 2,048
-// bytes at a time (100 with -LS100), so a line one byte shorter puts its CR
-// last in a read and its LF first in the next.
+// bytes at a time with the line end (100 with -LS100), so a line that fills a
+// read puts its CR last in it and its LF first in the next.
 TEST_F(QacoreRun, PipedLinesEndAtCrCrLfAndLfAlike) {
   struct Case {
     std::vector<std::string> args;
