@@ -43,8 +43,11 @@ void MoveIntoPrefix(in_word* from, in_word* to) {
   const std::string moved = qx::GlossesTypedWord(from)
                                 ? std::string(from->text, strnlen(from->text, sizeof from->text))
                                 : FirstReading(from);
+  // A word without a reading to move (one written from its typed text, in
+  // its place) adds no blank.
   kit::PrependPrefixTran(
-      to, std::string(from->prefix_tran, strnlen(from->prefix_tran, sizeof from->prefix_tran)) + moved + ' ');
+      to, std::string(from->prefix_tran, strnlen(from->prefix_tran, sizeof from->prefix_tran)) +
+              (moved.empty() ? "" : moved + ' '));
   from->prefix_tran[0] = '\0';
   SetTran(from, "");
 }
