@@ -128,7 +128,8 @@ TEST(QacoreGeneratedWords, TheWordsStayInTheOrderTyped) {
       // The words of a noun group.
       {"Does zlib work on a big-endian or little-endian architecture?",
        "Does zlib work on a big-endian or little-endian architecture?"},
-      {"You need to install the glibc static-devel package.", "You need to install the glibc static-devel package."},
+      {"You need to install the glibc static-devel package.",
+       "You need to install the glibc static-devel package."},
       {"Lines of this type do not influence the effect of r or R lines.",
        "Lines of this type do not influence the effect of r or R lines."},
       {"It is section 7 additional terms to the whole of the work.",
