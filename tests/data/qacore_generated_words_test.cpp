@@ -81,6 +81,10 @@ TEST(QacoreGeneratedWords, AWordMovedInFrontOfAWordWrittenAsTypedStays) {
       {"Occasionally Valgrind stack traces get the wrong name.",
        "Occasionally Valgrind stack traces get the wrong name."},
       {"Then Valgrind will keep the debuginfo.", "Then Valgrind will keep the debuginfo."},
+      // Such a word itself, one no dictionary holds, stays in its place
+      // whole, with the prefix split off it, and adds no blank.
+      {"The unwieldily unstable tower fell.", "The unwieldily unstable tower fell."},
+      {"It was hardily done.", "It was hardily done."},
   };
   EXPECT_EQ(Generated(kLines), Expected(kLines));
 }
