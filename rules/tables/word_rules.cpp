@@ -1,7 +1,8 @@
 // Rows of the word rules, in the order they are tried. Bytes from 0x80 up are tag
 // letters of the internal code page or letters of the dictionaries.
-// English output keeps every word and every typed hyphen: where a row's
-// blank deleted one that English writes, the row keeps it ('@').
+// A replacement keeps ('@') a word or a typed hyphen that English writes and
+// that a blank would delete (a row written for a language that leaves the
+// word out), and tags no word an article that is none.
 #include "rules/tables/sentence_tables.h"
 
 const PATTERN_RULE g_word_rules[672] = {
@@ -46,7 +47,7 @@ const PATTERN_RULE g_word_rules[672] = {
     /* 38 */ {"$H", "I", 0},
     /* 39 */ {"[UX]<TA>[NR]Z[NRMO]", "@$@V", 0},
     /* 40 */ {"Y[HI]Z", "@@N", 0},
-    /* 41 */ {"UBX", "@ X", 0},
+    /* 41 */ {"UBX", "@@X", 0},
     /* 42 */ {"UY_", "D", 0},
     /* 43 */ {"x<DdA>[NuZ][*PNDd]", "@$V", 0},
     /* 44 */ {"YYZ", "@@N", 0},
@@ -307,10 +308,10 @@ const PATTERN_RULE g_word_rules[672] = {
     /* 298 */ {"R-N", "A", 0},
     /* 299 */ {"[NAI]-G", "N-A", 0},
     /* 300 */ {"[N\216\352I]-G", "N-\216", 0},
-    /* 301 */ {"N`from`N", "@T", 0},
+    /* 301 */ {"N`from`N", "@@", 0},
     /* 302 */ {"`one``shot`[TPA\216\352dN]", "@E", 0},
     /* 303 */ {"`to date`*", "D", 0},
-    /* 304 */ {"`by`N`side`", "T", 0},
+    /* 304 */ {"`by`N`side`", "@", 0},
     /* 305 */ {"V`smack`", "@D", 0},
     /* 306 */ {"[dA]`through`N", "@A", 0},
     /* 307 */ {"I-`tier`", "@-A", 0},
@@ -321,9 +322,9 @@ const PATTERN_RULE g_word_rules[672] = {
     /* 312 */ {"x<C,KkdD'\">Z", "@$V", 0},
     /* 313 */ {"[IHA]P`you`", nullptr, 112},
     /* 314 */ {"`you`<DdKk>X<TA>N", nullptr, 113},
-    /* 315 */ {"x<C,KkdD'\">`be`G", " $ V", 115},
+    /* 315 */ {"x<C,KkdD'\">`be`G", "@$@V", 115},
     /* 316 */ {"x<KDd>Y<dDK>E", nullptr, 116},
-    /* 317 */ {"X<KDd>_<dDK>E", " $ $V", 117},
+    /* 317 */ {"X<KDd>_<dDK>E", "@$@$V", 117},
     /* 318 */ {"-B-", "@@@", 0},
     /* 319 */ {"-B[HI]", "&@", 0},
     /* 320 */ {"Z,N,", "N&", 0},
@@ -380,7 +381,7 @@ const PATTERN_RULE g_word_rules[672] = {
     /* 371 */ {"V\204[*)]", "@D", 0},
     /* 372 */ {"T*", "#", 0},
     /* 373 */ {"x<DdKk>Z", nullptr, 79},
-    /* 374 */ {"xYBX", "  U", 0},
+    /* 374 */ {"xYBX", "@@U", 0},
     /* 375 */ {"[?#]", nullptr, 86},
     /* 376 */ {"#[:*]#", "\211\211\211", 0},
     /* 377 */ {"T#`>`", "@@w", 0},
@@ -414,7 +415,7 @@ const PATTERN_RULE g_word_rules[672] = {
     /* 405 */ {"EdZ", "@AN", 0},
     /* 406 */ {"(d[,C]", "@A", 0},
     /* 407 */ {"A,<CaD>[ANZG][,CJR*]", nullptr, 29},
-    /* 408 */ {"[aD]dT", "@A ", 0},
+    /* 408 */ {"[aD]dT", "@A@", 0},
     /* 409 */ {"\257P", "D", 0},
     /* 410 */ {"E\257", "@P", 0},
     /* 411 */ {"\257[HIOST]", "P", 0},
@@ -516,7 +517,7 @@ const PATTERN_RULE g_word_rules[672] = {
     /* 506 */ {"P`either`N", "@A", 0},
     /* 507 */ {"`neither`<$>`nor`", "k", 0},
     /* 508 */ {"*`subject``to`", "@P@", 0},
-    /* 509 */ {"[}*]`in``substance`", ". D", 0},
+    /* 509 */ {"[}*]`in``substance`", ".@D", 0},
     /* 510 */ {"*`save`G", "@P", 0},
     /* 511 */ {"X_[*APJ]", "@A", 0},
     /* 512 */ {",_", ";J", 0},

@@ -51,11 +51,13 @@ ActionResult LikeSuffix(RuleMatch& m) {
   return ToEnd(m);
 }
 
+// "half (a) X": the noun takes the genitive mark. Another language writes
+// "half" glued in front of it; English writes the typed "half" on its own,
+// so nothing goes into the noun's prefix.
 ActionResult HalfPrefix(RuleMatch& m) {
   MatchRoles r(m);
   r.L->h_flag = 1;
   r.L->case_bits = 2;
-  PrependPrefixTran(r.L, "half");
   if (TagIn(r.P, "T")) r.Rebuild();
   return ToEnd(m);
 }

@@ -90,7 +90,8 @@ const ActionCase kCases[] = {
     {21, "you'd/R never/D know/V", 1, S, "1.f21=1 1.f20=0"},
     {21, "you'd/R better/D go/V", 1, S, "1.f21=0"},
     {22, "child/N,xold -/- like/A", 1, S, "1.m=f 1.case=2 1.x=old s=3"},
-    {23, "half/A the/T cake/N,xbig", 1, S, "3.h=1 3.case=2 3.x=halfbig s=3"},
+    // "half" is written as typed, not glued in front of the noun.
+    {23, "half/A the/T cake/N,xbig", 1, S, "3.h=1 3.case=2 3.x=big s=3"},
     {24, "sugar/N -/- free/Z", 1, S, "3.tag=A 1.T=1 1.m=f 1.case=2"},
     {25, "the/T fish/Z,E6.7 in/P", 1, S, "2.tag=N s=3"},
     {26, "his/S,n1 friends/Z,n1 they/R,n1", 1, S, "1.tag=O 2.tag=Z"},
@@ -237,7 +238,8 @@ const ActionCase kCases[] = {
     {179, "car/N,P1 which/Q runs/V", 1, S, "2.r="},
     {180, "since/P five/H years/N", 1, S, "1.r=for_the_past s=3"},
     {181, "since_the_last/P five/H years/N", 1, S, "1.r=for_the_past s=3"},
-    {183, "the/T ditch/N,+sound", 1, S, "2.r=english-channel 2.E3.2=0 s=2"},
+    // "the ditch" keeps its words: only its class changes.
+    {183, "the/T ditch/N,+sound,rNditch", 1, S, "2.r=Nditch 2.E3.2=0 s=2"},
     {183, "all/H us/R", 1, S, "2.tag=N 2.E4.26=1"},
     {183, "under/P stress/N,+speech", 1, S, "2.E1.11=0"},
     {183, "the/T can/N", 1, S, "2.E4.0=1"},

@@ -23,7 +23,7 @@ TEST_F(WordTagFaultTest, PrefixTextsAreCutAtTheField) {
     int entry;
     std::string expected_start;
   } kCases[] = {
-      {23, "half/A cake/N,x" + old58, 1, 2, "half" + std::string(55, 'o')},
+      {23, "half/A cake/N,x" + old58, 1, 2, std::string(58, 'o')},
       {42, "sun/Z,x" + old58 + " -/- dried/E,E8.23,rp" + std::string(253, 'g'), 1, 1, std::string(59, 'g')},
   };
   for (const auto& c : kCases) {
@@ -48,14 +48,14 @@ TEST_F(WordTagFaultTest, TranslationWritesUseTheRecordsBuffer) {
   EXPECT_STREQ(parser_.words[2]->tran, "whose");
 
   // tran pointing into the middle of its own buffer.
-  Sentence("the/T ditch/N");
-  in_word* ditch = parser_.words[2];
-  std::memset(ditch->tran_buf, 'q', sizeof ditch->tran_buf - 1);
-  ditch->tran_buf[sizeof ditch->tran_buf - 1] = '\0';
-  ditch->tran = ditch->tran_buf + 250;
-  ASSERT_TRUE(RunCode(183, 1));
-  EXPECT_EQ(ditch->tran, ditch->tran_buf);
-  EXPECT_STREQ(ditch->tran, "english-channel");
+  Sentence("since/P five/H years/N");
+  in_word* since = parser_.words[1];
+  std::memset(since->tran_buf, 'q', sizeof since->tran_buf - 1);
+  since->tran_buf[sizeof since->tran_buf - 1] = '\0';
+  since->tran = since->tran_buf + 250;
+  ASSERT_TRUE(RunCode(180, 1));
+  EXPECT_EQ(since->tran, since->tran_buf);
+  EXPECT_STREQ(since->tran, "for the past");
 }
 
 // A translation buffer without any 'A' marks nothing, even when full.
