@@ -139,9 +139,29 @@ bool LacksTypedPossessive(const in_word* w, const char* form) {
 }
 
 // A prefix that the finder split off the typed word is written as itself
-// (the English prefix list writes "mis" for "mis"), or there is none.
+// (the English prefix list writes "un" for "un"), at the end of the text in
+// front of the word, or there is none.
 bool PrefixWrittenAsTyped(const in_word* w) {
-  return w->prefix[0] == '\0' || SameIgnoringCase(w->prefix, w->prefix_tran);
+  const size_t n = strnlen(w->prefix, sizeof w->prefix);
+  const size_t m = strnlen(w->prefix_tran, sizeof w->prefix_tran);
+  return n == 0 || (n <= m && stroemnicmp(w->prefix_tran + m - n, w->prefix, n) == 0);
+}
+
+// The token of a contraction that the rules expanded ("let's", "it's",
+// "won't"): the word they split off follows it. None for a noun's "'s",
+// which has a form check of its own.
+bool IsExpandedContraction(const in_word* w) {
+  const in_word* split = WordSplitOff(w);
+  return split != nullptr && split->tran[0] != '\'' && std::strchr(w->text, '\'') != nullptr;
+}
+
+// Whether the translation of such a token is the part of the typed token
+// before its apostrophe (or before "n't"), as the English lexicon has it; a
+// dictionary whose translation of the token is another word keeps the forms
+// its tag gives.
+bool KeepsTypedPart(const in_word* w) {
+  const std::size_t n = std::strlen(w->tran);
+  return n > 0 && n < strnlen(w->text, sizeof w->text) && stroemnicmp(w->tran, w->text, n) == 0;
 }
 
 bool IsIndefiniteArticle(const char* text) {
@@ -175,9 +195,9 @@ bool CEnGener::WritesAsTyped(const in_word* w) {
     return false;
   // A verb the agreement rows marked takes the form its subject asks for.
   if ((w->gen_flags & (kAgreesSingular | kAgreesPlural)) != 0) return false;
-  // A word whose prefix the finder split off is written from its parts,
-  // unless the prefix is written as itself ("mis" of "misspelled").
-  if (w->status < 2 || std::strchr("T' ", w->tag) != nullptr || !PrefixWrittenAsTyped(w)) return false;
+  // A word whose prefix the finder split off passes as its text does: the
+  // prefix is written as typed in front of it ("Sublicensing").
+  if (w->status < 2 || std::strchr("T' ", w->tag) != nullptr) return false;
   if (!qx::GlossesTypedWord(w)) return false;
   // A contraction in "'s" ("it's", "that's") that the rules expanded is
   // written as the words they made of it, not as typed.
@@ -231,7 +251,20 @@ class EnInflection {
 
   void Run() {
     HoldTail();
-    switch (w_->tag) {
+    // The token of an expanded contraction writes the part before its
+    // apostrophe as it stands: a pronoun, a question word, an auxiliary or
+    // the "let" of a suggestion takes no ending ("Let's go" is "Let us go",
+    // not "Lets us go"). Typed in capitals, it passes them on to the word
+    // the rules split off ("IT'S" is "IT IS").
+    const bool contraction = IsExpandedContraction(w_);
+    if (contraction && qx::text::TypedInCapitals(TypedText(w_))) {
+      in_word* split = WordSplitOff(w_);
+      qx::CopyText(split->tran_buf, split->tran);
+      stroemupr(split->tran_buf);
+      split->tran = split->tran_buf;
+    }
+    const bool uninflected = contraction && KeepsTypedPart(w_) && w_->tag != 'R';
+    switch (uninflected ? '\0' : w_->tag) {
       case 'R':
         Pronoun();
         break;
@@ -270,6 +303,7 @@ class EnInflection {
       if (std::strchr(w_->text, ' ') != nullptr) held_ = false;
       w_->gen_flags |= kWrittenAsTyped;
       DropSplitPossessive();
+      WritePrefixAsTyped();
     } else if (LacksTypedPossessive(w_, t_.t)) {
       t_.Append("'s");
     }
@@ -293,11 +327,10 @@ class EnInflection {
   // The word's letters as typed, where the record still holds the word
   // typed: the lookup, the article reading and the rows may have set the
   // case of its first letter, and the changes buffer may have respelt it for
-  // the lookup. A prefix the finder split off, which holds the letters
-  // typed, goes in front.
+  // the lookup. A prefix the finder split off is written in front of it
+  // (WritePrefixAsTyped).
   void SetTyped() {
     const size_t prefix_len = strnlen(w_->prefix, sizeof w_->prefix);
-    if (prefix_len > 0) qx::CopyText(w_->prefix_tran, sizeof w_->prefix_tran, w_->prefix, prefix_len);
     char typed[sizeof w_->prefix + sizeof w_->typed];
     CKernelEngine* engine = gener_.engine;
     if (qx::TypedLetters(w_, engine != nullptr ? engine->changes : nullptr, typed, sizeof typed)) {
@@ -305,6 +338,17 @@ class EnInflection {
     } else {
       t_.Set(w_->text);
     }
+  }
+
+  // The prefix the finder split off the typed word ends the text written in
+  // front of it (the rows may have put other words before it); English
+  // writes the prefix as it was typed ("Sub", "SEMI-"), not the prefix
+  // list's text for it.
+  void WritePrefixAsTyped() {
+    const size_t n = strnlen(w_->prefix, sizeof w_->prefix);
+    const size_t m = strnlen(w_->prefix_tran, sizeof w_->prefix_tran);
+    if (n == 0 || !PrefixWrittenAsTyped(w_)) return;
+    std::memcpy(w_->prefix_tran + m - n, w_->prefix, n);
   }
 
   // The rules split a typed "'s" off its noun into a word of its own; the
@@ -406,6 +450,7 @@ class EnInflection {
     // as typed.
     if (w_->prefix[0] != '\0' && PrefixWrittenAsTyped(w_) && IsEnglishArticle(t_.t)) {
       SetTyped();
+      WritePrefixAsTyped();
       w_->gen_flags |= kWrittenAsTyped;
       w_->tag = ' ';
       return;
