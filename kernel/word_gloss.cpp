@@ -47,7 +47,7 @@ bool TypedLetters(const in_word* w, CFindBuffer* changes, char* out, size_t size
   const size_t typed_len = strnlen(w->typed, kWordSize);
   if (typed_len == 0) return false;
   // What the record writes of the typed word: its prefix and its text.
-  char now[sizeof w->prefix + kWordSize];
+  char now[sizeof w->prefix + kWordSize + 1];
   const size_t prefix_len = strnlen(w->prefix, sizeof w->prefix);
   const size_t text_len = strnlen(w->text, sizeof w->text);
   std::memcpy(now, w->prefix, prefix_len);
@@ -69,7 +69,9 @@ bool TypedLetters(const in_word* w, CFindBuffer* changes, char* out, size_t size
     Respell(changes, typed, respelt, sizeof respelt);
     same = stroemicmp(respelt, now) == 0;
   }
-  if (!same) return false;
+  // The callers write the prefix and the text apart: the typed word must
+  // begin with the prefix, which a respelling may not touch.
+  if (!same || n < prefix_len || stroemnicmp(w->typed, w->prefix, prefix_len) != 0) return false;
   CopyText(out, size, w->typed, n);
   return true;
 }

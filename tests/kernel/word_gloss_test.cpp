@@ -48,6 +48,9 @@ constexpr TypedCase kCases[] = {
     {"dog's", "", "dog", nullptr},
     {"neighbour", "", "friend", nullptr},
     {"colour", "", "colr", nullptr},
+    // A prefix that the respelling reached into: the typed word does not
+    // begin with it, so the prefix and the text cannot be written apart.
+    {"colourless", "color", "less", nullptr},
     // A record made from no typed text.
     {"", "", "not", nullptr},
 };
