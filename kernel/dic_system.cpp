@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "kernel/compare.h"
+
 namespace {
 
 DIC_HANDLE* AsDic(QUE* q) { return reinterpret_cast<DIC_HANDLE*>(q); }
@@ -245,3 +247,20 @@ DIC_HANDLE* dic_que_next_back(DIC_SYSTEM* system) {
 char* kv_dic_get_gbuf(DIC_SYSTEM* system) { return system ? system->gbuf : nullptr; }
 
 char* kv_dic_get_ebuf(DIC_SYSTEM* system) { return system ? system->ebuf : nullptr; }
+
+namespace qx::dic {
+
+bool TranslatesEnglishIntoEnglish(const DIC_HANDLE* dic) {
+  if (dic == nullptr || strnlen(dic->language, sizeof dic->language) != 4) return false;
+  return qx_locl_is_en_language(dic->language) != 0 && qx_locl_is_en_language(dic->language + 2) != 0;
+}
+
+bool LexiconsTranslateEnglishIntoEnglish(const DIC_SYSTEM* system) {
+  if (system == nullptr || system->kind_c.head == nullptr) return false;
+  for (const QUE* q = system->kind_c.head; q != nullptr; q = q->next) {
+    if (!TranslatesEnglishIntoEnglish(reinterpret_cast<const DIC_HANDLE*>(q))) return false;
+  }
+  return true;
+}
+
+}  // namespace qx::dic

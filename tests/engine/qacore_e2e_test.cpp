@@ -631,9 +631,10 @@ TEST_F(QacoreRun, EchoOptionCopiesTheOutputFileTextToStandardError) {
 }
 
 // Dictionaries made by the project's own compiler.
-bool CompileDictionary(const std::string& source, const std::string& output, const std::string& kind) {
+bool CompileDictionary(const std::string& source, const std::string& output, const std::string& kind,
+                       const std::string& language = "EN") {
   qxtest::RunOptions options;
-  options.args = {"compile", source, output, "--kind", kind, "--language", "EN"};
+  options.args = {"compile", source, output, "--kind", kind, "--language", language};
   return qxtest::RunProgram(qxtest::BinDir() + "/qxdict", options).status == 0;
 }
 
@@ -765,6 +766,33 @@ TEST_F(QacoreRun, ACombinationUnderThePluralOfItsFirstWordIsPlural) {
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(run.out, "Morozhenoes and morozhenoe and morozhenoes.\n");
+}
+
+// English output is one switch, the lexicon's language: a lexicon of the
+// pair English into English gives back the words as typed, where a row kept
+// them; any other keeps the generator written for other target languages,
+// whose pronoun rule writes "I" for a translation "i", whatever the
+// translations are.
+TEST_F(QacoreRun, TheLexiconsLanguageChoosesEnglishAsTypedOrTheGenerator) {
+  ASSERT_TRUE(qxtest::WriteFile(dir_ / "lexicon.txt", "gehen*V[]Vgo\ngo*V[]Vgo\ni*R[]Ri\nthen*D[]Dthen\n"));
+  ASSERT_TRUE(CompileDictionary(dir_ / "lexicon.txt", dir_ / "baseen.dig", "G"));
+  const struct {
+    const char* language;
+    const char* out;
+  } kCases[] = {
+      {"EN", "Then I go, then I go.\n"},
+      {"DEEN", "Then I go, then I go.\n"},
+      // The typed "i" and "go" are written as typed; "gehen", whose
+      // translation is another word, is generated.
+      {"ENEN", "Then i go, then i go.\n"},
+  };
+  for (const auto& c : kCases) {
+    ASSERT_TRUE(CompileDictionary(dir_ / "lexicon.txt", dir_ / "basedeen.dic", "C", c.language));
+    qxtest::RunResult run = Run({"-F", "-SE-"}, "Then i gehen, then i go.\n");
+    EXPECT_EQ(run.status, 0) << c.language;
+    EXPECT_EQ(run.err, "") << c.language;
+    EXPECT_EQ(run.out, c.out) << c.language;
+  }
 }
 
 // A word found after its prefix is split off: the typed capital belongs to

@@ -11,6 +11,7 @@
 #include "kernel/byte_class.h"
 #include "kernel/charclass.h"
 #include "kernel/compare.h"
+#include "kernel/dic_system.h"
 #include "kernel/gram_tables.h"
 #include "kernel/text_copy.h"
 #include "kernel/typed_text.h"
@@ -161,8 +162,10 @@ bool TypedAsMarkerForm(const in_word* w, const Form& t, char marker, Form* out) 
 
 }  // namespace
 
-bool CEnGener::WritesAsTyped(const in_word* w) {
-  if (w == nullptr || w->kind != 'W' || w->text[0] == '\0' || w->tran == nullptr || w->variants == nullptr)
+bool CEnGener::EnglishOutput() const { return qx::dic::LexiconsTranslateEnglishIntoEnglish(dicsys); }
+
+bool CEnGener::WritesAsTyped(const in_word* w) const {
+  if (w == nullptr || w->kind != 'W' || w->text[0] == '\0' || w->tran == nullptr || !EnglishOutput())
     return false;
   // A verb the agreement rows marked takes the form its subject asks for.
   if ((w->gen_flags & (kAgreesSingular | kAgreesPlural)) != 0) return false;
@@ -215,7 +218,7 @@ short CEnGener::DoubleConsonant(char* text, short length, size_t size) {
 class EnInflection {
  public:
   EnInflection(CEnGener& gener, in_word* w)
-      : gener_(gener), w_(w), e_(w->egram), r_(w->rgram), as_typed_(CEnGener::WritesAsTyped(w)) {
+      : gener_(gener), w_(w), e_(w->egram), r_(w->rgram), as_typed_(gener.WritesAsTyped(w)) {
     t_.Set(w->tran);
   }
 
@@ -366,7 +369,7 @@ class EnInflection {
     in_word* next = NextWrittenWord(w_);
     // English output keeps a typed "a" or "an" before a word written as
     // typed; before a word that the rows changed it follows that word.
-    if (next != nullptr && IsIndefiniteArticle(w_->text) && CEnGener::WritesAsTyped(next)) {
+    if (next != nullptr && IsIndefiniteArticle(w_->text) && gener_.WritesAsTyped(next)) {
       t_.Set(w_->text);
       w_->gen_flags |= kWrittenAsTyped;
       w_->tag = ' ';
