@@ -236,6 +236,103 @@ TEST_F(GeneratorTest, WordFormsByTag) {
   }
 }
 
+// The one switch of English output is the lexicon's language. Under a
+// lexicon of the pair English into English a word whose translation is
+// still a gloss of what was typed is written as typed; one that a row or the
+// lookup gave another word is generated. Any other lexicon, or none, keeps
+// the generator as written for other target languages, whatever its
+// translations are.
+TEST_F(GeneratorTest, TheLexiconsLanguageSwitchesEnglishOutput) {
+  EXPECT_FALSE(gen_.EnglishOutput());  // no dictionary
+  struct Case {
+    const char* name;
+    char tag;
+    char letter;
+    const char* readings;
+    const char* typed;
+    const char* base;
+    void (*setup)(in_word*);
+    const char* english;    // under the lexicon of English into English
+    const char* generated;  // under any other
+  };
+  const Case kCases[] = {
+      {"a pronoun glossed by itself", 'R', 'R', "Ri", "i", nullptr, None, "i", "I"},
+      {"a plural the rows made singular", 'N', 'n', "Ndog", "dogs", "dog", None, "dogs", "dog"},
+      {"capitals typed", 'N', 'N', "Ndog", "DOG", nullptr, Plural, "DOG", "dogs"},
+      {"a word translated into another", 'V', 'V', "Vgo2went3goes", "geht", "gehen", ThirdPerson, "goes", "goes"},
+      {"a row's agreement", 'V', 'V', "Vgo2went3goes", "go", nullptr,
+       [](in_word* w) { w->gen_flags |= kAgreesSingular; }, "goes", "goes"},
+  };
+  for (const char* language : {"EN", "DEEN", "ENEN"}) {
+    DropDictionaries();
+    UseLexicon(language);
+    const bool english = std::strcmp(language, "ENEN") == 0;
+    EXPECT_EQ(gen_.EnglishOutput(), english) << language;
+    for (const Case& c : kCases) {
+      Open();
+      in_word* w = AddFound(c.tag, c.letter, c.readings, c.typed, c.base);
+      c.setup(w);
+      Close();
+      Generate();
+      EXPECT_STREQ(w->tran, english ? c.english : c.generated) << language << ": " << c.name;
+      EXPECT_EQ((w->gen_flags & kWrittenAsTyped) != 0, english && std::strcmp(c.typed, w->tran) == 0)
+          << language << ": " << c.name;
+    }
+  }
+}
+
+// Under English output a word keeps the form it was typed in whatever
+// number, person or tense the rows gave it, so the generator's forms never
+// add an ending to a form that is inflected already, nor a plural to a word
+// that has none. The words are built as the lookup leaves them and go
+// through both passes.
+TEST_F(GeneratorTest, EnglishOutputKeepsTheTypedFormWhateverTheRowsSet) {
+  UseLexicon("ENEN");
+  struct Case {
+    const char* name;
+    char tag;
+    char letter;
+    const char* readings;
+    const char* typed;
+    const char* base;
+    void (*setup)(in_word*);
+  };
+  const Case kCases[] = {
+      {"was read as a present verb", 'V', 'X', "Xwas", "was", nullptr, ThirdPerson},
+      {"are read as a present verb", 'V', 'X', "Xare", "are", nullptr, ThirdPerson},
+      {"has read as a present verb", 'V', 'Y', "Yhas", "has", nullptr, ThirdPerson},
+      {"an irregular plural read as a verb", 'V', 'n', "Nman3men", "men", "man", ThirdPerson},
+      {"a regular plural read as a verb", 'V', 'z', "Vwork/Nwork", "works", "work", ThirdPerson},
+      {"an adverbial phrase read as a plural noun", 'N', 'D', "Dat home/Nat home", "at home", nullptr, Plural},
+      {"a name that is only plural", 'N', 'N', "Nthe alps", "the Alps", nullptr, Plural},
+      {"an -ing noun with the rows' plural", 'N', 'G', "Vbuild/Nbuilding", "building", "build",
+       [](in_word* w) {
+         w->prev_tag = 'G';
+         w->number = 1;
+       }},
+      {"an -ing form read as a noun", 'N', 'G', "Vcopy", "copying", "copy",
+       [](in_word* w) {
+         w->prev_tag = 'G';
+         w->number = 1;
+       }},
+      {"an -ing form read as a participle", 'F', 'G', "Vcontain", "containing", "contain", None},
+      {"an -ing form read as an -ing form", 'G', 'N', "Nmorning", "Morning", nullptr, None},
+      {"a capitalised plural with a name's code", 'N', 'z', "Vclaim/Nclaim", "Claims", "claim",
+       [](in_word* w) { SetBit(&w->egram, 4, 11); }},
+      {"a past read as a present", 'V', 'E', "Ekept/Vkeep", "kept", "keep", ThirdPerson},
+      {"a possessive", 'N', 'N', "Ndog", "dog's", nullptr, None},
+  };
+  for (const Case& c : kCases) {
+    Open();
+    in_word* w = AddFound(c.tag, c.letter, c.readings, c.typed, c.base);
+    c.setup(w);
+    Close();
+    Generate();
+    EXPECT_STREQ(w->tran, c.typed) << c.name;
+    EXPECT_NE(w->gen_flags & kWrittenAsTyped, 0) << c.name;
+  }
+}
+
 TEST_F(GeneratorTest, PronounNumberAndPerson) {
   struct {
     const char* tran;
