@@ -104,7 +104,8 @@ class GeneratorTest : public ::testing::Test {
   // word (text2). The tag is the rows' reading; egram_code the article's
   // own letter. The generator's two passes split the readings into variants
   // and choose one, as in a run.
-  in_word* AddFound(char tag, char letter, const char* readings, const char* typed, const char* base = nullptr) {
+  in_word* AddFound(char tag, char letter, const char* readings, const char* typed,
+                    const char* base = nullptr) {
     in_word* w = Add(tag, readings, typed);
     w->egram_code = static_cast<uint8_t>(letter);
     if (base != nullptr) w->text2 = qx::copy_word_text(base);

@@ -64,22 +64,10 @@ const FormCase kForms[] = {
     {"blank not a tail", 'N', "ice cream", "ice creams", Plural},
     {"whole plural from marker", 'N', "man of letters3men of letters", "men of letters", Plural},
     {"singular with a whole plural", 'N', "man of letters3men of letters", "man of letters", None},
-    // A phrase of an adverb's letter read as a noun, and a noun that is only
-    // plural, take no plural ending.
-    {"adverbial phrase", 'N', "at home", "at home",
-     [](in_word* w) {
-       Plural(w);
-       Typed(w, "at home", 'D');
-     }},
     {"noun phrase", 'N', "ice cream", "ice creams",
      [](in_word* w) {
        Plural(w);
        Typed(w, "ice cream", 'N');
-     }},
-    {"plural only", 'N', "the alps", "the alps",
-     [](in_word* w) {
-       Plural(w);
-       SetBit(&w->egram, 9, 0);
      }},
     {"noun then to", 'N', "way", "way to", [](in_word* w) { w->verb_flags = 3; }},
     // A noun whose group a comma or a conjunction joined takes no blank at
@@ -92,13 +80,12 @@ const FormCase kForms[] = {
     {"buys", 'V', "buy", "buys", ThirdPerson},
     {"fixes", 'V', "fix", "fixes", ThirdPerson},
     {"is stays", 'V', "is", "is", ThirdPerson},
-    // A typed form that is inflected already takes no regular ending: a
-    // form of be or have, an irregular plural read as a verb.
-    {"was read as a verb", 'V', "was", "was", [](in_word* w) { Typed(w, "was", 'X'); }},
-    {"are read as a verb", 'V', "are", "are", [](in_word* w) { Typed(w, "are", 'X'); }},
-    {"has read as a verb", 'V', "has", "has", [](in_word* w) { Typed(w, "has", 'Y'); }},
-    {"men read as a verb", 'V', "man3men", "men", [](in_word* w) { Typed(w, "men", 'N'); }},
-    {"a typed base still takes its ending", 'V', "work", "works", [](in_word* w) { Typed(w, "work", 'Z'); }},
+    // A form of be or have is inflected already and takes no regular
+    // ending. English output generates one where a row wrote it ("is" after
+    // a plural subject becomes "are").
+    {"was read as a verb", 'V', "was", "was", [](in_word* w) { Typed(w, "is", 'X'); }},
+    {"are read as a verb", 'V', "are", "are", [](in_word* w) { Typed(w, "is", 'X'); }},
+    {"has read as a verb", 'V', "has", "has", [](in_word* w) { Typed(w, "have", 'Y'); }},
     {"base for the first person", 'V', "go2went3goes", "go", FirstPerson},
     {"went from marker 2", 'V', "go2went3goes4going", "went", Past},
     {"stopped", 'V', "stop", "stopped", Past},
@@ -152,7 +139,9 @@ const FormCase kForms[] = {
     // The participle of the final rules is formed like 'E', not left bare.
     {"F made from marker 2", 'F', "make2made3makes", "made", None},
     {"F baked", 'F', "bake", "baked", None},
-    // An -ing form read as a participle keeps its -ing form.
+    // An -ing form read as a participle keeps its -ing form. English
+    // output generates one whose prefix the finder split off
+    // ("recompressing": "re", then "compress").
     {"F of a typed -ing form from marker 4", 'F', "contain2contained3contains4containing", "containing",
      [](in_word* w) {
        std::strcpy(w->text, "containing");
@@ -174,13 +163,14 @@ const FormCase kForms[] = {
     {"singing", 'G', "sing", "singing", None},
     {"being", 'G', "be", "being", None},
     {"debugging", 'G', "debug", "debugging", None},
-    {"a typed -ing form stays", 'G', "morning", "morning",
-     [](in_word* w) { std::strcpy(w->text, "Morning"); }},
+    // A base ending in 'g' takes its -ing as any other.
+    {"a base in g", 'G', "string", "stringing", [](in_word* w) { std::strcpy(w->text, "stringing"); }},
     {"be stays", 'G', "be", "be", Past},
     {"no -ing after a preposition", 'G', "make", "make", [](in_word* w) { w->prev_tag = 'P'; }},
     {"no -ing by the code", 'G', "make", "make", [](in_word* w) { SetBit(&w->egram, 1, 18); }},
     // An -ing form read as a noun, translated by its verb: the -ing form,
-    // never a plural.
+    // never a plural (English output generates one whose prefix the finder
+    // split off, as "relicensing").
     {"N of a typed -ing form", 'N', "copy", "copying",
      [](in_word* w) {
        std::strcpy(w->text, "copying");
@@ -259,7 +249,8 @@ TEST_F(GeneratorTest, TheLexiconsLanguageSwitchesEnglishOutput) {
       {"a pronoun glossed by itself", 'R', 'R', "Ri", "i", nullptr, None, "i", "I"},
       {"a plural the rows made singular", 'N', 'n', "Ndog", "dogs", "dog", None, "dogs", "dog"},
       {"capitals typed", 'N', 'N', "Ndog", "DOG", nullptr, Plural, "DOG", "dogs"},
-      {"a word translated into another", 'V', 'V', "Vgo2went3goes", "geht", "gehen", ThirdPerson, "goes", "goes"},
+      {"a word translated into another", 'V', 'V', "Vgo2went3goes", "geht", "gehen", ThirdPerson, "goes",
+       "goes"},
       {"a row's agreement", 'V', 'V', "Vgo2went3goes", "go", nullptr,
        [](in_word* w) { w->gen_flags |= kAgreesSingular; }, "goes", "goes"},
   };
@@ -303,7 +294,8 @@ TEST_F(GeneratorTest, EnglishOutputKeepsTheTypedFormWhateverTheRowsSet) {
       {"has read as a present verb", 'V', 'Y', "Yhas", "has", nullptr, ThirdPerson},
       {"an irregular plural read as a verb", 'V', 'n', "Nman3men", "men", "man", ThirdPerson},
       {"a regular plural read as a verb", 'V', 'z', "Vwork/Nwork", "works", "work", ThirdPerson},
-      {"an adverbial phrase read as a plural noun", 'N', 'D', "Dat home/Nat home", "at home", nullptr, Plural},
+      {"an adverbial phrase read as a plural noun", 'N', 'D', "Dat home/Nat home", "at home", nullptr,
+       Plural},
       {"a name that is only plural", 'N', 'N', "Nthe alps", "the Alps", nullptr, Plural},
       {"an -ing noun with the rows' plural", 'N', 'G', "Vbuild/Nbuilding", "building", "build",
        [](in_word* w) {

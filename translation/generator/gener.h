@@ -89,7 +89,9 @@ class QX_EXPORT CEnGener : public CGener {
   // generated.
   bool WritesAsTyped(const in_word* word) const;
   // A word the dictionary gives as an -ing form ("containing", letter 'G'),
-  // typed so.
+  // typed so. English output writes such a word as typed, but generates one
+  // whose prefix the finder split off ("relicensing") or whose base the
+  // lookup read as another word's ("bettering", read under "good").
   static bool IsTypedIngForm(const in_word* word);
   // Such a word read as a noun whose translation (up to its form markers)
   // is its verb, not an -ing form: it is written as the -ing form.
