@@ -795,6 +795,31 @@ TEST_F(QacoreRun, TheLexiconsLanguageChoosesEnglishAsTypedOrTheGenerator) {
   }
 }
 
+// The agreement rows read the subject as English does only under the
+// lexicon of English into English; under any other the rows work as
+// written, and the nearest noun before "are" makes it "is".
+TEST_F(QacoreRun, TheAgreementRowsReadTheEnglishSubjectOnlyUnderTheEnglishLexicon) {
+  ASSERT_TRUE(qxtest::WriteFile(dir_ / "lexicon.txt",
+                                "are*X[P]Xare\nclear*A[]Aclear\nhe*R[S]Rhe\nhere*D[]Dhere\nis*X[S]Xis\n"
+                                "license*N[]Nlicense\nof*P[]Pof\nterm*N[]Nterm\nterms*n[]Nterm\\term\\\n"
+                                "the*T[]Tthe\nthis*S[S]Sthis\n"));
+  ASSERT_TRUE(CompileDictionary(dir_ / "lexicon.txt", dir_ / "baseen.dig", "G"));
+  const struct {
+    const char* language;
+    const char* out;
+  } kCases[] = {
+      {"EN", "The terms of this license is clear. He is here.\n"},
+      {"ENEN", "The terms of this license are clear. He is here.\n"},
+  };
+  for (const auto& c : kCases) {
+    ASSERT_TRUE(CompileDictionary(dir_ / "lexicon.txt", dir_ / "basedeen.dic", "C", c.language));
+    qxtest::RunResult run = Run({"-F", "-SE-"}, "The terms of this license are clear. He are here.\n");
+    EXPECT_EQ(run.status, 0) << c.language;
+    EXPECT_EQ(run.err, "") << c.language;
+    EXPECT_EQ(run.out, c.out) << c.language;
+  }
+}
+
 // A word found after its prefix is split off: the typed capital belongs to
 // the prefix, whose text is written first, and the word's own translation
 // stays small, in mid-sentence and at the start alike.
