@@ -749,14 +749,21 @@ TEST_F(QacoreRun, TranslationsTakeTheCapitalsOfTheTypedWords) {
   EXPECT_EQ(run.err, "");
   // More than one capital in a word puts its translation in capitals; a
   // merged combination takes the capitals of each of its words. (The
-  // correction rules make the verb agree with the plural "Dogs"; the nouns
-  // joined by "and" keep the number they were typed with.)
+  // lexicon's language is EN, not English into English: a case of the
+  // generator and rows written for other target languages. The correction
+  // rules make the verb agree with the plural "Dogs"; the nouns joined by
+  // "and" keep the number their lookup read, the one narrowing of those rows
+  // that this case needs.)
   EXPECT_EQ(run.out, "The dog Cat and Ice cream sleeps. The Dogs sleep. Cats and ICE CREAM and Ice Cream.\n");
 }
 
 // A combination found under the stem of a plural first word ("ices cream")
 // is written in the plural; typed with the first word in its base form it
-// stays singular, as its article has it.
+// stays singular, as its article has it. A case of the generator and rows
+// written for other target languages (the lexicon translates into other
+// words): the middle "ice cream" stays singular after "Ices cream and"
+// since a noun keeps the number its lookup read, where the row as written
+// would give it the number of the noun before it.
 TEST_F(QacoreRun, ACombinationUnderThePluralOfItsFirstWordIsPlural) {
   ASSERT_TRUE(qxtest::WriteFile(dir_ / "lexicon.txt",
                                 "and*C[]Cand\nice*N[]led\nice cream*N[]morozhenoe\ncream*N[]slivki\n"));
