@@ -62,13 +62,10 @@ QX_API char* kv_dic_get_ebuf(DIC_SYSTEM* system);
 
 namespace qx::dic {
 
-// The language of a lexicon that translates English into English: a pair of
-// source and target language, as the engine writes its own ("DEEN"). Its
-// first letter keeps the English letter tests of the search.
-inline constexpr char kEnglishIntoEnglish[] = "ENEN";
-
-// Whether a dictionary's language is a pair whose source and target are
-// both English, in either case.
+// Whether a dictionary's language is a pair of source and target language,
+// as the engine writes its own ("DEEN"), whose two languages are English
+// ("ENEN", in either case): a lexicon that translates English into
+// English. Its first letter keeps the English letter tests of the search.
 bool TranslatesEnglishIntoEnglish(const DIC_HANDLE* dic);
 
 // Whether the lexicons the finder reads (the kind-'C' list) translate

@@ -397,7 +397,7 @@ class EnInflection {
   void Participle() {
     if (w_->tag == 'F' && CEnGener::IsTypedIngForm(w_)) {
       // The rules read an -ing form before its object as a participle too
-      // ("the file recompressing the data"); it keeps its -ing form.
+      // ("the file containing the data"); it keeps its -ing form.
       IngForm();
       return;
     }
