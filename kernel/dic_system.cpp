@@ -6,8 +6,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "kernel/compare.h"
-
 namespace {
 
 DIC_HANDLE* AsDic(QUE* q) { return reinterpret_cast<DIC_HANDLE*>(q); }
@@ -251,8 +249,12 @@ char* kv_dic_get_ebuf(DIC_SYSTEM* system) { return system ? system->ebuf : nullp
 namespace qx::dic {
 
 bool TranslatesEnglishIntoEnglish(const DIC_HANDLE* dic) {
-  if (dic == nullptr || strnlen(dic->language, sizeof dic->language) != 4) return false;
-  return qx_locl_is_en_language(dic->language) != 0 && qx_locl_is_en_language(dic->language + 2) != 0;
+  if (dic == nullptr) return false;
+  // Asked for every word the generator writes: the four letters are
+  // compared in place, each in either case.
+  const char* l = dic->language;
+  auto is = [](char c, char upper) { return (c & ~0x20) == upper; };
+  return is(l[0], 'E') && is(l[1], 'N') && is(l[2], 'E') && is(l[3], 'N') && l[4] == '\0';
 }
 
 bool LexiconsTranslateEnglishIntoEnglish(const DIC_SYSTEM* system) {

@@ -153,13 +153,12 @@ bool IsBeOrHaveForm(const in_word* w) { return w->egram_code == 'X' || w->egram_
 bool CEnGener::EnglishOutput() const { return qx::dic::LexiconsTranslateEnglishIntoEnglish(dicsys); }
 
 bool CEnGener::WritesAsTyped(const in_word* w) const {
-  if (w == nullptr || w->kind != 'W' || w->text[0] == '\0' || w->tran == nullptr || !EnglishOutput())
-    return false;
+  if (w == nullptr || w->kind != 'W' || w->text[0] == '\0' || w->tran == nullptr) return false;
   // A verb the agreement rows marked takes the form its subject asks for.
   if ((w->gen_flags & (kAgreesSingular | kAgreesPlural)) != 0) return false;
   // A word whose prefix the finder split off is written from its parts.
   if (w->status < 2 || std::strchr("T' ", w->tag) != nullptr || w->prefix[0] != '\0') return false;
-  if (!qx::GlossesTypedWord(w)) return false;
+  if (!EnglishOutput() || !qx::GlossesTypedWord(w)) return false;
   // A contraction in "'s" ("it's", "that's") that the rules expanded is
   // written as the words they made of it, not as typed.
   const in_word* split = WordSplitOff(w);

@@ -348,7 +348,7 @@ SubjectNumber NumberOfSubject(const Roles& a) {
 // of the row no longer concern.
 bool AgreeTypedVerb(Roles& a) {
   in_word* L = a.L;
-  if (!EnglishOutput(a.p) || L->tag != 'V' || L->tense != 0 || !qx::GlossesTypedWord(L)) return false;
+  if (L->tag != 'V' || L->tense != 0 || !EnglishOutput(a.p) || !qx::GlossesTypedWord(L)) return false;
   if (TranHas(L, 'N')) return true;
   const std::string_view text(L->text, strnlen(L->text, sizeof L->text));
   const bool typed_third = qx::TypedAsInflectedForm(L) && qx::text::EndsInPluralS(text);
