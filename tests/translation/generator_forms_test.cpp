@@ -83,9 +83,10 @@ const FormCase kForms[] = {
     // A form of be or have is inflected already and takes no regular
     // ending. English output generates one where a row wrote it ("is" after
     // a plural subject becomes "are").
-    {"was read as a verb", 'V', "was", "was", [](in_word* w) { Typed(w, "is", 'X'); }},
-    {"are read as a verb", 'V', "are", "are", [](in_word* w) { Typed(w, "is", 'X'); }},
-    {"has read as a verb", 'V', "has", "has", [](in_word* w) { Typed(w, "have", 'Y'); }},
+    {"are written for is", 'V', "are", "are", [](in_word* w) { Typed(w, "is", 'X'); }},
+    {"has written for have", 'V', "has", "has", [](in_word* w) { Typed(w, "have", 'Y'); }},
+    {"have written for has", 'V', "have", "have", [](in_word* w) { Typed(w, "has", 'Y'); }},
+    {"was", 'V', "was", "was", [](in_word* w) { Typed(w, "was", 'X'); }},
     {"base for the first person", 'V', "go2went3goes", "go", FirstPerson},
     {"went from marker 2", 'V', "go2went3goes4going", "went", Past},
     {"stopped", 'V', "stop", "stopped", Past},
