@@ -8,6 +8,7 @@
 #include "engine/engine.h"
 #include "kernel/charclass.h"
 #include "kernel/compare.h"
+#include "kernel/dic_system.h"
 #include "kernel/typed_text.h"
 #include "kernel/word.h"
 #include "kernel/word_gloss.h"
@@ -203,15 +204,16 @@ bool PossessiveSplitOff(const in_word* next) {
 
 // The word itself: its source form when it stayed untranslated, else its
 // translation behind the prefix's. True when the word counts as unknown.
-// The source form is the word as it was typed: the changes buffer respelt
-// it only to look it up, and the lookup may have set the case of its first
-// letter.
+// In English output (a lexicon of English into English) the source form is
+// the word as it was typed: the changes buffer respelt it only to look it
+// up, and the lookup may have set the case of its first letter. Any other
+// dictionary writes the source form the lookup left.
 bool AddWord(Appender& output, const in_word* r, const in_word* prev, const in_word* next, const char* tran,
-             bool untranslated, CFindBuffer* changes) {
+             bool untranslated, bool english, CFindBuffer* changes) {
   if (untranslated) {
     if (r->spacing == 0) output.Add(' ');
     char typed[sizeof r->prefix + sizeof r->typed];
-    const bool has_typed = qx::TypedLetters(r, changes, typed, sizeof typed);
+    const bool has_typed = english && qx::TypedLetters(r, changes, typed, sizeof typed);
     const size_t prefix_len = strnlen(r->prefix, sizeof r->prefix);
     if (r->prefix_tran[0] != '\0') {
       if (r->tag == '#' && std::strchr(r->prefix_tran, '-') != nullptr) {
@@ -285,6 +287,7 @@ void CEngine::AssembleOutput(QUE_HEAD* queue, char* out, short mode, size_t size
   bool first_word_pending = true;
   const bool alternatives_shown =
       (mode == 0 || s.keep_unknown) && (s.multi_meanings || s.mark_alternatives || s.no_parse);
+  const bool english = qx::dic::LexiconsTranslateEnglishIntoEnglish(dic_system);
 
   in_word* prev = nullptr;
   for (QUE* node = queue->head; node != nullptr; node = node->next) {
@@ -314,7 +317,7 @@ void CEngine::AssembleOutput(QUE_HEAD* queue, char* out, short mode, size_t size
       // unknown first word on to "is".
       const bool untranslated = Untranslated(r, tran, s);
       if (r->text[0] != '\0' && untranslated) first_word_pending = false;
-      if (AddWord(output, r, prev, next, tran, untranslated, changes)) {
+      if (AddWord(output, r, prev, next, tran, untranslated, english, changes)) {
         settings->run_counters.unknown_words = qx::CountedUp(settings->run_counters.unknown_words, 1);
         unknown_flag = 1;
       }

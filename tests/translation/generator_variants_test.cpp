@@ -461,6 +461,7 @@ TEST_F(GeneratorTest, TheTypedWordSaysWhetherItsFirstLetterWasACapital) {
 // typed: the case the lookup or the rows gave it, and the spelling the
 // changes buffer respelt for the lookup, go back to what was typed.
 TEST_F(GeneratorTest, AWordWrittenAsTypedHasTheLettersTyped) {
+  UseLexicon("ENEN");
   CFindBuffer changes(1);
   ASSERT_EQ(changes.SetBuffer("\r\nneighbour=neighbor\r\n"), 1);
   engine_.changes = &changes;
@@ -488,10 +489,11 @@ TEST_F(GeneratorTest, AWordWrittenAsTypedHasTheLettersTyped) {
 // A typed "a" or "an" stays before a word that the output writes as it was
 // typed: an untranslated word (an acronym, a word no dictionary holds), a
 // number or a word kept whole, also where a row made the article "the"; it
-// takes the sound of a word that the rows changed. An article that the
-// dictionary translates into another word is the text's: it takes the sound.
+// takes the sound of a word that the rows changed. Under a lexicon that is
+// not English into English the article takes the sound, as written.
 TEST_F(GeneratorTest, ATypedArticleStaysBeforeAWordWrittenUnchanged) {
   struct {
+    const char* language;
     const char* article;
     const char* article_tran;
     char next_tag;
@@ -500,20 +502,23 @@ TEST_F(GeneratorTest, ATypedArticleStaysBeforeAWordWrittenUnchanged) {
     uint8_t next_status;
     const char* expected;
   } cases[] = {
-      {"a", "a", 'N', "", "USB", 0, "a"},         {"an", "an", 'N', "", "LGPL", 0, "an"},
-      {"A", "a", '#', "in", "in", 0, "A"},        {"an", "an", 'H', "8", "8", 3, "an"},
-      {"a", "the", 'N', "", "Windows", 1, "a"},   {"an", "an", 'N', "Npear", "", 3, "a"},
-      {"a", "a", '#', "apple", "pomme", 3, "an"}, {"a", "ein", 'N', "", "USB", 0, "an"},
+      {"ENEN", "a", "a", 'N', "", "USB", 0, "a"},         {"ENEN", "an", "an", 'N', "", "LGPL", 0, "an"},
+      {"ENEN", "A", "a", '#', "in", "in", 0, "A"},        {"ENEN", "an", "an", 'H', "8", "8", 3, "an"},
+      {"ENEN", "a", "the", 'N', "", "Windows", 1, "a"},   {"ENEN", "an", "an", 'N', "Npear", "", 3, "a"},
+      {"ENEN", "a", "a", '#', "apple", "pomme", 3, "an"}, {"EN", "a", "a", 'N', "", "USB", 0, "an"},
+      {"EN", "an", "an", 'N', "", "LGPL", 0, "a"},
   };
   for (const auto& c : cases) {
+    DropDictionaries();
+    UseLexicon(c.language);
     Open();
     in_word* article = Add('T', c.article_tran, c.article);
     in_word* next = Add(c.next_tag, c.next_tran, c.next_text);
     next->status = c.next_status;
     Close();
     gen_.InflectWord(article);
-    EXPECT_STREQ(article->tran, c.expected) << c.article << " " << c.next_text;
-    EXPECT_EQ(article->tag, ' ') << c.article << " " << c.next_text;
+    EXPECT_STREQ(article->tran, c.expected) << c.language << " " << c.article << " " << c.next_text;
+    EXPECT_EQ(article->tag, ' ') << c.language << " " << c.article << " " << c.next_text;
   }
 }
 
