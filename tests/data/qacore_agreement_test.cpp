@@ -84,9 +84,13 @@ TEST(QacoreAgreement, AVerbThatAgreesWithItsSubjectComesBackAsTyped) {
       {"The number of users is growing.", nullptr},
       {"There are a number of options.", nullptr},
       {"One of the dogs is old.", nullptr},
+      {"Each of the files has its own header.", nullptr},
+      {"Ten percent of the users are active.", nullptr},
+      {"The rest of the code is simple.", nullptr},
       // Subjects joined by "and", "either ... or", "neither ... nor".
       {"The dog and the cat are here.", nullptr},
       {"John and Mary are here.", nullptr},
+      {"Every user and every group has a quota.", nullptr},
       {"Either the dog or the cats are here.", nullptr},
       {"Neither John nor Mary is here.", nullptr},
       // The noun before a relative clause, with or without a relative word.
@@ -114,6 +118,9 @@ TEST(QacoreAgreement, AVerbThatAgreesWithItsSubjectComesBackAsTyped) {
       {"The data is stored.", nullptr},
       {"The data are stored.", nullptr},
       {"The people are here.", nullptr},
+      {"The police are here.", nullptr},
+      {"The staff are friendly.", nullptr},
+      {"The team is working on it.", nullptr},
       // The noun after "there is/are".
       {"There are 3 dogs.", nullptr},
       {"There is a dog here.", nullptr},

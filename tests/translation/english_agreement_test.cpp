@@ -38,7 +38,8 @@ std::vector<std::string> Split(const std::string& text, char at) {
   return parts;
 }
 
-// A sentence of words "text/T", each optionally followed by its marks in
+// A sentence of words "text/T" ('_' for a blank in a merged combination's
+// text), each optionally followed by its marks in
 // brackets, separated by ';': base=TEXT (the base form the lookup found),
 // tran=TEXT (the translation, "Vrun/Nrun"; by default the tag's letter
 // and the base form or the text), own=L (the lexicon's letter of
@@ -66,7 +67,9 @@ class EnglishAgreement : public ParserTest {
       }
       const std::size_t slash = token.rfind('/');
       EXPECT_NE(slash, std::string::npos) << token;
-      const std::string text = token.substr(0, slash);
+      std::string text = token.substr(0, slash);
+      for (char& c : text)
+        if (c == '_') c = ' ';
       const auto tag = static_cast<unsigned char>(token[slash + 1]);
       ++index;
       if (std::string(",;:\"").find(static_cast<char>(tag)) != std::string::npos) {
@@ -198,9 +201,11 @@ TEST_F(EnglishAgreement, TheSubjectOfEveryKindAndItsNumber) {
       {"The/T number/N of/P users/N[base=user;own=n] ^are/X", kSingular, kGroup},
       {"One/I of/P the/T " DOGS " ^are/X", kSingular, kGroup},
       {"Most/s of/P the/T community/N ^are/X", kEither, kNone},
+      {"ten_percent/N of/P the/T users/N[base=user;own=n] ^is/X", kPlural, kGroup},
       // Subjects joined by "and"; clauses joined by it.
       {"The/T dog/N and/P the/T cat/N ^is/X", kPlural, kGroup},
       {"John/N[name] and/C Mary/N[name] ^is/X", kPlural, kGroup},
+      {"Every/s[S] user/N and/C every/s[S] group/N ^have/Y", kSingular, kGroup},
       {"The/T quality/N and/C performance/N ^are/X", kEither, kNone},
       {"He/R[S] bought/V apples/N[base=apple;own=n] and/C the/T dog/N ^are/X", kSingular, kGroup},
       // Either ... or, neither ... nor: the nearer subject; a bare "or"
@@ -227,6 +232,12 @@ TEST_F(EnglishAgreement, TheSubjectOfEveryKindAndItsNumber) {
       {"How/N[own=Q] ^are/X", kEither, kNone},
       {"the/T \"/\" configure/N \"/\" script/N ^are/X", kEither, kNone},
       {"For/P 64/H -/- bit/A windows/N[base=window;own=n] ^builds/V", kEither, kNone},
+      // A demonstrative after a preposition opens the group, whatever its
+      // tag; an -ing form before a noun without a determiner is no gerund.
+      {"sections/N[base=section;own=n] of/P that/J work/N[tran=Vwork/Nwork;own=Z] ^is/X", kPlural, kGroup},
+      {"or/C processing/G[base=process] tools/N[base=tool;own=z] ^is/X", kEither, kNone},
+      // A word before "not" that may be a verb is an auxiliary.
+      {"The/T source/A need/N[tran=Vneed/Nneed;own=Z] not/K ^include/V", kEither, kNone},
       {"the/T releaser/N[base=release] ^removes/V", kEither, kNone},
   };
   for (const SubjectCase& c : cases) {
@@ -269,8 +280,10 @@ TEST_F(EnglishAgreement, AVerbChangesOnlyWhereItDisagrees) {
       // A form that is also the past is that past after he or she.
       {"She/R[S] ^read/V[own=e;tran=Vread]", kAsTyped},
       {"He/R[S] ^hit/V[own=Z;uninflected;tran=Vhit/Nhit]", kAsTyped},
-      // A modal the rules read as a verb.
+      // A modal the rules read as a verb, and a verb used as one before
+      // "not".
       {"it/R[S] ^will/V[own=x;tran=Vwill/Nwill]", kAsTyped},
+      {"it/R[S] ^need/V[own=Z;tran=Vneed/Nneed] not/K", kAsTyped},
       // After a noun: only a word that is nothing but a verb, after a group
       // that shows its number.
       {"The/T man/N ^want/V[tran=Vwant]", kThird},

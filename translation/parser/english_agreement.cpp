@@ -53,8 +53,12 @@ VerbAgreement BeOrHave(const in_word* verb, SubjectNumber subject) {
   return VerbAgreement::kAsTyped;
 }
 
-VerbAgreement PresentVerb(const in_word* w, const EnglishSubject& subject) {
+VerbAgreement PresentVerb(in_word* const* words, int count, int verb, const EnglishSubject& subject) {
+  const in_word* w = words[verb];
   if (w->tag != 'V' || w->tense != 0 || !IsVerbByLexicon(w)) return VerbAgreement::kAsTyped;
+  // A verb with "not" right after it is used as a modal, which takes no -s
+  // ("it need not include", "he dare not go").
+  if (verb + 1 < count && TextIs(words[verb + 1], "not")) return VerbAgreement::kAsTyped;
   // After a noun, the rows' verb reading of a word that may also be a noun,
   // an adjective or a participle is a guess ("the first minor update",
   // "GNU make"), and so is any reading after a noun that stands alone
@@ -88,7 +92,7 @@ VerbAgreement EnglishVerbAgreement(in_word* const* words, int count, int verb) {
   const bool be_or_have = kit::TextIn(w, {"is", "are", "has", "have"});
   if (!be_or_have && (w->tag != 'V' || w->tense != 0)) return VerbAgreement::kAsTyped;
   const EnglishSubject subject = ReadEnglishSubject(words, count, verb);
-  return be_or_have ? BeOrHave(w, subject.number) : PresentVerb(w, subject);
+  return be_or_have ? BeOrHave(w, subject.number) : PresentVerb(words, count, verb, subject);
 }
 
 }  // namespace qx::parser

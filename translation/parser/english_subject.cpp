@@ -50,9 +50,19 @@ constexpr std::array<Quantity, 21> kQuantities = {{
     {"neither", false, OfRule::kEither},
 }};
 
+// The quantity a word names, also as the last word of a combination the
+// finder merged ("ten percent").
 const Quantity* QuantityOf(const in_word* w) {
-  for (const Quantity& q : kQuantities)
-    if (TextIs(w, q.word)) return &q;
+  std::string_view text = TextOf(w);
+  if (const std::size_t blank = text.find_last_of(' '); blank != std::string_view::npos)
+    text.remove_prefix(blank + 1);
+  for (const Quantity& q : kQuantities) {
+    const std::string_view word(q.word);
+    bool same = word.size() == text.size();
+    for (std::size_t i = 0; same && i < word.size(); ++i)
+      same = qx::text::ascii_tolower(static_cast<unsigned char>(text[i])) == word[i];
+    if (same) return &q;
+  }
   return nullptr;
 }
 
@@ -63,6 +73,8 @@ EnglishSubject Reading(SubjectNumber number, SubjectEvidence evidence) {
 }
 
 bool IsRelativeWord(const in_word* w) { return TextIn(w, {"that", "which", "who", "whom"}); }
+
+bool IsDemonstrative(const in_word* w) { return TextIn(w, {"this", "that", "these", "those"}); }
 
 // A word the rules may have read as a noun but that may be a verb ("runs"
 // in "The car which runs is red"), or one read as a verb.
@@ -169,8 +181,11 @@ class Words {
     if (TagIn(at(head), sets::kPronouns)) return first;
     while (TagIn(at(first - 1), sets::kNounGroupWords)) {
       --first;
-      if (TagIn(at(first), "TMSs")) break;
+      if (TagIn(at(first), "TMSs")) return first;
     }
+    // After a preposition, "that" or "this" opens the group, whatever the
+    // rules read it as ("sections of that work").
+    if (IsDemonstrative(at(first - 1)) && kit::TagIs(at(first - 2), 'P')) --first;
     return first;
   }
 
@@ -264,8 +279,9 @@ EnglishSubject GroupReading(const Words& s, int first, int head) {
       return TextIs(s.at(k), "one") ? EnglishSubject{SubjectNumber::kSingular, SubjectEvidence::kNounGroup}
                                     : kNoReading;
   }
-  if (TagIn(opening, "TSs")) {
-    const SubjectNumber marked = MarkedNumber(opening);
+  if (TagIn(opening, "TSs") || IsDemonstrative(opening)) {
+    // "that", which its code leaves unmarked, is singular before a noun.
+    const SubjectNumber marked = TextIs(opening, "that") ? SubjectNumber::kSingular : MarkedNumber(opening);
     return {marked != SubjectNumber::kUnknown ? marked : SubjectNumber::kSingular,
             SubjectEvidence::kNounGroup};
   }
@@ -309,6 +325,9 @@ EnglishSubject HeadReading(const Words& s, int head) {
         // own ("He bought apples and the dog is happy").
         return GroupReading(s, first, head);
       }
+      // "Every user and every group has": each of them.
+      if (TextIn(s.at(first), {"each", "every"}) || TextIn(s.at(s.GroupStart(noun_at)), {"each", "every"}))
+        return {SubjectNumber::kSingular, SubjectEvidence::kNounGroup};
       const bool own_determiner = TagIn(s.at(first), "TMIHsS");
       const bool names = (Has(noun, classes::kName) || TagIs(noun, 'R')) &&
                          (Has(s.at(head), classes::kName) || TagIs(s.at(head), 'R'));
@@ -342,8 +361,9 @@ EnglishSubject HeadReading(const Words& s, int head) {
       head = noun_at;
       continue;
     }
-    // "Reading the books is": a gerund with its object.
-    if (IsIngForm(before) && Words::BeginsClause(noun) && !TagIn(s.at(head), sets::kPronouns))
+    // "Reading the books is": a gerund with its object, which a
+    // determiner opens ("processing tools" is a noun with its modifier).
+    if (IsIngForm(before) && Words::BeginsClause(noun) && TagIn(s.at(first), "TMSs"))
       return {SubjectNumber::kSingular, SubjectEvidence::kNounGroup};
     if (!Words::BeginsClause(before)) {
       // An object inside a relative clause ("The man who owns the dogs
@@ -399,9 +419,13 @@ EnglishSubject ReadingAfterThere(const Words& s, int verb) {
 EnglishSubject ReadEnglishSubject(in_word* const* words, int count, int verb) {
   const Words s(words, count);
   int k = verb - 1;
-  while (TagIn(s.at(k), sets::kAdverbs) && !TextIs(s.at(k), "there")) --k;
+  bool negated = false;
+  while (TagIn(s.at(k), sets::kAdverbs) && !TextIs(s.at(k), "there")) negated |= TextIs(s.at(k--), "not");
   const in_word* last = s.at(k);
   if (last == nullptr) return kNoReading;
+  // "The Corresponding Source need not include": a word before "not" that
+  // may be a verb is the verb's auxiliary, whatever the rules read it as.
+  if (negated && MayBeVerb(last)) return kNoReading;
   if (TextIs(last, "there")) return ReadingAfterThere(s, verb);
   if (IsSubjectHead(last)) {
     // After an auxiliary the pronoun is the subject of that auxiliary, and
