@@ -72,6 +72,7 @@ TEST(QacoreAgreement, AVerbThatAgreesWithItsSubjectComesBackAsTyped) {
       {"Ten dollars were found on the floor.", nullptr},
       {"Five miles is a long way.", nullptr},
       {"Two hours is enough time.", nullptr},
+      {"A couple of minutes is enough.", nullptr},
       // Names ending in s.
       {"General Motors builds cars.", nullptr},
       {"Wales is part of Great Britain.", nullptr},
@@ -99,6 +100,8 @@ TEST(QacoreAgreement, AVerbThatAgreesWithItsSubjectComesBackAsTyped) {
       {"The man who owns the dogs is here.", nullptr},
       {"The people the company employs live nearby.", nullptr},
       {"The car I drive is red.", nullptr},
+      {"Those that work are kept.", nullptr},
+      {"Whatever works is fine.", nullptr},
       // A numeral before a noun in its base form is a label.
       {"The x86/64 version is faster.", nullptr},
       {"The pull request modifies the file.", nullptr},
@@ -144,6 +147,10 @@ TEST(QacoreAgreement, APlainDisagreementIsMended) {
       {"He walk home.", "He walks home."},
       {"They goes home.", "They go home."},
       {"We likes it.", "We like it."},
+      // After a noun group that shows its number, a word that is nothing
+      // but a verb.
+      {"The dog want food.", "The dog wants food."},
+      {"These options enables logging.", "These options enable logging."},
   });
 }
 

@@ -186,6 +186,8 @@ TEST_F(EnglishAgreement, TheSubjectOfEveryKindAndItsNumber) {
       {"Ten/I[P] dollars/N[base=dollar;own=n;money] ^is/X", kEither, kNone},
       {"Two/I[P] hours/N[base=hour;own=n;time] ^is/X", kEither, kNone},
       {"Ten/I[P] " DOGS " ^is/X", kPlural, kGroup},
+      {"A_couple_of/A minutes/N[base=minute;own=n;time] ^is/X", kEither, kNone},
+      {"The/T dollars/N[base=dollar;own=n;money] ^is/X", kPlural, kGroup},
       // After a numeral other than one, a base form is a label.
       {"The/T 64/H version/N ^are/X", kEither, kNone},
       {"One/I dog/N ^are/X", kSingular, kGroup},
@@ -219,6 +221,8 @@ TEST_F(EnglishAgreement, TheSubjectOfEveryKindAndItsNumber) {
       {"The/T " DOGS " the/T boy/N feeds/V ^barks/V", kPlural, kGroup},
       {"The/T car/N I/R drive/N[tran=Vdrive/Ndrive;own=Z] ^are/X", kSingular, kGroup},
       {"The/T man/N who/L lives/V here/D ^are/X", kSingular, kGroup},
+      {"Those/S[P] that/J work/N[tran=Vwork/Nwork;own=Z] ^is/X", kPlural, kGroup},
+      {"Whatever/A works/N[base=work;tran=Vwork/Nwork;own=z] ^are/X", kEither, kNone},
       // The noun after "there is"; "there is no" leaves it open.
       {"There/S ^is/X 3/H " DOGS, kPlural, kGroup},
       {"There/S ^are/X a/T[S] dog/N", kSingular, kGroup},

@@ -74,6 +74,8 @@ EnglishSubject Reading(SubjectNumber number, SubjectEvidence evidence) {
 
 bool IsRelativeWord(const in_word* w) { return TextIn(w, {"that", "which", "who", "whom"}); }
 
+bool IsFreeRelativeWord(const in_word* w) { return TextIn(w, {"what", "whatever", "whoever", "whichever"}); }
+
 bool IsDemonstrative(const in_word* w) { return TextIn(w, {"this", "that", "these", "those"}); }
 
 // A word the rules may have read as a noun but that may be a verb ("runs"
@@ -264,9 +266,11 @@ EnglishSubject GroupReading(const Words& s, int first, int head) {
     // search found.
     if (!TypedAsPlural(w)) return kNoReading;
     // An amount of money, time or distance is one sum ("Ten dollars is
-    // enough") or many ("Ten dollars were found").
-    if (TagIn(opening, sets::kNumerals) &&
-        (Has(w, classes::kMoney) || Has(w, classes::kTime) || Has(w, classes::kMeasure)))
+    // enough", "A couple of minutes is") or many ("Ten dollars were
+    // found"); so it is unless "the", "these" or a possessive makes it
+    // things of their own.
+    if ((Has(w, classes::kMoney) || Has(w, classes::kTime) || Has(w, classes::kMeasure)) &&
+        !TagIn(opening, "TSM"))
       return kNoReading;
     return {SubjectNumber::kPlural, SubjectEvidence::kNounGroup};
   }
@@ -308,13 +312,16 @@ EnglishSubject HeadReading(const Words& s, int head) {
     const in_word* before = s.at(first - 1);
     const int noun_at = first - 2;
     const in_word* noun = s.at(noun_at);
-    // "The car which runs is red": the head is the verb of a relative
-    // clause, and the subject the noun before it.
-    if (first == head && IsRelativeWord(before) && MayBeVerb(s.at(head)) && TagIn(noun, sets::kNouns) &&
-        IsSubjectHead(noun)) {
+    // "The car which runs is red", "Those that work are kept": the head is
+    // the verb of a relative clause, and the subject the noun or pronoun
+    // before it.
+    if (first == head && IsRelativeWord(before) && MayBeVerb(s.at(head)) && IsSubjectHead(noun)) {
       head = noun_at;
       continue;
     }
+    // "Whatever works is fine", "What he says is true": a clause whose
+    // verb the head may be, with no noun before it.
+    if (IsFreeRelativeWord(first == head ? before : s.at(first)) && MayBeVerb(s.at(head))) return kNoReading;
     // "The dog and the cat": two subjects ("and" may be tagged as a
     // preposition). Two nouns under one determiner ("the quality and
     // performance of the program is") may be one thing.
