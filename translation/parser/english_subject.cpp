@@ -194,9 +194,9 @@ class Words {
   // Whether a clause, and so a subject, may begin after `before`: the
   // start of the sentence, punctuation, a conjunction, a relative or
   // question word. A group after any other word (a verb, a preposition) is
-  // no subject that the reading can be sure of.
-  // Other signs (a hyphen, a slash, a quotation mark) stand inside noun
-  // groups ("64-bit Windows builds", "the `configure' script").
+  // no subject that the reading can be sure of, and other signs (a hyphen,
+  // a slash, a quotation mark) stand inside noun groups ("64-bit Windows
+  // builds", "the `configure' script").
   static bool BeginsClause(const in_word* before) {
     return before == nullptr || TagIn(before, sets::kClauseOpeners);
   }
