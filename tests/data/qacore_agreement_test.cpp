@@ -149,7 +149,8 @@ TEST(QacoreAgreement, APlainDisagreementIsMended) {
       {"We likes it.", "We like it."},
       // After a noun group that shows its number, a word that is nothing
       // but a verb.
-      {"The dog want food.", "The dog wants food."},
+      {"A dog want food.", "A dog wants food."},
+      {"The dogs wants food.", "The dogs want food."},
       {"These options enables logging.", "These options enable logging."},
   });
 }

@@ -142,6 +142,7 @@ constexpr SubjectNumber kPlural = SubjectNumber::kPlural;
 constexpr SubjectNumber kEither = SubjectNumber::kUnknown;
 constexpr SubjectEvidence kPronoun = SubjectEvidence::kPronoun;
 constexpr SubjectEvidence kGroup = SubjectEvidence::kNounGroup;
+constexpr SubjectEvidence kMarked = SubjectEvidence::kMarked;
 constexpr SubjectEvidence kBare = SubjectEvidence::kBareNoun;
 constexpr SubjectEvidence kNone = SubjectEvidence::kNone;
 
@@ -165,12 +166,12 @@ TEST_F(EnglishAgreement, TheSubjectOfEveryKindAndItsNumber) {
       // After an auxiliary the pronoun is its subject, not the verb's.
       {"Why/Q did/x he/R[S] ^leave/V", kEither, kNone},
       // The head of the noun group, through prepositions.
-      {"The/T terms/N[base=term;own=n] of/P this/S[S] License/N ^are/X", kPlural, kGroup},
+      {"The/T terms/N[base=term;own=n] of/P this/S[S] License/N ^are/X", kPlural, kMarked},
       {"The/T list/N of/P files/N[base=file;own=n] ^is/X", kSingular, kGroup},
       // A count noun in its base form after "the", a possessive, or alone.
       {"The/T boy/N ^are/X", kSingular, kGroup},
       {"My/M brother/N ^are/X", kSingular, kGroup},
-      {"A/T[S] boy/N ^are/X", kSingular, kGroup},
+      {"A/T[S] boy/N ^are/X", kSingular, kMarked},
       {"water/N ^are/X", kSingular, kBare},
       // What the lexicon says may take either number.
       {"The/T sheep/N[S] ^are/X", kEither, kNone},
@@ -185,52 +186,52 @@ TEST_F(EnglishAgreement, TheSubjectOfEveryKindAndItsNumber) {
       // An amount of money, time or distance is one sum or many.
       {"Ten/I[P] dollars/N[base=dollar;own=n;money] ^is/X", kEither, kNone},
       {"Two/I[P] hours/N[base=hour;own=n;time] ^is/X", kEither, kNone},
-      {"Ten/I[P] " DOGS " ^is/X", kPlural, kGroup},
+      {"Ten/I[P] " DOGS " ^is/X", kPlural, kMarked},
       {"A_couple_of/A minutes/N[base=minute;own=n;time] ^is/X", kEither, kNone},
-      {"The/T dollars/N[base=dollar;own=n;money] ^is/X", kPlural, kGroup},
+      {"The/T dollars/N[base=dollar;own=n;money] ^is/X", kPlural, kMarked},
       // After a numeral other than one, a base form is a label.
       {"The/T 64/H version/N ^are/X", kEither, kNone},
-      {"One/I dog/N ^are/X", kSingular, kGroup},
+      {"One/I dog/N ^are/X", kSingular, kMarked},
       // Names: singular, unless they end in s.
       {"John/N[name] ^are/X", kSingular, kBare},
       {"Wales/N[name] ^are/X", kEither, kNone},
       {"General/A[did=1] Motors/N[base=motor;own=z;did=1] ^build/V", kEither, kNone},
       {"Cygnus/A[did=1] solutions/N[base=solution;own=n;did=1] ^is/X", kEither, kNone},
-      {"The/T dogs/N[base=dog;own=n;did=1] ^sleeps/V", kPlural, kGroup},
+      {"The/T dogs/N[base=dog;own=n;did=1] ^sleeps/V", kPlural, kMarked},
       // "a number of" takes the number of the noun after it; "the number
       // of" is singular.
-      {"A/T[S] number/N of/P users/N[base=user;own=n] ^has/Y", kPlural, kGroup},
+      {"A/T[S] number/N of/P users/N[base=user;own=n] ^has/Y", kPlural, kMarked},
       {"The/T number/N of/P users/N[base=user;own=n] ^are/X", kSingular, kGroup},
-      {"One/I of/P the/T " DOGS " ^are/X", kSingular, kGroup},
+      {"One/I of/P the/T " DOGS " ^are/X", kSingular, kMarked},
       {"Most/s of/P the/T community/N ^are/X", kEither, kNone},
-      {"ten_percent/N of/P the/T users/N[base=user;own=n] ^is/X", kPlural, kGroup},
+      {"ten_percent/N of/P the/T users/N[base=user;own=n] ^is/X", kPlural, kMarked},
       // Subjects joined by "and"; clauses joined by it.
-      {"The/T dog/N and/P the/T cat/N ^is/X", kPlural, kGroup},
-      {"John/N[name] and/C Mary/N[name] ^is/X", kPlural, kGroup},
-      {"Every/s[S] user/N and/C every/s[S] group/N ^have/Y", kSingular, kGroup},
+      {"The/T dog/N and/P the/T cat/N ^is/X", kPlural, kMarked},
+      {"John/N[name] and/C Mary/N[name] ^is/X", kPlural, kMarked},
+      {"Every/s[S] user/N and/C every/s[S] group/N ^have/Y", kSingular, kMarked},
       {"The/T quality/N and/C performance/N ^are/X", kEither, kNone},
       {"He/R[S] bought/V apples/N[base=apple;own=n] and/C the/T dog/N ^are/X", kSingular, kGroup},
       // Either ... or, neither ... nor: the nearer subject; a bare "or"
       // leaves it open.
-      {"Either/s[S] the/T dog/N or/C the/T " CATS " ^is/X", kPlural, kGroup},
+      {"Either/s[S] the/T dog/N or/C the/T " CATS " ^is/X", kPlural, kMarked},
       {"Neither/k John/N[name] nor/C Mary/N[name] ^are/X", kSingular, kBare},
       {"The/T dog/N or/C the/T " CATS " ^is/X", kEither, kNone},
       // The noun before a relative clause, with or without a relative word.
       {"The/T car/N which/L runs/N[base=run;tran=Vrun/Nrun;own=z] ^are/X", kSingular, kGroup},
       {"The/T man/N who/L owns/V the/T " DOGS " ^are/X", kSingular, kGroup},
-      {"The/T " DOGS " the/T boy/N feeds/V ^barks/V", kPlural, kGroup},
+      {"The/T " DOGS " the/T boy/N feeds/V ^barks/V", kPlural, kMarked},
       {"The/T car/N I/R drive/N[tran=Vdrive/Ndrive;own=Z] ^are/X", kSingular, kGroup},
       {"The/T man/N who/L lives/V here/D ^are/X", kSingular, kGroup},
-      {"Those/S[P] that/J work/N[tran=Vwork/Nwork;own=Z] ^is/X", kPlural, kGroup},
+      {"Those/S[P] that/J work/N[tran=Vwork/Nwork;own=Z] ^is/X", kPlural, kMarked},
       {"Whatever/A works/N[base=work;tran=Vwork/Nwork;own=z] ^are/X", kEither, kNone},
       // The noun after "there is"; "there is no" leaves it open.
-      {"There/S ^is/X 3/H " DOGS, kPlural, kGroup},
-      {"There/S ^are/X a/T[S] dog/N", kSingular, kGroup},
+      {"There/S ^is/X 3/H " DOGS, kPlural, kMarked},
+      {"There/S ^are/X a/T[S] dog/N", kSingular, kMarked},
       {"There/S ^is/X no/D dog/N", kEither, kNone},
-      {"There/S ^is/X a/T[S] number/N of/P options/N[base=option;own=n]", kPlural, kGroup},
-      {"There/S ^are/X some/s optional/N[own=A] features/V[base=feature;own=z]", kPlural, kGroup},
+      {"There/S ^is/X a/T[S] number/N of/P options/N[base=option;own=n]", kPlural, kMarked},
+      {"There/S ^are/X some/s optional/N[own=A] features/V[base=feature;own=z]", kPlural, kMarked},
       // The examples after "such as" are no subject.
-      {"properties/N[base=property;own=n] such/s as/J Lu/N ^is/X", kPlural, kGroup},
+      {"properties/N[base=property;own=n] such/s as/J Lu/N ^is/X", kPlural, kMarked},
       // Words the rules read as nouns against the lexicon, and groups that
       // a sign cuts, give no reading.
       {"How/N[own=Q] ^are/X", kEither, kNone},
@@ -238,7 +239,7 @@ TEST_F(EnglishAgreement, TheSubjectOfEveryKindAndItsNumber) {
       {"For/P 64/H -/- bit/A windows/N[base=window;own=n] ^builds/V", kEither, kNone},
       // A demonstrative after a preposition opens the group, whatever its
       // tag; an -ing form before a noun without a determiner is no gerund.
-      {"sections/N[base=section;own=n] of/P that/J work/N[tran=Vwork/Nwork;own=Z] ^is/X", kPlural, kGroup},
+      {"sections/N[base=section;own=n] of/P that/J work/N[tran=Vwork/Nwork;own=Z] ^is/X", kPlural, kMarked},
       {"or/C processing/G[base=process] tools/N[base=tool;own=z] ^is/X", kEither, kNone},
       // A word before "not" that may be a verb is an auxiliary.
       {"The/T source/A need/N[tran=Vneed/Nneed;own=Z] not/K ^include/V", kEither, kNone},
@@ -290,7 +291,11 @@ TEST_F(EnglishAgreement, AVerbChangesOnlyWhereItDisagrees) {
       {"it/R[S] ^need/V[own=Z;tran=Vneed/Nneed] not/K", kAsTyped},
       // After a noun: only a word that is nothing but a verb, after a group
       // that shows its number.
-      {"The/T man/N ^want/V[tran=Vwant]", kThird},
+      {"A/T[S] man/N ^want/V[tran=Vwant]", kThird},
+      // "the" or a possessive does not tell a verb's number, which may
+      // stand in a heading or a list ("the part's part partake").
+      {"The/T man/N ^want/V[tran=Vwant]", kAsTyped},
+      {"part's/N part/N ^partake/V[tran=Vpartake]", kAsTyped},
       {"The/T " DOGS " ^wants/V[base=want;own=v;tran=Vwant]", kOther},
       {"The/T dog/N ^run/V[own=Z;tran=Vrun/Nrun]", kAsTyped},
       {"The/T stable/N ^Free/V[own=A;tran=Afree/Vfree]", kAsTyped},

@@ -61,10 +61,12 @@ VerbAgreement PresentVerb(in_word* const* words, int count, int verb, const Engl
   if (verb + 1 < count && TextIs(words[verb + 1], "not")) return VerbAgreement::kAsTyped;
   // After a noun, the rows' verb reading of a word that may also be a noun,
   // an adjective or a participle is a guess ("the first minor update",
-  // "GNU make"), and so is any reading after a noun that stands alone
-  // ("pip install").
+  // "GNU make"); and only a subject whose form or determiner marks its
+  // number tells a verb's number: "the", a possessive or a noun alone may
+  // as well stand in a heading or a list ("the part's part partake", "pip
+  // install").
   if (subject.evidence != SubjectEvidence::kPronoun &&
-      (subject.evidence != SubjectEvidence::kNounGroup || kit::TranHas(w, 'N') || kit::TranHas(w, 'A') ||
+      (subject.evidence != SubjectEvidence::kMarked || kit::TranHas(w, 'N') || kit::TranHas(w, 'A') ||
        ParticipleIsBase(w)))
     return VerbAgreement::kAsTyped;
   const std::string_view text(w->text, strnlen(w->text, sizeof w->text));

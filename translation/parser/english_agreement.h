@@ -7,9 +7,13 @@
 // A verb that agrees is never changed, and neither is one whose subject may
 // take either number. A present verb typed in a form that is also its past
 // ("read", "put", "hit") is read as that past after a third person
-// singular subject. A word that may also be a noun ("works", "copy") is a
-// verb only after a personal pronoun; after a noun the rows' verb reading
-// of it is a guess, and it stays as typed.
+// singular subject, and one with "not" after it is used as a modal ("it
+// need not"). A present verb other than be and have is made to agree after
+// a personal pronoun ("He go" gives "He goes"); after a noun only when its
+// subject's form or determiner marks its number ("A dog want", "The dogs
+// wants") and the lexicon reads the word as nothing but a verb: the rows'
+// verb reading of a word that may also be a noun, an adjective or a
+// participle ("works", "Free", "overcome") is a guess.
 #pragma once
 
 struct in_word;

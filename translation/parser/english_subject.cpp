@@ -239,7 +239,7 @@ EnglishSubject GroupReading(const Words& s, int first, int head) {
   const in_word* w = s.at(head);
   if (TagIn(w, sets::kPronouns)) {
     if (TagIs(w, 'R') && TextIs(w, "i")) return {SubjectNumber::kFirstSingular, SubjectEvidence::kPronoun};
-    return Reading(MarkedNumber(w), TagIs(w, 'R') ? SubjectEvidence::kPronoun : SubjectEvidence::kNounGroup);
+    return Reading(MarkedNumber(w), TagIs(w, 'R') ? SubjectEvidence::kPronoun : SubjectEvidence::kMarked);
   }
   if (MayTakeEitherNumber(w)) return kNoReading;
   const in_word* opening = s.at(first);
@@ -272,7 +272,7 @@ EnglishSubject GroupReading(const Words& s, int first, int head) {
     if ((Has(w, classes::kMoney) || Has(w, classes::kTime) || Has(w, classes::kMeasure)) &&
         !TagIn(opening, "TSM"))
       return kNoReading;
-    return {SubjectNumber::kPlural, SubjectEvidence::kNounGroup};
+    return {SubjectNumber::kPlural, SubjectEvidence::kMarked};
   }
   // A noun typed in its base form: singular after "a", "the", "this", a
   // possessive ("my brother", "the user's"), alone or after adjectives.
@@ -280,14 +280,14 @@ EnglishSubject GroupReading(const Words& s, int first, int head) {
     // "one dog"; after another numeral the base form is a label, not a
     // count ("the x86/64 version", "Windows 10 support").
     if (TagIn(s.at(k), sets::kNumerals))
-      return TextIs(s.at(k), "one") ? EnglishSubject{SubjectNumber::kSingular, SubjectEvidence::kNounGroup}
+      return TextIs(s.at(k), "one") ? EnglishSubject{SubjectNumber::kSingular, SubjectEvidence::kMarked}
                                     : kNoReading;
   }
   if (TagIn(opening, "TSs") || IsDemonstrative(opening)) {
     // "that", which its code leaves unmarked, is singular before a noun.
-    const SubjectNumber marked = TextIs(opening, "that") ? SubjectNumber::kSingular : MarkedNumber(opening);
-    return {marked != SubjectNumber::kUnknown ? marked : SubjectNumber::kSingular,
-            SubjectEvidence::kNounGroup};
+    const SubjectNumber marked = MarkedNumber(opening);
+    if (marked != SubjectNumber::kUnknown) return {marked, SubjectEvidence::kMarked};
+    return {SubjectNumber::kSingular, SubjectEvidence::kNounGroup};
   }
   bool possessive = TagIs(opening, 'M');
   for (int k = first; k < head && !possessive; ++k) possessive = qx::text::EndsInApostropheS(TextOf(s.at(k)));
@@ -297,7 +297,7 @@ EnglishSubject GroupReading(const Words& s, int first, int head) {
 // The reading of a quantity's group before "of": the group after "of"
 // tells its number, or the quantity itself.
 EnglishSubject QuantityReading(const Quantity& q, const EnglishSubject& after) {
-  if (q.rule == OfRule::kSingular) return {SubjectNumber::kSingular, SubjectEvidence::kNounGroup};
+  if (q.rule == OfRule::kSingular) return {SubjectNumber::kSingular, SubjectEvidence::kMarked};
   if (q.rule == OfRule::kEither) return kNoReading;
   // "Most of the community are": a noun in its base form after a quantity
   // may be many ("the majority of the team") or one ("most of the code").
@@ -334,11 +334,11 @@ EnglishSubject HeadReading(const Words& s, int head) {
       }
       // "Every user and every group has": each of them.
       if (TextIn(s.at(first), {"each", "every"}) || TextIn(s.at(s.GroupStart(noun_at)), {"each", "every"}))
-        return {SubjectNumber::kSingular, SubjectEvidence::kNounGroup};
+        return {SubjectNumber::kSingular, SubjectEvidence::kMarked};
       const bool own_determiner = TagIn(s.at(first), "TMIHsS");
       const bool names = (Has(noun, classes::kName) || TagIs(noun, 'R')) &&
                          (Has(s.at(head), classes::kName) || TagIs(s.at(head), 'R'));
-      return own_determiner || names ? EnglishSubject{SubjectNumber::kPlural, SubjectEvidence::kNounGroup}
+      return own_determiner || names ? EnglishSubject{SubjectNumber::kPlural, SubjectEvidence::kMarked}
                                      : kNoReading;
     }
     // "Either the dog or the cats are": the nearer subject tells; a bare

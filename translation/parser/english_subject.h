@@ -26,12 +26,15 @@ namespace qx::parser {
 // singular nor "are".
 enum class SubjectNumber { kUnknown, kSingular, kPlural, kFirstSingular };
 
-// What the number rests on: a personal pronoun; a noun group whose
-// determiner or plural form shows it; or a noun that shows nothing but is
-// singular in English: a name, a word typed in capitals, a word the
-// lexicon does not hold, a noun in its base form without a determiner,
-// which may as well be part of a heading or a command ("pip install").
-enum class SubjectEvidence { kNone, kPronoun, kNounGroup, kBareNoun };
+// What the number rests on: a personal pronoun; a noun group whose form
+// or determiner marks it (a plural, "a", "this", "these", "each", "one",
+// subjects joined by "and"); a noun group in which English reads the
+// number from a noun in its base form after "the", a possessive or an
+// adjective; or a noun that shows nothing but is singular in English: a
+// name, a word typed in capitals, a word the lexicon does not hold, a noun
+// in its base form alone, which may as well be part of a heading, a list
+// or a command ("pip install").
+enum class SubjectEvidence { kNone, kPronoun, kMarked, kNounGroup, kBareNoun };
 
 struct EnglishSubject {
   SubjectNumber number = SubjectNumber::kUnknown;
