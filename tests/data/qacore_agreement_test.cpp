@@ -92,6 +92,7 @@ TEST(QacoreAgreement, AVerbThatAgreesWithItsSubjectComesBackAsTyped) {
       {"The dog and the cat are here.", nullptr},
       {"John and Mary are here.", nullptr},
       {"Every user and every group has a quota.", nullptr},
+      {"Packages for Debian and Ubuntu are available.", nullptr},
       {"Either the dog or the cats are here.", nullptr},
       {"Neither John nor Mary is here.", nullptr},
       // The noun before a relative clause, with or without a relative word.

@@ -210,6 +210,8 @@ TEST_F(EnglishAgreement, TheSubjectOfEveryKindAndItsNumber) {
       {"John/N[name] and/C Mary/N[name] ^is/X", kPlural, kMarked},
       {"Every/s[S] user/N and/C every/s[S] group/N ^have/Y", kSingular, kMarked},
       {"The/T quality/N and/C performance/N ^are/X", kEither, kNone},
+      {"Packages/N[base=package;own=n] for/P Debian/N[name] and/C Ubuntu/N[name] ^is/X", kPlural, kMarked},
+      {"Packages/V[base=package;own=z] for/P Debian/N[name] and/C Ubuntu/N[name] ^is/X", kEither, kNone},
       {"He/R[S] bought/V apples/N[base=apple;own=n] and/C the/T dog/N ^are/X", kSingular, kGroup},
       // Either ... or, neither ... nor: the nearer subject; a bare "or"
       // leaves it open.

@@ -326,7 +326,16 @@ EnglishSubject HeadReading(const Words& s, int head) {
     // preposition). Two nouns under one determiner ("the quality and
     // performance of the program is") may be one thing.
     if (TextIs(before, "and") && TagIn(noun, "NnZzR")) {
-      const in_word* opener = s.at(s.GroupStart(noun_at) - 1);
+      const int opener_at = s.GroupStart(noun_at) - 1;
+      const in_word* opener = s.at(opener_at);
+      // "Packages for Debian and Ubuntu are": both belong to the group of
+      // the noun before the preposition.
+      if (TagIs(opener, 'P')) {
+        if (!TagIn(s.at(opener_at - 1), sets::kNouns) || !IsSubjectHead(s.at(opener_at - 1)))
+          return kNoReading;
+        head = opener_at - 1;
+        continue;
+      }
       if (!Words::BeginsClause(opener) && !TextIs(opener, "both")) {
         // "and" joins two clauses: the group after it is a subject of its
         // own ("He bought apples and the dog is happy").
