@@ -135,8 +135,10 @@ short CEngine::Open(const char* program) {
   // not read as input text.
   short command_line = ApplyCommandLine();
   if (command_line != 0) option_status = command_line;
-  // An option file that cannot be opened has written its own message.
-  if (option_status == kOptionFileUnreadable) return 0;
+  // An option file that cannot be opened, and a project that cannot be
+  // loaded, have written their own line, which names the file: the help
+  // page would tell nothing about it.
+  if (option_status == kOptionFileUnreadable || IsProjectFailure(option_status)) return 0;
   if (option_status != 0) {
     console_hook();
     std::string help = std::string(s.program_dir) + g_default_names[kNameHelpPage];

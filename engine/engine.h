@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <deque>
 #include <memory>
 #include <string>
 #include <utility>
@@ -19,6 +20,7 @@
 #include "engine/dictionary_list.h"
 #include "engine/engine_limits.h"
 #include "engine/line_item.h"
+#include "engine/line_pieces.h"
 #include "engine/project_header.h"
 #include "engine/settings_accessors.h"
 #include "kernel/engine_settings.h"
@@ -84,7 +86,9 @@ class CEngine : public CKernelEngine {
   // counted and logged as ReadConsole does with every line, but handed back
   // in out (at most size - 1 bytes) instead of to the line handler. The rest
   // of a longer line is read (and logged) too, so it never reaches the next
-  // question. Returns false at end of input.
+  // question. The reply is the line after the whole line that asked: the
+  // rest of that line, when it goes on past the piece being answered, is
+  // read first and held for ReadConsole. Returns false at end of input.
   bool ReadReplyLine(char* out, size_t size);
   short OpenOutputFile(const char* path);
   short OpenInputFile(const char* path);
@@ -281,6 +285,9 @@ class CEngine : public CKernelEngine {
   short LoadProject(const char* name);
   short ReloadProject();
   short ReadProjectFile(const char* name);
+  // The error number of the last project file that could not be opened or
+  // read (status 195), else 0.
+  int project_error = 0;
   // The checks and the effect of ReadProjectFile on the bytes of a file.
   short ReadProjectData(const uint8_t* data, size_t size, const char* name);
   void ApplyProject(const PROJECT_CONTENTS& project);
@@ -355,8 +362,13 @@ class CEngine : public CKernelEngine {
   FILE* unknown_log = nullptr;
   FILE* unknown_log2 = nullptr;
   short end_of_input = 0;
-  // The last console line ended at a CR: a line feed read next is its CR LF.
-  bool console_lf_pending = false;
+  // Standard input, read in pieces: console lines and typed replies.
+  engine::LinePieces console_pieces;
+  // The rest of a console line that was read before its time, each piece
+  // already counted, logged and trimmed: the console reader hands them on
+  // before it reads again (a follow-up reply is read after the whole line
+  // that asked for it).
+  std::deque<std::string> held_console_pieces;
   short stdout_is_tty = 0;
   short input_from_file = 0;
   short output_to_file = 0;

@@ -120,7 +120,14 @@ short CEngine::HandleLine(char* line, short length, short mode) {
     if (append && line_count > 0) {
       size_t joined = std::strlen(line_table[0].text + line_table[0].current);
       for (short i = 1; i < line_count; ++i) joined += std::strlen(line_table[i].text);
-      if (joined + std::strlen(line) >= kTextBufferSize) append = false;
+      // Only the new line's text up to its first sentence end joins the
+      // sentence text; its rest begins the next sentence. So a long line
+      // (handed on in pieces) finishes the sentence that the piece before it
+      // began instead of cutting it in two.
+      char end_text[kPrefixBufferSize];
+      const char* end = FindSentenceEnd(line + line_table[line_count].current, end_text);
+      const size_t part = end != nullptr ? static_cast<size_t>(end - line) : std::strlen(line);
+      if (joined + part >= kTextBufferSize) append = false;
     }
   }
 

@@ -5,6 +5,7 @@
 //
 // Every value is checked before it is stored: a rejected option leaves its
 // field unchanged.
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -341,7 +342,12 @@ short OptionTable::OutputName(CEngine& e, const char* text) {
   OptionChars o(text);
   if (o.c1 == '\0') return kOptionNoName;
   if (e.input_options_only) return kOptionBadValue;
-  SetNameValue(e.settings->output_path, sizeof(e.settings->output_path), o.From2());
+  char name[sizeof(e.settings->output_path)];
+  SetNameValue(name, sizeof(name), o.From2());
+  // A bare '@' names no file here either: taken, it would make a file
+  // called '@'.
+  if (IsBareAt(name)) return e.RefuseFileName("", ENOENT);
+  CopyText(e.settings->output_path, name);
   e.output_to_file = 1;
   return 0;
 }

@@ -12,6 +12,18 @@ constexpr short kOptionNoName = 4;    // a file or directory name is missing
 // file and no file called '@' is made.
 constexpr short kOptionFileUnreadable = 5;
 
+// A project file named as the input that cannot be loaded ends the
+// start-up with exit status 1 and one line on standard error that names the
+// file and says why: it cannot be opened (its error number, 2 when it is
+// missing), it is no project file, or a project file of another version.
+// IsProjectFailure tells such a status from an option's result.
+bool IsProjectFailure(short status);
+void ReportProject(const char* name, short status, int error);
+
+// A name that is exactly '@': the mark of an option file without its name,
+// which names no file wherever a file name is taken.
+bool IsBareAt(const char* name);
+
 // Copies a file or directory name into a field of size bytes. Trailing
 // white space (left by the option cutter before the next option) is not part
 // of the name. Like every fixed field, the field is filled with a bound: a

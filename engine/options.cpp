@@ -21,9 +21,6 @@ constexpr char kOptionPrefixes[] = "-/";
 constexpr char kListDelimiters[] = ";, \t)";
 constexpr char kWordDelimiters[] = " \t";
 
-// A name that is exactly '@': the mark of an option file without its name.
-bool IsBareAt(const char* name) { return name[0] == '@' && name[1] == '\0'; }
-
 // Reads one line of an option file into line (size bytes) without its line
 // end: LF, CR LF or a lone CR. A last line without a line end counts; the
 // rest of an over-long line is skipped, not taken as a line of its own.
@@ -47,6 +44,31 @@ bool ReadOptionLine(FILE* file, char* line, size_t size) {
 }
 
 }  // namespace
+
+bool IsProjectFailure(short status) {
+  return status == kProjectCannotOpen || status == kProjectNoMemory || status == kProjectBadFile ||
+         status == kProjectWrongVersion;
+}
+
+void ReportProject(const char* name, short status, int error) {
+  std::fflush(stdout);
+  switch (status) {
+    case kProjectCannotOpen:
+      std::fprintf(stderr, "Error %d opening project file %s\n", error, name);
+      break;
+    case kProjectBadFile:
+      std::fprintf(stderr, "File %s is not a project file\n", name);
+      break;
+    case kProjectWrongVersion:
+      std::fprintf(stderr, "File %s is a project file of another version\n", name);
+      break;
+    default:
+      std::fputs("No memory\n", stderr);
+      break;
+  }
+}
+
+bool IsBareAt(const char* name) { return name != nullptr && name[0] == '@' && name[1] == '\0'; }
 
 short CEngine::ApplyCommandLine() {
   // The arguments are joined with blanks into one option text of a fixed
@@ -94,6 +116,15 @@ short CEngine::SetOption(const char* text) {
   bool prefixed = (text[0] == '-' || text[0] == '/') && !IsPathWord(text);
   if (!prefixed) return PlainArgument(text);
   if (text[1] == '\0') return LonePrefix(text);
+  // A lone prefix before plain words ("- out.txt"): a lone '-' stands in the
+  // place of a file name and means the console, and the words after it are
+  // names like any others. (Read as an option of the letter ' ', the words
+  // were lost, so a named output file was never written.) A lone '/' is
+  // refused here as it is alone.
+  if (engine::IsWhite(static_cast<unsigned char>(text[1]))) {
+    if (text[0] == '/') return kOptionBadValue;
+    return PlainArgument(text);
+  }
   return OptionLetter(engine::Upper(text[1]), text);
 }
 
@@ -121,7 +152,10 @@ short CEngine::TakeInputName(const char* name, bool from_option) {
   const bool project = HasProjectExtension(settings->input_path);
   short status = LoadProject(settings->input_path);
   option_status = status;
-  if (status != 0) return status;
+  if (status != 0) {
+    ReportProject(settings->input_path, status, project_error);
+    return status;
+  }
   // The names a project stores are file names like those given: a bare '@'
   // among them names no file.
   if (project && (IsBareAt(settings->input_path) || IsBareAt(settings->output_path)))
@@ -137,37 +171,45 @@ short CEngine::PlainArgument(const char* text) {
   CStrLex words(kWordDelimiters);
   char first[kOptionSize];
   char second[kOptionSize];
+  char third[kOptionSize];
   if (words.First(text, first, sizeof(first)) == nullptr) return 0;
   bool has_second = words.Next(second, sizeof(second)) != nullptr;
+  bool has_third = has_second && words.Next(third, sizeof(third)) != nullptr;
   // A name that is exactly '@' is a bare '@', which names no file: taken as
   // the output name it would write a file called '@' and leave the output
   // that was meant alone. It is refused before anything of the argument is
   // applied.
   if ((input_from_file && IsBareAt(first)) || (has_second && IsBareAt(second)))
     return RefuseFileName("", ENOENT);
+  // The words name the input and the output file, or the output file alone
+  // once an input name has been given. A further name has no file to name:
+  // it is refused, not passed over, so a file the user named as output is
+  // never silently left unwritten.
+  const char* extra = has_third ? third : input_from_file && has_second ? second : nullptr;
+  if (extra != nullptr) {
+    std::fflush(stdout);
+    std::fprintf(stderr, "Too many file names: %s\n", extra);
+    return kOptionBadValue;
+  }
   ENGINE_SETTINGS& s = *settings;
-  if (input_from_file) {
+  short result = 0;
+  if (first[0] == '-') {
+    // A name that begins with '-' is the console, as a lone '-' is: the
+    // input, else the output.
+    result = LonePrefix("-");
+  } else if (input_from_file) {
     SetNameValue(s.output_path, sizeof(s.output_path), first);
     output_to_file = 1;
-    return 0;
+  } else if (first[0] == '@') {
+    result = ReadOptionFile(first + 1);
+  } else if (first[0] == '#') {
+    SetNameValue(not_words_path, kPathSize, first + 1);
+  } else if (first[0] == '+') {
+    SetNameValue(prefix_file_path, kPathSize, first + 1);
+  } else {
+    result = TakeInputName(first, false);
   }
-  short result = 0;
-  switch (first[0]) {
-    case '@':
-      result = ReadOptionFile(first + 1);
-      if (result != 0) return result;
-      break;
-    case '#':
-      SetNameValue(not_words_path, kPathSize, first + 1);
-      break;
-    case '+':
-      SetNameValue(prefix_file_path, kPathSize, first + 1);
-      break;
-    default:
-      result = TakeInputName(first, false);
-      if (result != 0) return result;
-      break;
-  }
+  if (result != 0) return result;
   if (has_second) {
     SetNameValue(s.output_path, sizeof(s.output_path), second);
     output_to_file = 1;

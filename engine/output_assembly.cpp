@@ -8,6 +8,7 @@
 #include "engine/engine.h"
 #include "kernel/charclass.h"
 #include "kernel/compare.h"
+#include "kernel/typed_text.h"
 #include "kernel/word.h"
 
 namespace {
@@ -107,15 +108,16 @@ std::string ModelText(const char* text) {
   return shown;
 }
 
-// A delimiter's character as its spacing asks; a marked delimiter puts a
-// blank before the word after it.
+// A delimiter's text as its spacing asks; a marked delimiter puts a
+// blank before the word after it. The text is one character but for the
+// "--" that the lookup splits a word at, which is written whole.
 void AddDelimiter(Appender& output, const in_word* r, in_word* next) {
-  const char c = r->text[0];
+  const std::string text(r->text, strnlen(r->text, sizeof r->text));
   if (r->spacing == ' ') {
     output.Add(' ');
-    output.Add(c);
-  } else if (r->spacing != '*' && r->spacing != '^' && r->spacing != '|' && c != '\0') {
-    output.Add(c);
+    output.Add(text.c_str());
+  } else if (r->spacing != '*' && r->spacing != '^' && r->spacing != '|') {
+    output.Add(text.c_str());
   }
   if (r->mark != 0 && next != nullptr && next->kind == 'W') next->spacing = ' ';
 }
@@ -181,15 +183,45 @@ bool Untranslated(const in_word* r, const char* tran, const ENGINE_SETTINGS& s) 
   return r->status < 2 || (tran[0] != '\0' && qx_codr_is_spec_char(Byte(tran), s.language_pair));
 }
 
+// The words that the rules moved in front of r (an adverb, a preposition),
+// each with its blank behind it: the prefix translation up to its last
+// blank. What follows is the counterpart of a prefix split off the typed
+// word, which has no blank.
+std::string MovedInFront(const in_word* r) {
+  const std::string prefix(r->prefix_tran, strnlen(r->prefix_tran, sizeof r->prefix_tran));
+  const std::size_t blank = prefix.rfind(' ');
+  return blank == std::string::npos ? std::string() : prefix.substr(0, blank + 1);
+}
+
+// The "'s" that the rules split off a typed possessive into a word of its
+// own, written after r: a word that was not typed and writes "'s".
+bool PossessiveSplitOff(const in_word* next) {
+  return next != nullptr && next->kind == 'W' && next->text[0] == '\0' && next->tran != nullptr &&
+         std::strcmp(next->tran, "'s") == 0;
+}
+
 // The word itself: its source form when it stayed untranslated, else its
 // translation behind the prefix's. True when the word counts as unknown.
-bool AddWord(Appender& output, const in_word* r, const in_word* prev, const char* tran, bool untranslated) {
+bool AddWord(Appender& output, const in_word* r, const in_word* prev, const in_word* next, const char* tran,
+             bool untranslated) {
   if (untranslated) {
     if (r->spacing == 0) output.Add(' ');
     if (r->prefix_tran[0] != '\0') {
-      output.Add(r->tag == '#' && std::strchr(r->prefix_tran, '-') != nullptr ? r->prefix_tran : r->prefix);
+      if (r->tag == '#' && std::strchr(r->prefix_tran, '-') != nullptr) {
+        output.Add(r->prefix_tran);
+      } else {
+        // The words moved in front of it stay, before the prefix as typed.
+        output.Add(MovedInFront(r).c_str());
+        output.Add(r->prefix);
+      }
     }
-    output.Add(r->text);
+    // A possessive whose "'s" the next word writes is written without it.
+    if (PossessiveSplitOff(next)) {
+      output.Add(
+          std::string(qx::text::WithoutPossessive({r->text, strnlen(r->text, sizeof r->text)})).c_str());
+    } else {
+      output.Add(r->text);
+    }
     return r->tag != 'H' && r->tag != '#' && r->text[0] != '_';
   }
   if (tran[0] != '\0') {
@@ -271,13 +303,22 @@ void CEngine::AssembleOutput(QUE_HEAD* queue, char* out, short mode, size_t size
       // unknown first word on to "is".
       const bool untranslated = Untranslated(r, tran, s);
       if (r->text[0] != '\0' && untranslated) first_word_pending = false;
-      if (AddWord(output, r, prev, tran, untranslated)) {
+      if (AddWord(output, r, prev, next, tran, untranslated)) {
         settings->run_counters.unknown_words = qx::CountedUp(settings->run_counters.unknown_words, 1);
         unknown_flag = 1;
       }
-      if (alternatives_shown && (r->alts != nullptr || r->alt_text != nullptr)) {
+      const bool shows_alternatives = alternatives_shown && (r->alts != nullptr || r->alt_text != nullptr);
+      if (shows_alternatives) {
         unknown_flag = 1;
         AddAlternatives(output, r, tran, s);
+      }
+      // A word attached to the delimiter before it ("binary-only") that
+      // writes nothing, its text moved in front of the next word, passes the
+      // attachment on: "binary-only version" is not written "binary- only
+      // version".
+      if (r->spacing == ' ' && !untranslated && tran[0] == '\0' && !shows_alternatives &&
+          r->post_out[0] == '\0' && next != nullptr && next->kind == 'W') {
+        next->spacing = ' ';
       }
     }
     if (r->post_out[0] != '\0') {

@@ -2,6 +2,7 @@
 // the format.
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -16,6 +17,7 @@
 #include "kernel/dic_system.h"
 #include "kernel/findbuffer.h"
 #include "kernel/utils.h"
+#include "platform/paths.h"
 
 using engine::CopyText;
 using engine::EqualsNoCase;
@@ -36,13 +38,20 @@ std::string FileNamePart(const std::string& path) { return GetFileName(path.c_st
 void UpperFileName(char* path) { stroemupr(GetFileName(path)); }
 
 // Reads a whole file of at most limit bytes. 195 when it cannot be opened or
-// read (a directory cannot), 202 when it is larger than limit, 196 when
-// there is no memory for it.
-short ReadWholeFile(const char* name, size_t limit, std::unique_ptr<uint8_t[]>* data, size_t* size) {
-  FILE* file = std::fopen(name, "rb");
-  if (file == nullptr) return kProjectCannotOpen;
+// read, with the error number in *error: only a regular file is read, so a
+// directory, a device or a FIFO (which would hold the open until a writer
+// came) is refused at once. 202 when it is larger than limit, 196 when there
+// is no memory for it.
+short ReadWholeFile(const char* name, size_t limit, std::unique_ptr<uint8_t[]>* data, size_t* size,
+                    int* error) {
+  FILE* file = platform::OpenRegularFile(name, "rb");
+  if (file == nullptr) {
+    *error = errno;
+    return kProjectCannotOpen;
+  }
   struct stat status {};
-  if (fstat(fileno(file), &status) != 0 || !S_ISREG(status.st_mode)) {
+  if (fstat(fileno(file), &status) != 0) {
+    *error = errno;
     std::fclose(file);
     return kProjectCannotOpen;
   }
@@ -58,6 +67,7 @@ short ReadWholeFile(const char* name, size_t limit, std::unique_ptr<uint8_t[]>* 
   }
   *size = std::fread(data->get(), 1, n, file);
   bool failed = std::ferror(file) != 0;
+  if (failed) *error = errno;
   std::fclose(file);
   return failed ? kProjectCannotOpen : kProjectDone;
 }
@@ -93,10 +103,11 @@ short CEngine::ReloadProject() {
 
 short CEngine::ReadProjectFile(const char* name) {
   project_status = kProjectDone;
+  project_error = 0;
   if (name == nullptr) return project_status = kProjectCannotOpen;
   std::unique_ptr<uint8_t[]> data;
   size_t size = 0;
-  short status = ReadWholeFile(name, kProjectMaxFileSize, &data, &size);
+  short status = ReadWholeFile(name, kProjectMaxFileSize, &data, &size, &project_error);
   if (status != kProjectDone) return project_status = status;
   return ReadProjectData(data.get(), size, name);
 }

@@ -14,46 +14,17 @@ namespace {
 
 constexpr char kInputLog[] = "input.txt";
 
-// Ends the line at its last non-blank character followed by one '\n'; a
-// text without a final line feed keeps its last character. Returns the new
+// Ends the text at its last non-blank character followed by one '\n' when
+// white space (its line end included) follows that character; a text that
+// ends in another character (a piece of a longer line that cuts a word, or
+// the last line of the input without a line end) keeps it. Returns the new
 // length.
 short TrimLine(char* text, size_t n) {
   size_t i = n;
-  while (i >= 2 && engine::IsWhite(static_cast<unsigned char>(text[i - 2]))) {
-    text[i - 2] = '\n';
-    --i;
-  }
+  while (i > 0 && engine::IsWhite(static_cast<unsigned char>(text[i - 1]))) --i;
+  if (i < n) text[i++] = '\n';
   text[i] = '\0';
   return static_cast<short>(i);
-}
-
-// Reads one console line of at most size - 1 bytes, through its line end.
-// A line ends at a line feed; with cr_ends (standard input is no terminal)
-// also at a CR alone or a CR LF, as in an input file. A CR is stored as the
-// line's '\n', and lf_pending then tells the next read to pass over a line
-// feed that comes first: the second half of that CR LF, however the two
-// bytes were split between reads. Nothing waits for the byte after a CR, so
-// a line that a peer ends with a CR alone is answered at once. NUL bytes
-// become blanks, so nothing after them is lost. Returns the number of bytes
-// stored, 0 at the end of input.
-size_t ReadConsoleLine(char* buffer, size_t size, bool cr_ends, bool& lf_pending) {
-  size_t n = 0;
-  int c;
-  while (n + 1 < size && (c = std::fgetc(stdin)) != EOF) {
-    if (lf_pending) {
-      lf_pending = false;
-      if (c == '\n') continue;
-    }
-    if (c == '\r' && cr_ends) {
-      buffer[n++] = '\n';
-      lf_pending = true;
-      break;
-    }
-    buffer[n++] = c == '\0' ? ' ' : static_cast<char>(c);
-    if (c == '\n') break;
-  }
-  buffer[n] = '\0';
-  return n;
 }
 
 // Whether a CR ends a console line: on standard input that is no terminal.
@@ -86,8 +57,23 @@ void AppendToInputLog(const char* line, qx::rules::LogFailures& failures) {
 // more than the line buffer.
 size_t ConsoleReadLimit(const ENGINE_SETTINGS& s) {
   int limit = s.max_line_length;
-  if (limit > static_cast<int>(kTextBufferSize) || limit < 2) limit = static_cast<int>(kTextBufferSize);
+  if (limit > static_cast<int>(kTextBufferSize) || limit < 3) limit = static_cast<int>(kTextBufferSize);
   return static_cast<size_t>(limit);
+}
+
+// Reads the next piece of a console line into buffer (kTextBufferSize
+// bytes), counts it and appends it to the input log as read, then trims it.
+// Returns false at the end of input.
+bool ReadConsolePiece(CEngine& engine, char* buffer, short& length) {
+  ENGINE_SETTINGS& s = *engine.settings;
+  const engine::LinePieces::Piece piece =
+      engine.console_pieces.Read(stdin, buffer, ConsoleReadLimit(s), CrEndsConsoleLine());
+  if (piece.length == 0) return false;
+  s.run_counters.lines = qx::CountedUp(s.run_counters.lines, 1);
+  AppendToInputLog(buffer, engine.context.log_failures);
+  length = TrimLine(buffer, piece.length);
+  s.run_counters.chars = qx::CountedUp(s.run_counters.chars, length);
+  return true;
 }
 
 // While a reader runs, the answers read their typed replies through the
@@ -110,42 +96,47 @@ class ReplyLines : public qx::rules::ConsoleLineSource {
 }  // namespace
 
 bool CEngine::ReadReplyLine(char* out, size_t size) {
-  ENGINE_SETTINGS& s = *settings;
   std::fflush(stdout);
   // Not line_buffer: the line that asked the question may still be in use.
   char piece[kTextBufferSize];
-  const bool cr_ends = CrEndsConsoleLine();
+  short length = 0;
+  // The reply is the next whole line. The rest of a longer line that asked
+  // the question is still that line's text: it is read now and handed on
+  // after the question, as the console reader would have.
+  while (console_pieces.line_open()) {
+    if (!ReadConsolePiece(*this, piece, length)) break;
+    held_console_pieces.emplace_back(piece, static_cast<size_t>(length));
+  }
+  // The first piece holds the reply; the rest of a longer reply line is read
+  // (and logged) too, so it never reaches the next question.
   bool first = true;
-  for (;;) {
-    size_t n = ReadConsoleLine(piece, ConsoleReadLimit(s), cr_ends, console_lf_pending);
-    if (n == 0) return !first;
-    s.run_counters.lines = qx::CountedUp(s.run_counters.lines, 1);
-    AppendToInputLog(piece, context.log_failures);
-    const bool ended = piece[n - 1] == '\n';
-    s.run_counters.chars = qx::CountedUp(s.run_counters.chars, TrimLine(piece, n));
+  do {
+    if (!ReadConsolePiece(*this, piece, length)) return !first;
     if (first && out != nullptr && size > 0) engine::CopyText(out, size, piece);
     first = false;
-    if (ended) return true;
-  }
+  } while (console_pieces.line_open());
+  return true;
 }
 
 short CEngine::ReadConsole() {
-  ENGINE_SETTINGS& s = *settings;
   end_of_input = 0;
-  console_lf_pending = false;
-  const bool cr_ends = CrEndsConsoleLine();
+  console_pieces.Reset();
+  held_console_pieces.clear();
   ReplyLines replies(*this);
   for (;;) {
     // A longer line than one read takes arrives in several reads. A run
     // whose output is lost reads no further.
     if (std::fflush(stdout) != 0) NoteWriteError(g_engine_keywords[kKeyConsole]);
     if (write_error != 0) return 0;
-    size_t n = ReadConsoleLine(line_buffer, ConsoleReadLimit(s), cr_ends, console_lf_pending);
-    if (n == 0) return 0;
-    s.run_counters.lines = qx::CountedUp(s.run_counters.lines, 1);
-    AppendToInputLog(line_buffer, context.log_failures);
-    short length = TrimLine(line_buffer, n);
-    s.run_counters.chars = qx::CountedUp(s.run_counters.chars, length);
+    short length = 0;
+    if (!held_console_pieces.empty()) {
+      const std::string& held = held_console_pieces.front();
+      engine::CopyText(line_buffer, kTextBufferSize, held.c_str());
+      length = static_cast<short>(held.size());
+      held_console_pieces.pop_front();
+    } else if (!ReadConsolePiece(*this, line_buffer, length)) {
+      return 0;
+    }
     ConvertInput(line_buffer, line_buffer);
     HandleLine(line_buffer, length, 0);
   }
@@ -156,7 +147,8 @@ short CEngine::ReadInputFile(short mode) {
   end_of_input = 0;
   FILE* f = input_file;
   if (f == nullptr) return 0;
-  console_lf_pending = false;
+  console_pieces.Reset();
+  held_console_pieces.clear();
   ReplyLines replies(*this);
 
   long start = 0;
@@ -185,35 +177,17 @@ short CEngine::ReadInputFile(short mode) {
   }
   std::fseek(f, start, SEEK_SET);
 
-  // A line keeps room for the added '\n' and the NUL; a longer file line is
-  // handed on in pieces, each as a line of its own.
-  const size_t max_text = kTextBufferSize - 3;
+  // A piece keeps room for a '\n' added after it and the NUL; a longer file
+  // line is handed on in pieces, each as a line of its own.
+  engine::LinePieces pieces;
   // A run whose output is lost reads no further.
   while (!end_of_input && write_error == 0) {
-    int c = std::fgetc(f);
-    if (c == EOF) return 0;
-    std::ungetc(c, f);
-    size_t m = 0;
-    for (;;) {
-      // Only this thread reads the input: the stream is not locked for
-      // every character.
-      c = getc_unlocked(f);
-      if (c == EOF) {
-        end_of_input = 1;
-        if (m == 0) return 0;
-        line_buffer[m++] = '\r';
-        break;
-      }
-      if (c == '\0') c = ' ';
-      line_buffer[m++] = static_cast<char>(c);
-      if (c == '\r') {
-        int d = std::fgetc(f);
-        if (d != '\n' && d != EOF) std::ungetc(d, f);
-        break;
-      }
-      if (c == '\n' || m >= max_text) break;
-    }
-    line_buffer[m++] = '\n';
+    const engine::LinePieces::Piece piece = pieces.Read(f, line_buffer, kTextBufferSize - 1, true);
+    if (piece.length == 0) return 0;
+    if (piece.input_ended) end_of_input = 1;
+    size_t m = piece.length;
+    // Every piece is handed on as a line: it ends with a '\n'.
+    if (line_buffer[m - 1] != '\n') line_buffer[m++] = '\n';
     line_buffer[m] = '\0';
     s.run_counters.lines = qx::CountedUp(s.run_counters.lines, 1);
     if (s.start_line != 0 && s.end_line != 0 && s.run_counters.lines > s.end_line) {
@@ -224,7 +198,6 @@ short CEngine::ReadInputFile(short mode) {
       }
       end_of_input = 1;
     }
-    line_buffer[m - 1] = '\n';
     short length = TrimLine(line_buffer, m);
     s.run_counters.chars = qx::CountedUp(s.run_counters.chars, length);
     ConvertInput(line_buffer, line_buffer);

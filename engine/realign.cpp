@@ -23,7 +23,9 @@ struct RowWriter {
   // row with '\n'. Returns the index of that '\n'. When the row already
   // holds text before start (the sentence began in the middle of its first
   // line), a first word that does not fit moves whole to the next row too;
-  // otherwise a word longer than the row stays cut.
+  // otherwise a word longer than the row (a long address, a rule of dashes)
+  // is written whole past the margin: cut, it would come back as two words.
+  // Only a word longer than the row's buffer is cut.
   size_t Fill(const char*& p, int limit, int margin, bool text_before = false) {
     const size_t max_index = capacity - 2;  // room for '\n' and NUL
     while (*p != '\0' && column < limit && index < max_index) Put(*p++);
@@ -31,13 +33,14 @@ struct RowWriter {
     if (*p != '\0' && *p != ' ') {
       size_t k = index;
       while (k > start && row[k - 1] != ' ') --k;
-      // The blank before the word goes with it (the next row skips it); a
-      // word longer than the whole row stays cut.
+      // The blank before the word goes with it (the next row skips it).
       if (k > start + 1 && row[k - 1] == ' ') --k;
       if (k > start || (k == start && text_before)) {
         p -= index - k;
         column -= static_cast<int>(index - k);
         index = k;
+      } else {
+        while (*p != '\0' && *p != ' ' && index < max_index) Put(*p++);
       }
     }
     row[index] = '\n';

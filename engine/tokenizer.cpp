@@ -380,7 +380,8 @@ inline bool CEngine::QueueToken(TokenRun& run, const TokenSpan& token, short off
   const TokenSpan word{rest.p, keep};
   TokenSpan trailing{rest.p + keep, rest.n - keep};
   const short word_pos = static_cast<short>(offset + lead);
-  if (!QueueWordPart(run, word, trailing, word_pos, ends_line)) return false;
+  // A word split at the line end has the dash as the token's last character.
+  if (!QueueWordPart(run, word, trailing, word_pos, ends_line && set_aside == '\0')) return false;
 
   // Trailing punctuation as delimiters. A '.' after a letter already
   // belongs to the word.
@@ -400,9 +401,12 @@ inline bool CEngine::QueueToken(TokenRun& run, const TokenSpan& token, short off
 // until the next line's first word, and a held word that is split again
 // keeps growing; the dash stays when the joined word is not in the
 // dictionary. A dash taken into the held word leaves the trailing part.
+// Only a dash that ends the token splits a word: one with a quote or a
+// bracket after it ("`land-on-`") ends a word that was typed whole, and
+// held, it would lose its place before what closes it.
 inline bool CEngine::QueueWordPart(TokenRun& run, const TokenSpan& word, TokenSpan& trailing, short word_pos,
                                    bool ends_line) {
-  if (word.n > 0 && trailing.n > 0 && IsSourceDash(trailing[0]) && ends_line) {
+  if (word.n > 0 && trailing.n == 1 && IsSourceDash(trailing[0]) && ends_line) {
     if (!run.carry_pending) run.carry_pos = word_pos;
     run.carry.append(word.p, word.n);
     run.carry += trailing.p[0];
@@ -413,12 +417,24 @@ inline bool CEngine::QueueWordPart(TokenRun& run, const TokenSpan& word, TokenSp
   if (run.carry_pending) {
     std::string joined = run.carry;
     joined.append(word.p, word.n);
-    bool found = false;
-    if (dic_system != nullptr) {
+    // The lexicon's headwords are in small letters.
+    auto in_lexicon = [this](std::string text) {
+      if (dic_system == nullptr || text.empty()) return false;
+      SourceStrLwr(text.data());
       dic_system->search_c = DIC_CURSOR{};
-      found = dic_find(dic_system, &dic_system->kind_c, joined.c_str(), 0) != nullptr;
+      return dic_find(dic_system, &dic_system->kind_c, text.c_str(), 0) != nullptr;
+    };
+    // The dash goes when the word joined with it is not a headword, unless
+    // the word joined without it is none either while the next line's part
+    // is a word of its own: then the dash joined two words ("system-" and
+    // "wide"), it did not split one ("fine-" and "ly").
+    const size_t dash = run.carry.size() - 1;
+    if (!in_lexicon(joined)) {
+      std::string without = joined;
+      without.erase(dash, 1);
+      const bool keeps_dash = word.n > 0 && !in_lexicon(without) && in_lexicon(std::string(word.p, word.n));
+      if (!keeps_dash) joined = std::move(without);
     }
-    if (!found) joined.erase(run.carry.size() - 1, 1);
     run.carry.clear();
     run.carry_pending = false;
     return CreateWord(run.queue, joined.data(), &run.words, run.carry_pos) != nullptr;

@@ -11,7 +11,7 @@ constexpr C kAll = C::kAlways;
 constexpr C kIsA = C::kReadingANotSet;
 constexpr C kHasA = C::kReadingASet;
 constexpr C kHad = C::kReadingBNotSet;
-constexpr C kCould = C::kReadingBSet;
+constexpr C kWould = C::kReadingBSet;
 
 constexpr ContractionFormCase kFormCases[] = {
     {0, "#$I", 'H', "", 'H', 'I'},
@@ -23,17 +23,17 @@ constexpr ContractionCase kCases[] = {
     {3, "which's", kIsA, 5, nullptr, 'Q', "is", 'X'},
     {4, "which's", kHasA, 5, nullptr, 'Q', "has", 'Y'},
     {5, "i'd", kHad, 1, nullptr, 'R', "had", 'Y'},
-    {6, "i'd", kCould, 1, nullptr, 'R', "could", 'U'},
+    {6, "i'd", kWould, 1, nullptr, 'R', "would", 'U'},
     {7, "he'd", kHad, 2, nullptr, 'R', "had", 'Y'},
-    {7, "he'd", kCould, 2, nullptr, 'R', "could", 'U'},
+    {7, "he'd", kWould, 2, nullptr, 'R', "would", 'U'},
     {8, "she'd", kHad, 3, nullptr, 'R', "had", 'Y'},
-    {8, "she'd", kCould, 3, nullptr, 'R', "could", 'U'},
+    {8, "she'd", kWould, 3, nullptr, 'R', "would", 'U'},
     {9, "we'd", kHad, 2, nullptr, 'R', "had", 'Y'},
-    {9, "we'd", kCould, 2, nullptr, 'R', "could", 'U'},
+    {9, "we'd", kWould, 2, nullptr, 'R', "would", 'U'},
     {10, "you'd", kHad, 3, nullptr, 'R', "had", 'Y'},
-    {10, "you'd", kCould, 3, nullptr, 'R', "could", 'U'},
+    {10, "you'd", kWould, 3, nullptr, 'R', "would", 'U'},
     {11, "they'd", kHad, 4, nullptr, 'R', "had", 'Y'},
-    {11, "they'd", kCould, 4, nullptr, 'R', "could", 'U'},
+    {11, "they'd", kWould, 4, nullptr, 'R', "would", 'U'},
     {12, "i've", kAll, 1, nullptr, 'R', "have", 'Y'},
     {13, "you've", kAll, 3, nullptr, 'R', "have", 'Y'},
     {14, "here's", kIsA, 4, nullptr, 'D', "is", 'X'},

@@ -14,7 +14,7 @@ enum class ContractionCondition : std::uint8_t {
   kReadingANotSet,  // flag 20 not set ("'s" as is)
   kReadingASet,     // flag 20 set ("'s" as has)
   kReadingBNotSet,  // flag 21 not set ("'d" as had)
-  kReadingBSet,     // flag 21 set ("'d" as could)
+  kReadingBSet,     // flag 21 set ("'d" as would, before a base verb)
   kHas,             // flag 20 set and flag 21 not set
   kIs,              // otherwise
 };

@@ -3,7 +3,7 @@
 // the later rules and answers still test, its translation is cut before the
 // apostrophe (or replaced), and the auxiliary or "not" is inserted after it
 // with a fixed tag. Rule flags 20 and 21, set by the tag actions before,
-// choose between is and has, had and could.
+// choose between is and has, had and would.
 #include <array>
 #include <cstdint>
 #include <cstring>

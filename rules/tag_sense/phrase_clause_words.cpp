@@ -43,6 +43,9 @@ void MoveIntoPrefix(in_word* from, in_word* to) {
   const std::string moved = qx::GlossesTypedWord(from)
                                 ? std::string(from->text, strnlen(from->text, sizeof from->text))
                                 : FirstReading(from);
+  // A word without a reading to move is one written from its typed text:
+  // it stays where it is, with the prefix split off it.
+  if (moved.empty()) return;
   kit::PrependPrefixTran(
       to, std::string(from->prefix_tran, strnlen(from->prefix_tran, sizeof from->prefix_tran)) + moved + ' ');
   from->prefix_tran[0] = '\0';

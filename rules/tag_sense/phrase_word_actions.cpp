@@ -283,20 +283,18 @@ ActionResult SemPlace(RuleMatch& m) {
   return ToEnd(m);
 }
 
+// "5 to 9": the "to" joins the two numbers. Another language writes a dash
+// for it; English writes the "to" that was typed.
 ActionResult Dash(RuleMatch& m) {
   kit::Roles r = RolesOf(m);
   r.P->tag = 'C';
-  SetTran(r.P, "-");
   r.Rebuild();
   return ToNextStart(m);
 }
 
-ActionResult InnerSwap(RuleMatch& m) {
-  kit::Roles r = RolesOf(m);
-  SwapEntries(r.p, r.s + 1, r.e - 1);
-  r.Rebuild();
-  return ToEnd(m);
-}
+// An unknown word and the participle after it: another language swaps them
+// ("the xyz made can"); English keeps the order that was typed.
+ActionResult KeepUnknownBeforeParticiple(RuleMatch& m) { return ToEnd(m); }
 
 ActionResult NoTranslationOfTheLastWord(RuleMatch& m) { return ToEnd(m); }
 
@@ -341,7 +339,7 @@ constexpr ActionRow kRows[] = {
     {kP, 79, "unknown word ends the pass", UnknownWordEndsThePass},
     {kP, 80, "sem place", SemPlace},
     {kP, 82, "dash", Dash},
-    {kP, 94, "inner swap", InnerSwap},
+    {kP, 94, "keep unknown before participle", KeepUnknownBeforeParticiple},
     {kP, 98, "no translation of the last word", NoTranslationOfTheLastWord},
     {kP, 99, "no translation of the first word", NoTranslationOfTheFirstWord},
     {kP, 109, "no translation after a participle", NoTranslationAfterAParticiple},

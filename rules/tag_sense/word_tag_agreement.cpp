@@ -2,11 +2,17 @@
 // and tense: "'s" and "'d" before their verb, the agreement of verbs,
 // participles and -ing words with their subject and auxiliary, plurals, and
 // the relative pronouns and "since" phrases whose translation they write.
+#include <algorithm>
+#include <cstring>
 #include <initializer_list>
+#include <string>
+#include <string_view>
 
+#include "kernel/compare.h"
 #include "kernel/word.h"
 #include "rules/driver/class_bits.h"
 #include "rules/driver/rule_action.h"
+#include "rules/tables/objectless_verbs.h"
 #include "rules/tag_sense/word_action_util.h"
 
 namespace qx::rules::word_actions {
@@ -23,19 +29,70 @@ ActionResult Plural(RuleMatch& m) {
   return ToEnd(m);
 }
 
-// "'s" and "'d" before their verb: has or is, had or could.
-ActionResult HasOrIsHadOrCould(RuleMatch& m) {
+// A verb that takes no object has no passive: "'s" before its participle
+// is a perfect ("What's happened?"). A combination ("come home") is asked
+// for by its first word.
+bool TakesNoObject(const in_word* w) {
+  const char* base = w->text2 != nullptr && w->text2[0] != '\0' ? w->text2 : w->text;
+  const std::string verb(base, std::strcspn(base, " "));
+  const auto verbs = ObjectlessVerbs();
+  const auto at = std::lower_bound(verbs.begin(), verbs.end(), verb.c_str(),
+                                   [](const char* a, const char* b) { return stroemicmp(a, b) < 0; });
+  return at != verbs.end() && stroemicmp(*at, verb.c_str()) == 0;
+}
+
+// The word ends in the apostrophe and the letter of a contraction ("'s",
+// "'d"), in either case: a contraction typed in capitals ("IT'S", "I'D")
+// is the same contraction.
+bool Contracted(const in_word* w, char letter) {
+  const std::string_view text = kit::TextOf(w);
+  return text.size() > 2 && text[text.size() - 2] == '\'' &&
+         qx::text::ascii_tolower(static_cast<unsigned char>(text.back())) == letter;
+}
+
+// The -ing form after such a contraction, in either case ("GOING").
+bool IngForm(const in_word* w) {
+  const std::string_view text = kit::TextOf(w);
+  return text.size() > 3 && stroemicmp(std::string(text.substr(text.size() - 3)).c_str(), "ing") == 0;
+}
+
+// Whether "'s" before the participle w stands for has. "been" and "got" are
+// read as perfects, and so is a participle followed by its object ("He's
+// taken the car", "Who's done this?") or one of a verb that takes no object
+// ("What's happened?", "He's gone."). Any other participle is read as
+// passive or adjective, and the "'s" as is ("It's recommended to ...",
+// "It's done.", "She's married."); as has, the "'s" would change what the
+// sentence says.
+bool PerfectAfterApostropheS(const in_word* w) {
+  if (TextIn(w, {"been", "got", "gotten"})) return true;
+  return TagIn(Next(w), "TRMSsOIHNnZz") || TakesNoObject(w);
+}
+
+// A participle: a past form (tense 1), or a verb whose participle is its
+// base form ('u' come, 'e' put); any other word in its base form ("It's
+// part of it") is none.
+bool Participle(const in_word* w) {
+  const auto base_participle = [](unsigned char letter) { return letter == 'u' || letter == 'e'; };
+  return w->tense == 1 || (w->tense == 0 && (base_participle(w->tag) || base_participle(w->egram_code)));
+}
+
+// "'s" and "'d" before their verb: has or is, had or would. A participle
+// reads as a perfect right after the "'s", or after "been" ("It's been
+// done", and the -ing form in "It's been raining").
+ActionResult HasOrIsHadOrWould(RuleMatch& m) {
   MatchRoles r(m);
-  if (Ends(r.F, "'s") && (r.L->tense == 1 || r.L->tense == 0)) {
+  const bool after_been = TextIs(r.F1, "been");
+  if (Contracted(r.F, 's') && (r.L->tense == 1 || r.L->tense == 0) &&
+      (after_been || (r.F1 == r.L && Participle(r.L) && PerfectAfterApostropheS(r.L)))) {
     SetFlag(r.F, fl::kReadingA);
     SetFlag(r.F1, fl::kReadingA);
   }
-  if (Ends(r.F, "'s") && Ends(r.L, "ing")) {
+  if (Contracted(r.F, 's') && IngForm(r.L) && !after_been) {
     SetFlag(r.F, fl::kReadingB);
     SetFlag(r.F1, fl::kReadingB);
     SetTag(r.L, 'G');
   }
-  if (Ends(r.F, "'d") && r.L->tense == 0) {
+  if (Contracted(r.F, 'd') && r.L->tense == 0) {
     SetFlag(r.F, fl::kReadingB);
     SetFlag(r.F1, fl::kReadingB);
     SetTag(r.L, 'V');
@@ -61,11 +118,23 @@ ActionResult HasReading(RuleMatch& m) {
   return ToEnd(m);
 }
 
+// "'s" before a participle after adverbs or "not" ("It's not been done",
+// "He's never seen it"): has where the participle reads as a perfect. "'d"
+// there before a base verb is would, as right before it ("You'd never
+// know", "I'd rather go"), except in "had better" and "had best".
 ActionResult HasBeforeParticiple(RuleMatch& m) {
   MatchRoles r(m);
-  if (Ends(r.F, "'s") && (r.L->tense == 1 || TextIs(r.L, "been"))) {
+  if (Contracted(r.F, 's') && (TextIs(r.L, "been") || (r.L->tense == 1 && PerfectAfterApostropheS(r.L)))) {
     SetFlag(r.F, fl::kReadingA);
     SetFlag(r.F1, fl::kReadingA);
+  }
+  if (Contracted(r.F, 'd') && r.L->tense == 0 && TagIn(r.L, "V")) {
+    bool had = false;
+    for (int k = r.s + 1; k < r.e; ++k) had |= TextIn(r.W(k), {"better", "best"});
+    if (!had) {
+      SetFlag(r.F, fl::kReadingB);
+      SetFlag(r.F1, fl::kReadingB);
+    }
   }
   r.RebuildLast();
   return ToEnd(m);
@@ -303,9 +372,9 @@ constexpr ActionRow Row(std::uint8_t code, const char* name, RuleAction action) 
 
 constexpr ActionRow kRows[] = {
     Row(12, "plural", Plural),
-    Row(14, "has or is, had or could", HasOrIsHadOrCould),
+    Row(14, "has or is, had or would", HasOrIsHadOrWould),
     Row(16, "has reading", HasReading),
-    Row(21, "has before a participle", HasBeforeParticiple),
+    Row(21, "has before a participle, would before a verb", HasBeforeParticiple),
     Row(101, "plural pair", PluralPair),
     Row(112, "plural after among", PluralAfterAmong),
     Row(113, "number of you", NumberOfYou),

@@ -514,6 +514,22 @@ TEST(QacoreGeneratedText, TheLayoutMovesAWordWholeToTheNextRow) {
             "STATED IN WRITING THE COPYRIGHT HOLDERS AND/OR OTHER PARTIES\n");
 }
 
+TEST(QacoreGeneratedText, TheLayoutWritesAWordLongerThanARowWhole) {
+  // A word longer than the whole row (an address, a rule of dashes) goes
+  // whole on a row of its own past the margin; it was cut in two at the
+  // margin ("row.txt" came back as "r" and "ow.txt" on two rows).
+  EXPECT_EQ(GeneratedFromFile(
+                "See https://example.org/docs/a/very/long/path/that/does/not/fit/on/a/row.txt for more.\n"
+                "A rule of dashes: "
+                "---------------------------------------------------------------------------- ends.\n"),
+            "See\n"
+            "https://example.org/docs/a/very/long/path/that/does/not/fit/on/a/row.txt\n"
+            "for more.\n"
+            "A rule of dashes:\n"
+            "----------------------------------------------------------------------------\n"
+            "ends.\n");
+}
+
 // The last line of the output: the generated text of a one-sentence input,
 // after any answer the sentence rules print before it.
 std::string LastLine(std::string out) {

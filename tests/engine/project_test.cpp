@@ -484,22 +484,40 @@ TEST_F(ProjectRun, AStoredNameThatIsABareAtSignIsRefused) {
   }
 }
 
-TEST_F(ProjectRun, ABadProjectEndsStartUpAsABadArgumentAndWritesNothing) {
+// A project that cannot be loaded ends the start-up with status 1 and one
+// line that names the file and says why; nothing is read and nothing written.
+TEST_F(ProjectRun, ABadProjectEndsStartUpWithALineThatNamesItAndWritesNothing) {
   const Bytes good = GoodFile();
   Bytes bad_sum = good;
   bad_sum[offsetof(PROJECT_HEADER, checksum)] ^= 1;
+  Bytes other_version = good;
+  Put16(other_version, offsetof(PROJECT_HEADER, version), 593);
+  Resum(other_version);
   ASSERT_TRUE(qxtest::WriteFile(dir_ / "sum.pro", ToText(bad_sum)));
   ASSERT_TRUE(qxtest::WriteFile(dir_ / "short.pro", ToText(Bytes(good.begin(), good.begin() + 100))));
   ASSERT_TRUE(qxtest::WriteFile(dir_ / "cut.pro", ToText(Bytes(good.begin(), good.end() - 1))));
   ASSERT_TRUE(qxtest::WriteFile(dir_ / "empty.pro", ""));
+  ASSERT_TRUE(qxtest::WriteFile(dir_ / "version.pro", ToText(other_version)));
   ASSERT_EQ(mkdir((dir_ / "folder.pro").c_str(), 0755), 0);
   const std::vector<std::string> files = Listing(dir_.path());
-  for (const char* name : {"sum.pro", "short.pro", "cut.pro", "empty.pro", "folder.pro", "missing.pro"}) {
-    SCOPED_TRACE(name);
-    qxtest::RunResult run = Run({name}, "be qqq\n");
+  const struct {
+    const char* name;
+    const char* err;
+  } kCases[] = {
+      {"sum.pro", "File sum.pro is not a project file\n"},
+      {"short.pro", "File short.pro is not a project file\n"},
+      {"cut.pro", "File cut.pro is not a project file\n"},
+      {"empty.pro", "File empty.pro is not a project file\n"},
+      {"version.pro", "File version.pro is a project file of another version\n"},
+      {"folder.pro", "Error 21 opening project file folder.pro\n"},
+      {"missing.pro", "Error 2 opening project file missing.pro\n"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    qxtest::RunResult run = Run({c.name}, "be qqq\n");
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, "Bad argument\n");  // no help page in this directory
+    EXPECT_EQ(run.err, c.err);
     EXPECT_EQ(Listing(dir_.path()), files);
   }
 }

@@ -111,15 +111,16 @@ TEST_F(QacoreRun, InputLogGrowsByTheRawConsoleLines) {
 TEST_F(QacoreRun, AConsoleLineLongerThanTheMaximumArrivesInPieces) {
   qxtest::RunResult run = Run({"-LS100"}, std::string(250, 'x') + "\n");
   EXPECT_EQ(run.status, 0);
-  // Reads of at most 100 characters: 100, 100, then 50 and the line feed.
+  // Reads of at most 100 bytes, one of them kept for the line end: 99, 99,
+  // then 52 and the line feed.
   EXPECT_EQ(run.out, Banner("CON CON") + Statistics(3, 251));
   EXPECT_EQ(qxtest::ReadFile(dir_ / "input.txt"), std::string(250, 'x') + "\n");
 }
 
 // Piped lines end at a CR alone or a CR LF as at a line feed: the same
 // lines, answers, statistics and input log. The console reads at most 2,048
-// bytes at a time (100 with -LS100), so a line one byte shorter puts its CR
-// last in a read and its LF first in the next.
+// bytes at a time with the line end (100 with -LS100), so a line that fills a
+// read puts its CR last in it and its LF first in the next.
 TEST_F(QacoreRun, PipedLinesEndAtCrCrLfAndLfAlike) {
   struct Case {
     std::vector<std::string> args;
@@ -242,19 +243,123 @@ TEST_F(QacoreRun, AWordOfOneCharacterIsAName) {
   EXPECT_EQ(qxtest::ReadFile(dir_ / "o"), Banner("Y O") + file_run);
 }
 
-TEST_F(QacoreRun, AProjectThatCannotBeLoadedIsNotReadAsText) {
-  ASSERT_TRUE(qxtest::WriteFile(dir_ / "work.pro", "not a project\n"));
-  qxtest::RunResult run = Run({"work.pro"}, "");
-  EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.out, "");
-  EXPECT_EQ(run.err, std::string(kHelpShown) + "Bad argument\n");
-  // The same project named inside an option file.
-  ASSERT_TRUE(qxtest::WriteFile(dir_ / "opts", "-I work.pro\n-N\n"));
-  run = Run({"@opts"}, "line\n");
-  EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.out, "");
-  EXPECT_EQ(run.err, std::string(kHelpShown) + "Bad argument\n");
-  EXPECT_FALSE(qxtest::FileExists(dir_ / "input.txt"));
+// A lone '-' stands in the place of a file name and means the console, for
+// the input and for the output, before a name as before an option; a name
+// after it keeps its place. A name that has no place left (a third one, or
+// a second after the input was named) is refused, never passed over, so a
+// file named as the output is never silently left unwritten.
+TEST_F(QacoreRun, ALoneMinusInPlaceOfAFileNameIsTheConsole) {
+  ASSERT_TRUE(qxtest::WriteFile(dir_ / "in.txt", "Abc\n"));
+  ASSERT_TRUE(qxtest::WriteFile(dir_ / "names.opt", "- out.txt\n"));
+  const std::string file_run = Statistics(1, 4, 1);
+  const std::string typed_run = Statistics(1, 6, 1);
+  const std::string refused = std::string(kHelpShown) + "Bad argument\n";
+  const struct {
+    std::vector<std::string> args;
+    int status;
+    std::string out;
+    std::string err;
+    const char* files;
+    std::string out_txt;  // what out.txt holds afterwards, when it is there
+  } kCases[] = {
+      {{"-", "out.txt", "-N"},
+       0,
+       "",
+       MissingDictionaries(),
+       "in.txt input.txt names.opt out.txt",
+       Banner("CON OUT.TXT") + typed_run},
+      {{"-G-", "-", "out.txt"},
+       0,
+       "",
+       MissingDictionaries(),
+       "in.txt input.txt names.opt out.txt",
+       Banner("CON OUT.TXT") + typed_run},
+      {{"@names.opt", "-N"},
+       0,
+       "",
+       MissingDictionaries(),
+       "in.txt input.txt names.opt out.txt",
+       Banner("CON OUT.TXT") + typed_run},
+      {{"in.txt", "-", "-N"},
+       0,
+       Banner("IN.TXT CON") + file_run,
+       MissingDictionaries(),
+       "in.txt names.opt",
+       ""},
+      {{"-", "-", "-N"},
+       0,
+       Banner("CON CON") + typed_run,
+       MissingDictionaries(),
+       "in.txt input.txt names.opt",
+       ""},
+      {{"in.txt", "-", "out.txt", "-N"},
+       1,
+       "",
+       "Too many file names: out.txt\n" + refused,
+       "in.txt names.opt",
+       ""},
+      {{"in.txt", "out.txt", "extra", "-N"},
+       1,
+       "",
+       "Too many file names: extra\n" + refused,
+       "in.txt names.opt",
+       ""},
+      {{"/", "out.txt"}, 1, "", refused, "in.txt names.opt", ""},
+      // After an option letter a '-' begins the next option, so -O is left
+      // without its name (-O CON names the console there).
+      {{"in.txt", "-O", "-"}, 1, "", refused, "in.txt names.opt", ""},
+  };
+  for (const auto& c : kCases) {
+    std::string command;
+    for (const std::string& arg : c.args) command += " " + arg;
+    SCOPED_TRACE("qacore" + command);
+    std::remove((dir_ / "input.txt").c_str());
+    std::remove((dir_ / "out.txt").c_str());
+    qxtest::RunResult run = Run(c.args, "Typed\n");
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(run.out, c.out);
+    EXPECT_EQ(run.err, c.err);
+    EXPECT_EQ(Files(), c.files);
+    if (!c.out_txt.empty()) {
+      EXPECT_EQ(qxtest::ReadFile(dir_ / "out.txt"), c.out_txt);
+    }
+  }
+}
+
+// A name that ends in ".pro" is a project. One that cannot be loaded ends
+// the start-up with status 1 and one line that names it and says why, in
+// place of the help page; it is never read as input text, and no file is
+// written. The same holds for a project named with -I or in an option file.
+TEST_F(QacoreRun, AProjectThatCannotBeLoadedIsNamedWithTheReason) {
+  ASSERT_TRUE(qxtest::WriteFile(dir_ / "notes.pro", "Is the dog an animal?\n"));
+  ASSERT_TRUE(qxtest::WriteFile(dir_ / "empty.pro", ""));
+  ASSERT_TRUE(qxtest::WriteFile(dir_ / "opts", "-I notes.pro\n-N\n"));
+  ASSERT_EQ(mkfifo((dir_ / "pipe.pro").c_str(), 0600), 0);  // would hold a blocking open
+  ASSERT_EQ(mkdir((dir_ / "folder.pro").c_str(), 0755), 0);
+  const char* kFiles = "empty.pro folder.pro notes.pro opts pipe.pro";
+  const struct {
+    std::vector<std::string> args;
+    const char* err;
+  } kCases[] = {
+      {{"notes.pro"}, "File notes.pro is not a project file\n"},
+      {{"empty.pro", "out.txt", "-N"}, "File empty.pro is not a project file\n"},
+      {{"missing.pro"}, "Error 2 opening project file missing.pro\n"},
+      {{"pipe.pro"}, "Error 22 opening project file pipe.pro\n"},
+      {{"folder.pro"}, "Error 21 opening project file folder.pro\n"},
+      {{"-I", "notes.pro"}, "File notes.pro is not a project file\n"},
+      {{"@opts"}, "File notes.pro is not a project file\n"},
+  };
+  for (const auto& c : kCases) {
+    std::string command;
+    for (const std::string& arg : c.args) command += " " + arg;
+    SCOPED_TRACE("qacore" + command);
+    qxtest::RunResult run = Run(c.args, "Typed\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, c.err);
+    EXPECT_EQ(Files(), kFiles);
+    EXPECT_EQ(qxtest::ReadFile(dir_ / "notes.pro"), "Is the dog an animal?\n");
+  }
 }
 
 TEST_F(QacoreRun, AMissingInputFileEndsWithStatus255AfterTheBanner) {
@@ -474,15 +579,16 @@ TEST_F(QacoreRun, AnOptionFileThatCannotBeOpenedEndsWithStatus255BeforeAnyFileIs
 
 // A bare '@' names no file. As an option file, read on, the word after it
 // would be the output file, and -N would truncate it; as the output name
-// (after the input name, on the command line or on an option file's line)
-// it would write a file called '@' and leave the named output alone. Each
-// is refused before any file is written.
+// (after the input name or after -O, on the command line or on an option
+// file's line) it would write a file called '@' and leave the named output
+// alone. Each is refused before any file is written.
 TEST_F(QacoreRun, ABareAtSignIsAFileThatCannotBeOpened) {
   ASSERT_TRUE(qxtest::WriteFile(dir_ / "in.txt", "Abc\n"));
   ASSERT_TRUE(qxtest::WriteFile(dir_ / "out.txt", "Kept\n"));
   ASSERT_TRUE(qxtest::WriteFile(dir_ / "bare.opt", "-T\n@\n"));
   ASSERT_TRUE(qxtest::WriteFile(dir_ / "o.opt", "-F\n"));
   ASSERT_TRUE(qxtest::WriteFile(dir_ / "b.opt", "-F\n@\n"));
+  ASSERT_TRUE(qxtest::WriteFile(dir_ / "ob.opt", "-N\n-O @\n"));
   const std::vector<std::vector<std::string>> kCases = {
       {"@", "in.txt", "-N"},
       {"in.txt", "-I", "@", "-N"},
@@ -491,6 +597,10 @@ TEST_F(QacoreRun, ABareAtSignIsAFileThatCannotBeOpened) {
       {"CON", "@"},
       {"@o.opt", "@"},
       {"in.txt", "out.txt", "-N", "-I", "@b.opt"},
+      {"in.txt", "-O", "@", "-N"},
+      {"in.txt", "-N", "-O", "@"},
+      {"in.txt", "out.txt", "-N", "-O", "@"},
+      {"in.txt", "-I", "@ob.opt"},
   };
   for (const std::vector<std::string>& args : kCases) {
     std::string command;
@@ -500,7 +610,7 @@ TEST_F(QacoreRun, ABareAtSignIsAFileThatCannotBeOpened) {
     EXPECT_EQ(run.status, 255);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, "Error 2 opening file \n");
-    EXPECT_EQ(Files(), "b.opt bare.opt in.txt o.opt out.txt");
+    EXPECT_EQ(Files(), "b.opt bare.opt in.txt o.opt ob.opt out.txt");
     EXPECT_EQ(qxtest::ReadFile(dir_ / "in.txt"), "Abc\n");
     EXPECT_EQ(qxtest::ReadFile(dir_ / "out.txt"), "Kept\n");
   }

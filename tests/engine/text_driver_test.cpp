@@ -196,6 +196,17 @@ TEST_F(LineHandling, TheJoinedSentenceTextNeverOutgrowsItsBuffer) {
   EXPECT_EQ(std::strlen(engine().sentence_text), 1501u);
 }
 
+TEST_F(LineHandling, ALongLineFinishesTheSentenceBeforeItWhenItsFirstSentenceFits) {
+  // Only the new line's text up to its sentence end joins the sentence: the
+  // pieces of a long line continue the sentence the piece before began.
+  const std::string first = "Zorb " + std::string(1200, 'z') + "\n";
+  Lines({first, "flum. Grob " + std::string(1500, 'b') + "\n"});
+  EXPECT_EQ(+settings().run_counters.sentences, 1);
+  EXPECT_EQ(engine().sentence_text, first + "flum");
+  EXPECT_EQ(engine().line_count, 1);
+  EXPECT_EQ(std::string(engine().line_table[0].text), " Grob " + std::string(1500, 'b') + "\n");
+}
+
 TEST_F(LineHandling, ThePreviousLinePrefixIsBoundedTo512Bytes) {
   Lines({std::string(600, ' ') + "Zorb. Blick flum\n"});
   EXPECT_EQ(+settings().run_counters.sentences, 1);

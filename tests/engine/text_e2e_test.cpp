@@ -161,6 +161,54 @@ TEST_F(TextRun, AVeryLongLineAndAThousandTokenSentenceRunThrough) {
   EXPECT_NE(run.out.find("end.\n"), std::string::npos);
 }
 
+// The blank-delimited words of a text.
+std::vector<std::string> Words(const std::string& text) {
+  std::vector<std::string> words;
+  std::size_t at = 0;
+  while ((at = text.find_first_not_of(" \t\r\n", at)) != std::string::npos) {
+    const std::size_t end = text.find_first_of(" \t\r\n", at);
+    words.push_back(text.substr(at, end - at));
+    at = end;
+  }
+  return words;
+}
+
+// A line longer than the reader's buffer is handed on in pieces that end at
+// a blank: every word comes back whole, from a file and from the console,
+// with the default buffer and with -LS, and the input's last byte, a letter
+// after a blank with no line end after it, is kept.
+TEST_F(TextRun, ALongLineComesBackWithEveryWordWholeAndItsLastByteKept) {
+  const char* const kSyllables[] = {"zor", "flu", "bli", "gro", "zeb", "mak", "tur", "pel", "vin", "dos"};
+  unsigned seed = 7;
+  auto next = [&seed](unsigned n) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) % n;
+  };
+  std::string line;
+  while (line.size() < 6000) {
+    for (unsigned n = 1 + next(4); n > 0; --n) line += kSyllables[next(10)];
+    const unsigned mark = next(20);
+    line += mark == 0 ? ". Zeb" : mark == 1 ? ", " : " ";
+  }
+  line += "the letter X";
+  ASSERT_TRUE(qxtest::WriteFile(dir_ / "in.txt", line));
+  const std::vector<std::string> words = Words(line);
+  const std::vector<std::vector<std::string>> runs = {
+      {"in.txt", "out.txt", "-F", "-N"},
+      {"CON", "out.txt", "-F", "-N"},
+      {"CON", "out.txt", "-F", "-N", "-LS100"},
+      {"CON", "out.txt", "-F", "-N", "-LS81"},
+  };
+  for (const std::vector<std::string>& args : runs) {
+    const qxtest::RunResult run = Run(args, args[0] == "CON" ? line : "");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(Words(qxtest::ReadFile(dir_ / "out.txt")), words) << args.back();
+  }
+  EXPECT_EQ(qxtest::ReadFile(dir_ / "input.txt"), line + line + line);
+  // The same at the end of a short line.
+  EXPECT_EQ(Out({"-F"}, "Zorb flum a X"), "Zorb flum a X\n");
+}
+
 TEST_F(TextRun, BulletMarksStayOutOfTheSentences) {
   // The statistics count the words the sentences hold: "1." and "(ii)" are
   // bullets and count nothing; "ab)" is no enumeration letter, so "ab" is a

@@ -28,7 +28,7 @@ std::string Describe(const in_word* w) {
 
 class Tokenizer : public qxtest::OpenEngine {
  protected:
-  std::vector<std::string> Lexicon() const override { return {"well-known*A[]bekannt"}; }
+  std::vector<std::string> Lexicon() const override { return {"known*A[]bekannt", "well-known*A[]bekannt"}; }
 
   void TearDown() override {
     clrtrans(&queue_);
@@ -142,10 +142,19 @@ TEST_F(Tokenizer, AWordSplitAtALineEndIsJoined) {
   EXPECT_EQ(Tokens("a well-\nknown fact"), (Records{"?a", "?well-known", "?fact"}));
   EXPECT_EQ(Tokens("a fine-\nly cut"), (Records{"?a", "?finely", "?cut"}));
   EXPECT_EQ(words_, 3);
+  // The dictionary's headwords are in small letters.
+  EXPECT_EQ(Tokens("a Well-\nknown fact"), (Records{"?a", "?Well-known", "?fact"}));
+  // A dash that joins two words keeps its place when no headword is the
+  // word joined without it.
+  EXPECT_EQ(Tokens("a fine-\nknown cut"), (Records{"?a", "?fine-known", "?cut"}));
   // A split word that ends the text keeps its dash rather than vanishing.
   EXPECT_EQ(Tokens("the end-\n"), (Records{"?the", "?end-"}));
   // Inside a line the dash is a plain separator.
   EXPECT_EQ(Tokens("fine- ly"), (Records{"?fine", "D--", "?ly"}));
+  // A dash with a closing quote or bracket after it ends a word typed
+  // whole: nothing is held, and the quote stays after the word.
+  EXPECT_EQ(Tokens("the `fine-`\nlabel"), (Records{"?the", "D'`_", "?fine", "D--", "D'`", "?label"}));
+  EXPECT_EQ(Tokens("(fine-)\nly"), (Records{"D((_", "?fine", "D--", "D))", "?ly"}));
 }
 
 TEST_F(Tokenizer, UmlautSpellingsAndTheChangesBuffer) {

@@ -2,7 +2,6 @@
 
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -11,6 +10,7 @@
 
 #include "engine/engine.h"
 #include "engine/engine_limits.h"
+#include "engine/line_pieces.h"
 #include "kernel/kernel_globals.h"
 #include "tools/qxdict/dict_builder.h"
 #include "tools/qxdict/dict_source.h"
@@ -243,16 +243,22 @@ void TranslateInput(const uint8_t* data, size_t size) {
   s.keep_unknown = flags & 0x20 ? 1 : 0;
   s.line_mode = flags & 0x40 ? 1 : 0;
   s.output_code_page = flags & 0x80 ? 6 : 0;
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find_first_of("\r\n", start);
-    if (end == std::string::npos) end = text.size();
-    // A longer line arrives in pieces, as the readers hand it on.
-    end = std::min(end, start + (kTextBufferSize - 3));
-    std::string line = text.substr(start, end - start) + '\n';
-    e.HandleLine(line.data(), static_cast<short>(line.size()), 0);
-    start = end < text.size() && (text[end] == '\r' || text[end] == '\n') ? end + 1 : end;
+  // A longer line arrives in pieces that end at a blank, as the readers hand
+  // it on; each piece ends with a '\n'.
+  std::string copy = text;
+  FILE* in = fmemopen(copy.data(), copy.size(), "rb");
+  if (in == nullptr) return;
+  engine::LinePieces pieces;
+  char line[kTextBufferSize];
+  for (;;) {
+    const engine::LinePieces::Piece piece = pieces.Read(in, line, kTextBufferSize - 1, true);
+    if (piece.length == 0) break;
+    size_t n = piece.length;
+    if (line[n - 1] != '\n') line[n++] = '\n';
+    line[n] = '\0';
+    e.HandleLine(line, static_cast<short>(n), 0);
   }
+  std::fclose(in);
   FinishLines(e);
 }
 

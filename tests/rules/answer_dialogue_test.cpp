@@ -351,6 +351,11 @@ constexpr char kName[] = "My name is Zundo.\n";
 // line. When the reply line is missing, the next line is the reply.
 TEST_F(Dialogue, AReplyTakesOneWholeLineWhichIsLoggedAndCounted) {
   const std::string long_reply = std::string(5000, 'x') + " Yes.\n";
+  // A question line longer than the line buffer: the offer comes in its
+  // first piece, while the rest of the line is still unread.
+  std::string long_question = "Where is the bank?";
+  while (long_question.size() < 3000) long_question += " Zorb flum blick.";
+  long_question += " What is your name?\n";
   struct Case {
     const char* name;
     std::string input;
@@ -378,6 +383,11 @@ TEST_F(Dialogue, AReplyTakesOneWholeLineWhichIsLoggedAndCounted) {
        {kPrompt, kNoNoun, kName},
        {"xxx"},
        "Lines: 5 "},
+      {"a question line longer than the line buffer: its rest is answered, the reply is the next line",
+       long_question + "Yes.\nSeven plus five?\n",
+       {kPrompt, kWithNoun, kName, kSum},
+       {},
+       "Lines: 4 "},
       {"'%' in the reply",
        "Where is the bank?\n%s%n%x%p %d\nSeven plus five?\n",
        {kPrompt, kNoNoun, kSum},

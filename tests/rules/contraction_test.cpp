@@ -6,6 +6,7 @@
 #include <string>
 
 #include "rules/tables/contraction_table.h"
+#include "rules/tables/objectless_verbs.h"
 #include "tests/rules/word_rule_fixture.h"
 
 namespace qx::test {
@@ -37,6 +38,22 @@ TEST(ContractionTable, HasEveryRowAndEveryReading) {
   EXPECT_EQ(*rows.rbegin(), qx::rules::kContractionRows - 1);
   EXPECT_EQ(cases, qx::rules::kContractionCases);
   EXPECT_EQ(two_valued, 15);
+}
+
+// The generated list of verbs without an object, which the "'s" rows search
+// by halves: in order, lower case, each once; the verbs without a passive
+// are in it, verbs that take an object are not.
+TEST(ObjectlessVerbs, SortedAndHoldingTheVerbsWithoutAPassive) {
+  const auto verbs = qx::rules::ObjectlessVerbs();
+  ASSERT_GT(verbs.size(), 300u);
+  for (std::size_t i = 1; i < verbs.size(); ++i) EXPECT_LT(std::string(verbs[i - 1]), verbs[i]);
+  for (const char* v : verbs)
+    EXPECT_EQ(std::string(v).find_first_not_of("abcdefghijklmnopqrstuvwxyz"), std::string::npos) << v;
+  const std::set<std::string> all(verbs.begin(), verbs.end());
+  for (const char* v : {"happen", "arrive", "occur", "come", "go", "become", "die", "exist", "seem"})
+    EXPECT_EQ(all.count(v), 1u) << v;
+  for (const char* v : {"do", "use", "recommend", "call", "base", "take", "install", "marry"})
+    EXPECT_EQ(all.count(v), 0u) << v;
 }
 
 class ContractionTest : public WordRuleTest {
@@ -96,7 +113,7 @@ TEST_F(ContractionTest, NotContractionsKeepTheirVerb) {
   }
 }
 
-// The readings: is or has, had or could, and he's/it's/she's needing flag 20
+// The readings: is or has, had or would, and he's/it's/she's needing flag 20
 // without flag 21 for has.
 TEST_F(ContractionTest, FlagsChooseTheReading) {
   const struct {
@@ -109,7 +126,7 @@ TEST_F(ContractionTest, FlagsChooseTheReading) {
       {"it's/R,rit's,f21", "Q=*_it's_is_*"},
       {"She's/R,rShe's,f20", "Q=*_She's_has_* 1.r=She"},
       {"I'd/R,rI'd", "Q=*_I'd_had_* 2.tag=Y"},
-      {"I'd/R,rI'd,f21", "Q=*_I'd_could_* 2.tag=U"},
+      {"I'd/R,rI'd,f21", "Q=*_I'd_would_* 2.tag=U"},
       {"what's/Q,rwhat's", "Q=*_what's_is_*"},
       {"what's/Q,rwhat's,f20,f21", "Q=*_what's_has_*"},
       {"A4K/#,rA4K", "Q=*_A4K__* 1.tag=I 1.r=A 2.tag=H"},
@@ -152,17 +169,23 @@ TEST_F(ContractionTest, ApostropheSIsWrittenAgainstItsNoun) {
   EXPECT_EQ(parser_.words[2]->spacing, 0);
 }
 
-// The reading flags come from the word before: "'s" before a participle is
-// has, before an -ing word or an adjective is; "'d" before a bare verb is
-// could, before a participle had.
+// The reading flags come from the word after: "'s" before a participle read
+// as a perfect is has, before a participle read as passive or adjective,
+// an -ing word or an adjective is; "'d" before a bare verb is would, before
+// a participle had.
 TEST_F(ContractionTest, ReadingsSetByTheVerbThatFollows) {
   const struct {
     const char* sentence;
     const char* expanded;
   } kSentences[] = {
-      {"he's/R,rhe's gone/V,t1", "* he's has gone *"},  {"he's/R,rhe's going/Z", "* he's is going *"},
-      {"he's/R,rhe's nice/A", "* he's is nice *"},      {"it's/R,rit's gone/V,t1", "* it's has gone *"},
-      {"she's/R,rshe's going/Z", "* she's is going *"}, {"I'd/R,rI'd go/Z", "* I'd could go *"},
+      {"he's/R,rhe's taken/V,t1 it/R", "* he's has taken it *"},
+      {"he's/R,rhe's going/Z", "* he's is going *"},
+      {"he's/R,rhe's nice/A", "* he's is nice *"},
+      {"it's/R,rit's become/V,t1", "* it's has become *"},
+      {"it's/R,rit's broken/V,t1", "* it's is broken *"},
+      {"it's/R,rit's been/X raining/Z", "* it's has been raining *"},
+      {"she's/R,rshe's going/Z", "* she's is going *"},
+      {"I'd/R,rI'd go/Z", "* I'd would go *"},
       {"I'd/R,rI'd gone/V,t1", "* I'd had gone *"},
   };
   for (const auto& s : kSentences) {

@@ -48,6 +48,9 @@ struct ObjectCase {
   const char* bits;
 };
 
+// A failing case is named by its name, not by its bytes.
+void PrintTo(const ObjectCase& c, std::ostream* os) { *os << c.name; }
+
 class ObjectSense : public WordRuleTest, public ::testing::WithParamInterface<ObjectCase> {};
 
 TEST_P(ObjectSense, ReadsTheWordByItsNeighbour) {

@@ -52,6 +52,9 @@ struct TellingCase {
   const char* bits;    // its class bits after the row ran
 };
 
+// A failing case is named by its name, not by its bytes.
+void PrintTo(const TellingCase& c, std::ostream* os) { *os << c.name; }
+
 class PhrasalTelling : public WordRuleTest, public ::testing::WithParamInterface<TellingCase> {};
 
 TEST_P(PhrasalTelling, ChangesTheClassBitsOfItsReading) {

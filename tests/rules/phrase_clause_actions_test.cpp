@@ -72,7 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
         TagCase{"AmbiguousFormEndsTheRow", "xyzzy/# run/Z home/N ;/;", kP, 40, 0, 0, "*#NN;*", kToCount},
         TagCase{"IngFormsBeforeTheEnd", "running/G jumping/G", kP, 91, 1, 3, "*NN*", kToEnd},
         TagCase{"AdjectiveSwap", "run/Z fast/x", kP, 69, 1, 2, "*AN*", kToEnd},
-        TagCase{"InnerSwap", "the/T big/A red/A car/N", kP, 94, 1, 4, "*TAAN*", kToEnd},
+        // English keeps the typed order: the unknown word stays before the participle.
+        TagCase{"UnknownStaysBeforeParticiple", "the/T xyzzy/# made/E can/U", kP, 94, 1, 4, "*T#EU*", kToEnd},
         TagCase{"ProperName", "Paris/N London/N Rome/N", kP, 55, 1, 0, "*\211NN*", 1},
         TagCase{"ThatAsConjunctionWithoutANewWord", "that/s the/T", kP, 42, 0, 0, "*ST*", kToEnd},
         TagCase{"CommaReadingWithoutANewWord", "and/J so/D", kP, 58, 1, 2, "*Jj*", kToEnd},

@@ -50,7 +50,9 @@ const ExpectedRow kRows[] = {
      "`one``shot`[TPA\x8E\xEA"
      "dN]",
      "@E", 0},
-    {"blanks at both ends and inside", g_word_rules, 315, "x<C,KkdD'\">`be`G", " $ V", 115},
+    {"kept words around a gap", g_word_rules, 315, "x<C,KkdD'\">`be`G", "@$@V", 115},
+    {"blank at the start", g_word_rules, 311, "\xA2<KdDN'\">[ZV]", " $V", 120},
+    {"blank inside", g_word_rules, 342, "\xA8`many`<A\x8E\xEANZ>\xA8", "i $j", 0},
     {"0xEA before E", g_word_rules, 341,
      "\xA8[A\x8E\xEA"
      "EZN]\xA8",

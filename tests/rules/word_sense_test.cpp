@@ -54,6 +54,9 @@ struct SenseCase {
   const char* bits;  // class bits of the target afterwards
 };
 
+// A failing case is named by its name, not by its bytes.
+void PrintTo(const SenseCase& c, std::ostream* os) { *os << c.name; }
+
 class WordSense : public WordRuleTest, public ::testing::WithParamInterface<SenseCase> {};
 
 TEST_P(WordSense, GivesTheWordItsSense) {

@@ -79,6 +79,10 @@ TEST_P(WordTagSentences, TagsRecordsAndTheRowThatFired) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CaseFiles, WordTagSentences,
-                         ::testing::Values("word_tag_sentences.txt", "word_sense_sentences.txt"));
+                         ::testing::Values("word_tag_sentences.txt", "word_sense_sentences.txt"),
+                         [](const auto& info) {
+                           const std::string file = info.param;
+                           return file.substr(0, file.find('.'));
+                         });
 
 }  // namespace

@@ -26,6 +26,7 @@ sys.path.insert(0, os.path.join(ROOT, "tools", "concepts"))
 import classes  # noqa: E402
 import hand_lists  # noqa: E402
 import make_concepts  # noqa: E402
+import objectless_verbs  # noqa: E402
 import rule_tables  # noqa: E402
 import vulgar  # noqa: E402
 from wordnet import WordNet  # noqa: E402
@@ -391,6 +392,49 @@ class Sounds(unittest.TestCase):
         ]
         for head, base, marked in cases:
             self.assertEqual(p.against_spelling(head, base), marked, head)
+
+
+class ObjectlessVerbs(unittest.TestCase):
+    """The verbs whose participle after "'s" is a perfect: by the frames of
+    their senses, weighted by the tagged corpus's uses of each sense."""
+
+    # Frame 2 "Somebody ----s", 8 "Somebody ----s something", 7 "Somebody
+    # ----s Adjective"; a frame's second number is the word it holds for
+    # (00: every word of the synset).
+    DATA = [
+        "00000100 38 v 01 happen 0 000 01 + 02 00 | no object",
+        "00000200 38 v 02 walk 0 stroll 0 000 02 + 02 00 + 08 01 | an object for walk only",
+        "00000300 38 v 01 walk 0 000 01 + 02 00 | no object",
+        "00000400 30 v 01 become 0 000 01 + 07 00 | links",
+        "00000500 30 v 01 become 0 000 01 + 08 00 | an object, seldom",
+        "00000600 38 v 01 rare 0 000 01 + 02 00 | too seldom in the corpus",
+        "00000700 38 v 01 come_by 0 000 01 + 02 00 | a phrase",
+    ]
+    INDEX = [
+        "happen v 1 0 1 0 00000100",
+        "walk v 2 0 2 0 00000200 00000300",
+        "stroll v 1 0 1 0 00000200",
+        "become v 2 0 2 0 00000400 00000500",
+        "rare v 1 0 1 0 00000600",
+        "come_by v 1 0 1 0 00000700",
+    ]
+    COUNTS = [
+        "happen%2:38:00:: 1 20", "walk%2:38:00:: 1 30", "walk%2:38:01:: 2 10",
+        "stroll%2:38:00:: 1 5", "become%2:30:00:: 1 6", "become%2:30:01:: 2 4",
+        "rare%2:38:00:: 1 2", "come_by%2:38:00:: 1 9",
+    ]
+
+    def test_verbs_seldom_with_an_object_or_mostly_linking(self):
+        directory = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, directory)
+        for name, lines in (("data.verb", self.DATA), ("index.verb", self.INDEX), ("cntlist.rev", self.COUNTS)):
+            with open(os.path.join(directory, name), "w", encoding="ascii") as f:
+                f.write("  1 license header line\n" if name == "data.verb" else "")
+                f.write("".join(line + "\n" for line in lines))
+        # walk takes an object in 30 of its 40 uses, stroll never (the frame
+        # with an object is walk's alone); become links in 6 of 10; rare is
+        # used too seldom; a phrase is no single word.
+        self.assertEqual(objectless_verbs.objectless_verbs(directory), ["become", "happen", "stroll"])
 
 
 if __name__ == "__main__":

@@ -97,14 +97,16 @@ TEST_F(FinalRules, ActionsOnTheirRows) {
   }
 }
 
-TEST_F(FinalRules, NoInFrontOfThePrefixTranslationIsCut) {
+// The verb before a negative word ("is neither ... nor") takes no "no " in
+// front of its prefix translation: English writes only the negation typed.
+TEST_F(FinalRules, NegationWritesNoNoInFrontOfTheVerb) {
   Sentence("*Vk*");
   const std::string prefix(58, 'p');
   std::strcpy(W(1)->prefix_tran, prefix.c_str());
   W(1)->tense = 1;
   W(1)->tf = 1;
   RunRow(2, g_final_rules2[102]);
-  EXPECT_EQ(std::string(W(1)->prefix_tran), "no " + std::string(56, 'p'));
+  EXPECT_EQ(std::string(W(1)->prefix_tran), prefix);
   EXPECT_EQ(W(1)->tf, 0);
 }
 

@@ -189,6 +189,24 @@ TEST_F(FinderTest, HyphenAndSlashWordsAreSplit) {
   EXPECT_EQ(wrd_from_que(engine_.word_queue.tail)->spacing, '*');
 }
 
+// Each part of a split word counts the capitals typed in it, as the
+// tokenizer counts them for a word of its own; the generator gives a noun
+// whose lookup lowered its first letter the capital back from that count.
+TEST_F(FinderTest, SplitPartsKeepTheCapitalsTypedInThem) {
+  Open({kLexicon});
+  Sentence({"BLUE-Green", "and/OR", "cat/Ox"});
+  for (in_word* w : Words()) w->que.did = 4;  // the whole token's count
+  Lookup();
+  auto words = Words();
+  ASSERT_EQ(words.size(), 9u);
+  const int kCounts[] = {4, 1, 0, 2, 0, 1};
+  const int kParts[] = {0, 2, 3, 5, 6, 8};
+  for (int i = 0; i < 6; ++i) {
+    SCOPED_TRACE(words[kParts[i]]->text);
+    EXPECT_EQ(words[kParts[i]]->que.did, kCounts[i]);
+  }
+}
+
 TEST_F(FinderTest, WordLoopOnAnotherQueueLeavesTheEnginesQueueBound) {
   Open({kLexicon});
   QUE_HEAD other;

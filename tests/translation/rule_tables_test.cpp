@@ -63,7 +63,7 @@ const ExpectedRow kRows[] = {
     {"gap inside a replacement", g_final_rules1, 7, "~MX<KD>B[VXY]", "@@$U", 0},
     {"high byte after a set", g_final_rules1, 33, "Q[RS\x89]V<$>\x8F", "q", 0},
     {"kept word at the end", g_final_rules2, 2, "UYV", "@@", 0},
-    {"blank at the start", g_final_rules2, 10, "Y,<VN>,E", " ,$,V", 3},
+    {"kept word at the start", g_final_rules2, 10, "Y,<VN>,E", "@,$,V", 3},
     {"0xA3 before a hex digit in final table 2", g_final_rules2, 42,
      "\xA3"
      "E",

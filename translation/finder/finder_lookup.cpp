@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "kernel/charclass.h"
 #include "kernel/compare.h"
 #include "kernel/dic_search.h"
 #include "kernel/dic_system.h"
@@ -18,6 +19,14 @@
 namespace {
 
 in_word* NextWord(in_word* w) { return w->que.next != nullptr ? wrd_from_que(w->que.next) : nullptr; }
+
+// The capitals of a word's text, counted as the tokenizer counts them for
+// a word it makes (que.did).
+int16_t UpperCount(const char* text) {
+  int16_t n = 0;
+  for (; *text != '\0'; ++text) n += isoemupper(static_cast<unsigned char>(*text)) ? 1 : 0;
+  return n;
+}
 
 }  // namespace
 
@@ -392,7 +401,14 @@ in_word* CFinder::SplitWord(in_word* w, char* key, bool* split) {
   w->tag = '?';
   w->number = 0;
   w->person = 0;
+  // Each part keeps the capitals typed in it, as the tokenizer counts them
+  // for a word of its own: counted over the whole token, "Windows" of
+  // "MS-Windows" held none and "architectures" of "architectures/OSes" two,
+  // and the lookup's small first letter of a noun was restored on the
+  // wrong part.
+  w->que.did = UpperCount(w->text);
   if (in_word* nw = enque_word(nullptr, '?', rest)) {
+    nw->que.did = UpperCount(nw->text);
     if (d != nullptr) {
       LinkAfter(d, nw);
       nw->pos = static_cast<int16_t>(d->pos + std::strlen(d->text));

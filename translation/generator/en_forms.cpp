@@ -137,6 +137,23 @@ bool LacksTypedPossessive(const in_word* w, const char* form) {
   return WordSplitOff(w) == nullptr;
 }
 
+// The token of a contraction that the rules expanded ("let's", "it's",
+// "won't"): the word they split off follows it. None for a noun's "'s",
+// which has a form check of its own.
+bool IsExpandedContraction(const in_word* w) {
+  const in_word* split = WordSplitOff(w);
+  return split != nullptr && split->tran[0] != '\'' && std::strchr(w->text, '\'') != nullptr;
+}
+
+// Whether the translation of such a token is the part of the typed token
+// before its apostrophe (or before "n't"), as the English lexicon has it; a
+// dictionary whose translation of the token is another word keeps the forms
+// its tag gives.
+bool KeepsTypedPart(const in_word* w) {
+  const std::size_t n = std::strlen(w->tran);
+  return n > 0 && n < strnlen(w->text, sizeof w->text) && stroemnicmp(w->tran, w->text, n) == 0;
+}
+
 bool IsIndefiniteArticle(const char* text) {
   return SameIgnoringCase(text, "a") || SameIgnoringCase(text, "an");
 }
@@ -166,8 +183,9 @@ bool CEnGener::WritesAsTyped(const in_word* w) {
     return false;
   // A verb the agreement rows marked takes the form its subject asks for.
   if ((w->gen_flags & (kAgreesSingular | kAgreesPlural)) != 0) return false;
-  // A word whose prefix the finder split off is written from its parts.
-  if (w->status < 2 || std::strchr("T' ", w->tag) != nullptr || w->prefix[0] != '\0') return false;
+  // A word whose prefix the finder split off passes as its text does: the
+  // prefix is written as typed in front of it ("Sublicensing").
+  if (w->status < 2 || std::strchr("T' ", w->tag) != nullptr) return false;
   if (!qx::GlossesTypedWord(w)) return false;
   // A contraction in "'s" ("it's", "that's") that the rules expanded is
   // written as the words they made of it, not as typed.
@@ -221,7 +239,20 @@ class EnInflection {
 
   void Run() {
     HoldTail();
-    switch (w_->tag) {
+    // The token of an expanded contraction writes the part before its
+    // apostrophe as it stands: a pronoun, a question word, an auxiliary or
+    // the "let" of a suggestion takes no ending ("Let's go" is "Let us go",
+    // not "Lets us go"). Typed in capitals, it passes them on to the word
+    // the rules split off ("IT'S" is "IT IS").
+    const bool contraction = IsExpandedContraction(w_);
+    if (contraction && qx::text::TypedInCapitals(TypedText(w_))) {
+      in_word* split = WordSplitOff(w_);
+      qx::CopyText(split->tran_buf, split->tran);
+      stroemupr(split->tran_buf);
+      split->tran = split->tran_buf;
+    }
+    const bool uninflected = contraction && KeepsTypedPart(w_) && w_->tag != 'R';
+    switch (uninflected ? '\0' : w_->tag) {
       case 'R':
         Pronoun();
         break;
@@ -260,6 +291,7 @@ class EnInflection {
       if (std::strchr(w_->text, ' ') != nullptr) held_ = false;
       w_->gen_flags |= kWrittenAsTyped;
       DropSplitPossessive();
+      WritePrefixAsTyped();
     } else if (LacksTypedPossessive(w_, t_.t)) {
       t_.Append("'s");
     }
@@ -278,6 +310,17 @@ class EnInflection {
       *blank = '\0';
       held_ = true;
     }
+  }
+
+  // The prefix the finder split off the typed word ends the text written in
+  // front of it (the rows may have put other words before it); English
+  // writes the prefix as it was typed ("Sub", "SEMI-"), not the prefix
+  // list's text for it.
+  void WritePrefixAsTyped() {
+    const size_t n = strnlen(w_->prefix, sizeof w_->prefix);
+    const size_t m = strnlen(w_->prefix_tran, sizeof w_->prefix_tran);
+    if (n == 0 || n > m || stroemnicmp(w_->prefix_tran + m - n, w_->prefix, n) != 0) return;
+    std::memcpy(w_->prefix_tran + m - n, w_->prefix, n);
   }
 
   // The rules split a typed "'s" off its noun into a word of its own; the

@@ -19,14 +19,9 @@ using qx::parser::LateActionRow;
 using qx::parser::LateTable;
 using qx::parser::VerbAgreement;
 
-// "a" before a plural noun reads as "the".
-RuleNext ArticleABeforePluralAsThe(Roles& a) {
-  if (TextIs(a.F, "a") && a.L->number != 0) {
-    SetTran(a.F, "the");
-    a.Rebuild();
-  }
-  return a.ToE();
-}
+// "a" before a plural noun: another language writes "the" there. English
+// writes the "a" that was typed ("a commons", "a series").
+RuleNext ArticleABeforePlural(Roles& a) { return a.ToE(); }
 
 RuleNext JoinNameBeforePlace(Roles& a) {
   in_word* F = a.F;
@@ -96,11 +91,10 @@ RuleNext NounOrVerbByNumber(Roles& a) {
   return a.ToE();
 }
 
-RuleNext ParticipleTakesNextWord(Roles& a) {
-  in_word* F = a.F;
-  in_word* L = a.L;
-  a.Tag(F, 'U');
-  a.Tag(L, ' ');
+// "have to", "has to": have reads as a modal. The "to" after it stays, as
+// English writes it.
+RuleNext HaveToAsModal(Roles& a) {
+  a.Tag(a.F, 'U');
   a.Rebuild();
   return a.ToE();
 }
@@ -369,6 +363,8 @@ RuleNext NextWordPassive(Roles& a) {
   return RuleNext::Generic();
 }
 
+// "would be to": be reads as the modal have (to). English writes the "be"
+// that was typed, not "have".
 RuleNext HaveAuxiliary(Roles& a) {
   in_word* F = a.F;
   const short s = a.s;
@@ -376,7 +372,6 @@ RuleNext HaveAuxiliary(Roles& a) {
   if (w != nullptr) {
     if (!Sem(w, 6)) {
       a.Tag(w, 'U');
-      SetTran(w, "have");
       if (Has(F, gram::kProgressive)) w->verb_flags |= 2;
     } else {
       w->tense = 2;
@@ -439,15 +434,9 @@ RuleNext PersonFromSubject(Roles& a) {
   return a.ToE();
 }
 
-RuleNext ComparativeMoreMost(Roles& a) {
-  in_word* F = a.F;
-  in_word* L = a.L;
-  if (TextIs(F, "more") || (TextIs(F, "most") && Has(L, gram::kTakesMost))) {
-    a.Tag(F, ' ');
-    a.Rebuild();
-  }
-  return a.ToE();
-}
+// "more" and "most" before an adjective or adverb make its comparison; English
+// writes them as typed, so they stay.
+RuleNext ComparativeMoreMost(Roles& a) { return a.ToE(); }
 
 RuleNext SingularFromFirst(Roles& a) {
   in_word* F = a.F;
@@ -505,7 +494,7 @@ RuleNext IsAsAreAfterPlural(Roles& a) {
 
 std::span<const LateActionRow> qx::parser::CorrectionTable1Actions() {
   static constexpr LateActionRow kRows[] = {
-      {LateTable::kCorrection1, 6, "article a before a plural as the", ArticleABeforePluralAsThe},
+      {LateTable::kCorrection1, 6, "article a before a plural", ArticleABeforePlural},
       {LateTable::kCorrection1, 1, "join name before place", JoinNameBeforePlace},
       {LateTable::kCorrection1, 2, "ing form as noun or adjective", IngFormAsNounOrAdjective},
       {LateTable::kCorrection1, 3, "keep passive or noun marked verb", KeepPassiveOrNounMarkedVerb},
@@ -513,7 +502,7 @@ std::span<const LateActionRow> qx::parser::CorrectionTable1Actions() {
       {LateTable::kCorrection1, 5, "keep word after subject pronoun", KeepWordAfterSubjectPronoun},
       {LateTable::kCorrection1, 7, "past form as participle", PastFormAsParticiple},
       {LateTable::kCorrection1, 8, "noun or verb by number", NounOrVerbByNumber},
-      {LateTable::kCorrection1, 9, "participle takes next word", ParticipleTakesNextWord},
+      {LateTable::kCorrection1, 9, "have to as modal", HaveToAsModal},
       {LateTable::kCorrection1, 10, "link after preposition", LinkAfterPreposition},
       {LateTable::kCorrection1, 12, "noun reading of noun or verb", NounReadingOfNounOrVerb},
       {LateTable::kCorrection1, 13, "generic for plural after singular", GenericForPluralAfterSingular},

@@ -1,5 +1,7 @@
 // Rows of the final tables, in the order they are tried. Bytes from 0x80 up
 // are tag letters of the internal code page.
+// A replacement keeps ('@') a word that English writes and that a blank would
+// delete (a row written for a language that leaves the word out).
 #include "translation/parser/final_tables.h"
 
 #include "translation/parser/gram_bits.h"
@@ -11,7 +13,7 @@ const PATTERN_RULE g_final_rules1[36] = {
     /* 3 */ {"[JD]\201", nullptr, 11},
     /* 4 */ {"DB[YV]", nullptr, 12},
     /* 5 */ {"X<K>B", nullptr, 7},
-    /* 6 */ {"XdBV", " DU", 6},
+    /* 6 */ {"XdBV", "@DU", 6},
     /* 7 */ {"~MX<KD>B[VXY]", "@@$U", 0},
     /* 8 */ {"&A[,C]E", nullptr, 8},
     /* 9 */ {"A&N", nullptr, 9},
@@ -54,7 +56,7 @@ const PATTERN_RULE g_final_rules2[122] = {
     /* 7 */ {"X<KkD>dPMB", nullptr, 1},
     /* 8 */ {"X<,DP>B", nullptr, 2},
     /* 9 */ {"VP[NWIH]", nullptr, 23},
-    /* 10 */ {"Y,<VN>,E", " ,$,V", 3},
+    /* 10 */ {"Y,<VN>,E", "@,$,V", 3},
     /* 11 */ {"V,N", "@;", 0},
     /* 12 */ {"*BVN<P>R[UV]", nullptr, 75},
     /* 13 */ {"*JN<DK>VPDV", nullptr, 75},
@@ -77,7 +79,7 @@ const PATTERN_RULE g_final_rules2[122] = {
     /* 30 */ {"F<D>[BP]", nullptr, 13},
     /* 31 */ {"e<D,>[BPxXYUV]", nullptr, 14},
     /* 32 */ {"[NRS]<P>l<DV>s", nullptr, 12},
-    /* 33 */ {"*N`is`BV", "@@ U", 6},
+    /* 33 */ {"*N`is`BV", "@@@U", 6},
     /* 34 */ {"`required`[Bb)]", "A", 19},
     /* 35 */ {"[VXY]ACA[P*]", ".A&", 0},
     /* 36 */ {"A,<D>A&", "@&", 0},

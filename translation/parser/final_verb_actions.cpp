@@ -1,6 +1,6 @@
 // The actions of the final pass's second table, over the segment heads, that
 // settle verb readings: tense, person and number, the participles and the
-// passive, and the negation words put in front of a verb.
+// passive, and the verbs that a negation word governs.
 #include <cstdint>
 
 #include "translation/parser/final_actions.h"
@@ -177,16 +177,17 @@ RuleNext CarryMarksToLast(kit::Roles& r) {
   return r.ToE();
 }
 
+// The negations below: another language writes a negation of its own ("no ",
+// "nor ") in front of the verb that a negative word governs ("neither ...
+// nor"). English has the negative word as typed, so nothing is put in front.
 RuleNext NegateLast(kit::Roles& r) {
   in_word* L = r.L;
-  PrependPrefixTran(L, "no ");
   if (L->tense == 1) L->tf = 0;
   return r.ToE();
 }
 
 RuleNext NegateFirst(kit::Roles& r) {
   in_word* F = r.F;
-  PrependPrefixTran(F, "no ");
   if (F->tense == 1) F->tf = 0;
   return r.ToE();
 }
@@ -288,19 +289,18 @@ RuleNext SetTfOfPresent(kit::Roles& r) {
 }
 
 // The verb after a negative or "nor" word, when F's own reading does not
-// settle it (F the conjunction or negation word, L the verb).
+// settle it (F the conjunction or negation word, L the verb). The word F
+// stays as typed, and nothing is put in front of the verb.
 void NegateVerb(kit::Roles& r) {
   in_word* F = r.F;
   in_word* L = r.L;
-  if (Has(F, gram::kNegativeWord)) {
-    PrependPrefixTran(L, "no ");
-  } else if (Has(F, gram::kNameWord) && F->tense != 2) {
-    PrependPrefixTran(L, "nor ");
-    L->tense = 1;
-    L->tf = 1;
-  } else if (Has(F, gram::kDroppedBeforeVerb) && L->tag != 'X') {
-    L->verb_flags |= 16;
-    EmptyTran(F);
+  if (!Has(F, gram::kNegativeWord)) {
+    if (Has(F, gram::kNameWord) && F->tense != 2) {
+      L->tense = 1;
+      L->tf = 1;
+    } else if (Has(F, gram::kDroppedBeforeVerb) && L->tag != 'X') {
+      L->verb_flags |= 16;
+    }
   }
   if (F->tense == 2) {
     L->tense = 2;
@@ -341,10 +341,7 @@ RuleNext ReadNegation(kit::Roles& r) {
   return r.ToE();
 }
 
-RuleNext NegateLastAfterNegation(kit::Roles& r) {
-  if (Has(r.F, gram::kNegativeWord)) PrependPrefixTran(r.L, "no ");
-  return r.ToE();
-}
+RuleNext NegateLastAfterNegation(kit::Roles& r) { return r.ToE(); }
 
 constexpr LateActionRow kRows[] = {
     {LateTable::kFinal2, 3, "set last tense and replace", SetLastTenseAndReplace},

@@ -1,0 +1,94 @@
+#include "engine/line_pieces.h"
+
+#include "kernel/byte_class.h"
+
+namespace engine {
+
+namespace {
+
+bool IsBlank(char c) { return qx::IsWhite(static_cast<unsigned char>(c)); }
+
+}  // namespace
+
+void LinePieces::Reset() {
+  ahead_.clear();
+  ahead_pos_ = 0;
+  lf_pending_ = false;
+  line_open_ = false;
+}
+
+int LinePieces::Next(std::FILE* in) {
+  if (ahead_pos_ < ahead_.size()) return static_cast<unsigned char>(ahead_[ahead_pos_++]);
+  if (!ahead_.empty()) {
+    ahead_.clear();
+    ahead_pos_ = 0;
+  }
+  // Only this thread reads the input: the stream is not locked for every
+  // byte.
+  return getc_unlocked(in);
+}
+
+void LinePieces::Unread(const char* bytes, size_t n, char c) {
+  std::string rest(bytes, n);
+  rest += c;
+  rest.append(ahead_, ahead_pos_, std::string::npos);
+  ahead_ = std::move(rest);
+  ahead_pos_ = 0;
+}
+
+LinePieces::Piece LinePieces::Read(std::FILE* in, char* buffer, size_t size, bool cr_ends) {
+  Piece piece;
+  if (size < 3) return piece;
+  const size_t text_room = size - 2;
+  size_t n = 0;
+  // Stores a byte read; true when it ended the line.
+  auto store = [&](int c) {
+    if (c == '\n' || (c == '\r' && cr_ends)) {
+      buffer[n++] = '\n';
+      lf_pending_ = c == '\r';
+      piece.line_ended = true;
+      return true;
+    }
+    buffer[n++] = c == '\0' ? ' ' : static_cast<char>(c);
+    return false;
+  };
+  while (n < text_room) {
+    const int c = Next(in);
+    if (c == EOF) {
+      piece.input_ended = true;
+      break;
+    }
+    if (lf_pending_) {
+      lf_pending_ = false;
+      if (c == '\n') continue;
+    }
+    if (store(c)) break;
+  }
+  if (n == text_room && !piece.line_ended && !piece.input_ended) {
+    // The piece is full: the next byte tells whether the line ends here, a
+    // word ends here, or a word goes on past the piece.
+    const int c = Next(in);
+    if (c == EOF) {
+      piece.input_ended = true;
+    } else if (c == '\0' || IsBlank(static_cast<char>(c))) {
+      store(c);
+    } else {
+      // The word going on past the piece begins at start; the piece ends
+      // before it when a word stands before its blanks, else the word is
+      // cut at the end of the piece.
+      size_t start = n;
+      while (start > 0 && !IsBlank(buffer[start - 1])) --start;
+      size_t before = start;
+      while (before > 0 && IsBlank(buffer[before - 1])) --before;
+      const size_t cut = start > 0 && before > 0 ? start : n;
+      Unread(buffer + cut, n - cut, static_cast<char>(c));
+      n = cut;
+    }
+  }
+  if (n > 0) buffer[n] = '\0';
+  piece.length = n;
+  line_open_ = n > 0 && !piece.line_ended && !piece.input_ended;
+  return piece;
+}
+
+}  // namespace engine

@@ -1,0 +1,121 @@
+// qacore with the layout setting (-F) on the shipped lexicon writes each
+// contraction out: the typed part before the apostrophe, then the word it
+// stands for, chosen by the words after it.
+#include <gtest/gtest.h>
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "tests/support/files.h"
+#include "tests/support/process.h"
+
+namespace {
+
+struct Line {
+  const char* input;
+  const char* output;
+};
+
+// The generated text of one run from an input file holding the lines'
+// inputs; the answers stay on the console.
+std::string Generated(std::span<const Line> lines, const std::vector<std::string>& options_after = {}) {
+  std::string input;
+  for (const Line& line : lines) input += std::string(line.input) + "\n";
+  qxtest::ScratchDir dir;
+  EXPECT_TRUE(qxtest::WriteFile(dir / "in.txt", input));
+  qxtest::RunOptions options;
+  options.args = {"in.txt", "out.txt", "-F", "-SE-"};
+  options.args.insert(options.args.end(), options_after.begin(), options_after.end());
+  options.cwd = dir.path();
+  options.env = {{"QXBIN", ""}, {"QXLIB", ""}, {"QXTMP", ""}, {"PATH", dir.path()}};
+  qxtest::RunResult run = qxtest::RunProgram(qxtest::BinDir() + "/qacore", options);
+  EXPECT_EQ(run.status, 0) << run.err;
+  return qxtest::ReadFile(dir / "out.txt");
+}
+
+std::string Expected(std::span<const Line> lines) {
+  std::string output;
+  for (const Line& line : lines) output += std::string(line.output) + "\n";
+  return output;
+}
+
+// "'s" is has before a participle read as a perfect, is before one read as
+// passive or adjective and before anything else; "'d" is would before a
+// base verb and had before a participle; "let's" is "let us".
+TEST(QacoreContractionText, EachContractionIsWrittenOutAsTheWordsAfterItRead) {
+  const Line kLines[] = {
+      {"Let's go home.", "Let us go home."},
+      {"I'd like a cup of tea.", "I would like a cup of tea."},
+      {"I'd gone home before the rain.", "I had gone home before the rain."},
+      {"They'd like tea, but we'd been there.", "They would like tea, but we had been there."},
+      {"You'd better go, you'd never know.", "You had better go, you would never know."},
+      {"I'd rather stay.", "I would rather stay."},
+      // A participle read as passive or adjective.
+      {"It's recommended to use it.", "It is recommended to use it."},
+      {"It's based on the book.", "It is based on the book."},
+      {"That's not allowed.", "That is not allowed."},
+      {"It's already done.", "It is already done."},
+      {"It's being done.", "It is being done."},
+      // A perfect: "been", a participle before its object, one of a verb
+      // that takes no object.
+      {"It's been raining.", "It has been raining."},
+      {"There's been an error.", "There has been an error."},
+      {"He's taken the car.", "He has taken the car."},
+      {"Who's done this?", "Who has done this?"},
+      {"What's happened?", "What has happened?"},
+      {"She's arrived.", "She has arrived."},
+      {"It's become clear.", "It has become clear."},
+      // An -ing form, an adjective, a noun group.
+      {"He's going home.", "He is going home."},
+      {"She's nice.", "She is nice."},
+      {"Since it's part of zlib, it works.", "Since it is part of zlib, it works."},
+      {"That's John's book.", "That is John's book."},
+  };
+  EXPECT_EQ(Generated(kLines), Expected(kLines));
+}
+
+// Every contraction of the lexicon's pronouns and question words, typed in
+// small letters, with a capital and in capitals. A typographic apostrophe
+// does not make a contraction: the word is written as it was typed.
+TEST(QacoreContractionText, EveryContractionOfTheClassInEveryCase) {
+  const Line kLines[] = {
+      {"I'm happy, you're late and they've gone.", "I am happy, you are late and they have gone."},
+      {"I'M HAPPY, YOU'RE LATE AND THEY'VE GONE.", "I AM HAPPY, YOU ARE LATE AND THEY HAVE GONE."},
+      {"LET'S GO HOME.", "LET US GO HOME."},
+      {"IT'S HERE.", "IT IS HERE."},
+      {"I'D LIKE TEA.", "I WOULD LIKE TEA."},
+      {"We're here and they're there.", "We are here and they are there."},
+      {"I'll go, it'll rain and we'll see.", "I will go, it will rain and we will see."},
+      {"He'll come, she'll stay and they'll wait.", "He will come, she will stay and they will wait."},
+      {"You'll see what you've done.", "You will see what you have done."},
+      {"I've seen it and we've seen it.", "I have seen it and we have seen it."},
+      {"Where's the cat?", "Where is the cat?"},
+      {"Here's a dog.", "Here is a dog."},
+      {"How's it going?", "How is it going?"},
+      {"Where're they?", "Where are they?"},
+      {"Who're you?", "Who are you?"},
+      {"There're two cats.", "There are two cats."},
+      {"There's a cat.", "There is a cat."},
+      {"What's a dog?", "What is a dog?"},
+      {"WON'T GO.", "WILL NOT GO."},
+      {"It\xE2\x80\x99s here.", "It\xE2\x80\x99s here."},
+  };
+  EXPECT_EQ(Generated(kLines), Expected(kLines));
+}
+
+// Without the articles' texts (-T) every contraction is written as typed,
+// whichever word the rows read in it.
+TEST(QacoreContractionText, WithoutTheArticlesTextsEveryContractionStaysWhole) {
+  const Line kLines[] = {
+      {"Let's go home.", "Let's go home."},
+      {"LET'S GO HOME.", "LET'S GO HOME."},
+      {"I'd like a cup of tea.", "I'd like a cup of tea."},
+      {"It's recommended to use it.", "It's recommended to use it."},
+      {"It's been raining.", "It's been raining."},
+      {"IT'S HERE.", "IT'S HERE."},
+  };
+  EXPECT_EQ(Generated(kLines, {"-T"}), Expected(kLines));
+}
+
+}  // namespace

@@ -1,0 +1,147 @@
+// qacore -F on the shipped lexicon writes every word of an English sentence
+// once, where it was typed: the rows that read a sentence for another
+// language's grammar drop no word, glue none onto the next, invent none and
+// move none. The only words written otherwise are the contractions written
+// out ("don't" as "do not", "That's" as "That is").
+#include <gtest/gtest.h>
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "tests/support/files.h"
+#include "tests/support/process.h"
+
+namespace {
+
+struct GeneratedLine {
+  const char* input;
+  const char* output;
+};
+
+// The generated text of the lines, one sentence a line, read from an input
+// file in one run; the answers stay on the console. Each line is short
+// enough for the layout to keep it on one row.
+std::string Generated(std::span<const GeneratedLine> lines) {
+  qxtest::ScratchDir dir;
+  std::string input;
+  for (const GeneratedLine& line : lines) input += std::string(line.input) + "\n";
+  EXPECT_TRUE(qxtest::WriteFile(dir / "in.txt", input));
+  qxtest::RunOptions options;
+  options.args = {"in.txt", "out.txt", "-F", "-SE-"};
+  options.cwd = dir.path();
+  options.env = {{"QXBIN", ""}, {"QXLIB", ""}, {"QXTMP", ""}, {"PATH", dir.path()}};
+  const qxtest::RunResult run = qxtest::RunProgram(qxtest::BinDir() + "/qacore", options);
+  EXPECT_EQ(run.status, 0) << run.err;
+  return qxtest::ReadFile(dir / "out.txt");
+}
+
+std::string Expected(std::span<const GeneratedLine> lines) {
+  std::string output;
+  for (const GeneratedLine& line : lines) output += std::string(line.output) + "\n";
+  return output;
+}
+
+TEST(QacoreGeneratedWords, NoWordIsDropped) {
+  const GeneratedLine kLines[] = {
+      // "have to" read as one modal kept its "to".
+      {"I have to go now.", "I have to go now."},
+      {"He has to go now.", "He has to go now."},
+      {"They had to leave early.", "They had to leave early."},
+      {"You don't have to be there.", "You do not have to be there."},
+      // The future, the modal "be able to", "be to" and "about to be".
+      {"She will be staying with her aunt in July.", "She will be staying with her aunt in July."},
+      {"You may be able to download it.", "You may be able to download it."},
+      {"The file is to be removed.", "The file is to be removed."},
+      {"We are about to be done.", "We are about to be done."},
+      // "over" before a time, the copula before "on" and "over", the
+      // copula and "who" of a cleft sentence, "in" of "in substance".
+      {"It changes over time.", "It changes over time."},
+      {"Be aware of variation over time.", "Be aware of variation over time."},
+      {"The TV is on.", "The TV is on."},
+      {"The game is over.", "The game is over."},
+      {"It is I who decide.", "It is I who decide."},
+      {"In substance, it is fine.", "In substance, it is fine."},
+      // An article after a dash, a word that begins with '_', a '>'.
+      {"fpcsubst - The Free Pascal macro processing program.",
+       "fpcsubst - The Free Pascal macro processing program."},
+      {"The attribute is __u8 value.", "The attribute is __u8 value."},
+      {"The operator is >, the rate is 9600.", "The operator is >, the rate is 9600."},
+  };
+  EXPECT_EQ(Generated(kLines), Expected(kLines));
+}
+
+// A word that the rows move in front of the next one is written there as
+// typed, also when the next word is one no dictionary holds, which is
+// written from its typed text.
+TEST(QacoreGeneratedWords, AWordMovedInFrontOfAWordWrittenAsTypedStays) {
+  const GeneratedLine kLines[] = {
+      {"Therefore Memcheck does not support it.", "Therefore Memcheck does not support it."},
+      {"In theory Valgrind can run any program.", "In theory Valgrind can run any program."},
+      {"Occasionally Valgrind stack traces get the wrong name.",
+       "Occasionally Valgrind stack traces get the wrong name."},
+      {"Then Valgrind will keep the debuginfo.", "Then Valgrind will keep the debuginfo."},
+      // Such a word itself, one no dictionary holds, stays in its place
+      // whole, with the prefix split off it, and adds no blank.
+      {"The unwieldily unstable tower fell.", "The unwieldily unstable tower fell."},
+      {"It was hardily done.", "It was hardily done."},
+  };
+  EXPECT_EQ(Generated(kLines), Expected(kLines));
+}
+
+TEST(QacoreGeneratedWords, NoWordIsGluedOntoTheNext) {
+  const GeneratedLine kLines[] = {
+      {"I want half a cake.", "I want half a cake."},
+      {"Half the dogs are here.", "Half the dogs are here."},
+  };
+  EXPECT_EQ(Generated(kLines), Expected(kLines));
+}
+
+TEST(QacoreGeneratedWords, NoWordIsInvented) {
+  const GeneratedLine kLines[] = {
+      // "from" between nouns is no article.
+      {"Bug fixes and a port from Andreas Schwab.", "Bug fixes and a port from Andreas Schwab."},
+      {"Old structures from legacy kernels are kept.", "Old structures from legacy kernels are kept."},
+      // A typed "a" before a noun in -s stays "a"; "be" stays "be".
+      {"It is a commons of culture.", "It is a commons of culture."},
+      {"The best course would be to refrain from it.", "The best course would be to refrain from it."},
+      // No "no" before the verb of "neither ... nor".
+      {"It is neither a directory nor a symbolic link.", "It is neither a directory nor a symbolic link."},
+      {"The source is neither copied nor unpacked.", "The source is neither copied nor unpacked."},
+      // A name of two words written as typed takes its "'s" once.
+      {"That's Neil Simon's play.", "That is Neil Simon's play."},
+      {"I read Neil Simon's.", "I read Neil Simon's."},
+      // "the ditch" is no channel.
+      {"He fell into the ditch.", "He fell into the ditch."},
+  };
+  EXPECT_EQ(Generated(kLines), Expected(kLines));
+}
+
+TEST(QacoreGeneratedWords, TheWordsStayInTheOrderTyped) {
+  const GeneratedLine kLines[] = {
+      // A preposition left at the end of a clause, and the words moved
+      // along with it.
+      {"The method in which it runs is fixed, regardless of which.",
+       "The method in which it runs is fixed, regardless of which."},
+      {"When a process writes to a FIFO not opened for read, it stops.",
+       "When a process writes to a FIFO not opened for read, it stops."},
+      {"Xman only creates the widgets for its topbox when it starts up.",
+       "Xman only creates the widgets for its topbox when it starts up."},
+      {"It happens when you save the value and restart the application.",
+       "It happens when you save the value and restart the application."},
+      // The words of a noun group.
+      {"Does zlib work on a big-endian or little-endian architecture?",
+       "Does zlib work on a big-endian or little-endian architecture?"},
+      {"You need to install the glibc static-devel package.",
+       "You need to install the glibc static-devel package."},
+      {"Lines of this type do not influence the effect of r or R lines.",
+       "Lines of this type do not influence the effect of r or R lines."},
+      {"It is section 7 additional terms to the whole of the work.",
+       "It is section 7 additional terms to the whole of the work."},
+      // An unknown word before a participle.
+      {"Send me the xyzzy made can.", "Send me the xyzzy made can."},
+  };
+  EXPECT_EQ(Generated(kLines), Expected(kLines));
+}
+
+}  // namespace
