@@ -323,10 +323,11 @@ RuleNext GerundAfterGerundTakingWord(Roles& a) {
 bool KeepsOwnNumber(const in_word* w) { return w->tag == 'N' && w->number < 2; }
 
 // Whether the verb L that the row matched after F takes the form `form`
-// asks for: an English verb as English reads its subject
-// (english_agreement.h), any other by the number of F (`number`).
+// asks for: in English output an English verb as English reads its
+// subject (english_agreement.h), any other by the number of F (`number`).
 bool SubjectAsks(const Roles& a, VerbAgreement form, uint8_t number) {
-  if (qx::GlossesTypedWord(a.L)) return EnglishVerbAgreement(a.p.words, a.p.count, a.e) == form;
+  if (EnglishOutput(a.p) && qx::GlossesTypedWord(a.L))
+    return EnglishVerbAgreement(a.p.words, a.p.count, a.e) == form;
   return a.F->number == number;
 }
 
@@ -338,7 +339,7 @@ bool SubjectAsks(const Roles& a, VerbAgreement form, uint8_t number) {
 // longer concern.
 bool AgreeTypedVerb(Roles& a) {
   in_word* L = a.L;
-  if (L->tag != 'V' || L->tense != 0 || !qx::GlossesTypedWord(L)) return false;
+  if (L->tag != 'V' || L->tense != 0 || !EnglishOutput(a.p) || !qx::GlossesTypedWord(L)) return false;
   L->gen_flags &= static_cast<uint8_t>(~(kAgreesSingular | kAgreesPlural));
   const VerbAgreement form = EnglishVerbAgreement(a.p.words, a.p.count, a.e);
   if (form == VerbAgreement::kThirdSingular) L->gen_flags |= kAgreesSingular;
