@@ -17,8 +17,9 @@ inline constexpr std::string_view kSubjectHeads = "NnZzROS";
 inline constexpr std::string_view kPronouns = "ROS";
 // Words that may stand before the head noun inside its group: articles,
 // possessives, quantifiers and demonstratives, numerals, adjectives, nouns
-// used as modifiers ("the Free Software Foundation") and unknown words.
-inline constexpr std::string_view kNounGroupWords = "TMOIHAsSNnZz#";
+// used as modifiers ("the Free Software Foundation") and words the lexicon
+// does not hold ('#', and 0x89 for a name or an acronym: "the GTK tests").
+inline constexpr std::string_view kNounGroupWords = "TMOIHAsSNnZz#\211";
 // Words that open a noun group and tell its number: articles,
 // demonstratives, quantifiers and numerals.
 inline constexpr std::string_view kDeterminers = "TSsIH";
