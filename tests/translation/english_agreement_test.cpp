@@ -46,7 +46,9 @@ std::vector<std::string> Split(const std::string& text, char at) {
 // the word; the tag by default), did=N (the capitals typed in the token),
 // S and P (the number a code marks), and the classes name, group, money,
 // time, uninflected. The verb whose subject is read is marked '^'. A token
-// "text/T" whose tag is one of ",;:\"" is a sign (a delimiter record).
+// "text/T" whose tag is one of ",;:\"-/" is a sign (a delimiter record).
+// Tokens stand one blank apart in the typed line; one marked '+' was typed
+// right after the token before it ("client/N +// +server/N").
 class EnglishAgreement : public ParserTest {
  protected:
   int Build(const std::string& sentence) {
@@ -54,8 +56,13 @@ class EnglishAgreement : public ParserTest {
     enque_dlm(Queue(), '*', '*');
     int verb = -1;
     int index = 1;
+    int typed_at = 0;
     for (std::string token : Split(sentence, ' ')) {
       if (token.empty()) continue;
+      if (token[0] == '+') {
+        --typed_at;
+        token.erase(0, 1);
+      }
       if (token[0] == '^') {
         verb = index;
         token.erase(0, 1);
@@ -65,19 +72,24 @@ class EnglishAgreement : public ParserTest {
         marks = token.substr(open + 1, token.size() - open - 2);
         token.erase(open);
       }
-      const std::size_t slash = token.rfind('/');
+      // The slash sign "//" is the one token whose text is its separator.
+      const std::size_t slash = token == "//" ? 0 : token.rfind('/');
       EXPECT_NE(slash, std::string::npos) << token;
-      std::string text = token.substr(0, slash);
+      std::string text = token == "//" ? "/" : token.substr(0, slash);
       for (char& c : text)
         if (c == '_') c = ' ';
       const auto tag = static_cast<unsigned char>(token[slash + 1]);
       ++index;
-      if (std::string(",;:\"").find(static_cast<char>(tag)) != std::string::npos) {
+      const int pos = typed_at;
+      typed_at += static_cast<int>(text.size()) + 1;
+      if (std::string(",;:\"-/").find(static_cast<char>(tag)) != std::string::npos) {
         in_word* d = enque_dlm(Queue(), text[0], ' ');
         d->tag = tag;
+        d->pos = static_cast<int16_t>(pos);
         continue;
       }
       in_word* w = MakeWord(Queue(), tag, text);
+      w->pos = static_cast<int16_t>(pos);
       w->egram_code = w->prev_tag = tag;
       if (!marks.empty())
         for (const std::string& mark : Split(marks, ';')) Mark(w, mark);
@@ -238,11 +250,53 @@ TEST_F(EnglishAgreement, TheSubjectOfEveryKindAndItsNumber) {
       // a sign cuts, give no reading.
       {"How/N[own=Q] ^are/X", kEither, kNone},
       {"the/T \"/\" configure/N \"/\" script/N ^are/X", kEither, kNone},
-      {"For/P 64/H -/- bit/A windows/N[base=window;own=n] ^builds/V", kEither, kNone},
+      {"For/P 64/H +-/- +bit/A windows/N[base=window;own=n] ^builds/V", kEither, kNone},
       // A demonstrative after a preposition opens the group, whatever its
       // tag; an -ing form before a noun without a determiner is no gerund.
       {"sections/N[base=section;own=n] of/P that/J work/N[tran=Vwork/Nwork;own=Z] ^is/X", kPlural, kMarked},
       {"or/C processing/G[base=process] tools/N[base=tool;own=z] ^is/X", kEither, kNone},
+      // The parts of a word split at a hyphen or a slash typed without
+      // blanks stand inside the group, whose head is its last noun; a dash
+      // between blanks ends it.
+      {"There/S ^is/X a_few/A client/N +// +server/A tools/N[base=tool;own=n]", kPlural, kMarked},
+      {"There/S ^are/X a/T[S] client/N +// +server/A tool/N", kSingular, kMarked},
+      {"There/S ^is/X several/s 64/H +-/- +bit/A tools/N[base=tool;own=n]", kPlural, kMarked},
+      {"There/S ^are/X a/T[S] dog/N -/- the/T " CATS, kSingular, kMarked},
+      {"The/T client/N +// +server/A tools/N[base=tool;own=n] ^is/X", kPlural, kMarked},
+      {"A/T[S] read/N +-/- +write/N lock/N ^are/X", kSingular, kMarked},
+      // A word the lexicon does not hold (an acronym, a name) before the
+      // head is a modifier inside the group.
+      {"Note/N[own=Z;tran=Vnote/Nnote] that/J the/T GTK/\211[own=?;did=3] "
+       "tests/N[base=test;own=n;tran=Vtest/Ntest] ^is/X",
+       kPlural, kMarked},
+      {"that/J Qt/\211[own=?;did=1] " DOGS " ^is/X", kPlural, kMarked},
+      {"The/T GTK/\211[own=?;did=3] test/N ^are/X", kSingular, kGroup},
+      // Subjects joined by "and" after an adverb, or whose first group is
+      // opened by a modifier after a preposition; one typed plural makes
+      // both plural.
+      {"No/D other/A tools/N[base=tool;own=n] and/P library/N ^is/X", kPlural, kMarked},
+      {"Only/D the/T dog/N and/C the/T cat/N ^is/X", kPlural, kMarked},
+      {"The/T " DOGS " and/C cat/N ^is/X", kPlural, kMarked},
+      {"A/T[S] list/N of/P open/V[tran=Vopen/Aopen] bugs/N[base=bug;own=n] and/P "
+       "patches/N[base=patch;own=n] ^are/X",
+       kSingular, kMarked},
+      {"The/T number/N of/P updated/E[base=update] files/N[base=file;own=n] and/C " DOGS " ^are/X", kSingular,
+       kGroup},
+      {"A/T[S] number/N of/P users/N[base=user;own=n] and/C groups/N[base=group;own=n] ^has/Y", kPlural,
+       kMarked},
+      {"One/I of/P the/T " DOGS " and/C cats/N[base=cat;own=n] ^are/X", kSingular, kMarked},
+      {"A/T[S] lot/N of/P time/N and/C effort/N ^are/X", kEither, kNone},
+      {"He/R[S] likes/V[base=like;tran=Vlike/Alike] apples/N[base=apple;own=n] and/C the/T dog/N ^are/X",
+       kSingular, kGroup},
+      // A noun added by "as well as", "along with", "together with" or "in
+      // addition to" leaves the number to the subject before it.
+      {"The/T tools/N[base=tool;own=n] as/d well/w as/J the/T manual/N ^is/X", kPlural, kMarked},
+      {"The/T manual/N as/d well/w as/J the/T " DOGS " ^are/X", kSingular, kGroup},
+      {"The/T " DOGS " along/D with/P the/T man/N ^is/X", kPlural, kMarked},
+      {"The/T man/N together/D with/P the/T " DOGS " ^are/X", kSingular, kGroup},
+      {"The/T " DOGS " in/P addition/N to/P the/T man/N ^is/X", kPlural, kMarked},
+      {"The/T " DOGS " as_well_as/P the/T man/N ^is/X", kPlural, kMarked},
+      {"as/J well/D as/J the/T man/N ^are/X", kEither, kNone},
       // A word before "not" that may be a verb is an auxiliary.
       {"The/T source/A need/N[tran=Vneed/Nneed;own=Z] not/K ^include/V", kEither, kNone},
       {"the/T releaser/N[base=release] ^removes/V", kEither, kNone},
@@ -303,6 +357,15 @@ TEST_F(EnglishAgreement, AVerbChangesOnlyWhereItDisagrees) {
       {"The/T stable/N ^Free/V[own=A;tran=Afree/Vfree]", kAsTyped},
       {"The/T thing/N ^overcome/V[own=u;tran=Vovercome]", kAsTyped},
       {"pip/N ^install/V[tran=Vinstall]", kAsTyped},
+      // A verb that agrees inside the classes above stays; one that does
+      // not is mended.
+      {"There/S ^are/X[tran=Xare] a_few/A client/N +// +server/A tools/N[base=tool;own=n]", kAsTyped},
+      {"There/S ^is/X[tran=Xis] a_few/A client/N +// +server/A tools/N[base=tool;own=n]", kOther},
+      {"No/D other/A tools/N[base=tool;own=n] and/P library/N ^is/X[tran=Xis]", kOther},
+      {"The/T tools/N[base=tool;own=n] as/d well/w as/J the/T manual/N ^are/X[tran=Xare]", kAsTyped},
+      {"A/T[S] list/N of/P open/V[tran=Vopen/Aopen] bugs/N[base=bug;own=n] and/P "
+       "patches/N[base=patch;own=n] ^is/X[tran=Xis]",
+       kAsTyped},
       // A verb that another language translates is none of English's.
       {"He/R[S] ^go/V[tran=Vgehen]", kAsTyped},
   };

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstring>
+#include <string>
 #include <string_view>
 
 #include "kernel/typed_text.h"
@@ -90,6 +91,13 @@ bool IsIngForm(const in_word* w) {
   return w != nullptr && (TagIn(w, sets::kIngForms) || w->egram_code == 'G');
 }
 
+// A modifier that the rules may read as a verb: a word the lexicon also
+// reads as an adjective ("open"), a past participle or an -ing form.
+bool IsModifierReadAsVerb(const in_word* w) {
+  if (!TagIn(w, sets::kVerbs) && !IsIngForm(w)) return false;
+  return kit::TranHas(w, 'A') || TagIn(w, "EF") || IsIngForm(w);
+}
+
 // A word that may head a subject: the rules read it as a noun or a pronoun,
 // and so does the lexicon, or it is an -ing form or a word the lexicon does
 // not hold. A question word or an adjective that the rules read as a noun
@@ -174,6 +182,18 @@ class Words {
   Words(in_word* const* words, int count) : words_(words), count_(count) {}
   in_word* at(int k) const { return k >= 0 && k < count_ ? words_[k] : nullptr; }
 
+  // Entry k is a hyphen or a slash typed between two words without a
+  // blank, which joins them into one ("client/server", "64-bit"); with
+  // blanks around it, a hyphen is a dash between two clauses.
+  bool JoinsParts(int k) const {
+    const in_word* sign = at(k);
+    const in_word* left = at(k - 1);
+    const in_word* right = at(k + 1);
+    if (sign == nullptr || sign->kind != 'D' || !TagIn(sign, "-/")) return false;
+    if (left == nullptr || right == nullptr || left->kind == 'D' || right->kind == 'D') return false;
+    return left->pos + left->len == sign->pos && sign->pos + 1 == right->pos;
+  }
+
   // The first entry of the noun group whose last word is at `head`: the
   // group runs back over the words that may stand inside it and ends at a
   // determiner ("the", "my", "these"), which opens it. A pronoun is a group
@@ -181,8 +201,16 @@ class Words {
   int GroupStart(int head) const {
     int first = head;
     if (TagIn(at(head), sets::kPronouns)) return first;
-    while (TagIn(at(first - 1), sets::kNounGroupWords)) {
-      --first;
+    for (;;) {
+      // The parts of a word split at a hyphen or a slash ("64-bit",
+      // "client/server") stand inside the group.
+      if (JoinsParts(first - 1) && TagIn(at(first - 2), sets::kNounGroupWords)) {
+        first -= 2;
+      } else if (TagIn(at(first - 1), sets::kNounGroupWords)) {
+        --first;
+      } else {
+        break;
+      }
       if (TagIn(at(first), "TMSs")) return first;
     }
     // After a preposition, "that" or "this" opens the group, whatever the
@@ -233,6 +261,27 @@ class Words {
   in_word* const* words_;
   int count_;
 };
+
+// Phrases that add a noun to a subject without joining the two into a
+// plural one ("The tools as well as the manual are").
+constexpr std::array<std::string_view, 4> kAddingPhrases = {"as well as", "along with", "together with",
+                                                            "in addition to"};
+
+// The entry of the first word of an adding phrase whose last word is at
+// `last` (the finder may have merged its words into one), or -1.
+int AddingPhraseStart(const Words& s, int last) {
+  std::string text;
+  for (int k = last; k > last - 3; --k) {
+    const in_word* w = s.at(k);
+    if (w == nullptr || w->kind != 'W') break;
+    std::string word(TextOf(w));
+    for (char& c : word) c = static_cast<char>(qx::text::ascii_tolower(static_cast<unsigned char>(c)));
+    text = text.empty() ? word : word + ' ' + text;
+    for (const std::string_view phrase : kAddingPhrases)
+      if (text == phrase) return k;
+  }
+  return -1;
+}
 
 // The reading of the noun group from `first` to its head at `head`.
 EnglishSubject GroupReading(const Words& s, int first, int head) {
@@ -322,17 +371,45 @@ EnglishSubject HeadReading(const Words& s, int head) {
     // "Whatever works is fine", "What he says is true": a clause whose
     // verb the head may be, with no noun before it.
     if (IsFreeRelativeWord(first == head ? before : s.at(first)) && MayBeVerb(s.at(head))) return kNoReading;
+    // "The tools as well as the manual are": the noun after the phrase is
+    // added to the subject before it, which alone sets the number.
+    if (const int phrase = AddingPhraseStart(s, first - 1); phrase >= 0) {
+      if (!IsSubjectHead(s.at(phrase - 1))) return kNoReading;
+      head = phrase - 1;
+      continue;
+    }
     // "The dog and the cat": two subjects ("and" may be tagged as a
     // preposition). Two nouns under one determiner ("the quality and
     // performance of the program is") may be one thing.
     if (TextIs(before, "and") && TagIn(noun, "NnZzR")) {
-      const int opener_at = s.GroupStart(noun_at) - 1;
+      const int noun_first = s.GroupStart(noun_at);
+      int opener_at = noun_first - 1;
+      // "No other tools and", "Only the dog and": an adverb before the
+      // first subject leaves it a subject.
+      while (TagIn(s.at(opener_at), sets::kAdverbs)) --opener_at;
+      // "A list of open bugs and patches": a modifier after a preposition
+      // that the rules read as a verb ("open", "updated", "building")
+      // stands inside the preposition's group.
+      if (TagIs(s.at(opener_at - 1), 'P') && IsModifierReadAsVerb(s.at(opener_at))) --opener_at;
       const in_word* opener = s.at(opener_at);
       // "Packages for Debian and Ubuntu are": both belong to the group of
       // the noun before the preposition.
       if (TagIs(opener, 'P')) {
-        if (!TagIn(s.at(opener_at - 1), sets::kNouns) || !IsSubjectHead(s.at(opener_at - 1)))
-          return kNoReading;
+        const in_word* owner = s.at(opener_at - 1);
+        // "A number of users and groups have", "One of the dogs and cats
+        // is": a quantity takes the number of the nouns joined after it,
+        // plural where one of them is typed plural, or sets its own.
+        const Quantity* q = QuantityOf(owner);
+        const int owner_first = s.GroupStart(opener_at - 1);
+        if (q != nullptr && TagIn(owner, "NnZzsOI") && TextIs(opener, "of") &&
+            (!q->after_a || TextIn(s.at(owner_first), {"a", "an"}))) {
+          if (!Words::BeginsClause(s.at(owner_first - 1))) return kNoReading;
+          const bool a_plural = GroupReading(s, noun_first, noun_at).number == SubjectNumber::kPlural ||
+                                GroupReading(s, first, head).number == SubjectNumber::kPlural;
+          return QuantityReading(
+              *q, a_plural ? EnglishSubject{SubjectNumber::kPlural, SubjectEvidence::kMarked} : kNoReading);
+        }
+        if (!TagIn(owner, sets::kNouns) || !IsSubjectHead(owner)) return kNoReading;
         head = opener_at - 1;
         continue;
       }
@@ -344,11 +421,17 @@ EnglishSubject HeadReading(const Words& s, int head) {
       // "Every user and every group has": each of them.
       if (TextIn(s.at(first), {"each", "every"}) || TextIn(s.at(s.GroupStart(noun_at)), {"each", "every"}))
         return {SubjectNumber::kSingular, SubjectEvidence::kMarked};
+      // Two things, whatever stands before the first: each has its own
+      // determiner, both are names or pronouns, or one of them is typed
+      // in a plural form ("tools and library").
       const bool own_determiner = TagIn(s.at(first), "TMIHsS");
       const bool names = (Has(noun, classes::kName) || TagIs(noun, 'R')) &&
                          (Has(s.at(head), classes::kName) || TagIs(s.at(head), 'R'));
-      return own_determiner || names ? EnglishSubject{SubjectNumber::kPlural, SubjectEvidence::kMarked}
-                                     : kNoReading;
+      const bool a_plural = GroupReading(s, noun_first, noun_at).number == SubjectNumber::kPlural ||
+                            GroupReading(s, first, head).number == SubjectNumber::kPlural;
+      return own_determiner || names || a_plural
+                 ? EnglishSubject{SubjectNumber::kPlural, SubjectEvidence::kMarked}
+                 : kNoReading;
     }
     // "Either the dog or the cats are": the nearer subject tells; a bare
     // "or" ("this or that") may follow either.
@@ -402,6 +485,7 @@ EnglishSubject HeadReading(const Words& s, int head) {
 int GroupEnd(const Words& s, int first) {
   int head = -1;
   for (int k = first; s.at(k) != nullptr; ++k) {
+    if (k > first && s.JoinsParts(k)) continue;
     const in_word* w = s.at(k);
     const bool noun_by_lexicon = w->egram_code != 0 && std::strchr("NnZz", w->egram_code) != nullptr;
     if (!TagIn(w, sets::kNounGroupWords) && !noun_by_lexicon) break;
