@@ -245,3 +245,24 @@ DIC_HANDLE* dic_que_next_back(DIC_SYSTEM* system) {
 char* kv_dic_get_gbuf(DIC_SYSTEM* system) { return system ? system->gbuf : nullptr; }
 
 char* kv_dic_get_ebuf(DIC_SYSTEM* system) { return system ? system->ebuf : nullptr; }
+
+namespace qx::dic {
+
+bool TranslatesEnglishIntoEnglish(const DIC_HANDLE* dic) {
+  if (dic == nullptr) return false;
+  // Asked for every word the generator writes: the four letters are
+  // compared in place, each in either case.
+  const char* l = dic->language;
+  auto is = [](char c, char upper) { return (c & ~0x20) == upper; };
+  return is(l[0], 'E') && is(l[1], 'N') && is(l[2], 'E') && is(l[3], 'N') && l[4] == '\0';
+}
+
+bool LexiconsTranslateEnglishIntoEnglish(const DIC_SYSTEM* system) {
+  if (system == nullptr || system->kind_c.head == nullptr) return false;
+  for (const QUE* q = system->kind_c.head; q != nullptr; q = q->next) {
+    if (!TranslatesEnglishIntoEnglish(reinterpret_cast<const DIC_HANDLE*>(q))) return false;
+  }
+  return true;
+}
+
+}  // namespace qx::dic

@@ -59,3 +59,20 @@ QX_API DIC_HANDLE* dic_que_next(DIC_SYSTEM* system);
 QX_API DIC_HANDLE* dic_que_next_back(DIC_SYSTEM* system);
 QX_API char* kv_dic_get_gbuf(DIC_SYSTEM* system);
 QX_API char* kv_dic_get_ebuf(DIC_SYSTEM* system);
+
+namespace qx::dic {
+
+// Whether a dictionary's language is a pair of source and target language,
+// as the engine writes its own ("DEEN"), whose two languages are English
+// ("ENEN", in either case): a lexicon that translates English into
+// English. Its first letter keeps the English letter tests of the search.
+bool TranslatesEnglishIntoEnglish(const DIC_HANDLE* dic);
+
+// Whether the lexicons the finder reads (the kind-'C' list) translate
+// English into English: there is one, and each of them says so. This is the
+// one switch between English output, which gives back the words as typed,
+// and the generator and rows written for other target languages, which
+// every other dictionary keeps.
+bool LexiconsTranslateEnglishIntoEnglish(const DIC_SYSTEM* system);
+
+}  // namespace qx::dic

@@ -1,10 +1,11 @@
 // Whether a word's translation is an English gloss of the word as typed.
 //
 // The English lexicon glosses each word with itself or with its base form
-// ("dogs*n[..]Ndog\dog\", "kept*E[..]#kept/Vkeep\keep\"); a dictionary
-// that translates into other words does not. English output writes such a
-// word as it was typed, and the rows that make a verb agree read its
-// subject as English does, only for words that pass this test.
+// ("dogs*n[..]Ndog\dog\", "kept*E[..]#kept/Vkeep\keep\"). English output
+// (a lexicon that says it translates English into English) writes a word
+// as it was typed, and the rows that make a verb agree read its subject as
+// English does, only for words that still pass this test: a word a row
+// wrote anew ("is" for a typed "are") does not.
 #pragma once
 
 #include <cstddef>

@@ -35,12 +35,12 @@ unsigned char FirstAN(const in_word* w) {
   return 0;
 }
 
-void MoveIntoPrefix(in_word* from, in_word* to) {
+void MoveIntoPrefix(in_word* from, in_word* to, bool english) {
   if (from == nullptr) return;
   // What was moved in front of this word before goes along with it, and a
   // blank parts the moved text from what the prefix held.
   // An English word moves as it was typed ("NO ONE", "OTHERWISE STATED").
-  const std::string moved = qx::GlossesTypedWord(from)
+  const std::string moved = english && qx::GlossesTypedWord(from)
                                 ? std::string(from->text, strnlen(from->text, sizeof from->text))
                                 : FirstReading(from);
   // A word without a reading to move is one written from its typed text:

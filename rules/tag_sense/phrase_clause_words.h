@@ -45,8 +45,9 @@ inline void Retag(in_word* w, unsigned char from, unsigned char to) {
 unsigned char FirstAN(const in_word* w);
 // An adverb or preposition whose text goes in front of the next word: its
 // English reading moves into that word's prefix, where it is written, and
-// the word itself writes nothing, so that it appears once.
-void MoveIntoPrefix(in_word* from, in_word* to);
+// the word itself writes nothing, so that it appears once. In English
+// output (english) a word the rows kept moves as it was typed.
+void MoveIntoPrefix(in_word* from, in_word* to, bool english);
 inline bool Capitalised(const in_word* w) { return w != nullptr && w->text[0] >= 'A' && w->text[0] <= 'Z'; }
 // The word heads a clause (its segment head tag is 'T' or 'O').
 inline bool HeadsClause(const in_word* w) {

@@ -208,7 +208,7 @@ ActionResult AdverbTranslationIntoThePrefix(RuleMatch& m) {
     if (r.P->tran != nullptr) {
       if (char* d = std::strchr(r.P->tran, 'D'); d != nullptr) r.P->tran = d + 1;
     }
-    MoveIntoPrefix(r.P, r.L);
+    MoveIntoPrefix(r.P, r.L, kit::EnglishOutput(r.p));
     r.Rebuild();
   }
   return ToEnd(m);
@@ -217,8 +217,8 @@ ActionResult AdverbTranslationIntoThePrefix(RuleMatch& m) {
 ActionResult TwoTranslationsIntoThePrefix(RuleMatch& m) {
   kit::Roles r = RolesOf(m);
   if (r.F->prev_tag != 'B') {
-    MoveIntoPrefix(r.P, r.L);
-    MoveIntoPrefix(r.F, r.L);
+    MoveIntoPrefix(r.P, r.L, kit::EnglishOutput(r.p));
+    MoveIntoPrefix(r.F, r.L, kit::EnglishOutput(r.p));
     r.Rebuild();
   }
   return ToEnd(m);

@@ -12,6 +12,7 @@
 
 #include "kernel/dic_handles.h"
 #include "kernel/dic_search.h"
+#include "kernel/dic_system.h"
 #include "kernel/gram.h"
 #include "tests/support/files.h"
 #include "tests/support/process.h"
@@ -303,6 +304,20 @@ TEST_F(LexiconTest, WordsSpokenAgainstTheirSpellingAreMarked) {
     ASSERT_TRUE(Lookup(dic_.get(), c.word, &a));
     EXPECT_EQ(Has(a.rec, kSoundAgainstSpelling), c.marked);
   }
+}
+
+// The lexicon glosses every word with itself or its base form, and says so
+// by its language, the pair English into English: the switch that gives
+// back the English as typed. The word forms are plain English.
+TEST(ShippedLanguagesTest, TheLexiconTranslatesEnglishIntoEnglish) {
+  DicPtr lexicon(dicopen(LexiconPath().c_str(), 0));
+  ASSERT_NE(lexicon, nullptr) << "cannot open " << LexiconPath();
+  EXPECT_STREQ(lexicon->kind, "C");
+  EXPECT_STREQ(lexicon->language, "ENEN");
+  EXPECT_TRUE(qx::dic::TranslatesEnglishIntoEnglish(lexicon.get()));
+  DicPtr forms(dicopen(FormsPath().c_str(), 0));
+  ASSERT_NE(forms, nullptr) << "cannot open " << FormsPath();
+  EXPECT_STREQ(forms->language, "EN");
 }
 
 TEST(GeneratorFormsTest, FormsTheGeneratorCannotMakeCarryDigitMarkers) {

@@ -741,9 +741,10 @@ TEST_F(QacoreRun, EchoOptionCopiesTheOutputFileTextToStandardError) {
 }
 
 // Dictionaries made by the project's own compiler.
-bool CompileDictionary(const std::string& source, const std::string& output, const std::string& kind) {
+bool CompileDictionary(const std::string& source, const std::string& output, const std::string& kind,
+                       const std::string& language = "EN") {
   qxtest::RunOptions options;
-  options.args = {"compile", source, output, "--kind", kind, "--language", "EN"};
+  options.args = {"compile", source, output, "--kind", kind, "--language", language};
   return qxtest::RunProgram(qxtest::BinDir() + "/qxdict", options).status == 0;
 }
 
@@ -858,14 +859,21 @@ TEST_F(QacoreRun, TranslationsTakeTheCapitalsOfTheTypedWords) {
   EXPECT_EQ(run.err, "");
   // More than one capital in a word puts its translation in capitals; a
   // merged combination takes the capitals of each of its words. (The
-  // correction rules make the verb agree with the plural "Dogs"; the nouns
-  // joined by "and" keep the number they were typed with.)
+  // lexicon's language is EN, not English into English: a case of the
+  // generator and rows written for other target languages. The correction
+  // rules make the verb agree with the plural "Dogs"; the nouns joined by
+  // "and" keep the number their lookup read, the one narrowing of those rows
+  // that this case needs.)
   EXPECT_EQ(run.out, "The dog Cat and Ice cream sleeps. The Dogs sleep. Cats and ICE CREAM and Ice Cream.\n");
 }
 
 // A combination found under the stem of a plural first word ("ices cream")
 // is written in the plural; typed with the first word in its base form it
-// stays singular, as its article has it.
+// stays singular, as its article has it. A case of the generator and rows
+// written for other target languages (the lexicon translates into other
+// words): the middle "ice cream" stays singular after "Ices cream and"
+// since a noun keeps the number its lookup read, where the row as written
+// would give it the number of the noun before it.
 TEST_F(QacoreRun, ACombinationUnderThePluralOfItsFirstWordIsPlural) {
   ASSERT_TRUE(qxtest::WriteFile(dir_ / "lexicon.txt",
                                 "and*C[]Cand\nice*N[]led\nice cream*N[]morozhenoe\ncream*N[]slivki\n"));
@@ -875,6 +883,58 @@ TEST_F(QacoreRun, ACombinationUnderThePluralOfItsFirstWordIsPlural) {
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(run.out, "Morozhenoes and morozhenoe and morozhenoes.\n");
+}
+
+// English output is one switch, the lexicon's language: a lexicon of the
+// pair English into English gives back the words as typed, where a row kept
+// them; any other keeps the generator written for other target languages,
+// whose pronoun rule writes "I" for a translation "i", whatever the
+// translations are.
+TEST_F(QacoreRun, TheLexiconsLanguageChoosesEnglishAsTypedOrTheGenerator) {
+  ASSERT_TRUE(qxtest::WriteFile(dir_ / "lexicon.txt", "gehen*V[]Vgo\ngo*V[]Vgo\ni*R[]Ri\nthen*D[]Dthen\n"));
+  ASSERT_TRUE(CompileDictionary(dir_ / "lexicon.txt", dir_ / "baseen.dig", "G"));
+  const struct {
+    const char* language;
+    const char* out;
+  } kCases[] = {
+      {"EN", "Then I go, then I go.\n"},
+      {"DEEN", "Then I go, then I go.\n"},
+      // The typed "i" and "go" are written as typed; "gehen", whose
+      // translation is another word, is generated.
+      {"ENEN", "Then i go, then i go.\n"},
+  };
+  for (const auto& c : kCases) {
+    ASSERT_TRUE(CompileDictionary(dir_ / "lexicon.txt", dir_ / "basedeen.dic", "C", c.language));
+    qxtest::RunResult run = Run({"-F", "-SE-"}, "Then i gehen, then i go.\n");
+    EXPECT_EQ(run.status, 0) << c.language;
+    EXPECT_EQ(run.err, "") << c.language;
+    EXPECT_EQ(run.out, c.out) << c.language;
+  }
+}
+
+// The agreement rows read the subject as English does only under the
+// lexicon of English into English; under any other the rows work as
+// written, and the nearest noun before "are" makes it "is".
+TEST_F(QacoreRun, TheAgreementRowsReadTheEnglishSubjectOnlyUnderTheEnglishLexicon) {
+  ASSERT_TRUE(qxtest::WriteFile(dir_ / "lexicon.txt",
+                                "are*X[P]Xare\nclear*A[]Aclear\nhe*R[S]Rhe\nhere*D[]Dhere\nis*X[S]Xis\n"
+                                "license*N[]Nlicense\nof*P[]Pof\nterm*N[]Nterm\nterms*n[]Nterm\\term\\\n"
+                                "the*T[]Tthe\nthis*S[S]Sthis\n"));
+  ASSERT_TRUE(CompileDictionary(dir_ / "lexicon.txt", dir_ / "baseen.dig", "G"));
+  const struct {
+    const char* language;
+    const char* out;
+  } kCases[] = {
+      {"EN", "The terms of this license is clear. He is here.\n"},
+      {"ENEN", "The terms of this license are clear. He is here.\n"},
+  };
+  for (const auto& c : kCases) {
+    ASSERT_TRUE(CompileDictionary(dir_ / "lexicon.txt", dir_ / "basedeen.dic", "C", c.language));
+    qxtest::RunResult run = Run({"-F", "-SE-"}, "The terms of this license are clear. He are here.\n");
+    EXPECT_EQ(run.status, 0) << c.language;
+    EXPECT_EQ(run.err, "") << c.language;
+    EXPECT_EQ(run.out, c.out) << c.language;
+  }
 }
 
 // A word found after its prefix is split off: the typed capital belongs to

@@ -111,7 +111,10 @@ void PrepareEngineFiles() {
          {"basedeen.dic", "baseen.dig", "prefde.pre", "prefdeen.pre", "words.not", "changes.cha"})
       written = written && CopyShippedFile(name, dir);
   } else {
-    const std::string lexicon = DictionaryImage(LexiconLines(), 3, "EN", 'C');
+    // The lexicon glosses its words with themselves, as the shipped one
+    // does, and says so: the targets reach English output as typed, and
+    // the generated words of the translations that are other words.
+    const std::string lexicon = DictionaryImage(LexiconLines(), 3, "ENEN", 'C');
     const std::string forms = DictionaryImage(LexiconLines(), 2, "EN", 'G');
     written = !lexicon.empty() && !forms.empty() &&
               WriteFile(dir + "/prefde.pre", std::string("ab\nan\nun\n")) &&

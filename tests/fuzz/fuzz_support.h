@@ -30,7 +30,8 @@ inline bool WriteFile(const std::string& path, const std::string& text) {
 // The lines of the small lexicon the engine targets look words up in.
 const std::vector<std::string>& LexiconLines();
 // A dictionary image of lines by the project's compiler; empty when the
-// compiler refuses the lines. depth 2 or 3; language "EN", "RU" or "DE".
+// compiler refuses the lines. depth 2 or 3; language "EN", "ENEN", "RU" or
+// "DE".
 std::string DictionaryImage(const std::vector<std::string>& lines, int depth, const std::string& language,
                             char kind);
 

@@ -4,6 +4,7 @@ qx_add_test(kernel_containers_tests
   queue_test.cpp
   strlex_test.cpp
   utils_test.cpp
+  word_gloss_test.cpp
   word_test.cpp
 )
 target_link_libraries(kernel_containers_tests PRIVATE

@@ -124,6 +124,44 @@ TEST(DicSystem, ClearsWhenTheLanguageChanges) {
   EXPECT_TRUE(ListOf(system.get(), 0).empty());
 }
 
+// The one switch between English output and the generator written for
+// other languages: a lexicon's language is the pair English into English.
+TEST(DicSystem, ALexiconSaysThatItTranslatesEnglishIntoEnglishByItsLanguagePair) {
+  ScratchDir dir;
+  const struct {
+    const char* language;
+    bool english_into_english;
+  } kLanguages[] = {{"ENEN", true},  {"enEn", true},  {"EN", false},  {"E", false},
+                    {"DEEN", false}, {"ENDE", false}, {"ENE", false}, {"ENRU", false}};
+  for (const auto& c : kLanguages) {
+    SystemPtr system = NewSystem();
+    const std::string path = MakeDic(dir, "lex.dic", {"ab*Nab"}, DicOptions(2, c.language, 'C'));
+    DIC_HANDLE* dic = dic_load(system.get(), 1, path.c_str(), 0);
+    ASSERT_NE(dic, nullptr) << c.language;
+    EXPECT_EQ(qx::dic::TranslatesEnglishIntoEnglish(dic), c.english_into_english) << c.language;
+    EXPECT_EQ(qx::dic::LexiconsTranslateEnglishIntoEnglish(system.get()), c.english_into_english)
+        << c.language;
+  }
+  EXPECT_FALSE(qx::dic::TranslatesEnglishIntoEnglish(nullptr));
+  EXPECT_FALSE(qx::dic::LexiconsTranslateEnglishIntoEnglish(nullptr));
+
+  // Only the finder's lexicons (kind 'C') count, and all of them must say so;
+  // without one the switch is off.
+  SystemPtr system = NewSystem();
+  EXPECT_FALSE(qx::dic::LexiconsTranslateEnglishIntoEnglish(system.get()));
+  const std::string forms = MakeDic(dir, "forms.dig", {"ab*Nab"}, DicOptions(2, "EN", 'G'));
+  ASSERT_NE(dic_load(system.get(), 2, forms.c_str(), 0), nullptr);
+  EXPECT_FALSE(qx::dic::LexiconsTranslateEnglishIntoEnglish(system.get()));
+  const std::string english = MakeDic(dir, "english.dic", {"ab*Nab"}, DicOptions(2, "ENEN", 'C'));
+  ASSERT_NE(dic_load(system.get(), 1, english.c_str(), 0), nullptr);
+  EXPECT_TRUE(qx::dic::LexiconsTranslateEnglishIntoEnglish(system.get()));
+  const std::string other = MakeDic(dir, "other.dic", {"ab*Nxy"}, DicOptions(2, "EN", 'C'));
+  ASSERT_NE(dic_load(system.get(), 3, other.c_str(), 0), nullptr);
+  EXPECT_FALSE(qx::dic::LexiconsTranslateEnglishIntoEnglish(system.get()));
+  dic_unload(system.get(), other.c_str(), 0);
+  EXPECT_TRUE(qx::dic::LexiconsTranslateEnglishIntoEnglish(system.get()));
+}
+
 TEST(DicSystem, SearchTriesTheLastHitFirst) {
   ScratchDir dir;
   SystemPtr system = NewSystem();

@@ -38,16 +38,31 @@ class GeneratorTest : public ::testing::Test {
   }
 
   // The English forms the generator asks for ("go*Vgo2went3goes4going"), as
-  // a dictionary of kind 'G', the only one of the engine.
-  void LoadForms(const std::string& source) {
-    engine_.dic_system = CreateDictionarySystem(1, "EN");
+  // a dictionary of kind 'G'.
+  void LoadForms(const std::string& source) { LoadDictionary("forms", source, "G", "EN"); }
+
+  // A lexicon of kind 'C' in the given language, as the finder reads: the
+  // shipped one says ENEN, English into English, which makes the output
+  // English; any other keeps the generator as written for other target
+  // languages. Its articles do not matter to the generator.
+  void UseLexicon(const std::string& language) { LoadDictionary("lexicon", "a*T[]Ta\n", "C", language); }
+
+  void DropDictionaries() {
+    if (engine_.dic_system != nullptr) DestroyDictionarySystem(engine_.dic_system);
+    engine_.dic_system = nullptr;
+    gen_.OpenGener(&engine_);
+  }
+
+  void LoadDictionary(const std::string& name, const std::string& source, const std::string& kind,
+                      const std::string& language) {
+    if (engine_.dic_system == nullptr) engine_.dic_system = CreateDictionarySystem(1, "EN");
     ASSERT_NE(engine_.dic_system, nullptr);
-    std::string src = dir_ / "forms.txt";
-    std::string out = dir_ / "forms.dig";
+    std::string src = dir_ / (name + ".txt");
+    std::string out = dir_ / (name + ".dic");
     ASSERT_TRUE(WriteFile(src, source));
     qxdict::DictOptions options;
-    options.kind = "G";
-    options.language = "EN";
+    options.kind = kind;
+    options.language = language;
     std::string error;
     ASSERT_EQ(qxdict::CompileFile(src, out, options, &error), 0) << error;
     ASSERT_NE(dic_load(engine_.dic_system, 1, out.c_str(), 0), nullptr);
@@ -82,6 +97,26 @@ class GeneratorTest : public ::testing::Test {
     return w;
   }
   void Close() { enque_dlm(&engine_.word_queue, '.', '*'); }
+
+  // A typed word as the lookup leaves it: the readings of its article
+  // ("Vbuild/Nbuilding", each behind its letter, forms after digit markers)
+  // as its translation, the typed text, and the base form of an inflected
+  // word (text2). The tag is the rows' reading; egram_code the article's
+  // own letter. The generator's two passes split the readings into variants
+  // and choose one, as in a run.
+  in_word* AddFound(char tag, char letter, const char* readings, const char* typed,
+                    const char* base = nullptr) {
+    in_word* w = Add(tag, readings, typed);
+    w->egram_code = static_cast<uint8_t>(letter);
+    if (base != nullptr) w->text2 = qx::copy_word_text(base);
+    return w;
+  }
+
+  // Both passes of the generator over the sentence, as a run makes them.
+  void Generate() {
+    gen_.Generate(0);
+    gen_.PostGenerate();
+  }
 
   static std::vector<std::string> Alternatives(const in_word* w) {
     std::vector<std::string> out;

@@ -64,22 +64,10 @@ const FormCase kForms[] = {
     {"blank not a tail", 'N', "ice cream", "ice creams", Plural},
     {"whole plural from marker", 'N', "man of letters3men of letters", "men of letters", Plural},
     {"singular with a whole plural", 'N', "man of letters3men of letters", "man of letters", None},
-    // A phrase of an adverb's letter read as a noun, and a noun that is only
-    // plural, take no plural ending.
-    {"adverbial phrase", 'N', "at home", "at home",
-     [](in_word* w) {
-       Plural(w);
-       Typed(w, "at home", 'D');
-     }},
     {"noun phrase", 'N', "ice cream", "ice creams",
      [](in_word* w) {
        Plural(w);
        Typed(w, "ice cream", 'N');
-     }},
-    {"plural only", 'N', "the alps", "the alps",
-     [](in_word* w) {
-       Plural(w);
-       SetBit(&w->egram, 9, 0);
      }},
     {"noun then to", 'N', "way", "way to", [](in_word* w) { w->verb_flags = 3; }},
     // A noun whose group a comma or a conjunction joined takes no blank at
@@ -92,13 +80,13 @@ const FormCase kForms[] = {
     {"buys", 'V', "buy", "buys", ThirdPerson},
     {"fixes", 'V', "fix", "fixes", ThirdPerson},
     {"is stays", 'V', "is", "is", ThirdPerson},
-    // A typed form that is inflected already takes no regular ending: a
-    // form of be or have, an irregular plural read as a verb.
-    {"was read as a verb", 'V', "was", "was", [](in_word* w) { Typed(w, "was", 'X'); }},
-    {"are read as a verb", 'V', "are", "are", [](in_word* w) { Typed(w, "are", 'X'); }},
-    {"has read as a verb", 'V', "has", "has", [](in_word* w) { Typed(w, "has", 'Y'); }},
-    {"men read as a verb", 'V', "man3men", "men", [](in_word* w) { Typed(w, "men", 'N'); }},
-    {"a typed base still takes its ending", 'V', "work", "works", [](in_word* w) { Typed(w, "work", 'Z'); }},
+    // A form of be or have is inflected already and takes no regular
+    // ending. English output generates one where a row wrote it ("is" after
+    // a plural subject becomes "are").
+    {"are written for is", 'V', "are", "are", [](in_word* w) { Typed(w, "is", 'X'); }},
+    {"has written for have", 'V', "has", "has", [](in_word* w) { Typed(w, "have", 'Y'); }},
+    {"have written for has", 'V', "have", "have", [](in_word* w) { Typed(w, "has", 'Y'); }},
+    {"was", 'V', "was", "was", [](in_word* w) { Typed(w, "was", 'X'); }},
     {"base for the first person", 'V', "go2went3goes", "go", FirstPerson},
     {"went from marker 2", 'V', "go2went3goes4going", "went", Past},
     {"stopped", 'V', "stop", "stopped", Past},
@@ -152,7 +140,9 @@ const FormCase kForms[] = {
     // The participle of the final rules is formed like 'E', not left bare.
     {"F made from marker 2", 'F', "make2made3makes", "made", None},
     {"F baked", 'F', "bake", "baked", None},
-    // An -ing form read as a participle keeps its -ing form.
+    // An -ing form read as a participle keeps its -ing form. English
+    // output generates one whose prefix the finder split off
+    // ("recompressing": "re", then "compress").
     {"F of a typed -ing form from marker 4", 'F', "contain2contained3contains4containing", "containing",
      [](in_word* w) {
        std::strcpy(w->text, "containing");
@@ -174,13 +164,14 @@ const FormCase kForms[] = {
     {"singing", 'G', "sing", "singing", None},
     {"being", 'G', "be", "being", None},
     {"debugging", 'G', "debug", "debugging", None},
-    {"a typed -ing form stays", 'G', "morning", "morning",
-     [](in_word* w) { std::strcpy(w->text, "Morning"); }},
+    // A base ending in 'g' takes its -ing as any other.
+    {"a base in g", 'G', "string", "stringing", [](in_word* w) { std::strcpy(w->text, "stringing"); }},
     {"be stays", 'G', "be", "be", Past},
     {"no -ing after a preposition", 'G', "make", "make", [](in_word* w) { w->prev_tag = 'P'; }},
     {"no -ing by the code", 'G', "make", "make", [](in_word* w) { SetBit(&w->egram, 1, 18); }},
     // An -ing form read as a noun, translated by its verb: the -ing form,
-    // never a plural.
+    // never a plural (English output generates one whose prefix the finder
+    // split off, as "relicensing").
     {"N of a typed -ing form", 'N', "copy", "copying",
      [](in_word* w) {
        std::strcpy(w->text, "copying");
@@ -233,6 +224,105 @@ TEST_F(GeneratorTest, WordFormsByTag) {
     gen_.InflectWord(w);
     EXPECT_STREQ(w->tran, c.expected) << c.name;
     EXPECT_EQ(w->tran, w->tran_buf) << c.name;
+  }
+}
+
+// The one switch of English output is the lexicon's language. Under a
+// lexicon of the pair English into English a word whose translation is
+// still a gloss of what was typed is written as typed; one that a row or the
+// lookup gave another word is generated. Any other lexicon, or none, keeps
+// the generator as written for other target languages, whatever its
+// translations are.
+TEST_F(GeneratorTest, TheLexiconsLanguageSwitchesEnglishOutput) {
+  EXPECT_FALSE(gen_.EnglishOutput());  // no dictionary
+  struct Case {
+    const char* name;
+    char tag;
+    char letter;
+    const char* readings;
+    const char* typed;
+    const char* base;
+    void (*setup)(in_word*);
+    const char* english;    // under the lexicon of English into English
+    const char* generated;  // under any other
+  };
+  const Case kCases[] = {
+      {"a pronoun glossed by itself", 'R', 'R', "Ri", "i", nullptr, None, "i", "I"},
+      {"a plural the rows made singular", 'N', 'n', "Ndog", "dogs", "dog", None, "dogs", "dog"},
+      {"capitals typed", 'N', 'N', "Ndog", "DOG", nullptr, Plural, "DOG", "dogs"},
+      {"a word translated into another", 'V', 'V', "Vgo2went3goes", "geht", "gehen", ThirdPerson, "goes",
+       "goes"},
+      {"a row's agreement", 'V', 'V', "Vgo2went3goes", "go", nullptr,
+       [](in_word* w) { w->gen_flags |= kAgreesSingular; }, "goes", "goes"},
+  };
+  for (const char* language : {"EN", "DEEN", "ENEN"}) {
+    DropDictionaries();
+    UseLexicon(language);
+    const bool english = std::strcmp(language, "ENEN") == 0;
+    EXPECT_EQ(gen_.EnglishOutput(), english) << language;
+    for (const Case& c : kCases) {
+      Open();
+      in_word* w = AddFound(c.tag, c.letter, c.readings, c.typed, c.base);
+      c.setup(w);
+      Close();
+      Generate();
+      EXPECT_STREQ(w->tran, english ? c.english : c.generated) << language << ": " << c.name;
+      EXPECT_EQ((w->gen_flags & kWrittenAsTyped) != 0, english && std::strcmp(c.typed, w->tran) == 0)
+          << language << ": " << c.name;
+    }
+  }
+}
+
+// Under English output a word keeps the form it was typed in whatever
+// number, person or tense the rows gave it, so the generator's forms never
+// add an ending to a form that is inflected already, nor a plural to a word
+// that has none. The words are built as the lookup leaves them and go
+// through both passes.
+TEST_F(GeneratorTest, EnglishOutputKeepsTheTypedFormWhateverTheRowsSet) {
+  UseLexicon("ENEN");
+  struct Case {
+    const char* name;
+    char tag;
+    char letter;
+    const char* readings;
+    const char* typed;
+    const char* base;
+    void (*setup)(in_word*);
+  };
+  const Case kCases[] = {
+      {"was read as a present verb", 'V', 'X', "Xwas", "was", nullptr, ThirdPerson},
+      {"are read as a present verb", 'V', 'X', "Xare", "are", nullptr, ThirdPerson},
+      {"has read as a present verb", 'V', 'Y', "Yhas", "has", nullptr, ThirdPerson},
+      {"an irregular plural read as a verb", 'V', 'n', "Nman3men", "men", "man", ThirdPerson},
+      {"a regular plural read as a verb", 'V', 'z', "Vwork/Nwork", "works", "work", ThirdPerson},
+      {"an adverbial phrase read as a plural noun", 'N', 'D', "Dat home/Nat home", "at home", nullptr,
+       Plural},
+      {"a name that is only plural", 'N', 'N', "Nthe alps", "the Alps", nullptr, Plural},
+      {"an -ing noun with the rows' plural", 'N', 'G', "Vbuild/Nbuilding", "building", "build",
+       [](in_word* w) {
+         w->prev_tag = 'G';
+         w->number = 1;
+       }},
+      {"an -ing form read as a noun", 'N', 'G', "Vcopy", "copying", "copy",
+       [](in_word* w) {
+         w->prev_tag = 'G';
+         w->number = 1;
+       }},
+      {"an -ing form read as a participle", 'F', 'G', "Vcontain", "containing", "contain", None},
+      {"an -ing form read as an -ing form", 'G', 'N', "Nmorning", "Morning", nullptr, None},
+      {"a capitalised plural with a name's code", 'N', 'z', "Vclaim/Nclaim", "Claims", "claim",
+       [](in_word* w) { SetBit(&w->egram, 4, 11); }},
+      {"a past read as a present", 'V', 'E', "Ekept/Vkeep", "kept", "keep", ThirdPerson},
+      {"a possessive", 'N', 'N', "Ndog", "dog's", nullptr, None},
+  };
+  for (const Case& c : kCases) {
+    Open();
+    in_word* w = AddFound(c.tag, c.letter, c.readings, c.typed, c.base);
+    c.setup(w);
+    Close();
+    Generate();
+    EXPECT_STREQ(w->tran, c.typed) << c.name;
+    EXPECT_NE(w->gen_flags & kWrittenAsTyped, 0) << c.name;
   }
 }
 

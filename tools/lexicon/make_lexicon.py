@@ -7,6 +7,10 @@ and the hand-made lists beside this script, and writes:
   data/lexicon/basedeen.txt  articles of the finder's lexicon (kind 'C')
   data/lexicon/baseen.txt    English word forms for the generator
 
+The build compiles the lexicon with the language ENEN, the pair English
+into English, since every gloss is the word itself or its base form: that
+is what makes qacore give back the English as typed (data/CMakeLists.txt).
+
 Each output line is one article exactly as it stands in the dictionary file:
 
   headword*L[code]translation\\base\\

@@ -11,6 +11,7 @@
 #include "kernel/byte_class.h"
 #include "kernel/charclass.h"
 #include "kernel/compare.h"
+#include "kernel/dic_system.h"
 #include "kernel/gram_tables.h"
 #include "kernel/text_copy.h"
 #include "kernel/typed_text.h"
@@ -158,35 +159,24 @@ bool IsIndefiniteArticle(const char* text) {
   return SameIgnoringCase(text, "a") || SameIgnoringCase(text, "an");
 }
 
-// A phrase merged from several typed words whose own letter is no noun's
-// ("at home", an adverb): read as a noun by the rules, it takes no plural.
-bool IsNonNounPhrase(const in_word* w) {
-  return std::strchr(w->text, ' ') != nullptr && w->egram_code != 0 &&
-         std::strchr("NnZz", w->egram_code) == nullptr;
-}
-
 // A form of be or have (its own letter X or Y: is, are, was, were, has,
-// had): the rules may read it as a verb, but it is inflected already and
-// has no regular forms ("wases", "hases").
+// had): it is inflected already and has no regular forms ("wases",
+// "hases"). English output generates such a word where a row wrote it in
+// place of the typed one ("is" after a plural subject becomes "are").
 bool IsBeOrHaveForm(const in_word* w) { return w->egram_code == 'X' || w->egram_code == 'Y'; }
-
-// Whether the typed text is the form after the marker of the translation
-// ("men" of "man3men"); out receives that form.
-bool TypedAsMarkerForm(const in_word* w, const Form& t, char marker, Form* out) {
-  return w->text[0] != '\0' && MarkerForm(t, marker, out) && SameIgnoringCase(out->t, w->text);
-}
 
 }  // namespace
 
-bool CEnGener::WritesAsTyped(const in_word* w) {
-  if (w == nullptr || w->kind != 'W' || w->text[0] == '\0' || w->tran == nullptr || w->variants == nullptr)
-    return false;
+bool CEnGener::EnglishOutput() const { return qx::dic::LexiconsTranslateEnglishIntoEnglish(dicsys); }
+
+bool CEnGener::WritesAsTyped(const in_word* w) const {
+  if (w == nullptr || w->kind != 'W' || w->text[0] == '\0' || w->tran == nullptr) return false;
   // A verb the agreement rows marked takes the form its subject asks for.
   if ((w->gen_flags & (kAgreesSingular | kAgreesPlural)) != 0) return false;
   // A word whose prefix the finder split off passes as its text does: the
   // prefix is written as typed in front of it ("Sublicensing").
   if (w->status < 2 || std::strchr("T' ", w->tag) != nullptr) return false;
-  if (!qx::GlossesTypedWord(w)) return false;
+  if (!EnglishOutput() || !qx::GlossesTypedWord(w)) return false;
   // A contraction in "'s" ("it's", "that's") that the rules expanded is
   // written as the words they made of it, not as typed.
   const in_word* split = WordSplitOff(w);
@@ -233,7 +223,7 @@ short CEnGener::DoubleConsonant(char* text, short length, size_t size) {
 class EnInflection {
  public:
   EnInflection(CEnGener& gener, in_word* w)
-      : gener_(gener), w_(w), e_(w->egram), r_(w->rgram), as_typed_(CEnGener::WritesAsTyped(w)) {
+      : gener_(gener), w_(w), e_(w->egram), r_(w->rgram), as_typed_(gener.WritesAsTyped(w)) {
     t_.Set(w->tran);
   }
 
@@ -409,7 +399,7 @@ class EnInflection {
     in_word* next = NextWrittenWord(w_);
     // English output keeps a typed "a" or "an" before a word written as
     // typed; before a word that the rows changed it follows that word.
-    if (next != nullptr && IsIndefiniteArticle(w_->text) && CEnGener::WritesAsTyped(next)) {
+    if (next != nullptr && IsIndefiniteArticle(w_->text) && gener_.WritesAsTyped(next)) {
       t_.Set(w_->text);
       w_->gen_flags |= kWrittenAsTyped;
       w_->tag = ' ';
@@ -478,9 +468,8 @@ class EnInflection {
       return;
     }
     t_.CutAtDigit();
-    // A translation ending in 'g' is an -ing form already only when it is
-    // the word as typed ("morning"); a base gets its "ing" (debug, sing).
-    if (w_->tense == 1 || (t_.Back() == 'g' && SameIgnoringCase(t_.t, w_->text))) {
+    // A base ending in 'g' gets its "ing" too (debug, sing).
+    if (w_->tense == 1) {
       if (!t_.Is("be")) IngStem();
     } else if (!Bit(e_.w[1], 18)) {
       IngStem();
@@ -497,14 +486,8 @@ class EnInflection {
     if (CEnGener::IsGerundOfVerb(w_, t_.t)) IngForm();
     // An -ing form typed so was typed singular: a plural of the rules'
     // agreement ("the children are playing") would not be the typed word.
-    // A noun that is only plural ("the Alps", code P) is written as its
-    // translation stands. A name stays singular, except a capitalised
-    // common noun that the lexicon read as a plural form ('n', 'z': "Third
-    // Party Claims", "Derivative Works"), which keeps the plural typed.
-    const bool typed_plural = w_->prev_tag == 'n' || w_->prev_tag == 'z';
-    const bool keeps_singular = CEnGener::IsTypedIngForm(w_) || IsNonNounPhrase(w_) || Bit(e_.w[9], 0) ||
-                                Bit(r_.w[8], 24) || Bit(r_.w[9], 0) || w_->mark == '=' ||
-                                (Bit(e_.w[4], 11) && !typed_plural) || Bit(e_.w[1], 17) || Bit(r_.w[1], 6) ||
+    const bool keeps_singular = CEnGener::IsTypedIngForm(w_) || Bit(r_.w[8], 24) || Bit(r_.w[9], 0) ||
+                                w_->mark == '=' || Bit(e_.w[4], 11) || Bit(e_.w[1], 17) || Bit(r_.w[1], 6) ||
                                 Bit(e_.w[8], 31) || Bit(e_.w[1], 6) || Bit(r_.w[7], 21);
     if ((w_->number == 1 || Bit(e_.w[1], 7)) && !keeps_singular) {
       if (MarkerForm(t_, '3', &f_)) {
@@ -586,12 +569,6 @@ class EnInflection {
       t_ = base;
       t_.Chop(1);
     } else if (present_third && w_->rule_flags[10] != 1) {
-      // A word typed as the form after its marker is that form already
-      // ("men" of "man3men" read as a verb is no "mans").
-      if (TypedAsMarkerForm(w_, t_, '3', &f_)) {
-        t_ = f_;
-        return;
-      }
       t_ = base;
       if (!t_.EndsWith("is")) SEnding("aueo");
     } else if ((w_->tense == 1 || w_->rule_flags[10] == 1) && w_->hash_num != -1) {

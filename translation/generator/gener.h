@@ -74,16 +74,24 @@ class QX_EXPORT CEnGener : public CGener {
   // it did.
   virtual short DoubleConsonant(char* text, short length, size_t size);
 
+  // Whether the output is English: the dictionary in use says that it
+  // translates English into English (the shipped lexicon). Every other
+  // dictionary keeps the generator as written for other target languages.
+  bool EnglishOutput() const;
+
  private:
-  // The inflection of one word (InflectWord) reads the two tests below.
+  // The inflection of one word (InflectWord) reads the tests below.
   friend class EnInflection;
   // Whether English output writes the word as it was typed: its
-  // translation is an English gloss of the typed word (the word itself or
-  // its base form), whatever tag the rows gave it. Rows that wrote another
-  // word, and articles, which follow the word after them, are generated.
-  static bool WritesAsTyped(const in_word* word);
+  // translation is still an English gloss of the typed word (the word
+  // itself or its base form), whatever tag the rows gave it. Rows that wrote
+  // another word, and articles, which follow the word after them, are
+  // generated.
+  bool WritesAsTyped(const in_word* word) const;
   // A word the dictionary gives as an -ing form ("containing", letter 'G'),
-  // typed so.
+  // typed so. English output writes such a word as typed, but generates one
+  // whose prefix the finder split off ("relicensing") or whose base the
+  // lookup read as another word's ("bettering", read under "good").
   static bool IsTypedIngForm(const in_word* word);
   // Such a word read as a noun whose translation (up to its form markers)
   // is its verb, not an -ing form: it is written as the -ing form.

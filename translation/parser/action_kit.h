@@ -27,6 +27,7 @@
 #include <string_view>
 
 #include "kernel/charclass.h"
+#include "kernel/dic_system.h"
 #include "kernel/word.h"
 #include "translation/parser/class_bits.h"
 #include "translation/parser/gram_bits.h"
@@ -222,6 +223,11 @@ inline void SetFlag(in_word* w, int flag) {
 // `words_current`: the array was what a rebuild would make of the queue as
 // the action began (false is always safe). `leaves_current` (the caller's
 // flag) is set by an action whose last step left the array current.
+// Whether the output is English: the dictionary in use translates English
+// into English (the shipped lexicon). Then the rows read an English word
+// as English does; with any other dictionary they work as written.
+inline bool EnglishOutput(const CParser& p) { return qx::dic::LexiconsTranslateEnglishIntoEnglish(p.dicsys); }
+
 struct Roles {
   Roles(CParser& parser, short start, short end, in_word* first, in_word* last, in_word* prev,
         bool& leaves_current_flag, bool words_current_as_begun = false)

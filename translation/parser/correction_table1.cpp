@@ -323,10 +323,11 @@ RuleNext GerundAfterGerundTakingWord(Roles& a) {
 bool KeepsOwnNumber(const in_word* w) { return w->tag == 'N' && w->number < 2; }
 
 // The number of the subject of the verb L that the row matched after F.
-// An English verb reads it as English does (the head of its noun group,
-// the noun after "there is"); any other the number of F itself.
+// In English output an English verb reads it as English does (the head of
+// its noun group, the noun after "there is"); any other the number of F
+// itself.
 SubjectNumber NumberOfSubject(const Roles& a) {
-  if (qx::GlossesTypedWord(a.L)) return EnglishSubjectNumber(a.p.words, a.p.count, a.e);
+  if (EnglishOutput(a.p) && qx::GlossesTypedWord(a.L)) return EnglishSubjectNumber(a.p.words, a.p.count, a.e);
   return a.F->number == 0 ? SubjectNumber::kSingular
                           : (a.F->number == 1 ? SubjectNumber::kPlural : SubjectNumber::kUnknown);
 }
@@ -341,7 +342,7 @@ SubjectNumber NumberOfSubject(const Roles& a) {
 // of the row no longer concern.
 bool AgreeTypedVerb(Roles& a) {
   in_word* L = a.L;
-  if (L->tag != 'V' || L->tense != 0 || !qx::GlossesTypedWord(L)) return false;
+  if (L->tag != 'V' || L->tense != 0 || !EnglishOutput(a.p) || !qx::GlossesTypedWord(L)) return false;
   if (TranHas(L, 'N')) return true;
   const std::string_view text(L->text, strnlen(L->text, sizeof L->text));
   const bool typed_third = qx::TypedAsInflectedForm(L) && qx::text::EndsInPluralS(text);
