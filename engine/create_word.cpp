@@ -1,5 +1,6 @@
 // The word records of one token's word part: numbers, words for the
 // dictionary lookup, untranslated words, and words split at separators.
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -26,29 +27,61 @@ struct PartCounts {
 
 }  // namespace
 
+in_word* CEngine::MakeTextRecords(QUE_HEAD* queue, const char* text, size_t length, uint8_t tag, short pos,
+                                  in_word** first) {
+  // A record's text holds 79 characters; enque_word cuts a longer one.
+  constexpr size_t kPiece = sizeof(in_word::text) - 1;
+  in_word* last = nullptr;
+  *first = nullptr;
+  std::string piece;
+  for (size_t offset = 0; offset == 0 || offset < length; offset += kPiece) {
+    const size_t n = std::min(kPiece, length - offset);
+    in_word* record = nullptr;
+    if (counting_.on) {
+      // enque_word makes a word too long for its record an untranslated one.
+      record = CountRecord('W', offset > 0 || n >= kPiece ? '#' : tag);
+    } else {
+      // A part that runs to the end of the word is terminated already.
+      const char* part = text + offset;
+      if (part[n] != '\0') {
+        piece.assign(part, n);
+        part = piece.c_str();
+      }
+      record = enque_word(queue, offset == 0 ? tag : '#', part);
+      if (record == nullptr) return nullptr;
+    }
+    record->pos = static_cast<short>(pos + offset);
+    if (offset > 0) {
+      // The rest of the token: attached to the record before without a blank.
+      record->spacing = ' ';
+      record->que.did = 0;
+    } else {
+      *first = record;
+    }
+    if (record->tag == '#') {
+      record->gender = 1;
+      record->person = 3;
+    }
+    last = record;
+  }
+  return last;
+}
+
 in_word* CEngine::MakeWordPart(QUE_HEAD* queue, const char* text, size_t length, char tag, short upper,
                                short pos) {
-  in_word* record = nullptr;
-  if (counting_.on) {
-    // enque_word makes a word too long for its record an untranslated one.
-    record = CountRecord('W', length >= sizeof(record->text) - 1 ? '#' : static_cast<uint8_t>(tag));
-  } else {
-    // A part that runs to the end of the word is terminated already.
-    const bool terminated = text[length] == '\0';
-    std::string part;
-    if (!terminated) part.assign(text, length);
-    record = enque_word(queue, static_cast<unsigned char>(tag), terminated ? text : part.c_str());
-    if (record == nullptr) return nullptr;
+  in_word* first = nullptr;
+  in_word* last = MakeTextRecords(queue, text, length, static_cast<uint8_t>(tag), pos, &first);
+  if (last == nullptr) return nullptr;
+  // The capitals are those of the record's own text: the generator gives a
+  // text that holds fewer than its count a capital first letter back.
+  if (first != last) {
+    upper = 0;
+    for (const char* p = first->text; *p != '\0'; ++p)
+      upper += isoemupper(static_cast<unsigned char>(*p)) ? 1 : 0;
   }
-  record->pos = pos;
-  record->que.did = upper;
-  // enque_word makes a word too long for its record an untranslated one.
-  if (record->tag == '#') {
-    record->gender = 1;
-    record->person = 3;
-  }
-  TakeHeldBack(record);
-  return record;
+  first->que.did = upper;
+  TakeHeldBack(first);
+  return last;
 }
 
 in_word* CEngine::CreateWord(QUE_HEAD* queue, char* text, short* word_count, short pos) {

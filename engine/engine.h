@@ -473,6 +473,16 @@ class CEngine : public CKernelEngine {
   void TakeHeldBack(in_word* record);
   in_word* MakeDelimiter(QUE_HEAD* queue, unsigned char c, unsigned char spacing, short pos, bool edge);
   in_word* MakeWordPart(QUE_HEAD* queue, const char* text, size_t length, char tag, short upper, short pos);
+  // The records of one token's text, or of one part of it, with their
+  // positions (made with enque_word, or counted while the bullet check
+  // counts). A text longer than a record's text field is not cut: its first
+  // 79 characters make a record as enque_word makes it ('#', never looked
+  // up) and the rest follows in '#' records of at most 79 characters, each
+  // attached to the one before without a blank (spacing ' '), so that the
+  // output writes the token whole. Returns the last record, with the first
+  // in *first; NULL when a record cannot be made.
+  in_word* MakeTextRecords(QUE_HEAD* queue, const char* text, size_t length, uint8_t tag, short pos,
+                           in_word** first);
   // The bullet check queues only the records that the bullet detection
   // reads; the line's further records are only counted (tokenizer.cpp).
   // While counting, the spare record stands in for each counted one.

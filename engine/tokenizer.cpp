@@ -3,12 +3,14 @@
 // output text is assembled before the records are freed.
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "engine/engine.h"
 #include "kernel/byte_class.h"
 #include "kernel/change_table.h"
 #include "kernel/charclass.h"
 #include "kernel/codepage.h"
+#include "kernel/compare.h"
 #include "kernel/dic_system.h"
 #include "kernel/findbuffer.h"
 #include "kernel/translit.h"
@@ -31,6 +33,68 @@ bool HoldsKeptRecords(const QUE_HEAD* queue, short n) {
     if (wrd_from_que(p)->tag != ' ' && ++kept >= n) return true;
   }
   return false;
+}
+
+// The records after the first of a token too long for one record (spacing
+// ' ': the tokenizer attaches no other word), held out of the sentence while
+// it is translated. The finder, the rules and the generator see such a
+// token as the one untranslated word that its first record is; the rest is
+// put back behind that record for the output.
+struct HeldRest {
+  in_word* head;
+  char text[sizeof(in_word::text)];
+  QUE* first;
+  QUE* last;
+};
+
+bool IsTokenRest(const in_word* w) { return w->kind == 'W' && w->spacing == ' '; }
+
+std::vector<HeldRest> HoldTokenRestsAside(QUE_HEAD* queue) {
+  std::vector<HeldRest> held;
+  if (queue->head == nullptr) return held;
+  QUE* prev = queue->head;
+  while (prev->next != nullptr) {
+    QUE* first = prev->next;
+    if (!IsTokenRest(wrd_from_que(first))) {
+      prev = first;
+      continue;
+    }
+    QUE* last = first;
+    while (last->next != nullptr && IsTokenRest(wrd_from_que(last->next))) last = last->next;
+    HeldRest rest{wrd_from_que(prev), {}, first, last};
+    std::memcpy(rest.text, rest.head->text, sizeof(rest.text));
+    held.push_back(rest);
+    prev->next = last->next;
+    if (queue->tail == last) queue->tail = prev;
+    last->next = nullptr;
+  }
+  return held;
+}
+
+// Each held rest goes back behind its first record, wherever the rules have
+// moved it. A first record that the rules deleted takes its rest with it.
+// The record is recognised by its address and its text (the rules may
+// change the case of its first letter): a record freed on the way leaves
+// its block to the next one made.
+void PutTokenRestsBack(QUE_HEAD* queue, const std::vector<HeldRest>& held) {
+  for (const HeldRest& rest : held) {
+    QUE* at = queue->head;
+    while (at != nullptr && !(at == &rest.head->que && rest.head->kind == 'W' &&
+                              stroemnicmp(rest.head->text, rest.text, sizeof(rest.text)) == 0)) {
+      at = at->next;
+    }
+    if (at == nullptr) {
+      for (QUE* p = rest.first; p != nullptr;) {
+        QUE* next = p->next;
+        qx::free_word_record(wrd_from_que(p));
+        p = next;
+      }
+      continue;
+    }
+    rest.last->next = at->next;
+    at->next = rest.first;
+    if (queue->tail == at) queue->tail = rest.last;
+  }
 }
 
 }  // namespace
@@ -63,10 +127,11 @@ struct CEngine::TokenSpan {
 namespace {
 
 // The records that a plain token makes, known without making them: Latin
-// letters alone make one word record (an untranslated one when the
-// not-words buffer holds it); letters and a '.' make one word with its
-// period; letters and one punctuation mark other than a dash make the word
-// and a delimiter. 0 for every other token.
+// letters alone make one word (an untranslated one when the not-words
+// buffer holds it); letters and a '.' make one word with its period;
+// letters and one punctuation mark other than a dash make the word and a
+// delimiter. A word longer than a record's text makes one record for each
+// 79 characters of it. 0 for every other token.
 short PlainTokenRecords(const unsigned char* token, size_t n) {
   const unsigned char* classes = qx::SourceClasses();
   size_t letters = 0;
@@ -75,13 +140,17 @@ short PlainTokenRecords(const unsigned char* token, size_t n) {
     if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) || classes[c] != 0) break;
     ++letters;
   }
+  auto word_records = [](size_t length) {
+    constexpr size_t kPiece = sizeof(in_word::text) - 1;
+    return static_cast<short>((length + kPiece - 1) / kPiece);
+  };
   if (letters == 0) return 0;
-  if (letters == n) return 1;
+  if (letters == n) return word_records(n);
   if (letters + 1 != n) return 0;
   const unsigned char last = token[letters];
-  if (last == '.') return 1;
+  if (last == '.') return word_records(n);
   const bool mark = (classes[last] & qx::kSourcePunct) != 0 && (classes[last] & qx::kSourceDash) == 0;
-  return mark && last != '_' ? 2 : 0;
+  return mark && last != '_' ? static_cast<short>(word_records(letters) + 1) : 0;
 }
 
 }  // namespace
@@ -99,7 +168,11 @@ short CEngine::TranslateSentence(char* text, QUE_HEAD* queue, char final_char, s
   if (n != 0) {
     s.run_counters.words = qx::CountedUp(s.run_counters.words, n);
     ResetLabelTable(1);
-    if (g_de_en_engine != nullptr) g_de_en_engine->Translate(static_cast<unsigned char>(final_char), 0);
+    if (g_de_en_engine != nullptr) {
+      const std::vector<HeldRest> held = HoldTokenRestsAside(queue);
+      g_de_en_engine->Translate(static_cast<unsigned char>(final_char), 0);
+      PutTokenRestsBack(queue, held);
+    }
   }
   if (output_text != nullptr) {
     output_text[0] = '\0';
@@ -301,17 +374,16 @@ inline CEngine::TokenStep CEngine::TakeBlockToken(TokenRun& run, TokenSpan& toke
       if (tokenizer_state == 1) tokenizer_state = 2;
     }
     if (token.n > 0) {
-      const std::string kept(token.p, token.n);
-      in_word* record = enque_word(run.queue, '#', kept.c_str());
-      if (record == nullptr) return TokenStep::kFailed;
-      record->gender = 1;
-      record->person = 3;
-      record->pos = offset;
-      TakeHeldBack(record);
-      if (tokenizer_state != 0) {
-        xliterate(record->tran_buf, kept.c_str(), 1, sizeof(record->tran_buf));
+      in_word* first = nullptr;
+      in_word* last = MakeTextRecords(run.queue, token.p, token.n, '#', offset, &first);
+      if (last == nullptr) return TokenStep::kFailed;
+      TakeHeldBack(first);
+      // Each record of a long token is transliterated on its own.
+      for (in_word* record = first; tokenizer_state != 0; record = wrd_from_que(record->que.next)) {
+        xliterate(record->tran_buf, record->text, 1, sizeof(record->tran_buf));
         record->status = 3;
         record->mark = '=';
+        if (record == last) break;
       }
     }
     if (tokenizer_state == 2) tokenizer_state = 0;

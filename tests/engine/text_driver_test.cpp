@@ -309,6 +309,9 @@ const char* const kBulletLines[] = {
     "x\n",
     "ab) a word of two letters is no enumeration letter\n",
     "AbcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyzA\n",
+    // A token longer than a record's text, on a line without its line end.
+    "AbcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyzAb",
+    "Abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyz.",
     "one two three four five six seven eight nine ten eleven twelve\n",
     "two tokens\t \n",
 };

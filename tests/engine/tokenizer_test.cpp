@@ -12,8 +12,9 @@
 
 namespace {
 
-// A record as text: words as their tag and text ("?cat"), delimiters as 'D',
-// their tag and character, with '_' for a blank before them ("D,," or
+// A record as text: words as their tag and text ("?cat"), after a '+' when
+// they are attached to the record before without a blank; delimiters as
+// 'D', their tag and character, with '_' for a blank before them ("D,," or
 // "D\"\"_").
 std::string Describe(const in_word* w) {
   if (w->kind == 'D') {
@@ -23,7 +24,7 @@ std::string Describe(const in_word* w) {
     if (w->spacing == ' ') d += '_';
     return d;
   }
-  return std::string(1, static_cast<char>(w->tag)) + w->text;
+  return (w->spacing == ' ' ? "+" : "") + std::string(1, static_cast<char>(w->tag)) + w->text;
 }
 
 class Tokenizer : public qxtest::OpenEngine {
@@ -164,7 +165,75 @@ TEST_F(Tokenizer, UmlautSpellingsAndTheChangesBuffer) {
   EXPECT_EQ(Tokens("Ma\"dchen"), (Records{"?M\204dchen"}));
   // Tokens of 80 characters or more skip both steps.
   std::string longer(80, 'a');
-  EXPECT_EQ(Tokens(longer + "colour"), (Records{"#" + std::string(79, 'a')}));
+  EXPECT_EQ(Tokens(longer + "colour"), (Records{"#" + std::string(79, 'a'), "+#acolour"}));
+}
+
+TEST_F(Tokenizer, ATokenLongerThanARecordGoesOnInAttachedRecords) {
+  // A record's text holds 79 characters: the rest of a longer token follows
+  // in '#' records of at most 79 characters, attached without a blank. It
+  // was cut at 79. The records of the rest count as no word: the count is
+  // what it was (a long word counts only as a part before a separator).
+  const std::string a79(79, 'a');
+  struct Case {
+    std::string text;
+    Records records;
+    short words = 2;
+  };
+  const Case cases[] = {
+      {a79, {"#" + a79}},
+      {a79 + "b", {"#" + a79, "+#b"}},
+      {a79 + a79 + "bb", {"#" + a79, "+#" + a79, "+#bb"}},
+      // A '.' after a letter belongs to the word; other punctuation is
+      // delimiters around it.
+      {a79 + "bb.", {"#" + a79, "+#bb."}},
+      {"(" + a79 + "bb),", {"D((_", "#" + a79, "+#bb", "D))", "D,,"}},
+      {"\"" + a79 + "bb\"", {"D\"\"_", "#" + a79, "+#bb", "D\"\""}},
+      // A number, letters with digits, and a word of hyphens and slashes
+      // that no separator splits.
+      {std::string(100, '7'), {"#" + std::string(79, '7'), "+#" + std::string(21, '7')}},
+      {"x1" + a79, {"#x1" + std::string(77, 'a'), "+#aa"}},
+      {"a-" + a79 + "/b", {"#a-" + std::string(77, 'a'), "+#aa/b"}},
+      // A long word between separators keeps its place among the parts.
+      {"12-" + a79 + "bb,cd", {"H12", "D--", "#" + a79, "+#bb", "D,,", "?cd"}, 5},
+  };
+  for (const Case& c : cases) {
+    Records expected{"?go"};
+    expected.insert(expected.end(), c.records.begin(), c.records.end());
+    expected.push_back("?on");
+    EXPECT_EQ(Tokens("go " + c.text + " on"), expected) << c.text;
+    EXPECT_EQ(words_, c.words) << c.text;
+  }
+}
+
+TEST_F(Tokenizer, TheRecordsOfALongTokenHoldItsPositionsAndCapitals) {
+  Tokens("Go " + std::string(78, 'a') + "BCD.");
+  ASSERT_NE(Record(2), nullptr);
+  EXPECT_EQ(Record(1)->pos, 3);
+  EXPECT_EQ(Record(1)->len, 79);
+  EXPECT_EQ(Record(1)->gender, 1);
+  EXPECT_EQ(Record(1)->person, 3);
+  // Each record counts the capitals of its own text.
+  EXPECT_EQ(Record(1)->que.did, 1);
+  EXPECT_EQ(Record(2)->pos, 3 + 79);
+  EXPECT_EQ(Record(2)->len, 3);
+  EXPECT_STREQ(Record(2)->text, "CD.");
+  EXPECT_EQ(Record(2)->tag, '#');
+  EXPECT_EQ(Record(2)->gender, 1);
+  EXPECT_EQ(Record(2)->person, 3);
+}
+
+TEST_F(Tokenizer, ALongNoTranslateTokenIsKeptWhole) {
+  const std::string a79(79, 'a');
+  EXPECT_EQ(Tokens("one {~" + a79 + "bc~} two"), (Records{"?one", "#" + a79, "+#bc", "?two"}));
+  // Transliterated, each record holds the transliteration of its text.
+  Tokens("{~=" + a79 + "bc~} two");
+  ASSERT_NE(Record(1), nullptr);
+  EXPECT_EQ(std::string(Record(0)->tran_buf), std::string(79, '\240'));
+  EXPECT_STREQ(Record(1)->tran_buf, "\241\252");
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(Record(i)->status, 3) << i;
+    EXPECT_EQ(Record(i)->mark, '=') << i;
+  }
 }
 
 TEST_F(Tokenizer, ARespeltWordKeepsTheSpellingTyped) {
@@ -231,6 +300,16 @@ TEST_F(Tokenizer, TranslateSentenceCountsAndFreesTheRecords) {
   EXPECT_EQ(+settings().run_counters.words, 3);
   EXPECT_EQ(+settings().run_counters.sentences, 1);
   EXPECT_STREQ(engine().output_text, " zorbs blick flumen");
+}
+
+TEST_F(Tokenizer, TranslateSentenceWritesALongTokenWhole) {
+  // The word count and the output of a token of 160 characters are those
+  // of a token that fits its record, but all of it is written.
+  std::string text = "zorbs " + std::string(160, 'q') + " flumen";
+  EXPECT_EQ(engine().TranslateSentence(text.data(), &engine().word_queue, '.', 0), 2);
+  EXPECT_EQ(engine().word_queue.head, nullptr);
+  EXPECT_EQ(+settings().run_counters.words, 2);
+  EXPECT_EQ(std::string(engine().output_text), " zorbs " + std::string(160, 'q') + " flumen");
 }
 
 TEST_F(Tokenizer, AThousandTokenSentence) {
