@@ -128,6 +128,32 @@ TEST(QacoreAgreement, AVerbThatAgreesWithItsSubjectComesBackAsTyped) {
       // The noun after "there is/are".
       {"There are 3 dogs.", nullptr},
       {"There is a dog here.", nullptr},
+      // The parts of a word joined by a hyphen or a slash stand inside the
+      // noun group, whose head is its last noun.
+      {"There are a few client/server tools.", nullptr},
+      {"There is a client/server tool.", nullptr},
+      {"There are several 64-bit builds.", nullptr},
+      {"The client/server tools are here.", nullptr},
+      // An acronym or a word the lexicon does not hold before the head is
+      // a modifier.
+      {"Note that the GTK tests are always run.", nullptr},
+      {"The GTK test is always run.", nullptr},
+      {"The CPU cores are busy.", nullptr},
+      {"The HTTP headers are sent.", nullptr},
+      // Subjects joined by "and", whatever stands before the first; an
+      // "and" inside the group after a quantity or container's "of".
+      {"No other tools and library are needed.", nullptr},
+      {"Only the dog and the cat are here.", nullptr},
+      {"A list of open bugs and patches is kept.", nullptr},
+      {"The number of open bugs and patches is growing.", nullptr},
+      {"A number of users and groups have access.", nullptr},
+      // A noun added by "as well as", "along with", "together with" or "in
+      // addition to": the subject before it sets the number.
+      {"The tools as well as the manual are installed.", nullptr},
+      {"The manual as well as the tools is installed.", nullptr},
+      {"The dogs along with the cat are here.", nullptr},
+      {"The man together with his dogs is here.", nullptr},
+      {"The tools in addition to the manual are installed.", nullptr},
   });
 }
 
@@ -153,6 +179,11 @@ TEST(QacoreAgreement, APlainDisagreementIsMended) {
       {"A dog want food.", "A dog wants food."},
       {"The dogs wants food.", "The dogs want food."},
       {"These options enables logging.", "These options enable logging."},
+      // The same subjects as above, with a verb that disagrees.
+      {"There is a few client/server tools.", "There are a few client/server tools."},
+      {"No other tools and library is needed.", "No other tools and library are needed."},
+      {"The tools as well as the manual is installed.", "The tools as well as the manual are installed."},
+      {"Note that the GTK tests is always run.", "Note that the GTK tests are always run."},
   });
 }
 

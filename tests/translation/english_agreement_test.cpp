@@ -272,11 +272,13 @@ TEST_F(EnglishAgreement, TheSubjectOfEveryKindAndItsNumber) {
       {"that/J Qt/\211[own=?;did=1] " DOGS " ^is/X", kPlural, kMarked},
       {"The/T GTK/\211[own=?;did=3] test/N ^are/X", kSingular, kGroup},
       // Subjects joined by "and" after an adverb, or whose first group is
-      // opened by a modifier after a preposition; one typed plural makes
-      // both plural.
+      // opened by a modifier after a preposition; a first subject typed
+      // plural makes both plural, a plural after a singular under one
+      // determiner may be one thing.
       {"No/D other/A tools/N[base=tool;own=n] and/P library/N ^is/X", kPlural, kMarked},
       {"Only/D the/T dog/N and/C the/T cat/N ^is/X", kPlural, kMarked},
       {"The/T " DOGS " and/C cat/N ^is/X", kPlural, kMarked},
+      {"Their/M syntax/N and/C contents/N[base=content;own=n] ^are/X", kEither, kNone},
       {"A/T[S] list/N of/P open/V[tran=Vopen/Aopen] bugs/N[base=bug;own=n] and/P "
        "patches/N[base=patch;own=n] ^are/X",
        kSingular, kMarked},

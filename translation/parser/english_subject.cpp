@@ -422,14 +422,15 @@ EnglishSubject HeadReading(const Words& s, int head) {
       if (TextIn(s.at(first), {"each", "every"}) || TextIn(s.at(s.GroupStart(noun_at)), {"each", "every"}))
         return {SubjectNumber::kSingular, SubjectEvidence::kMarked};
       // Two things, whatever stands before the first: each has its own
-      // determiner, both are names or pronouns, or one of them is typed
-      // in a plural form ("tools and library").
+      // determiner, both are names or pronouns, or the first is typed in a
+      // plural form ("tools and library"). Under one determiner a plural
+      // after a singular may still be one thing ("Their syntax and
+      // contents is").
       const bool own_determiner = TagIn(s.at(first), "TMIHsS");
       const bool names = (Has(noun, classes::kName) || TagIs(noun, 'R')) &&
                          (Has(s.at(head), classes::kName) || TagIs(s.at(head), 'R'));
-      const bool a_plural = GroupReading(s, noun_first, noun_at).number == SubjectNumber::kPlural ||
-                            GroupReading(s, first, head).number == SubjectNumber::kPlural;
-      return own_determiner || names || a_plural
+      const bool first_plural = GroupReading(s, noun_first, noun_at).number == SubjectNumber::kPlural;
+      return own_determiner || names || first_plural
                  ? EnglishSubject{SubjectNumber::kPlural, SubjectEvidence::kMarked}
                  : kNoReading;
     }
