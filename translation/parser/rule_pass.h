@@ -26,8 +26,9 @@ class CompiledRuleTable {
   struct Row {
     const char* pattern = nullptr;
     const char* replacement = nullptr;
-    std::uint8_t action = 0;  // PATTERN_RULE rows
-    short type = 0;           // TYPED_PATTERN rows
+    const char* english = nullptr;  // the replacement of English output
+    std::uint8_t action = 0;        // PATTERN_RULE rows
+    short type = 0;                 // TYPED_PATTERN rows
     // The tags the entries from the start on can carry in a match, element
     // by element (bit = tag byte), as far as each element before takes
     // exactly one entry (at most kPrefix elements). Each of these entries
@@ -58,6 +59,9 @@ class CompiledRuleTable {
     qx::pattern::PatternProgram program;
 
     bool CanStart(const in_word* w) const;
+    const char* ReplacementFor(bool english_output) const {
+      return english_output && english != nullptr ? english : replacement;
+    }
 
     // Whether the first element can match the tag.
     bool CanStart(unsigned char tag) const { return (prefix[0][tag >> 6] >> (tag & 63)) & 1u; }
@@ -125,7 +129,8 @@ class CompiledRuleTable {
   bool typed() const { return typed_; }
 
  private:
-  void Add(const char* pattern, const char* replacement, std::uint8_t action, short type);
+  void Add(const char* pattern, const char* replacement, std::uint8_t action, short type,
+           const char* english = nullptr);
   // Fills the row sets once every row is added.
   void IndexRows();
   // Chooses the tag the row needs in the sentence.
