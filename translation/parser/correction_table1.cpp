@@ -303,10 +303,11 @@ RuleNext GerundAfterPassive(Roles& a) {
 
 RuleNext NameWithCapital(Roles& a) {
   in_word* F = a.F;
-  // A name is written with a capital; a noun for a person ("woman",
-  // "mother") only becomes a noun.
+  // A name, and a noun for a person ("woman", "mother"), is written with a
+  // capital. English output capitalises only the name: the person noun
+  // stays as typed ("Are you a woman?").
   if (Has(F, gram::kProperName) || Has(F, classes::kPerson)) {
-    if (Has(F, gram::kProperName))
+    if (Has(F, gram::kProperName) || !EnglishOutput(a.p))
       F->text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(F->text[0])));
     a.Tag(F, 'N');
     a.Rebuild();
