@@ -8,7 +8,6 @@
 #include <memory>
 #include <utility>
 
-#include "kernel/dic_system.h"
 #include "translation/parser/pattern_elements.h"
 
 using namespace qx::pattern;
@@ -542,8 +541,7 @@ std::size_t StartIndex::NextRow(std::size_t r) const {
 short ApplyGeneric(CParser& parser, const RuleScan& scan, const PassMatch& m) {
   in_word** words = scan.segments ? parser.words2 : parser.words;
   char* tags = scan.segments ? parser.tags2 : parser.tags;
-  const char* replacement =
-      m.row->ReplacementFor(qx::dic::LexiconsTranslateEnglishIntoEnglish(parser.dicsys));
+  const char* replacement = m.row->ReplacementFor(parser.dicsys);
   if (!scan.in_place) {
     parser.ApplyReplacement(words, tags, m.start, m.end, m.row->pattern, replacement);
     return m.end;

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "kernel/dic_system.h"
 #include "kernel/word.h"
 #include "translation/parser/parser.h"
 #include "translation/parser/pattern_elements.h"
@@ -59,8 +60,11 @@ class CompiledRuleTable {
     qx::pattern::PatternProgram program;
 
     bool CanStart(const in_word* w) const;
-    const char* ReplacementFor(bool english_output) const {
-      return english_output && english != nullptr ? english : replacement;
+    // The replacement for the dictionaries in use; the switch of English
+    // output is asked only of a row that has a replacement of its own for it.
+    const char* ReplacementFor(const DIC_SYSTEM* dictionaries) const {
+      return english != nullptr && qx::dic::LexiconsTranslateEnglishIntoEnglish(dictionaries) ? english
+                                                                                              : replacement;
     }
 
     // Whether the first element can match the tag.
