@@ -962,6 +962,36 @@ TEST_F(QacoreRun, RowsLeaveOutWordsOnlyUnderALexiconOfAnotherTargetLanguage) {
   }
 }
 
+// The rows that set a present verb's person and number read the subject as
+// English does only under a lexicon of English into English: there a form
+// that is also the past stays after "she"; any other dictionary keeps the
+// rows as written. A plain disagreement after a pronoun or a plural is
+// mended under both.
+TEST_F(QacoreRun, TheVerbPersonRowsReadTheEnglishSubjectOnlyUnderTheEnglishLexicon) {
+  ASSERT_TRUE(qxtest::WriteFile(dir_ / "lexicon.txt",
+                                "book*N[]Nbook\ndog*N[]Ndog\ndogs*n[]Ndog\\dog\\\nfood*N[]Nfood\ngo*V[]Vgo\n"
+                                "goes*v[]Vgo\\go\\\nhe*R[S]Rhe\nhome*D[]Dhome\nread*e[]Vread\nshe*R[S]Rshe\n"
+                                "the*T[]Tthe\nthey*R[P]Rthey\nwant*V[]Vwant\nwants*v[]Vwant\\want\\\n"));
+  ASSERT_TRUE(CompileDictionary(dir_ / "lexicon.txt", dir_ / "baseen.dig", "G"));
+  ASSERT_TRUE(qxtest::WriteFile(dir_ / "in.txt",
+                                "She read the book. He go home. They goes home. The dogs wants food.\n"));
+  const struct {
+    const char* language;
+    const char* out;
+  } kCases[] = {
+      {"EN", "She reads the book. He goes home. They go home. The dogs want food.\n"},
+      {"ENEN", "She read the book. He goes home. They go home. The dogs want food.\n"},
+  };
+  for (const auto& c : kCases) {
+    ASSERT_TRUE(CompileDictionary(dir_ / "lexicon.txt", dir_ / "basedeen.dic", "C", c.language));
+    std::filesystem::remove(dir_ / "out.txt");
+    qxtest::RunResult run = Run({"in.txt", "out.txt", "-F", "-SE-"}, "");
+    EXPECT_EQ(run.status, 0) << c.language;
+    EXPECT_EQ(run.err, "") << c.language;
+    EXPECT_EQ(qxtest::ReadFile(dir_ / "out.txt"), c.out) << c.language;
+  }
+}
+
 // A word found after its prefix is split off: the typed capital belongs to
 // the prefix, whose text is written first, and the word's own translation
 // stays small, in mid-sentence and at the start alike.

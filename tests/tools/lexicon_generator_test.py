@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The lexicon generator's reading of its hand lists and of the rule tables,
 its check of the forms against a word list, the marks of nouns without a
-plural and of plural names, the sounds of the words' beginnings, and the
+plural, of nouns that are their own plural, of verbs whose past is their
+base and of plural names, the sounds of the words' beginnings, and the
 senses that the meaning data leaves out.
 
 Needs no WordNet, hunspell or pronouncing dictionary: the generator's
@@ -10,6 +11,7 @@ changed copy of them, and the word list, the lexicon's readings, the
 pronunciations and a small WordNet database are made here.
 """
 
+import collections
 import os
 import shutil
 import sys
@@ -31,6 +33,7 @@ from wordnet import WordNet  # noqa: E402
 import sounds  # noqa: E402
 import word_check  # noqa: E402
 from articles import ArticleWriter  # noqa: E402
+from inflection import Inflector  # noqa: E402
 from lexicon import Lexicon  # noqa: E402
 
 TABLES = os.path.join(ROOT, "rules", "tables")
@@ -261,12 +264,18 @@ class NonWordCheck(unittest.TestCase):
         self.assertEqual(self.WORDS.rejected({"Walked", "Caymans", "Cayman", "cayman"}), {"Caymans", "cayman"})
 
     def test_the_left_out_forms_by_kind_and_the_nouns_left_without_a_plural(self):
-        lex = small_lexicon(lemmas=[("men", "n")])
+        lex = small_lexicon(lemmas=[("men", "n"), ("oxen", "n")])
         add_noun(lex, "nowadays", "nowadayses")
         add_noun(lex, "walk", "walks")
         # "men" is a noun of its own too, and the plural of "man".
         add_noun(lex, "man", "men", listed=True, gloss="man3men")
         add_noun(lex, "men", "mens")
+        # "oxen" is the plural of "ox", and a lemma of its own that weighs
+        # more than that plural.
+        add_noun(lex, "ox", "oxen", listed=True, gloss="ox3oxen")
+        lex.add("oxen", "N", "oxen", "n", 6.0, set())
+        lex.plurals["oxen"] = ["oxens"]
+        lex.add("oxens", "n", "oxen", "n", 3.0, set(), None, "plural")
         lex.add("tattoo", "V", "tattoo", "v", 1.0, set())
         lex.add("tattoos", "v", "tattoo", "v", 0.5, set(), None, "s")
         lex.add("tattooes", "v", "tattoo", "v", 0.5, set(), None, "s")
@@ -276,9 +285,9 @@ class NonWordCheck(unittest.TestCase):
         lex.inflector.forms[("fireman", "N")] = "fireman3firemans"
         # The generator's form article of a verb loses a form left out.
         lex.inflector.forms[("tattoo", "V")] = "tattoo2tattooed3tattooes4tattooing"
-        words = word_check.WordSet(set(self.WORDS.words) | {"walks", "fireman"})
+        words = word_check.WordSet(set(self.WORDS.words) | {"walks", "fireman", "oxen"})
         left_out = lex.leave_out_non_words(words)
-        self.assertEqual(dict(left_out), {"plural": 3, "s": 1})
+        self.assertEqual(dict(left_out), {"plural": 4, "s": 1})
         self.assertNotIn("nowadayses", lex.readings)
         self.assertNotIn("tattooes", lex.readings)
         self.assertIn("tattoos", lex.readings)
@@ -289,11 +298,50 @@ class NonWordCheck(unittest.TestCase):
         # The article says singular ('S'), in every letter's group.
         writer = ArticleWriter(lex)
         self.assertEqual(writer.article("nowadays"), "nowadays*N[S]Nnowadays")
-        self.assertTrue(writer.article("men").startswith("men*N[]"), writer.article("men"))
+        # A lemma that is also the plural of another noun is no base noun
+        # with a plural of its own: its plural is itself.
+        self.assertEqual(writer.article("men"), "men*N[]Nmen3men")
+        self.assertEqual(writer.article("oxen"), "oxen*N[]Noxen3oxen")
 
     def test_the_word_list_must_be_there(self):
         with self.assertRaisesRegex(word_check.WordListError, "no hunspell dictionary .*no_such_list.dic"):
             word_check.HunspellWords(os.path.join(tempfile.gettempdir(), "no_such_list"))
+
+
+class NounNumbersAndVerbPasts(unittest.TestCase):
+    def inflector(self):
+        wn = types.SimpleNamespace(forms_of={"n": {}, "v": {}}, text_counts=collections.Counter(), senses={})
+        return Inflector(wn, {"hit": (["hit"], ["hit"]), "go": (["went"], ["gone"])})
+
+    def test_a_noun_of_the_list_of_own_plurals_is_its_plural_and_keeps_the_regular_one(self):
+        inflector = self.inflector()
+        self.assertIn("fish", hand_lists.words("own_plurals.txt"))
+        self.assertEqual(inflector.noun_plurals("fish"), ["fishes"])
+        self.assertEqual(inflector.forms[("fish", "N")], "fish3fish")
+        self.assertEqual(inflector.noun_plurals("dog"), ["dogs"])
+        self.assertNotIn(("dog", "N"), inflector.forms)
+
+    def test_a_verb_whose_past_is_its_base_keeps_its_form(self):
+        lex = small_lexicon()
+        lex.inflector = self.inflector()
+        lex.add_verb("hit", 1.0, set())
+        lex.add_verb("go", 1.0, set())
+        writer = ArticleWriter(lex)
+        # Code 'i': w1 bit 17, on the base only.
+        self.assertEqual(writer.article("hit"), "hit*e[i]Vhit")
+        self.assertEqual(writer.article("hits"), "hits*v[]Vhit\\hit\\")
+        self.assertEqual(writer.article("go"), "go*V[]Vgo")
+
+    def test_a_place_name_leads_a_plural_that_weighs_the_same(self):
+        lex = small_lexicon()
+        for head, base, classes_ in (("wales", "wale", {(3, 20)}), ("psalms", "psalm", set())):
+            lex.add(head, "n", base, "n", 0.01, set())
+            lex.add(head, "N", head, "n", 0.01, classes_)
+            lex.proper.add(head)
+        writer = ArticleWriter(lex)
+        self.assertRegex(writer.article("wales"), r"^wales\*N\[N.*\]Nwales$")
+        # A name of no place stays the plural of the common noun.
+        self.assertEqual(writer.article("psalms"), "psalms*n[]Npsalm\\psalm\\")
 
 
 class PluralNames(unittest.TestCase):

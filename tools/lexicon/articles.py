@@ -20,6 +20,9 @@ MIN_SHARE = 0.05
 # the spelling rule of "a" and "an" (sounds.py); it means the same in every
 # letter group, so it stands first in the code.
 SOUND_MARK = "Q"
+# The class of WordNet's locations (region, w3 bit 20), which names of
+# places have.
+PLACE = (3, 20)
 VARIANT_LETTER = {"n": "N", "z": "V", "v": "V", "e": "V", "u": "V", "h": "V", "d": "D",
                   "s": "S", "p": "P", "x": "V", "E": "V", "G": "V", "Z": "V"}
 
@@ -82,12 +85,20 @@ class ArticleWriter:
         # leads the verb: "copyright" is a noun first.
         if primary == "V" and weight.get("N") == weight["V"]:
             primary = "N"
+        # The name of a place leads the plural of a common noun that weighs
+        # the same: "Wales" is the country before it is the plural of "wale".
+        if (primary == "n" and weight.get("N") == weight["n"] and head in self.proper
+                and any(r.letter == "N" and PLACE in r.classes for r in readings)):
+            primary = "N"
         if forced_letter:
             primary = forced_letter
         # Variants: one per kind of reading, strongest first.
         variants = []
         seen = set()
-        for r in sorted(readings, key=lambda r: -r.weight):
+        # On equal weight a name's own reading comes first ("Wales", not
+        # "wale").
+        named = head in self.proper and primary == "N"
+        for r in sorted(readings, key=lambda r: (-r.weight, named and r.letter != primary)):
             v = self.variant_letter(r.letter)
             if v not in seen:
                 seen.add(v)

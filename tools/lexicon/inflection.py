@@ -16,6 +16,8 @@ from wordnet import HEADWORD_RE
 NOUN_TAIL_WORDS = hand_lists.words("noun_tail_words.txt")
 # Nouns in -man that are no compounds of "man" and keep a regular plural.
 MAN_REGULAR = hand_lists.words("man_regular.txt")
+# Nouns whose usual plural is the word itself beside a regular one ("fish").
+OWN_PLURALS = hand_lists.words("own_plurals.txt")
 # Uses in WordNet's glosses that make a word's spelling of its plural there
 # telling (a word used less is too rare for its missing plural to mean
 # anything).
@@ -165,6 +167,11 @@ class Inflector:
             return []
         if not forms:
             forms = [comb_plural(noun, self.word_plural) if "_" in noun else self.rule_plural(noun)]
+        if noun in OWN_PLURALS:
+            # "fish": the plural is the word itself; the regular one
+            # ("fishes") stays a headword of its own.
+            self.forms[(noun, "N")] = "%s3%s" % (noun, noun)
+            return forms
         # An exception that WordNet's own glosses use less than the regular
         # plural is archaic or learned ("brethren", "genii"): the generator
         # keeps writing the regular one.

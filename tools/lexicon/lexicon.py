@@ -10,7 +10,11 @@ import re
 
 import word_check
 from inflection import comparison, gen_s
-from wordnet import head_of
+from wordnet import HEADWORD_RE, head_of
+
+# The bit of a word that keeps its form (w1 bit 17, code 'i'): a verb
+# whose past is its base.
+UNINFLECTED = (1, 17)
 
 # Weight of an inflected reading against the base word's frequency.
 INFLECTION_WEIGHT = 0.5
@@ -125,7 +129,10 @@ class Lexicon:
             base_letter = "u"
         elif verb in pasts:
             base_letter = "e"
-        self.add(verb, base_letter, verb, "v", w, cls)
+        # A verb whose past is its base ("put", "read", "hit") takes no -ed
+        # ending (w1 bit 17), and the rules read that base after "he" or
+        # "she" as the past.
+        self.add(verb, base_letter, verb, "v", w, set(cls) | {UNINFLECTED} if verb in pasts else cls)
         # A form that the generator's regular spelling would get wrong
         # ("buies") stands after its form marker.
         gloss = "%s3%s" % (verb, s_form) if s_form != gen_s(verb) else None
@@ -149,8 +156,9 @@ class Lexicon:
     def leave_out_non_words(self, word_list):
         """Leaves out the forms that the regular rules made and that are no
         English word (word_check.py).  A noun whose plural is left out has
-        none: its headword goes into no_plural (unless it is a plural
-        itself), and its translation loses the plural after its marker.  A
+        none: its headword goes into no_plural, and its translation loses
+        the plural after its marker; unless the headword is a plural itself
+        (of man, ox, datum: "men", "oxen", "data"), whose plural is itself.  A
         verb's form article loses the forms left out.  Returns the number of forms left out
         by kind (a key of FORM_KINDS)."""
         pairs = {(head, r.base) for head, rs in self.readings.items() for r in rs if r.kind}
@@ -191,12 +199,19 @@ class Lexicon:
             if not plurals or (head_of(plurals[0]), head_of(lemma)) not in bad:
                 continue
             head = head_of(lemma)
-            # A headword that is also a plural ("men", of man) is no noun
-            # without a plural to the generator.
-            if not any(r.letter == "n" for r in self.readings[head]):
-                self.no_plural.add(head)
             gloss = inflector.forms.pop((lemma, "N"), None) or inflector.comb_forms.pop(lemma, None)
             if gloss:
                 self.readings[head] = [r._replace(gloss=None) if r.pos == "n" and r.gloss == gloss else r
+                                       for r in self.readings[head]]
+            if not any(r.letter == "n" for r in self.readings[head]):
+                self.no_plural.add(head)
+            elif HEADWORD_RE.match(lemma):
+                # A WordNet lemma that is also the plural of another noun
+                # ("oxen", "data") is no base noun with a plural of its own:
+                # its plural is itself, as "series" is its own, and English
+                # writes it with either number of the verb ("the data is",
+                # "the data are").
+                own = "%s3%s" % (head, head)
+                self.readings[head] = [r._replace(gloss=own) if r.letter == "N" and r.base == head else r
                                        for r in self.readings[head]]
         return left_out

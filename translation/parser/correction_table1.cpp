@@ -8,16 +8,16 @@
 #include "kernel/typed_text.h"
 #include "kernel/word_gloss.h"
 #include "translation/parser/action_kit.h"
-#include "translation/parser/english_subject.h"
+#include "translation/parser/english_agreement.h"
 #include "translation/parser/late_action.h"
 
 namespace {
 
 using namespace qx::kit;
-using qx::parser::EnglishSubjectNumber;
+using qx::parser::EnglishVerbAgreement;
 using qx::parser::LateActionRow;
 using qx::parser::LateTable;
-using qx::parser::SubjectNumber;
+using qx::parser::VerbAgreement;
 
 // "a" before a plural noun reads as "the". English output writes the "a"
 // that was typed ("a commons", "a series").
@@ -331,34 +331,28 @@ RuleNext GerundAfterGerundTakingWord(Roles& a) {
 // a form that may be either (number 2) is taken from there.
 bool KeepsOwnNumber(const in_word* w) { return w->tag == 'N' && w->number < 2; }
 
-// The number of the subject of the verb L that the row matched after F.
-// In English output an English verb reads it as English does (the head of
-// its noun group, the noun after "there is"); any other the number of F
-// itself.
-SubjectNumber NumberOfSubject(const Roles& a) {
-  if (EnglishOutput(a.p) && qx::GlossesTypedWord(a.L)) return EnglishSubjectNumber(a.p.words, a.p.count, a.e);
-  return a.F->number == 0 ? SubjectNumber::kSingular
-                          : (a.F->number == 1 ? SubjectNumber::kPlural : SubjectNumber::kUnknown);
+// Whether the verb L that the row matched after F takes the form `form`
+// asks for: in English output an English verb as English reads its
+// subject (english_agreement.h), any other by the number of F (`number`).
+bool SubjectAsks(const Roles& a, VerbAgreement form, uint8_t number) {
+  if (EnglishOutput(a.p) && qx::GlossesTypedWord(a.L))
+    return EnglishVerbAgreement(a.p.words, a.p.count, a.e) == form;
+  return a.F->number == number;
 }
 
 // An English verb typed in the present (L) agrees with its subject as
 // English reads it: a typed form that does not agree is marked, so that the
 // generator writes the form the subject asks for; a verb that agrees, or
-// whose subject may take either number, stays as typed. A word that may
-// also be a noun ("Works", "copy") is left as typed: the rows' verb reading
-// of it is a guess, and its typed form fits the noun group it stands in.
-// Returns whether L was an English verb, which the text's number and person
-// of the row no longer concern.
+// whose subject may take either number, stays as typed. Returns whether L
+// was an English verb, which the text's number and person of the row no
+// longer concern.
 bool AgreeTypedVerb(Roles& a) {
   in_word* L = a.L;
   if (L->tag != 'V' || L->tense != 0 || !EnglishOutput(a.p) || !qx::GlossesTypedWord(L)) return false;
-  if (TranHas(L, 'N')) return true;
-  const std::string_view text(L->text, strnlen(L->text, sizeof L->text));
-  const bool typed_third = qx::TypedAsInflectedForm(L) && qx::text::EndsInPluralS(text);
   L->gen_flags &= static_cast<uint8_t>(~(kAgreesSingular | kAgreesPlural));
-  const SubjectNumber number = EnglishSubjectNumber(a.p.words, a.p.count, a.e);
-  if (number == SubjectNumber::kSingular && !typed_third) L->gen_flags |= kAgreesSingular;
-  if (number == SubjectNumber::kPlural && typed_third) L->gen_flags |= kAgreesPlural;
+  const VerbAgreement form = EnglishVerbAgreement(a.p.words, a.p.count, a.e);
+  if (form == VerbAgreement::kThirdSingular) L->gen_flags |= kAgreesSingular;
+  if (form == VerbAgreement::kOther) L->gen_flags |= kAgreesPlural;
   return true;
 }
 
@@ -430,7 +424,7 @@ RuleNext ParticiplePrevTagAfterNoDo(Roles& a) {
 
 RuleNext AreAsIsAfterSingular(Roles& a) {
   in_word* L = a.L;
-  if (TextIs(L, "are") && NumberOfSubject(a) == SubjectNumber::kSingular) {
+  if (TextIs(L, "are") && SubjectAsks(a, VerbAgreement::kThirdSingular, 0)) {
     SetTran(L, "is");
     a.Rebuild();
   }
@@ -493,9 +487,9 @@ RuleNext HaveHasAgreement(Roles& a) {
   in_word* F = a.F;
   in_word* L = a.L;
   if (TextIs(F, "i")) return RuleNext::Generic();
-  if (TextIs(L, "have") && NumberOfSubject(a) == SubjectNumber::kSingular) {
+  if (TextIs(L, "have") && SubjectAsks(a, VerbAgreement::kThirdSingular, 0)) {
     SetTran(L, "has");
-  } else if (TextIs(L, "has") && NumberOfSubject(a) == SubjectNumber::kPlural) {
+  } else if (TextIs(L, "has") && SubjectAsks(a, VerbAgreement::kOther, 1)) {
     SetTran(L, "have");
   }
   a.Rebuild();
@@ -514,7 +508,7 @@ RuleNext SingularAfterPlural(Roles& a) {
 
 RuleNext IsAsAreAfterPlural(Roles& a) {
   in_word* L = a.L;
-  if (TextIs(L, "is") && NumberOfSubject(a) == SubjectNumber::kPlural) {
+  if (TextIs(L, "is") && SubjectAsks(a, VerbAgreement::kOther, 1)) {
     SetTran(L, "are");
     a.Rebuild();
   }

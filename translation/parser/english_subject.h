@@ -1,7 +1,19 @@
 // The subject of a finite verb as English reads it, for the rows that make
-// the verb agree with it: the head of the noun group before the verb
-// ("The terms of this License are"), the noun after "there is/are", two
-// subjects joined by "and".
+// the verb agree with it.
+//
+// The subject is the head of the noun group before the verb, through
+// prepositions ("The terms of this License are"), relative clauses, with or
+// without a relative word ("The car which runs is", "The people the
+// company employs live"), and a gerund's object ("Reading the books is");
+// the noun after "there is/are"; subjects joined by "and", "either ... or"
+// and "neither ... nor". Its number comes from its own words and from what
+// the lexicon says of them: a noun typed in a plural form is plural, one
+// typed in its base form is singular unless the lexicon says it may take
+// either number (no plural, the same word as its plural, a group, a plural
+// name); pronouns and determiners have the number their codes mark; a
+// quantity before "of" ("a number of", "a lot of") takes the number of the
+// noun after it; an amount of money, time or distance ("Ten dollars") and
+// a name ending in s ("Wales", "General Motors") may take either.
 #pragma once
 
 struct in_word;
@@ -9,11 +21,28 @@ struct in_word;
 namespace qx::parser {
 
 // kUnknown: no subject found, or one that English writes with either
-// number of the verb ("the Philippines", "the sheep"); the typed verb stays.
-enum class SubjectNumber { kUnknown, kSingular, kPlural };
+// number of the verb ("the Philippines", "the sheep"); the typed verb
+// stays. kFirstSingular: "I", which takes neither the third person
+// singular nor "are".
+enum class SubjectNumber { kUnknown, kSingular, kPlural, kFirstSingular };
 
-// The number of the subject of the verb at entry `verb` of the word array
+// What the number rests on: a personal pronoun; a noun group whose form
+// or determiner marks it (a plural, "a", "this", "these", "each", "one",
+// subjects joined by "and"); a noun group in which English reads the
+// number from a noun in its base form after "the", a possessive or an
+// adjective; or a noun that shows nothing but is singular in English: a
+// name, a word typed in capitals, a word the lexicon does not hold, a noun
+// in its base form alone, which may as well be part of a heading, a list
+// or a command ("pip install").
+enum class SubjectEvidence { kNone, kPronoun, kMarked, kNounGroup, kBareNoun };
+
+struct EnglishSubject {
+  SubjectNumber number = SubjectNumber::kUnknown;
+  SubjectEvidence evidence = SubjectEvidence::kNone;
+};
+
+// The subject of the verb at entry `verb` of the word array
 // (words[0 .. count)).
-SubjectNumber EnglishSubjectNumber(in_word* const* words, int count, int verb);
+EnglishSubject ReadEnglishSubject(in_word* const* words, int count, int verb);
 
 }  // namespace qx::parser

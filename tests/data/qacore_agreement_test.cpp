@@ -1,0 +1,159 @@
+// The agreement of verbs in the generated text (-F) on the shipped lexicon:
+// a verb that agrees with its subject as English reads it comes back as
+// typed, whatever kind of subject it has; a plain disagreement of is/are,
+// has/have or of a present verb after a pronoun is mended.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/files.h"
+#include "tests/support/process.h"
+
+namespace {
+
+struct Line {
+  const char* typed;
+  const char* written;  // nullptr: as typed
+};
+
+// The generated text of the lines, one line each: one run from an input
+// file, whose generated text goes to the output file while the answers stay
+// on the console.
+std::vector<std::string> Generated(const std::vector<Line>& lines) {
+  std::string input;
+  for (const Line& line : lines) input += std::string(line.typed) + "\n";
+  qxtest::ScratchDir dir;
+  EXPECT_TRUE(qxtest::WriteFile(dir / "in.txt", input));
+  qxtest::RunOptions options;
+  options.args = {"in.txt", "out.txt", "-F", "-SE-"};
+  options.cwd = dir.path();
+  options.env = {{"QXBIN", ""}, {"QXLIB", ""}, {"QXTMP", ""}, {"PATH", dir.path()}};
+  const qxtest::RunResult run = qxtest::RunProgram(qxtest::BinDir() + "/qacore", options);
+  EXPECT_EQ(run.status, 0) << run.err;
+  std::vector<std::string> out;
+  std::istringstream text(qxtest::ReadFile(dir / "out.txt"));
+  for (std::string line; std::getline(text, line);) out.push_back(line);
+  return out;
+}
+
+void ExpectWritten(const std::vector<Line>& lines) {
+  const std::vector<std::string> out = Generated(lines);
+  ASSERT_EQ(out.size(), lines.size());
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string expected = lines[i].written != nullptr ? lines[i].written : lines[i].typed;
+    EXPECT_EQ(out[i], expected) << "typed: " << lines[i].typed;
+  }
+}
+
+TEST(QacoreAgreement, AVerbThatAgreesWithItsSubjectComesBackAsTyped) {
+  ExpectWritten({
+      // Pronouns.
+      {"He is here.", nullptr},
+      {"They are here.", nullptr},
+      {"I have a car.", nullptr},
+      {"Why does he leave?", nullptr},
+      // The head of the noun group; a count noun in its base form after
+      // "the", "a", a possessive or alone is singular.
+      {"The terms of this License are clear.", nullptr},
+      {"The list of files is long.", nullptr},
+      {"The boy is here.", nullptr},
+      {"My brother is here.", nullptr},
+      {"The man's son has a car.", nullptr},
+      {"Water is wet.", nullptr},
+      // A gerund phrase, or an -ing form before a plural noun.
+      {"Reading books is good for you.", nullptr},
+      {"Reading the books is good for you.", nullptr},
+      {"Making games is difficult.", nullptr},
+      {"Swimming is fun.", nullptr},
+      // Amounts of money, time or distance, one sum or many.
+      {"Ten dollars is enough.", nullptr},
+      {"Ten dollars were found on the floor.", nullptr},
+      {"Five miles is a long way.", nullptr},
+      {"Two hours is enough time.", nullptr},
+      {"A couple of minutes is enough.", nullptr},
+      // Names ending in s.
+      {"General Motors builds cars.", nullptr},
+      {"Wales is part of Great Britain.", nullptr},
+      {"The United States is large.", nullptr},
+      {"Cygnus Solutions is now Red Hat.", nullptr},
+      {"The Philippines is a country.", nullptr},
+      {"The Philippines are islands.", nullptr},
+      // "a number of" and "the number of".
+      {"A number of users have complained.", nullptr},
+      {"The number of users is growing.", nullptr},
+      {"There are a number of options.", nullptr},
+      {"One of the dogs is old.", nullptr},
+      {"Each of the files has its own header.", nullptr},
+      {"Ten percent of the users are active.", nullptr},
+      {"The rest of the code is simple.", nullptr},
+      // Subjects joined by "and", "either ... or", "neither ... nor".
+      {"The dog and the cat are here.", nullptr},
+      {"John and Mary are here.", nullptr},
+      {"Every user and every group has a quota.", nullptr},
+      {"Packages for Debian and Ubuntu are available.", nullptr},
+      {"Either the dog or the cats are here.", nullptr},
+      {"Neither John nor Mary is here.", nullptr},
+      // The noun before a relative clause, with or without a relative word.
+      {"The car which runs is red.", nullptr},
+      {"The dog that bites is mine.", nullptr},
+      {"The man who owns the dogs is here.", nullptr},
+      {"The people the company employs live nearby.", nullptr},
+      {"The car I drive is red.", nullptr},
+      {"Those that work are kept.", nullptr},
+      {"Whatever works is fine.", nullptr},
+      // A numeral before a noun in its base form is a label.
+      {"The x86/64 version is faster.", nullptr},
+      {"The pull request modifies the file.", nullptr},
+      // A form that is both past and present is the past after he or she.
+      {"She read the book yesterday.", nullptr},
+      {"He put his glasses on the table yesterday.", nullptr},
+      {"He cut the paper yesterday.", nullptr},
+      {"She let the dog out yesterday.", nullptr},
+      {"He shut the door yesterday.", nullptr},
+      {"She quit her job last year.", nullptr},
+      {"He set the table yesterday.", nullptr},
+      {"He hit the ball yesterday.", nullptr},
+      // Nouns that the lexicon lets take either number.
+      {"The sheep are here.", nullptr},
+      {"The fish are here.", nullptr},
+      {"The oxen are here.", nullptr},
+      {"The data is stored.", nullptr},
+      {"The data are stored.", nullptr},
+      {"The people are here.", nullptr},
+      {"The police are here.", nullptr},
+      {"The staff are friendly.", nullptr},
+      {"The team is working on it.", nullptr},
+      // The noun after "there is/are".
+      {"There are 3 dogs.", nullptr},
+      {"There is a dog here.", nullptr},
+  });
+}
+
+TEST(QacoreAgreement, APlainDisagreementIsMended) {
+  ExpectWritten({
+      {"He are here.", "He is here."},
+      {"The boy are here.", "The boy is here."},
+      {"A boy are here.", "A boy is here."},
+      {"My brother are here.", "My brother is here."},
+      {"The dogs is hungry.", "The dogs are hungry."},
+      {"The boys is here.", "The boys are here."},
+      {"The cats has toys.", "The cats have toys."},
+      {"The man have a car.", "The man has a car."},
+      {"There is 3 dogs.", "There are 3 dogs."},
+      // The person of a present verb after a pronoun.
+      {"He go to school every day.", "He goes to school every day."},
+      {"She like apples.", "She likes apples."},
+      {"He walk home.", "He walks home."},
+      {"They goes home.", "They go home."},
+      {"We likes it.", "We like it."},
+      // After a noun group that shows its number, a word that is nothing
+      // but a verb.
+      {"A dog want food.", "A dog wants food."},
+      {"The dogs wants food.", "The dogs want food."},
+      {"These options enables logging.", "These options enable logging."},
+  });
+}
+
+}  // namespace

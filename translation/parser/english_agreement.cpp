@@ -1,0 +1,100 @@
+#include "translation/parser/english_agreement.h"
+
+#include <cstring>
+#include <string_view>
+
+#include "kernel/typed_text.h"
+#include "kernel/word_gloss.h"
+#include "translation/parser/action_kit.h"
+#include "translation/parser/class_bits.h"
+#include "translation/parser/english_subject.h"
+
+namespace qx::parser {
+
+namespace {
+
+using kit::TextIs;
+
+// The verb's base form is also its past ("read", "put", "hit"): its
+// letter says so, or its code (a verb that takes no -ed ending).
+bool PastIsBase(const in_word* w) {
+  return w->egram_code == 'e' || w->prev_tag == 'e' || Has(w, classes::kUninflected);
+}
+
+// The verb's base form is also its past participle ("come", "overcome",
+// "put"): after a noun it may be a participle ("The thing overcome by
+// them").
+bool ParticipleIsBase(const in_word* w) {
+  return w->egram_code == 'u' || w->prev_tag == 'u' || PastIsBase(w);
+}
+
+// The lexicon reads the word as a verb: its own letter is a verb's, or
+// its translation has a verb's reading ("like"), and it is no modal or
+// auxiliary that the rules read as a verb ("will").
+bool IsVerbByLexicon(const in_word* w) {
+  if (w->egram_code != 0 && std::strchr("xUXY", w->egram_code) != nullptr) return false;
+  return (w->egram_code != 0 && std::strchr("VvZzeu", w->egram_code) != nullptr) || kit::TranHas(w, 'V');
+}
+
+VerbAgreement BeOrHave(const in_word* verb, SubjectNumber subject) {
+  const bool third = TextIs(verb, "is") || TextIs(verb, "has");
+  switch (subject) {
+    case SubjectNumber::kSingular:
+      return third ? VerbAgreement::kAsTyped : VerbAgreement::kThirdSingular;
+    case SubjectNumber::kPlural:
+      return third ? VerbAgreement::kOther : VerbAgreement::kAsTyped;
+    case SubjectNumber::kFirstSingular:
+      // "I has" is "I have"; "I is" and "I are" would be "am", which no
+      // row writes.
+      return TextIs(verb, "has") ? VerbAgreement::kOther : VerbAgreement::kAsTyped;
+    case SubjectNumber::kUnknown:
+      break;
+  }
+  return VerbAgreement::kAsTyped;
+}
+
+VerbAgreement PresentVerb(in_word* const* words, int count, int verb, const EnglishSubject& subject) {
+  const in_word* w = words[verb];
+  if (w->tag != 'V' || w->tense != 0 || !IsVerbByLexicon(w)) return VerbAgreement::kAsTyped;
+  // A verb with "not" right after it is used as a modal, which takes no -s
+  // ("it need not include", "he dare not go").
+  if (verb + 1 < count && TextIs(words[verb + 1], "not")) return VerbAgreement::kAsTyped;
+  // After a noun, the rows' verb reading of a word that may also be a noun,
+  // an adjective or a participle is a guess ("the first minor update",
+  // "GNU make"); and only a subject whose form or determiner marks its
+  // number tells a verb's number: "the", a possessive or a noun alone may
+  // as well stand in a heading or a list ("the part's part partake", "pip
+  // install").
+  if (subject.evidence != SubjectEvidence::kPronoun &&
+      (subject.evidence != SubjectEvidence::kMarked || kit::TranHas(w, 'N') || kit::TranHas(w, 'A') ||
+       ParticipleIsBase(w)))
+    return VerbAgreement::kAsTyped;
+  const std::string_view text(w->text, strnlen(w->text, sizeof w->text));
+  const bool typed_third = qx::TypedAsInflectedForm(w) && qx::text::EndsInPluralS(text);
+  switch (subject.number) {
+    case SubjectNumber::kSingular:
+      // "She read the book": a form that is also the past is that past.
+      if (typed_third || PastIsBase(w)) return VerbAgreement::kAsTyped;
+      return VerbAgreement::kThirdSingular;
+    case SubjectNumber::kPlural:
+    case SubjectNumber::kFirstSingular:
+      return typed_third ? VerbAgreement::kOther : VerbAgreement::kAsTyped;
+    case SubjectNumber::kUnknown:
+      break;
+  }
+  return VerbAgreement::kAsTyped;
+}
+
+}  // namespace
+
+VerbAgreement EnglishVerbAgreement(in_word* const* words, int count, int verb) {
+  if (verb <= 0 || verb >= count) return VerbAgreement::kAsTyped;
+  const in_word* w = words[verb];
+  if (w == nullptr || !qx::GlossesTypedWord(w)) return VerbAgreement::kAsTyped;
+  const bool be_or_have = kit::TextIn(w, {"is", "are", "has", "have"});
+  if (!be_or_have && (w->tag != 'V' || w->tense != 0)) return VerbAgreement::kAsTyped;
+  const EnglishSubject subject = ReadEnglishSubject(words, count, verb);
+  return be_or_have ? BeOrHave(w, subject.number) : PresentVerb(words, count, verb, subject);
+}
+
+}  // namespace qx::parser
