@@ -1,8 +1,11 @@
 // Rows of the word rules, in the order they are tried. Bytes from 0x80 up are tag
 // letters of the internal code page or letters of the dictionaries.
-// A replacement keeps ('@') a word or a typed hyphen that English writes and
-// that a blank would delete (a row written for a language that leaves the
-// word out), and tags no word an article that is none.
+// A fourth string, where a row has one, is the replacement that English
+// output (the shipped lexicon of English into English) takes instead: it
+// keeps ('@') a word or a typed hyphen that English writes and that the
+// row's blank deletes, since the row was written for a target language that
+// leaves the word out, and it tags no word an article that is none. Every
+// other dictionary takes the row as written.
 #include "rules/tables/sentence_tables.h"
 
 const PATTERN_RULE g_word_rules[672] = {
@@ -47,7 +50,7 @@ const PATTERN_RULE g_word_rules[672] = {
     /* 38 */ {"$H", "I", 0},
     /* 39 */ {"[UX]<TA>[NR]Z[NRMO]", "@$@V", 0},
     /* 40 */ {"Y[HI]Z", "@@N", 0},
-    /* 41 */ {"UBX", "@@X", 0},
+    /* 41 */ {"UBX", "@ X", 0, "@@X"},
     /* 42 */ {"UY_", "D", 0},
     /* 43 */ {"x<DdA>[NuZ][*PNDd]", "@$V", 0},
     /* 44 */ {"YYZ", "@@N", 0},
@@ -308,10 +311,10 @@ const PATTERN_RULE g_word_rules[672] = {
     /* 298 */ {"R-N", "A", 0},
     /* 299 */ {"[NAI]-G", "N-A", 0},
     /* 300 */ {"[N\216\352I]-G", "N-\216", 0},
-    /* 301 */ {"N`from`N", "@@", 0},
+    /* 301 */ {"N`from`N", "@T", 0, "@@"},
     /* 302 */ {"`one``shot`[TPA\216\352dN]", "@E", 0},
     /* 303 */ {"`to date`*", "D", 0},
-    /* 304 */ {"`by`N`side`", "@", 0},
+    /* 304 */ {"`by`N`side`", "T", 0, "@"},
     /* 305 */ {"V`smack`", "@D", 0},
     /* 306 */ {"[dA]`through`N", "@A", 0},
     /* 307 */ {"I-`tier`", "@-A", 0},
@@ -322,20 +325,20 @@ const PATTERN_RULE g_word_rules[672] = {
     /* 312 */ {"x<C,KkdD'\">Z", "@$V", 0},
     /* 313 */ {"[IHA]P`you`", nullptr, 112},
     /* 314 */ {"`you`<DdKk>X<TA>N", nullptr, 113},
-    /* 315 */ {"x<C,KkdD'\">`be`G", "@$@V", 115},
+    /* 315 */ {"x<C,KkdD'\">`be`G", " $ V", 115, "@$@V"},
     /* 316 */ {"x<KDd>Y<dDK>E", nullptr, 116},
-    /* 317 */ {"X<KDd>_<dDK>E", "@$@$V", 117},
-    /* 318 */ {"-B-", "@@@", 0},
-    /* 319 */ {"-B[HI]", "&@", 0},
+    /* 317 */ {"X<KDd>_<dDK>E", " $ $V", 117, "@$@$V"},
+    /* 318 */ {"-B-", "@  ", 0, "@@@"},
+    /* 319 */ {"-B[HI]", "& ", 0, "&@"},
     /* 320 */ {"Z,N,", "N&", 0},
-    /* 321 */ {"A-A-N", "@@A@", 0},
-    /* 322 */ {"I-[ZNA]", "A@A", 0},
+    /* 321 */ {"A-A-N", "@ A ", 0, "@@A@"},
+    /* 322 */ {"I-[ZNA]", "A A", 0, "A@A"},
     /* 323 */ {",c", ";;", 0},
     /* 324 */ {",x", nullptr, 64},
     /* 325 */ {"\247ZZ", "@VN", 0},
     /* 326 */ {"\247Z", "@V", 0},
     /* 327 */ {"[x*]\247", "@D", 0},
-    /* 328 */ {"-\247-", "@&@", 0},
+    /* 328 */ {"-\247-", " & ", 0, "@&@"},
     /* 329 */ {"E,A", "A&", 0},
     /* 330 */ {"d[aD]", "D", 0},
     /* 331 */ {"Au", "@N", 0},
@@ -381,7 +384,7 @@ const PATTERN_RULE g_word_rules[672] = {
     /* 371 */ {"V\204[*)]", "@D", 0},
     /* 372 */ {"T*", "#", 0},
     /* 373 */ {"x<DdKk>Z", nullptr, 79},
-    /* 374 */ {"xYBX", "@@U", 0},
+    /* 374 */ {"xYBX", "  U", 0, "@@U"},
     /* 375 */ {"[?#]", nullptr, 86},
     /* 376 */ {"#[:*]#", "\211\211\211", 0},
     /* 377 */ {"T#`>`", "@@w", 0},
@@ -404,7 +407,7 @@ const PATTERN_RULE g_word_rules[672] = {
     /* 394 */ {"[AOG][G\203]", "@N", 0},
     /* 395 */ {"[GZ][\242__Xf]", "N", 0},
     /* 396 */ {"*<GN>PG", "@$PN", 0},
-    /* 397 */ {"~E`by`<Dd>G", "@@$g", 0},
+    /* 397 */ {"~E`by`<Dd>G", "@ $g", 0, "@@$g"},
     /* 398 */ {",Gs", "@g", 0},
     /* 399 */ {"V<$>PG", nullptr, 80},
     /* 400 */ {"PDG", nullptr, 83},
@@ -415,7 +418,7 @@ const PATTERN_RULE g_word_rules[672] = {
     /* 405 */ {"EdZ", "@AN", 0},
     /* 406 */ {"(d[,C]", "@A", 0},
     /* 407 */ {"A,<CaD>[ANZG][,CJR*]", nullptr, 29},
-    /* 408 */ {"[aD]dT", "@A@", 0},
+    /* 408 */ {"[aD]dT", "@A ", 0, "@A@"},
     /* 409 */ {"\257P", "D", 0},
     /* 410 */ {"E\257", "@P", 0},
     /* 411 */ {"\257[HIOST]", "P", 0},
@@ -465,7 +468,7 @@ const PATTERN_RULE g_word_rules[672] = {
     /* 454 */ {"`$`#", "@H", 0},
     /* 455 */ {",d,f", "@D", 0},
     /* 456 */ {",N/N", "&", 0},
-    /* 457 */ {"[sS]`one`", "S@", 0},
+    /* 457 */ {"[sS]`one`", "S ", 0, "S@"},
     /* 458 */ {"`most`dP", "DD", 0},
     /* 459 */ {"`speak`<dD>A", nullptr, 15},
     /* 460 */ {"`speak`<AHI>N", nullptr, 17},
@@ -516,8 +519,8 @@ const PATTERN_RULE g_word_rules[672] = {
     /* 505 */ {"T`default`[A\216ON]", "@A", 0},
     /* 506 */ {"P`either`N", "@A", 0},
     /* 507 */ {"`neither`<$>`nor`", "k", 0},
-    /* 508 */ {"*`subject``to`", "@P@", 0},
-    /* 509 */ {"[}*]`in``substance`", ".@D", 0},
+    /* 508 */ {"*`subject``to`", "@P ", 0, "@P@"},
+    /* 509 */ {"[}*]`in``substance`", ". D", 0, ".@D"},
     /* 510 */ {"*`save`G", "@P", 0},
     /* 511 */ {"X_[*APJ]", "@A", 0},
     /* 512 */ {",_", ";J", 0},
@@ -526,7 +529,7 @@ const PATTERN_RULE g_word_rules[672] = {
     /* 515 */ {"[HIA][AV]", nullptr, 40},
     /* 516 */ {"y<D>EN", "@$A", 0},
     /* 517 */ {"[,XP]Z[,C]A", nullptr, 27},
-    /* 518 */ {"[DA]-E", "D@A", 0},
+    /* 518 */ {"[DA]-E", "D A", 0, "D@A"},
     /* 519 */ {"N-E", "@@A", 0},
     /* 520 */ {"[dEA]-[NZG]", "A-N", 0},
     /* 521 */ {"(EG)", "@@N", 0},

@@ -139,6 +139,7 @@ ActionResult SubcodeOfTheFirstHead(RuleMatch& m) {
 ActionResult InfinitiveReading(RuleMatch& m) {
   kit::Roles r = RolesOf(m);
   if (in_word* w = r.W(r.s + 1); w != nullptr) {
+    if (w->tense == 0) LeaveOut(r.p, w);
     w->number = 0;
     Set(w, gram::kInfinitiveReading);
     SetFieldOf(w, gram::kGovernedCase, 4);
@@ -162,6 +163,7 @@ ActionResult DeterminerAfterTheFirstHead(RuleMatch& m) {
   in_word* f1 = r.F1;
   if (Has(f1, gram::kMakesAdverbBefore)) {
     f1->tag = 'D';
+    LeaveOut(r.p, r.P);
     r.Rebuild();
   }
   return ToEnd(m);

@@ -48,6 +48,12 @@ unsigned char FirstAN(const in_word* w);
 // the word itself writes nothing, so that it appears once. In English
 // output (english) a word the rows kept moves as it was typed.
 void MoveIntoPrefix(in_word* from, in_word* to, bool english);
+// A word that the rows leave out of the sentence where the target language
+// has none (the copula of "he is twenty", the formal "it" of "it is cold",
+// "with"): its translation is emptied. English output writes it as typed.
+inline void LeaveOut(const CParser& p, in_word* w) {
+  if (w != nullptr && !kit::EnglishOutput(p)) kit::EmptyTran(w);
+}
 inline bool Capitalised(const in_word* w) { return w != nullptr && w->text[0] >= 'A' && w->text[0] <= 'Z'; }
 // The word heads a clause (its segment head tag is 'T' or 'O').
 inline bool HeadsClause(const in_word* w) {

@@ -93,9 +93,12 @@ ActionResult RelativeThat(RuleMatch& m) {
   if ((Has(r.F, gram::kAfterLinkingWord) || r.F->prev_tag == 's') &&
       (Has(r.L, gram::kMakesAdverbBefore) || Has(r.L, gram::kThatClauseVerb) ||
        Has(r.L, gram::kClauseVerb))) {
+    LeaveOut(r.p, r.F);
     r.F->gender = 0;
     r.L->tag = 'D';
-    Set(r.W(r.s + 1), gram::kNounReading);
+    in_word* w = r.W(r.s + 1);
+    Set(w, gram::kNounReading);
+    if (w != nullptr && w->tense == 0) LeaveOut(r.p, w);
     Retag(r.W(r.e + 1), 'B', 'b');
     r.Rebuild();
   }
@@ -111,6 +114,7 @@ ActionResult VerbAfterAConjunction(RuleMatch& m) {
   kit::Roles r = RolesOf(m);
   if (Has(r.P, gram::kThatClauseVerb) || Has(r.P, gram::kClauseVerb)) {
     r.F->gender = 0;
+    LeaveOut(r.p, r.F);
     Set(r.P, gram::kAfterLinkingWord);
     r.P->tag = Has(r.P, gram::kPassesPerson) ? 'l' : 'V';
     r.P->person = 3;
@@ -283,27 +287,42 @@ ActionResult SemPlace(RuleMatch& m) {
   return ToEnd(m);
 }
 
-// "5 to 9": the "to" joins the two numbers. Another language writes a dash
-// for it; English writes the "to" that was typed.
+// "5 to 9": the "to" joins the two numbers and is written as a dash.
+// English output writes the "to" that was typed.
 ActionResult Dash(RuleMatch& m) {
   kit::Roles r = RolesOf(m);
   r.P->tag = 'C';
+  if (!kit::EnglishOutput(r.p)) SetTran(r.P, "-");
   r.Rebuild();
   return ToNextStart(m);
 }
 
-// An unknown word and the participle after it: another language swaps them
-// ("the xyz made can"); English keeps the order that was typed.
-ActionResult KeepUnknownBeforeParticiple(RuleMatch& m) { return ToEnd(m); }
+// The words inside the match swap ("the xyz made can": an unknown word and
+// the participle after it). English output keeps the order that was typed.
+ActionResult InnerSwap(RuleMatch& m) {
+  kit::Roles r = RolesOf(m);
+  if (!kit::EnglishOutput(r.p)) {
+    SwapEntries(r.p, r.s + 1, r.e - 1);
+    r.Rebuild();
+  }
+  return ToEnd(m);
+}
 
-ActionResult NoTranslationOfTheLastWord(RuleMatch& m) { return ToEnd(m); }
+ActionResult NoTranslationOfTheLastWord(RuleMatch& m) {
+  LeaveOut(m.parser, m.last_word);
+  return ToEnd(m);
+}
 
 ActionResult NoTranslationOfTheFirstWord(RuleMatch& m) {
+  LeaveOut(m.parser, m.first_word);
   m.last_word->mark = 0x01;
   return ToEnd(m);
 }
 
-ActionResult NoTranslationAfterAParticiple(RuleMatch& m) { return ToEnd(m); }
+ActionResult NoTranslationAfterAParticiple(RuleMatch& m) {
+  if (m.first_word->prev_tag == 'E') LeaveOut(m.parser, m.last_word);
+  return ToEnd(m);
+}
 
 ActionResult SubcodeBeforeTheLast(RuleMatch& m) {
   m.prev_word->subcode = subcodes::kVariantSmallI;
@@ -339,7 +358,7 @@ constexpr ActionRow kRows[] = {
     {kP, 79, "unknown word ends the pass", UnknownWordEndsThePass},
     {kP, 80, "sem place", SemPlace},
     {kP, 82, "dash", Dash},
-    {kP, 94, "keep unknown before participle", KeepUnknownBeforeParticiple},
+    {kP, 94, "inner swap", InnerSwap},
     {kP, 98, "no translation of the last word", NoTranslationOfTheLastWord},
     {kP, 99, "no translation of the first word", NoTranslationOfTheFirstWord},
     {kP, 109, "no translation after a participle", NoTranslationAfterAParticiple},

@@ -3,12 +3,12 @@
 // "X-free", "X-ed"), language, name and adjective pairs, possessives,
 // brackets and quotes, and the words they swap.
 //
-// The output is English, which writes a hyphenated word as it was typed:
-// its parts and its hyphens stay in the sentence. Rows that joined such a
-// word for another target language by writing its first part, its hyphen
-// or a word for its suffix ("like ") into the last part's prefix text
-// would write them twice or invent a word; they read the word as before
-// and write no such text.
+// Rows written for other target languages join such a word by writing its
+// first part, its hyphen or a word for its suffix ("like ") into the last
+// part's prefix text. English output writes a hyphenated word as it was
+// typed, its parts and hyphens in the sentence, where such text would
+// write them twice or invent a word: there the rows read the word as
+// before and write no such text.
 #include <string>
 #include <string_view>
 
@@ -40,24 +40,26 @@ ActionResult CorrelativePair(RuleMatch& m) {
   return ToEnd(m);
 }
 
-// "X-like", "half X", "X-free": genitive marks and prefix texts. "-like"
-// stays after X, so no "like " goes before it.
+// "X-like", "half X", "X-free": genitive marks and prefix texts. In
+// English output "-like" stays after X, so no "like " goes before it.
 ActionResult LikeSuffix(RuleMatch& m) {
   MatchRoles r(m);
   Word f = r.F;
   f->mark = 'f';
   f->case_bits = 2;
+  if (!kit::EnglishOutput(r.p)) PrependPrefixTran(f, "like ");
   r.RebuildLast();
   return ToEnd(m);
 }
 
-// "half (a) X": the noun takes the genitive mark. Another language writes
-// "half" glued in front of it; English writes the typed "half" on its own,
-// so nothing goes into the noun's prefix.
+// "half (a) X": the noun takes the genitive mark and "half" glued in front
+// of it. English output writes the typed "half" on its own, so nothing goes
+// into the noun's prefix.
 ActionResult HalfPrefix(RuleMatch& m) {
   MatchRoles r(m);
   r.L->h_flag = 1;
   r.L->case_bits = 2;
+  if (!kit::EnglishOutput(r.p)) PrependPrefixTran(r.L, "half");
   if (TagIn(r.P, "T")) r.Rebuild();
   return ToEnd(m);
 }
@@ -86,6 +88,7 @@ ActionResult LanguagePairJoined(RuleMatch& m) {
   Word k = r.W(r.FirstWord(r.s, 'N'));
   if (Has(k, c::kLanguage) && Has(r.L, c::kLanguage)) {
     SetTag(k, 'a');
+    if (!kit::EnglishOutput(r.p)) PrependPrefixTran(r.L, "-");
     r.L->subcode = subcodes::kFirstVariant;
     r.Rebuild();
   }
@@ -142,11 +145,19 @@ ActionResult HyphenatedParticiple(RuleMatch& m) {
 }
 
 // A hyphenated pair ("64-bit", "gdb-multiarch"): the last word is read as
-// an adjective or a noun. Its first word and the hyphen stay where they
-// were typed, so they are not put in front of the last word again.
+// an adjective or a noun, and the first word and the hyphen go in front of
+// its prefix text. In English output they stay where they were typed, so
+// they are not put in front of the last word again.
+void PrependPair(MatchRoles& r, RuleMatch& m) {
+  if (kit::EnglishOutput(r.p)) return;
+  PrependPrefixTran(m.last_word, m.prev_word->text);
+  PrependPrefixTran(m.last_word, m.first_word->text);
+}
+
 ActionResult HyphenatedAdjective(RuleMatch& m) {
   MatchRoles r(m);
   SetTag(r.L, 'A');
+  PrependPair(r, m);
   r.RebuildLast();
   return ToEnd(m);
 }
@@ -154,6 +165,7 @@ ActionResult HyphenatedAdjective(RuleMatch& m) {
 ActionResult HyphenatedNounOrAdjective(RuleMatch& m) {
   MatchRoles r(m);
   SetTag(r.L, TranHas(r.L, 'A') && TagIn(r.W(r.e + 1), "ZN") ? 'A' : 'N');
+  PrependPair(r, m);
   r.RebuildLast();
   return ToEnd(m);
 }

@@ -174,9 +174,12 @@ ActionResult AdjectiveBeforeNoun(RuleMatch& m) {
 ActionResult FixedReadings(RuleMatch& m) {
   MatchRoles r(m);
   kit::FinalRebuild rebuild(r, {r.L});
-  // "the ditch" is read as the English Channel; English writes the words
-  // typed, so only the class changes.
-  if (TextIs(r.F, "the") && TextIs(r.L, "ditch")) Clear(r.L, c::kSound);
+  // "the ditch" is read as the English Channel. English output writes the
+  // words typed, so only the class changes.
+  if (TextIs(r.F, "the") && TextIs(r.L, "ditch")) {
+    if (!kit::EnglishOutput(r.p)) SetTran(r.L, "english-channel");
+    Clear(r.L, c::kSound);
+  }
   if (TextIs(r.L, "us")) {
     SetTag(r.L, 'N');
     Set(r.L, c::kCountry);

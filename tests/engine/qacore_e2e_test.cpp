@@ -938,6 +938,31 @@ TEST_F(QacoreRun, TheAgreementRowsReadTheEnglishSubjectOnlyUnderTheEnglishLexico
   }
 }
 
+// The rows and actions that leave out a word another target language has
+// none for ("to" after have, "more" before an adjective) do so under any
+// lexicon but the one of English into English, which keeps every word typed.
+TEST_F(QacoreRun, RowsLeaveOutWordsOnlyUnderALexiconOfAnotherTargetLanguage) {
+  ASSERT_TRUE(qxtest::WriteFile(dir_ / "lexicon.txt",
+                                "go*V[]Vgo\nhave*Y[]Yhave\ni*R[]Ri\nit*R[]Rit\nis*X[S]Xis\nmore*D[]Dmore\n"
+                                "nice*A[]Anice\nto*B[]Bto\n"));
+  ASSERT_TRUE(CompileDictionary(dir_ / "lexicon.txt", dir_ / "baseen.dig", "G"));
+  const struct {
+    const char* language;
+    const char* out;
+  } kCases[] = {
+      // The answer to the sentence ("Yes.") comes before the generated text.
+      {"EN", "Yes.\nI have go. It is nice.\n"},
+      {"ENEN", "Yes.\nI have to go. It is more nice.\n"},
+  };
+  for (const auto& c : kCases) {
+    ASSERT_TRUE(CompileDictionary(dir_ / "lexicon.txt", dir_ / "basedeen.dic", "C", c.language));
+    qxtest::RunResult run = Run({"-F", "-SE-"}, "I have to go. It is more nice.\n");
+    EXPECT_EQ(run.status, 0) << c.language;
+    EXPECT_EQ(run.err, "") << c.language;
+    EXPECT_EQ(run.out, c.out) << c.language;
+  }
+}
+
 // The rows that set a present verb's person and number read the subject as
 // English does only under a lexicon of English into English: there a form
 // that is also the past stays after "she"; any other dictionary keeps the

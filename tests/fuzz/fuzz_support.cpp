@@ -87,6 +87,7 @@ const char* const kLexicon[] = {
 
 std::unique_ptr<StartedEngine> g_engine;
 bool g_shipped_lexicon = false;
+const char* g_lexicon_language = "ENEN";
 
 bool CopyShippedFile(const std::string& name, const std::string& dir) {
   std::error_code error;
@@ -113,8 +114,9 @@ void PrepareEngineFiles() {
   } else {
     // The lexicon glosses its words with themselves, as the shipped one
     // does, and says so: the targets reach English output as typed, and
-    // the generated words of the translations that are other words.
-    const std::string lexicon = DictionaryImage(LexiconLines(), 3, "ENEN", 'C');
+    // the generated words of the translations that are other words. Said
+    // to be of another language, it runs the rows as written for one.
+    const std::string lexicon = DictionaryImage(LexiconLines(), 3, g_lexicon_language, 'C');
     const std::string forms = DictionaryImage(LexiconLines(), 2, "EN", 'G');
     written = !lexicon.empty() && !forms.empty() &&
               WriteFile(dir + "/prefde.pre", std::string("ab\nan\nun\n")) &&
@@ -133,6 +135,8 @@ void PrepareEngineFiles() {
 }
 
 void UseShippedLexicon() { g_shipped_lexicon = true; }
+
+void UseLexiconOfAnotherLanguage() { g_lexicon_language = "EN"; }
 
 StartedEngine::StartedEngine() {
   PrepareEngineFiles();

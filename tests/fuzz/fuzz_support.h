@@ -49,6 +49,12 @@ void PrepareEngineFiles();
 // engine starts.
 void UseShippedLexicon();
 
+// Makes PrepareEngineFiles compile the small lexicon for another target
+// language (EN, not English into English), so that the rows and the
+// generator run as written for such a language: words left out, moved or
+// put into a prefix text. Call it before the first engine starts.
+void UseLexiconOfAnotherLanguage();
+
 // An engine started with "-SE-" as the program starts it, on the files of
 // PrepareEngineFiles; its output goes to /dev/null. Only one engine may be
 // alive at a time (the kernel's globals are the engine's).

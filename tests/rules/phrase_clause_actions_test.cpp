@@ -72,8 +72,12 @@ INSTANTIATE_TEST_SUITE_P(
         TagCase{"AmbiguousFormEndsTheRow", "xyzzy/# run/Z home/N ;/;", kP, 40, 0, 0, "*#NN;*", kToCount},
         TagCase{"IngFormsBeforeTheEnd", "running/G jumping/G", kP, 91, 1, 3, "*NN*", kToEnd},
         TagCase{"AdjectiveSwap", "run/Z fast/x", kP, 69, 1, 2, "*AN*", kToEnd},
-        // English keeps the typed order: the unknown word stays before the participle.
-        TagCase{"UnknownStaysBeforeParticiple", "the/T xyzzy/# made/E can/U", kP, 94, 1, 4, "*T#EU*", kToEnd},
+        TagCase{"InnerSwap", "the/T big/A red/A car/N", kP, 94, 1, 4, "*TAAN*", kToEnd},
+        TagCase{"UnknownAndParticipleSwap", "the/T xyzzy/# made/E can/U", kP, 94, 1, 4, "*TE#U*", kToEnd},
+        // English output keeps the typed order: the unknown word stays before the participle.
+        TagCase{"EnglishOutputKeepsUnknownBeforeParticiple", "the/T xyzzy/# made/E can/U", kP, 94, 1, 4,
+                "*T#EU*", kToEnd, ActionResult::kContinue, '\n',
+                [](ActionTest& t) { t.EnglishOutput(true); }},
         TagCase{"ProperName", "Paris/N London/N Rome/N", kP, 55, 1, 0, "*\211NN*", 1},
         TagCase{"ThatAsConjunctionWithoutANewWord", "that/s the/T", kP, 42, 0, 0, "*ST*", kToEnd},
         TagCase{"CommaReadingWithoutANewWord", "and/J so/D", kP, 58, 1, 2, "*Jj*", kToEnd},
@@ -172,10 +176,10 @@ TEST_F(ActionTest, TranslationMovesIntoThePrefixWhole) {
   EXPECT_EQ(std::string(W(1)->tran) + std::string(W(2)->tran), "");
 }
 
-// The output is English: rows that emptied the translation of a word that
-// another target language leaves out (the copula, a formal "it", "with")
-// keep every word's translation.
-TEST_F(ActionTest, NoWordLosesItsTranslation) {
+// Rows that empty the translation of a word that another target language
+// leaves out (the copula, a formal "it", "with"): as written they empty it;
+// English output keeps every word's translation.
+TEST_F(ActionTest, NoWordLosesItsTranslationInEnglishOutput) {
   const struct {
     const char* name;
     const char* words;
@@ -183,22 +187,26 @@ TEST_F(ActionTest, NoWordLosesItsTranslation) {
     int code;
     int start;
     int end;
+    int left_out;  // the entry whose translation the row as written empties
   } kCases[] = {
-      {"copula before a number", "he/R is/X twenty/I", kC, 28, 1, 3},
-      {"with after a word", "dog/N with/P", kP, 98, 1, 2},
-      {"formal it", "it/R rains/V", kP, 99, 1, 2},
-      {"copula after a participle", "done/D is/X", kP, 109, 1, 2},
+      {"copula before a number", "he/R is/X twenty/I", kC, 28, 1, 3, 2},
+      {"with after a word", "dog/N with/P", kP, 98, 1, 2, 2},
+      {"formal it", "it/R rains/V", kP, 99, 1, 2, 1},
+      {"copula after a participle", "done/D is/X", kP, 109, 1, 2, 2},
   };
-  for (const auto& c : kCases) {
-    SCOPED_TRACE(c.name);
-    Sentence(c.words, '.');
-    W(c.start)->prev_tag = 'E';
-    std::vector<std::string> before;
-    for (int k = 1; k + 1 < parser_.count; ++k) before.emplace_back(W(k)->tran);
-    Force(c.table, c.code, c.start, c.end);
-    for (int k = 1; k + 1 < parser_.count; ++k) {
-      EXPECT_NE(before[k - 1], "") << k;
-      EXPECT_EQ(std::string(W(k)->tran), before[k - 1]) << k;
+  for (const bool english : {false, true}) {
+    EnglishOutput(english);
+    for (const auto& c : kCases) {
+      SCOPED_TRACE(std::string(c.name) + (english ? " (English output)" : ""));
+      Sentence(c.words, '.');
+      W(c.start)->prev_tag = 'E';
+      std::vector<std::string> before;
+      for (int k = 1; k + 1 < parser_.count; ++k) before.emplace_back(W(k)->tran);
+      Force(c.table, c.code, c.start, c.end);
+      for (int k = 1; k + 1 < parser_.count; ++k) {
+        EXPECT_NE(before[k - 1], "") << k;
+        EXPECT_EQ(std::string(W(k)->tran), english || k != c.left_out ? before[k - 1] : "") << k;
+      }
     }
   }
 }

@@ -2,7 +2,9 @@
 // to a bare engine, a word queue made of words with the tag and the class
 // bits that the shipped lexicon gives them (or a tag chosen by the test, as
 // the earlier rules would leave it), and a runner that matches a row of the
-// action's code and calls its action with a recording console.
+// action's code and calls its action with a recording console. The rows run
+// as written for other target languages unless the test asks for English
+// output.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -24,6 +26,7 @@
 #include "rules/tables/sentence_tables.h"
 #include "tests/rules/recording_answer_io.h"
 #include "tests/support/files.h"
+#include "tests/support/language_lexicon.h"
 #include "tests/support/word_records.h"
 #include "translation/parser/parser.h"
 
@@ -49,6 +52,15 @@ class ActionTest : public ::testing::Test {
     }
     clrtrans(&engine_.word_queue);
     if (dic_ != nullptr) dicclose(dic_);
+    EnglishOutput(false);
+  }
+
+  // Binds a lexicon of the pair English into English (English output) or
+  // none (the rows as written for other target languages).
+  void EnglishOutput(bool on) {
+    if (on && english_ == nullptr) english_ = std::make_unique<LanguageLexicon>("ENEN");
+    engine_.dic_system = on ? english_->system() : nullptr;
+    parser_.dicsys = engine_.dic_system;
   }
 
   QUE_HEAD* Queue() { return &engine_.word_queue; }
@@ -163,6 +175,7 @@ class ActionTest : public ::testing::Test {
   CKernelEngine engine_;
   CEnRuleParser parser_;
   DIC_HANDLE* dic_ = nullptr;
+  std::unique_ptr<LanguageLexicon> english_;
   qx::test::RecordingAnswerIo io_;
   bool matched_ = false;
   int end_ = 0;

@@ -36,6 +36,14 @@ TEST(SentenceTables, EveryTableHasItsRowsAndSums) {
   ExpectRuleTables(tables, 1132);
 }
 
+// The rows that English output runs with a replacement of its own, which
+// keeps the words their blanks delete.
+TEST(SentenceTables, EnglishReplacementsOnlyKeepWords) {
+  EXPECT_EQ(qx::test::CheckEnglishReplacements(std::span(g_word_rules)), 17);
+  EXPECT_EQ(qx::test::CheckEnglishReplacements(std::span(g_phrase_rules)), 19);
+  EXPECT_EQ(qx::test::CheckEnglishReplacements(std::span(g_clause_rules)), 0);
+}
+
 // Expected bytes are written with hex escapes split before a following hex
 // digit, independently of how the tables spell them.
 const ExpectedRow kRows[] = {
@@ -50,7 +58,8 @@ const ExpectedRow kRows[] = {
      "`one``shot`[TPA\x8E\xEA"
      "dN]",
      "@E", 0},
-    {"kept words around a gap", g_word_rules, 315, "x<C,KkdD'\">`be`G", "@$@V", 115},
+    // English output keeps the words that the blanks of the row delete.
+    {"blanks at both ends and inside", g_word_rules, 315, "x<C,KkdD'\">`be`G", " $ V", 115, "@$@V"},
     {"blank at the start", g_word_rules, 311, "\xA2<KdDN'\">[ZV]", " $V", 120},
     {"blank inside", g_word_rules, 342, "\xA8`many`<A\x8E\xEANZ>\xA8", "i $j", 0},
     {"0xEA before E", g_word_rules, 341,

@@ -23,6 +23,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -33,6 +34,7 @@
 #include "rules/driver/rule_action.h"
 #include "rules/tables/sentence_tables.h"
 #include "tests/rules/recording_answer_io.h"
+#include "tests/support/language_lexicon.h"
 #include "tests/support/word_records.h"
 #include "translation/parser/parser.h"
 
@@ -98,9 +100,20 @@ class WordRuleTest : public ::testing::Test {
     initque(&engine_.word_queue);
     ASSERT_EQ(parser_.OpenParser(&engine_), 1);
   }
-  void TearDown() override { clrtrans(&engine_.word_queue); }
+  void TearDown() override {
+    clrtrans(&engine_.word_queue);
+    EnglishOutput(false);
+  }
 
   QUE_HEAD* Queue() { return &engine_.word_queue; }
+
+  // Binds a lexicon of the pair English into English (English output) or
+  // none (the rows as written for other target languages).
+  void EnglishOutput(bool on) {
+    if (on && english_ == nullptr) english_ = std::make_unique<qxtest::LanguageLexicon>("ENEN");
+    engine_.dic_system = on ? english_->system() : nullptr;
+    parser_.dicsys = engine_.dic_system;
+  }
 
   // Builds the sentence queue and the word array.
   void Sentence(std::string list) {
@@ -163,8 +176,9 @@ class WordRuleTest : public ::testing::Test {
       qx::rules::RuleMatch m = MatchOf(rule, start, end);
       qx::rules::ActionResult r = action != nullptr ? action(m) : qx::rules::ActionResult::kGeneric;
       if (r == qx::rules::ActionResult::kGeneric) {
-        parser_.ApplyReplacement(parser_.words, parser_.tags, static_cast<short>(start), end, rule.pattern,
-                                 rule.replacement);
+        parser_.ApplyReplacement(
+            parser_.words, parser_.tags, static_cast<short>(start), end, rule.pattern,
+            rule.ReplacementFor(qx::dic::LexiconsTranslateEnglishIntoEnglish(parser_.dicsys)));
         start = end + 1;
       } else {
         EXPECT_EQ(r, qx::rules::ActionResult::kContinue);
@@ -277,6 +291,7 @@ class WordRuleTest : public ::testing::Test {
   qx::rules::ActionResult result_ = qx::rules::ActionResult::kContinue;
   int start_after_ = -1;
   int matched_row_ = -1;
+  std::unique_ptr<qxtest::LanguageLexicon> english_;
 };
 
 // One action case: the sentence, where the row is tried, whether the
@@ -287,6 +302,9 @@ struct ActionCase {
   int start;
   bool question;
   const char* checks;
+  // Run under a lexicon of English into English (English output); the
+  // other cases run the rows as written for other target languages.
+  bool english = false;
 };
 
 }  // namespace qx::test

@@ -15,6 +15,8 @@ namespace {
 
 constexpr bool Q = true;
 constexpr bool S = false;
+// The case runs under English output (a lexicon of English into English).
+constexpr bool E = true;
 
 // Each case: code, sentence, start entry, question, checks.
 const ActionCase kCases[] = {
@@ -89,16 +91,22 @@ const ActionCase kCases[] = {
     {21, "what's/Q become/V,t1", 1, S, "1.f20=1"},
     {21, "you'd/R never/D know/V", 1, S, "1.f21=1 1.f20=0"},
     {21, "you'd/R better/D go/V", 1, S, "1.f21=0"},
-    {22, "child/N,xold -/- like/A", 1, S, "1.m=f 1.case=2 1.x=old s=3"},
-    // "half" is written as typed, not glued in front of the noun.
-    {23, "half/A the/T cake/N,xbig", 1, S, "3.h=1 3.case=2 3.x=big s=3"},
+    // The rows as written put the parts of a hyphenated word, its hyphen or
+    // a word for its suffix into the prefix text of a word ("like old",
+    // "halfbig", "-x", "well-", "two-"); English output writes the word as
+    // typed and puts nothing there.
+    {22, "child/N,xold -/- like/A", 1, S, "1.m=f 1.case=2 1.x=like_old s=3"},
+    {22, "child/N,xold -/- like/A", 1, S, "1.m=f 1.case=2 1.x=old s=3", E},
+    {23, "half/A the/T cake/N,xbig", 1, S, "3.h=1 3.case=2 3.x=halfbig s=3"},
+    {23, "half/A the/T cake/N,xbig", 1, S, "3.h=1 3.case=2 3.x=big s=3", E},
     {24, "sugar/N -/- free/Z", 1, S, "3.tag=A 1.T=1 1.m=f 1.case=2"},
     {25, "the/T fish/Z,E6.7 in/P", 1, S, "2.tag=N s=3"},
     {26, "his/S,n1 friends/Z,n1 they/R,n1", 1, S, "1.tag=O 2.tag=Z"},
     {26, "his/S book/Z", 1, S, "1.tag=O 2.tag=N"},
     {27, "John's/\224 two/H cars/Z", 1, S, "3.tag=N s=3"},
     {29, "big/A ,/, red/A ,/,", 1, S, "2.tag=& 3.tag=A s=2"},
-    {33, "English/N,+language -/- French/N,+language,xx", 1, S, "1.tag=a 3.x=x 3.sub=1 s=2"},
+    {33, "English/N,+language -/- French/N,+language,xx", 1, S, "1.tag=a 3.x=-x 3.sub=1 s=2"},
+    {33, "English/N,+language -/- French/N,+language,xx", 1, S, "1.tag=a 3.x=x 3.sub=1 s=2", E},
     {33, "English/N -/- French/N,+language", 1, S, "1.tag=N 3.x= s=2"},
     {34, "English/N,+language,+country and/C French/N,+language,+country", 1, S,
      "1.sub=1 3.sub=1 2.tag=& s=2"},
@@ -114,9 +122,11 @@ const ActionCase kCases[] = {
     {41, "eating/G the/T cooking/G oil/Z", 1, S, "3.tag=N"},
     {42, "sun/Z,xold -/- dried/E,E8.23,rVpgetrocknet", 1, S, "1.tag=N 1.x=getrocknet_old 1.m=f 1.case=2"},
     {43, "so/\227 ,/,", 1, S, "1.tag=d 1.E9.12=1 s=2"},
-    {45, "well/D -/- known/E", 1, S, "3.tag=A 3.x= s=3"},
-    {46, "two/H -/- door/Z,rA car/N", 1, S, "3.tag=A 3.x="},
-    {46, "two/H -/- door/Z", 1, S, "3.tag=N 3.x="},
+    {45, "well/D -/- known/E", 1, S, "3.tag=A 3.x=well- s=3"},
+    {45, "well/D -/- known/E", 1, S, "3.tag=A 3.x= s=3", E},
+    {46, "two/H -/- door/Z,rA car/N", 1, S, "3.tag=A 3.x=two-"},
+    {46, "two/H -/- door/Z", 1, S, "3.tag=N 3.x=two-"},
+    {46, "two/H -/- door/Z", 1, S, "3.tag=N 3.x=", E},
     {48, "red/A cars/N", 1, S, "2.n=1 s=2"},
     {48, "RED/A CARS/N", 1, S, "2.n=1"},  // the -s of a word in capitals
     {48, "red/A Cars/N", 1, S, "2.n=1"},
@@ -238,8 +248,10 @@ const ActionCase kCases[] = {
     {179, "car/N,P1 which/Q runs/V", 1, S, "2.r="},
     {180, "since/P five/H years/N", 1, S, "1.r=for_the_past s=3"},
     {181, "since_the_last/P five/H years/N", 1, S, "1.r=for_the_past s=3"},
-    // "the ditch" keeps its words: only its class changes.
-    {183, "the/T ditch/N,+sound,rNditch", 1, S, "2.r=Nditch 2.E3.2=0 s=2"},
+    // "the ditch" reads as the English Channel; English output keeps its
+    // words, and only its class changes.
+    {183, "the/T ditch/N,+sound", 1, S, "2.r=english-channel 2.E3.2=0 s=2"},
+    {183, "the/T ditch/N,+sound,rNditch", 1, S, "2.r=Nditch 2.E3.2=0 s=2", E},
     {183, "all/H us/R", 1, S, "2.tag=N 2.E4.26=1"},
     {183, "under/P stress/N,+speech", 1, S, "2.E1.11=0"},
     {183, "the/T can/N", 1, S, "2.E4.0=1"},
@@ -279,7 +291,9 @@ class WordTagActionTest : public WordRuleTest {};
 
 TEST_F(WordTagActionTest, EveryCaseMatchesARowOfItsCodeAndHasItsEffect) {
   for (const ActionCase& c : kCases) {
-    SCOPED_TRACE("code " + std::to_string(c.code) + ": " + c.sentence);
+    SCOPED_TRACE("code " + std::to_string(c.code) + ": " + c.sentence +
+                 (c.english ? " (English output)" : ""));
+    EnglishOutput(c.english);
     Sentence(c.sentence);
     parser_.final_char = c.question ? '?' : '.';
     ASSERT_TRUE(RunCode(c.code, c.start)) << "no row of the code matched";

@@ -14,7 +14,10 @@ namespace {
 class WordTagFaultTest : public WordRuleTest {};
 
 // Every text put in front of prefix_tran is cut at the field's 59 characters.
+// The rows as written put texts there for other target languages; English
+// output leaves the prefix of a hyphenated word's parts as it was.
 TEST_F(WordTagFaultTest, PrefixTextsAreCutAtTheField) {
+  const std::string long79(79, 'w');
   const std::string old58(58, 'o');
   const struct {
     int code;
@@ -22,12 +25,19 @@ TEST_F(WordTagFaultTest, PrefixTextsAreCutAtTheField) {
     int start;
     int entry;
     std::string expected_start;
+    bool english = false;
   } kCases[] = {
-      {23, "half/A cake/N,x" + old58, 1, 2, std::string(58, 'o')},
+      {22, "child/N,x" + old58 + " -/- like/A", 1, 1, "like " + std::string(54, 'o')},
+      {23, "half/A cake/N,x" + old58, 1, 2, "half" + std::string(55, 'o')},
+      {23, "half/A cake/N,x" + old58, 1, 2, std::string(58, 'o'), true},
+      {33, "English/N,+language -/- French/N,+language,x" + old58, 1, 3, "-" + std::string(58, 'o')},
+      {45, long79 + "/D -/- known/E", 1, 3, std::string(59, 'w')},
+      {46, long79 + "/H -/- door/Z,x" + old58, 1, 3, std::string(59, 'w')},
       {42, "sun/Z,x" + old58 + " -/- dried/E,E8.23,rp" + std::string(253, 'g'), 1, 1, std::string(59, 'g')},
   };
   for (const auto& c : kCases) {
-    SCOPED_TRACE("code " + std::to_string(c.code));
+    SCOPED_TRACE("code " + std::to_string(c.code) + (c.english ? " (English output)" : ""));
+    EnglishOutput(c.english);
     Sentence(c.sentence);
     ASSERT_TRUE(RunCode(c.code, c.start));
     const in_word* w = parser_.words[c.entry];
@@ -56,6 +66,16 @@ TEST_F(WordTagFaultTest, TranslationWritesUseTheRecordsBuffer) {
   ASSERT_TRUE(RunCode(180, 1));
   EXPECT_EQ(since->tran, since->tran_buf);
   EXPECT_STREQ(since->tran, "for the past");
+
+  // The same for the reading of "the ditch" that the rows as written give.
+  Sentence("the/T ditch/N");
+  in_word* ditch = parser_.words[2];
+  std::memset(ditch->tran_buf, 'q', sizeof ditch->tran_buf - 1);
+  ditch->tran_buf[sizeof ditch->tran_buf - 1] = '\0';
+  ditch->tran = ditch->tran_buf + 250;
+  ASSERT_TRUE(RunCode(183, 1));
+  EXPECT_EQ(ditch->tran, ditch->tran_buf);
+  EXPECT_STREQ(ditch->tran, "english-channel");
 }
 
 // A translation buffer without any 'A' marks nothing, even when full.

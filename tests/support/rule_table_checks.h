@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <map>
 #include <span>
 #include <string>
@@ -89,6 +90,34 @@ inline void ExpectRuleTables(std::span<const RuleTableCase> tables, int all_rows
   EXPECT_EQ(all, all_rows);
 }
 
+// The replacement of English output differs from the row's own only where
+// the row deletes a word (a blank) or tags a word an article that English
+// writes as typed ('T'): there it keeps the word ('@'). Gives the number of
+// rows that have one.
+inline int CheckEnglishReplacements(std::span<const PATTERN_RULE> table) {
+  int rows = 0;
+  for (std::size_t i = 0; i < table.size() && table[i].pattern != nullptr; ++i) {
+    const PATTERN_RULE& row = table[i];
+    if (row.english == nullptr) continue;
+    ++rows;
+    SCOPED_TRACE("row " + std::to_string(i));
+    EXPECT_NE(row.replacement, nullptr);
+    if (row.replacement == nullptr) continue;
+    const std::string own = row.replacement;
+    const std::string english = row.english;
+    EXPECT_EQ(english.size(), own.size());
+    EXPECT_NE(english, own);
+    if (english.size() != own.size()) continue;
+    for (std::size_t k = 0; k < own.size(); ++k) {
+      if (english[k] != own[k]) {
+        EXPECT_EQ(english[k], '@') << "at " << k;
+        EXPECT_TRUE(own[k] == ' ' || own[k] == 'T') << "at " << k;
+      }
+    }
+  }
+  return rows;
+}
+
 struct ExpectedRow {
   const char* name;
   const PATTERN_RULE* table;
@@ -96,6 +125,7 @@ struct ExpectedRow {
   const char* pattern;
   const char* replacement;  // NULL: the row has none
   int action;
+  const char* english = nullptr;  // the replacement of English output, when it has its own
 };
 
 inline void ExpectRows(std::span<const ExpectedRow> rows) {
@@ -113,6 +143,13 @@ inline void ExpectRows(std::span<const ExpectedRow> rows) {
       EXPECT_EQ(std::string(replacement), want.replacement);
     }
     EXPECT_EQ(row.action, want.action);
+    if (want.english == nullptr) {
+      EXPECT_EQ(row.english, nullptr);
+    } else {
+      ASSERT_NE(row.english, nullptr);
+      EXPECT_EQ(std::string(row.english), want.english);
+      EXPECT_EQ(std::strlen(row.english), std::strlen(replacement)) << "one byte for each entry";
+    }
   }
 }
 

@@ -41,6 +41,9 @@ struct Case {
   std::function<void(CorrectionRules&, in_word**)> setup;
   const char* expected_tags;
   std::function<void(in_word**)> check;
+  // Run under a lexicon of English into English (English output); the
+  // other cases run the rows as written for other target languages.
+  bool english = false;
 };
 
 TEST_F(CorrectionRules, ActionsOnTheirRows) {
@@ -59,6 +62,23 @@ TEST_F(CorrectionRules, ActionsOnTheirRows) {
        none,
        "*NY*",
        [](in_word** w) { EXPECT_STREQ(w[2]->tran, "has"); }},
+      {"code 42 capitalises a noun for a person",
+       1,
+       &t1[40],
+       "*N*",
+       {"", "woman"},
+       [](CorrectionRules&, in_word** w) { qx::parser::Set(w[1], qx::parser::classes::kPerson); },
+       "*N*",
+       [](in_word** w) { EXPECT_STREQ(w[1]->text, "Woman"); }},
+      {"English output: code 42 capitalises only a name",
+       1,
+       &t1[40],
+       "*N*",
+       {"", "woman"},
+       [](CorrectionRules&, in_word** w) { qx::parser::Set(w[1], qx::parser::classes::kPerson); },
+       "*N*",
+       [](in_word** w) { EXPECT_STREQ(w[1]->text, "woman"); },
+       true},
       {"have for a plural subject",
        1,
        &t1[58],
@@ -129,17 +149,36 @@ TEST_F(CorrectionRules, ActionsOnTheirRows) {
        [](CorrectionRules&, in_word** w) { w[3]->number = 2; },
        "*NPN*",
        [](in_word** w) { EXPECT_EQ(w[3]->number, 0); }},
-      // English writes the words these rows would replace or delete: the
-      // typed "a" before a plural ("a commons"), the "to" of "have to".
-      {"a before a plural stays a",
+      // The rows as written replace or delete a word: "a" before a plural
+      // becomes "the", the "to" of "have to" leaves the sentence. English
+      // output writes the words typed ("a commons").
+      {"a before a plural becomes the",
        1,
        &t1[112],
        "*TN*",
        {"", "a", "dogs"},
        [](CorrectionRules&, in_word** w) { w[2]->number = 1; },
        "*TN*",
-       [](in_word** w) { EXPECT_STREQ(w[1]->tran, ""); }},
-      {"code 9 reads have as a modal and keeps to", 1, &t1[14], "*YB*", {}, none, "*UB*", nothing},
+       [](in_word** w) { EXPECT_STREQ(w[1]->tran, "the"); }},
+      {"English output: a before a plural stays a",
+       1,
+       &t1[112],
+       "*TN*",
+       {"", "a", "dogs"},
+       [](CorrectionRules&, in_word** w) { w[2]->number = 1; },
+       "*TN*",
+       [](in_word** w) { EXPECT_STREQ(w[1]->tran, ""); },
+       true},
+      {"code 9 deletes the second word", 1, &t1[14], "*YB*", {}, none, "*U*", nothing},
+      {"English output: code 9 reads have as a modal and keeps to",
+       1,
+       &t1[14],
+       "*YB*",
+       {},
+       none,
+       "*UB*",
+       nothing,
+       true},
       {"code 13 replaces for a plural",
        1,
        &t1[3],
@@ -211,8 +250,7 @@ TEST_F(CorrectionRules, ActionsOnTheirRows) {
        [](CorrectionRules&, in_word** w) { w[1]->prev_tag = 'N'; },
        "*N*",
        nothing},
-      // "over" before a time is written ("over time").
-      {"code 48 keeps the preposition",
+      {"code 48 empties the preposition",
        3,
        &t3[78],
        "*`N*",
@@ -222,7 +260,20 @@ TEST_F(CorrectionRules, ActionsOnTheirRows) {
          qx::parser::Set(w[2], qx::parser::classes::kTime);
        },
        "*`N*",
-       [](in_word** w) { EXPECT_STREQ(w[1]->tran, "uber"); }},
+       [](in_word** w) { EXPECT_STREQ(w[1]->tran, ""); }},
+      // English output writes "over" before a time ("over time").
+      {"English output: code 48 keeps the preposition",
+       3,
+       &t3[78],
+       "*`N*",
+       {"", "over", "x"},
+       [](CorrectionRules&, in_word** w) {
+         qx::parser::SetTran(w[1], "uber");
+         qx::parser::Set(w[2], qx::parser::classes::kTime);
+       },
+       "*`N*",
+       [](in_word** w) { EXPECT_STREQ(w[1]->tran, "uber"); },
+       true},
       {"preposition case",
        3,
        &t3[68],
@@ -252,6 +303,7 @@ TEST_F(CorrectionRules, ActionsOnTheirRows) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    EnglishOutput(c.english);
     std::string tags = c.tags;
     // A backquote in the tags stands for a word whose text the row tests.
     for (char& ch : tags)

@@ -97,17 +97,22 @@ TEST_F(FinalRules, ActionsOnTheirRows) {
   }
 }
 
-// The verb before a negative word ("is neither ... nor") takes no "no " in
-// front of its prefix translation: English writes only the negation typed.
-TEST_F(FinalRules, NegationWritesNoNoInFrontOfTheVerb) {
-  Sentence("*Vk*");
-  const std::string prefix(58, 'p');
-  std::strcpy(W(1)->prefix_tran, prefix.c_str());
-  W(1)->tense = 1;
-  W(1)->tf = 1;
-  RunRow(2, g_final_rules2[102]);
-  EXPECT_EQ(std::string(W(1)->prefix_tran), prefix);
-  EXPECT_EQ(W(1)->tf, 0);
+// The verb before a negative word ("is neither ... nor") takes "no " in
+// front of its prefix translation, cut at the field. English output writes
+// only the negation typed, so nothing goes in front of the verb.
+TEST_F(FinalRules, NoInFrontOfThePrefixTranslationIsCut) {
+  for (const bool english : {false, true}) {
+    SCOPED_TRACE(english ? "English output" : "the row as written");
+    EnglishOutput(english);
+    Sentence("*Vk*");
+    const std::string prefix(58, 'p');
+    std::strcpy(W(1)->prefix_tran, prefix.c_str());
+    W(1)->tense = 1;
+    W(1)->tf = 1;
+    RunRow(2, g_final_rules2[102]);
+    EXPECT_EQ(std::string(W(1)->prefix_tran), english ? prefix : "no " + std::string(56, 'p'));
+    EXPECT_EQ(W(1)->tf, 0);
+  }
 }
 
 TEST_F(FinalRules, LabelsAgreeWithTheNearestWordBelowFirst) {

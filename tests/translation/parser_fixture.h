@@ -1,15 +1,19 @@
 // A parser bound to a bare engine, and sentences made of tag letters: the
-// word queue the tokenizer would build, without dictionaries.
+// word queue the tokenizer would build. Without a dictionary the rows run as
+// written for other target languages; a lexicon of the pair English into
+// English switches them to English output.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "kernel/kernel_globals.h"
 #include "kernel/word.h"
+#include "tests/support/language_lexicon.h"
 #include "translation/parser/parser.h"
 #include "translation/parser/pattern_elements.h"
 
@@ -33,7 +37,18 @@ class ParserTest : public ::testing::Test {
     initque(&engine_.word_queue);
     ASSERT_EQ(parser_.OpenParser(&engine_), 1);
   }
-  void TearDown() override { clrtrans(&engine_.word_queue); }
+  void TearDown() override {
+    clrtrans(&engine_.word_queue);
+    EnglishOutput(false);
+  }
+
+  // Binds a lexicon of the pair English into English (English output) or
+  // none (the rows as written for other target languages).
+  void EnglishOutput(bool on) {
+    if (on && english_ == nullptr) english_ = std::make_unique<LanguageLexicon>("ENEN");
+    engine_.dic_system = on ? english_->system() : nullptr;
+    parser_.dicsys = engine_.dic_system;
+  }
 
   QUE_HEAD* Queue() { return &engine_.word_queue; }
 
@@ -81,6 +96,7 @@ class ParserTest : public ::testing::Test {
 
   CKernelEngine engine_;
   CEnRuleParser parser_;
+  std::unique_ptr<LanguageLexicon> english_;
 };
 
 }  // namespace qxtest

@@ -33,13 +33,23 @@ TEST(RuleTables, EveryTableHasItsRowsAndSums) {
   ExpectRuleTables(tables, 591);
 }
 
+// The rows that English output runs with a replacement of its own, which
+// keeps the words their blanks delete.
+TEST(RuleTables, EnglishReplacementsOnlyKeepWords) {
+  EXPECT_EQ(qx::test::CheckEnglishReplacements(std::span(g_correction_rules1)), 6);
+  EXPECT_EQ(qx::test::CheckEnglishReplacements(std::span(g_correction_rules2)), 4);
+  EXPECT_EQ(qx::test::CheckEnglishReplacements(std::span(g_correction_rules3)), 6);
+  EXPECT_EQ(qx::test::CheckEnglishReplacements(std::span(g_final_rules1)), 2);
+  EXPECT_EQ(qx::test::CheckEnglishReplacements(std::span(g_final_rules2)), 4);
+}
+
 // Expected bytes are written with hex escapes split before a following hex
 // digit, independently of how the tables spell them.
 const ExpectedRow kRows[] = {
     {"quotes in both strings", g_correction_rules1, 0, "\"NV\"", "\"NN", 0},
-    {"replacement of a kept word after a dot", g_correction_rules1, 4, "[XPp]`those`P", ".@", 0},
-    {"two kept words", g_correction_rules1, 63, "xY<K>U", "@@", 37},
-    {"one kept word", g_correction_rules1, 64, "[xY]<K>U", "@", 37},
+    {"replacement of a deleted word after a dot", g_correction_rules1, 4, "[XPp]`those`P", ". ", 0, ".@"},
+    {"two deleted words", g_correction_rules1, 63, "xY<K>U", "  ", 37, "@@"},
+    {"one deleted word", g_correction_rules1, 64, "[xY]<K>U", " ", 37, "@"},
     {"0x8E before a hex digit", g_correction_rules1, 76,
      "[^:TOPp]<DdfA\x8E"
      "E>G",
@@ -60,10 +70,10 @@ const ExpectedRow kRows[] = {
     {"preposition row", g_correction_rules3, 68, "[Ad]<Dw>P", nullptr, 24},
     {"preposition row 2", g_correction_rules3, 69, "N<w>P", nullptr, 24},
     {"blank deleting a word", g_correction_rules2, 3, "\xA2<KDdf>X", " ", 23},
-    {"gap inside a replacement", g_final_rules1, 7, "~MX<KD>B[VXY]", "@@$U", 0},
+    {"gap inside a replacement", g_final_rules1, 7, "~MX<KD>B[VXY]", "@ $U", 0, "@@$U"},
     {"high byte after a set", g_final_rules1, 33, "Q[RS\x89]V<$>\x8F", "q", 0},
-    {"kept word at the end", g_final_rules2, 2, "UYV", "@@", 0},
-    {"kept word at the start", g_final_rules2, 10, "Y,<VN>,E", "@,$,V", 3},
+    {"deleted word at the end", g_final_rules2, 2, "UYV", "@ ", 0, "@@"},
+    {"blank at the start", g_final_rules2, 10, "Y,<VN>,E", " ,$,V", 3, "@,$,V"},
     {"0xA3 before a hex digit in final table 2", g_final_rules2, 42,
      "\xA3"
      "E",

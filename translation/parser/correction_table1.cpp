@@ -19,9 +19,15 @@ using qx::parser::LateActionRow;
 using qx::parser::LateTable;
 using qx::parser::VerbAgreement;
 
-// "a" before a plural noun: another language writes "the" there. English
-// writes the "a" that was typed ("a commons", "a series").
-RuleNext ArticleABeforePlural(Roles& a) { return a.ToE(); }
+// "a" before a plural noun reads as "the". English output writes the "a"
+// that was typed ("a commons", "a series").
+RuleNext ArticleABeforePluralAsThe(Roles& a) {
+  if (!EnglishOutput(a.p) && TextIs(a.F, "a") && a.L->number != 0) {
+    SetTran(a.F, "the");
+    a.Rebuild();
+  }
+  return a.ToE();
+}
 
 RuleNext JoinNameBeforePlace(Roles& a) {
   in_word* F = a.F;
@@ -91,10 +97,12 @@ RuleNext NounOrVerbByNumber(Roles& a) {
   return a.ToE();
 }
 
-// "have to", "has to": have reads as a modal. The "to" after it stays, as
-// English writes it.
-RuleNext HaveToAsModal(Roles& a) {
+// "have to", "has to": have reads as a modal and takes the "to" after it
+// in, which leaves the sentence. English output keeps the "to", as English
+// writes it.
+RuleNext ParticipleTakesNextWord(Roles& a) {
   a.Tag(a.F, 'U');
+  if (!EnglishOutput(a.p)) a.Tag(a.L, ' ');
   a.Rebuild();
   return a.ToE();
 }
@@ -295,10 +303,11 @@ RuleNext GerundAfterPassive(Roles& a) {
 
 RuleNext NameWithCapital(Roles& a) {
   in_word* F = a.F;
-  // A name is written with a capital; a noun for a person ("woman",
-  // "mother") only becomes a noun.
+  // A name, and a noun for a person ("woman", "mother"), is written with a
+  // capital. English output capitalises only the name: the person noun
+  // stays as typed ("Are you a woman?").
   if (Has(F, gram::kProperName) || Has(F, classes::kPerson)) {
-    if (Has(F, gram::kProperName))
+    if (Has(F, gram::kProperName) || !EnglishOutput(a.p))
       F->text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(F->text[0])));
     a.Tag(F, 'N');
     a.Rebuild();
@@ -364,8 +373,8 @@ RuleNext NextWordPassive(Roles& a) {
   return RuleNext::Generic();
 }
 
-// "would be to": be reads as the modal have (to). English writes the "be"
-// that was typed, not "have".
+// "would be to": be reads as the modal have (to), and is written "have".
+// English output writes the "be" that was typed.
 RuleNext HaveAuxiliary(Roles& a) {
   in_word* F = a.F;
   const short s = a.s;
@@ -373,6 +382,7 @@ RuleNext HaveAuxiliary(Roles& a) {
   if (w != nullptr) {
     if (!Sem(w, 6)) {
       a.Tag(w, 'U');
+      if (!EnglishOutput(a.p)) SetTran(w, "have");
       if (Has(F, gram::kProgressive)) w->verb_flags |= 2;
     } else {
       w->tense = 2;
@@ -389,10 +399,15 @@ RuleNext PluralLast(Roles& a) {
   return a.ToE();
 }
 
-RuleNext KeepToBeforeInfinitive(Roles& a) {
+// "to" before an infinitive leaves the sentence. English output keeps it,
+// as English writes it.
+RuleNext DropToBeforeInfinitive(Roles& a) {
   in_word* F = a.F;
-  // "to" before an infinitive is kept: English writes it.
   if (TextIs(F, "be") || TextIs(F, "can") || TextIs(F, "do")) return RuleNext::Generic();
+  if (!EnglishOutput(a.p)) {
+    a.Tag(F, ' ');
+    a.Rebuild();
+  }
   return a.ToE();
 }
 
@@ -435,9 +450,18 @@ RuleNext PersonFromSubject(Roles& a) {
   return a.ToE();
 }
 
-// "more" and "most" before an adjective or adverb make its comparison; English
-// writes them as typed, so they stay.
-RuleNext ComparativeMoreMost(Roles& a) { return a.ToE(); }
+// "more" and "most" before an adjective or adverb make its comparison and
+// leave the sentence. English output writes them as typed, so they stay.
+RuleNext ComparativeMoreMost(Roles& a) {
+  in_word* F = a.F;
+  in_word* L = a.L;
+  if (EnglishOutput(a.p)) return a.ToE();
+  if (TextIs(F, "more") || (TextIs(F, "most") && Has(L, gram::kTakesMost))) {
+    a.Tag(F, ' ');
+    a.Rebuild();
+  }
+  return a.ToE();
+}
 
 RuleNext SingularFromFirst(Roles& a) {
   in_word* F = a.F;
@@ -495,7 +519,7 @@ RuleNext IsAsAreAfterPlural(Roles& a) {
 
 std::span<const LateActionRow> qx::parser::CorrectionTable1Actions() {
   static constexpr LateActionRow kRows[] = {
-      {LateTable::kCorrection1, 6, "article a before a plural", ArticleABeforePlural},
+      {LateTable::kCorrection1, 6, "article a before a plural as the", ArticleABeforePluralAsThe},
       {LateTable::kCorrection1, 1, "join name before place", JoinNameBeforePlace},
       {LateTable::kCorrection1, 2, "ing form as noun or adjective", IngFormAsNounOrAdjective},
       {LateTable::kCorrection1, 3, "keep passive or noun marked verb", KeepPassiveOrNounMarkedVerb},
@@ -503,7 +527,7 @@ std::span<const LateActionRow> qx::parser::CorrectionTable1Actions() {
       {LateTable::kCorrection1, 5, "keep word after subject pronoun", KeepWordAfterSubjectPronoun},
       {LateTable::kCorrection1, 7, "past form as participle", PastFormAsParticiple},
       {LateTable::kCorrection1, 8, "noun or verb by number", NounOrVerbByNumber},
-      {LateTable::kCorrection1, 9, "have to as modal", HaveToAsModal},
+      {LateTable::kCorrection1, 9, "participle takes next word", ParticipleTakesNextWord},
       {LateTable::kCorrection1, 10, "link after preposition", LinkAfterPreposition},
       {LateTable::kCorrection1, 12, "noun reading of noun or verb", NounReadingOfNounOrVerb},
       {LateTable::kCorrection1, 13, "generic for plural after singular", GenericForPluralAfterSingular},
@@ -534,7 +558,7 @@ std::span<const LateActionRow> qx::parser::CorrectionTable1Actions() {
       {LateTable::kCorrection1, 45, "next word passive", NextWordPassive},
       {LateTable::kCorrection1, 47, "have auxiliary", HaveAuxiliary},
       {LateTable::kCorrection1, 50, "plural last", PluralLast},
-      {LateTable::kCorrection1, 51, "keep to before infinitive", KeepToBeforeInfinitive},
+      {LateTable::kCorrection1, 51, "drop to before infinitive", DropToBeforeInfinitive},
       {LateTable::kCorrection1, 53, "participle prev tag after no do", ParticiplePrevTagAfterNoDo},
       {LateTable::kCorrection1, 55, "are as is after singular", AreAsIsAfterSingular},
       {LateTable::kCorrection1, 57, "adjective by translation", AdjectiveByTranslation},

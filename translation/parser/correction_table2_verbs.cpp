@@ -46,15 +46,18 @@ RuleNext VerbAfterNounMarkedHead(Roles& a) {
   return a.ToE();
 }
 
-// The object of a verb that takes a clause moves behind the "to" (P). A
-// "be" after it (L) stays, as English writes it.
+// The object of a verb that takes a clause moves behind the "to" (P), and a
+// "be" after it (L) leaves the sentence. English output keeps the "be", as
+// English writes it.
 RuleNext PerfectClauseVerbMovesObject(Roles& a) {
   in_word* F = a.F;
+  in_word* L = a.L;
   in_word* P = a.P;
   const short s = a.s;
   const short e = a.e;
   if (Has(F, gram::kPerfectClauseVerb) && (Has(F, gram::kThatClauseVerb) || Has(F, gram::kClauseVerb))) {
     a.Tag(F, 'V');
+    if (L->tag == 'X' && !EnglishOutput(a.p)) EmptyTran(L);
     a.Tag(P, 's');
     in_word* w = a.W(s + 1);
     if (TagIs(w, 'M') || TagIs(w, 0xAC)) a.Tag(w, 'R');
@@ -330,13 +333,15 @@ RuleNext PronounObjectAfterVerb(Roles& a) {
   return a.ToE();
 }
 
-// As above after an -ing form; the "be" stays too.
+// As above after an -ing form.
 RuleNext ClauseVerbMovesObject(Roles& a) {
   in_word* F = a.F;
+  in_word* L = a.L;
   in_word* P = a.P;
   const short s = a.s;
   const short e = a.e;
   if (Has(F, gram::kClauseVerb)) {
+    if (L->tag == 'X' && !EnglishOutput(a.p)) EmptyTran(L);
     a.Tag(P, 's');
     in_word* w = a.W(s + 1);
     if (TagIs(w, 'M') || TagIs(w, 0xAC)) {

@@ -272,12 +272,13 @@ RuleNext PastFromLast(Roles& a) {
   return a.ToE();
 }
 
-// The "be" after a copula-like verb and "to": another language leaves it
-// out; English writes it as typed.
-RuleNext CopulaMarksObject(Roles& a) {
+// The "be" after a copula-like verb and "to" leaves the sentence. English
+// output writes it as typed.
+RuleNext CopulaEmptiesObject(Roles& a) {
   in_word* F = a.F;
   in_word* L = a.L;
   if (Sem(F, 19) && Has(F, gram::kCopulaLike)) {
+    if (!EnglishOutput(a.p)) EmptyTran(L);
     Set(L, gram::kPronounX);
     a.Rebuild();
   }
@@ -448,7 +449,7 @@ std::span<const LateActionRow> qx::parser::CorrectionTable2WordActions() {
       {LateTable::kCorrection2, 54, "generic unless pronoun head before last",
        GenericUnlessPronounHeadBeforeLast},
       {LateTable::kCorrection2, 55, "past from last", PastFromLast},
-      {LateTable::kCorrection2, 56, "copula marks object", CopulaMarksObject},
+      {LateTable::kCorrection2, 56, "copula empties object", CopulaEmptiesObject},
       {LateTable::kCorrection2, 57, "infinitive after verb", InfinitiveAfterVerb},
       {LateTable::kCorrection2, 58, "verb pair or participle", VerbPairOrParticiple},
       {LateTable::kCorrection2, 60, "commas as clause breaks", CommasAsClauseBreaks},

@@ -181,9 +181,16 @@ RuleNext AdverbBeforeVerb(Roles& a) {
   return a.ToE();
 }
 
-// Another language puts the three words after F behind the rest ("an earlier
-// or later version"); English keeps the order that was typed.
-RuleNext KeepThreeWordsInPlace(Roles& a) { return a.ToE(); }
+// The three words after F move behind the rest ("an earlier or later
+// version"). English output keeps the order that was typed.
+RuleNext MoveThreeBack(Roles& a) {
+  in_word* L = a.L;
+  const short s = a.s;
+  const short e = a.e;
+  if (L->mark != 'w' && !EnglishOutput(a.p))
+    a.MoveSeg(static_cast<short>(s + 1), static_cast<short>(e - 3), 3);
+  return a.ToE();
+}
 
 RuleNext MarkAndMove(Roles& a) {
   in_word* L = a.L;
@@ -249,9 +256,15 @@ RuleNext VariantTForTime(Roles& a) {
   return a.ToE();
 }
 
-// "over" before a time or a number ("over time", "over 10 years"): English
-// writes it, so its translation stays.
-RuleNext OverBeforeTime(Roles& a) { return a.ToE(); }
+// "over" before a time or a number ("over time", "over 10 years") leaves
+// the sentence. English output writes it, so its translation stays.
+RuleNext EmptyBeforeTime(Roles& a) {
+  in_word* F = a.F;
+  in_word* L = a.L;
+  if (EnglishOutput(a.p)) return a.ToE();
+  if (Has(L, classes::kTime) || L->prev_tag == 'I') EmptyTran(F);
+  return a.ToE();
+}
 
 RuleNext VariantYaOrAccusative(Roles& a) {
   in_word* F = a.F;
@@ -315,9 +328,19 @@ RuleNext ChangeWordAfterName(Roles& a) {
   return a.ToE();
 }
 
-// A preposition before a number and a name: another language writes an
-// article there. English writes the preposition that was typed.
-RuleNext ArticleBeforeName(Roles& a) { return a.ToE(); }
+// A preposition before a number and a name reads as an article and leaves
+// the sentence. English output writes the preposition that was typed.
+RuleNext ArticleBeforeName(Roles& a) {
+  in_word* F = a.F;
+  in_word* L = a.L;
+  if (EnglishOutput(a.p)) return a.ToE();
+  if (Has(L, gram::kProperName) && Sem(L, 8)) {
+    a.Tag(F, 'T');
+    EmptyTran(F);
+    a.Rebuild();
+  }
+  return a.ToE();
+}
 
 RuleNext GenericForAdjectiveReading(Roles& a) {
   in_word* L = a.L;
@@ -377,7 +400,7 @@ std::span<const LateActionRow> qx::parser::CorrectionTable3Actions() {
       {LateTable::kCorrection3, 30, "particle after verb", ParticleAfterVerb},
       {LateTable::kCorrection3, 32, "adverb before code f verb", AdverbBeforeCodeFVerb},
       {LateTable::kCorrection3, 33, "adverb before verb", AdverbBeforeVerb},
-      {LateTable::kCorrection3, 35, "keep three words in place", KeepThreeWordsInPlace},
+      {LateTable::kCorrection3, 35, "move three back", MoveThreeBack},
       {LateTable::kCorrection3, 37, "mark and move", MarkAndMove},
       {LateTable::kCorrection3, 40, "variant m for letter", VariantMForLetter},
       {LateTable::kCorrection3, 43, "variant t", VariantT},
@@ -385,7 +408,7 @@ std::span<const LateActionRow> qx::parser::CorrectionTable3Actions() {
       {LateTable::kCorrection3, 45, "variant by time or semantics", VariantByTimeOrSemantics},
       {LateTable::kCorrection3, 46, "time mark", TimeMark},
       {LateTable::kCorrection3, 47, "variant t for time", VariantTForTime},
-      {LateTable::kCorrection3, 48, "over before time", OverBeforeTime},
+      {LateTable::kCorrection3, 48, "empty before time", EmptyBeforeTime},
       {LateTable::kCorrection3, 50, "variant ya or accusative", VariantYaOrAccusative},
       {LateTable::kCorrection3, 52, "noun as adjective then start", NounAsAdjectiveThenStart},
       {LateTable::kCorrection3, 53, "noun as adjective", NounAsAdjective},

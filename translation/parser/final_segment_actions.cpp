@@ -169,11 +169,13 @@ RuleNext MarkRelativeSegment(kit::Roles& r) {
   return RuleNext::EndRow();
 }
 
-// The last entry moves before entry s.
-// Another language moves a preposition left at the end of a relative clause
-// in front of the relative word ("which it runs on"); English keeps the
-// order that was typed.
-RuleNext KeepStrandedPreposition(kit::Roles&) { return RuleNext::EndRow(); }
+// The last entry moves before entry s: a preposition left at the end of a
+// relative clause goes in front of the relative word ("which it runs on").
+// English output keeps the order that was typed.
+RuleNext MoveLastToFrontWhenTf(kit::Roles& r) {
+  if (r.L->tf != 0 && !kit::EnglishOutput(r.p)) r.MoveSeg(r.s, r.e, 1);
+  return RuleNext::EndRow();
+}
 
 RuleNext ReplaceInQuestionOnly(kit::Roles& r) {
   in_word* w = r.W(r.s + 1);
@@ -339,12 +341,13 @@ RuleNext MarkPlaceMeaning(kit::Roles& r) {
   return r.ToE();
 }
 
-// A question word and a preposition left at the end of its clause: another
-// language moves the preposition in front of it; English keeps the order
-// that was typed.
-RuleNext ReadMP(kit::Roles& r) {
+// A question word and a preposition left at the end of its clause: the
+// preposition moves in front of it. English output keeps the order that
+// was typed.
+RuleNext ReadMPAndMove(kit::Roles& r) {
   r.Tag(r.F, 'M');
   r.Tag(r.L, 'P');
+  if (!kit::EnglishOutput(r.p)) r.MoveSeg(r.s, r.e, 1);
   return RuleNext::EndRow();
 }
 
@@ -368,7 +371,7 @@ constexpr LateActionRow kRows[] = {
     {LateTable::kFinal2, 31, "take case from verb and replace", TakeCaseFromVerbAndReplace},
     {LateTable::kFinal2, 32, "set tf and replace", SetTfAndReplace},
     {LateTable::kFinal2, 36, "mark relative segment", MarkRelativeSegment},
-    {LateTable::kFinal2, 37, "keep stranded preposition", KeepStrandedPreposition},
+    {LateTable::kFinal2, 37, "move last to front when tf", MoveLastToFrontWhenTf},
     {LateTable::kFinal2, 38, "leave unlinked that out", LeaveUnlinkedWordOut},
     {LateTable::kFinal2, 39, "replace in question only", ReplaceInQuestionOnly},
     {LateTable::kFinal2, 41, "replace in question only", ReplaceInQuestionOnly},
@@ -394,7 +397,7 @@ constexpr LateActionRow kRows[] = {
     {LateTable::kFinal2, 78, "read from to", ReadFromTo},
     {LateTable::kFinal2, 90, "mark paired meaning", MarkPairedMeaning},
     {LateTable::kFinal2, 91, "mark place meaning", MarkPlaceMeaning},
-    {LateTable::kFinal2, 95, "read M P", ReadMP},
+    {LateTable::kFinal2, 95, "read M P and move", ReadMPAndMove},
 };
 
 }  // namespace

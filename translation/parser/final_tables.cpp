@@ -1,7 +1,10 @@
 // Rows of the final tables, in the order they are tried. Bytes from 0x80 up
 // are tag letters of the internal code page.
-// A replacement keeps ('@') a word that English writes and that a blank would
-// delete (a row written for a language that leaves the word out).
+// A fourth string, where a row has one, is the replacement that English
+// output (the shipped lexicon of English into English) takes instead: it
+// keeps ('@') a word that English writes and that the row's blank
+// deletes, since the row was written for a target language that leaves the
+// word out. Every other dictionary takes the row as written.
 #include "translation/parser/final_tables.h"
 
 #include "translation/parser/gram_bits.h"
@@ -13,8 +16,8 @@ const PATTERN_RULE g_final_rules1[36] = {
     /* 3 */ {"[JD]\201", nullptr, 11},
     /* 4 */ {"DB[YV]", nullptr, 12},
     /* 5 */ {"X<K>B", nullptr, 7},
-    /* 6 */ {"XdBV", "@DU", 6},
-    /* 7 */ {"~MX<KD>B[VXY]", "@@$U", 0},
+    /* 6 */ {"XdBV", " DU", 6, "@DU"},
+    /* 7 */ {"~MX<KD>B[VXY]", "@ $U", 0, "@@$U"},
     /* 8 */ {"&A[,C]E", nullptr, 8},
     /* 9 */ {"A&N", nullptr, 9},
     /* 10 */ {"&O", nullptr, 10},
@@ -48,15 +51,15 @@ const PATTERN_RULE g_final_rules1[36] = {
 const PATTERN_RULE g_final_rules2[122] = {
     /* 0 */ {"*<NEPD,C>,X", nullptr, 74},
     /* 1 */ {"N<DdFP>x", nullptr, 17},
-    /* 2 */ {"UYV", "@@", 0},
+    /* 2 */ {"UYV", "@ ", 0, "@@"},
     /* 3 */ {"x<dDKk>Y", nullptr, 11},
     /* 4 */ {"V[NW]E", nullptr, 15},
-    /* 5 */ {"x<KkdDl,>X", "@$@", 0},
+    /* 5 */ {"x<KkdDl,>X", "@$ ", 0, "@$@"},
     /* 6 */ {"*[OW]XB", nullptr, 1},
     /* 7 */ {"X<KkD>dPMB", nullptr, 1},
     /* 8 */ {"X<,DP>B", nullptr, 2},
     /* 9 */ {"VP[NWIH]", nullptr, 23},
-    /* 10 */ {"Y,<VN>,E", "@,$,V", 3},
+    /* 10 */ {"Y,<VN>,E", " ,$,V", 3, "@,$,V"},
     /* 11 */ {"V,N", "@;", 0},
     /* 12 */ {"*BVN<P>R[UV]", nullptr, 75},
     /* 13 */ {"*JN<DK>VPDV", nullptr, 75},
@@ -79,7 +82,7 @@ const PATTERN_RULE g_final_rules2[122] = {
     /* 30 */ {"F<D>[BP]", nullptr, 13},
     /* 31 */ {"e<D,>[BPxXYUV]", nullptr, 14},
     /* 32 */ {"[NRS]<P>l<DV>s", nullptr, 12},
-    /* 33 */ {"*N`is`BV", "@@@U", 6},
+    /* 33 */ {"*N`is`BV", "@@ U", 6, "@@@U"},
     /* 34 */ {"`required`[Bb)]", "A", 19},
     /* 35 */ {"[VXY]ACA[P*]", ".A&", 0},
     /* 36 */ {"A,<D>A&", "@&", 0},

@@ -1,6 +1,6 @@
 // The actions of the final pass's second table, over the segment heads, that
 // settle verb readings: tense, person and number, the participles and the
-// passive, and the verbs that a negation word governs.
+// passive, and the negation words put in front of a verb.
 #include <cstdint>
 
 #include "translation/parser/final_actions.h"
@@ -177,17 +177,23 @@ RuleNext CarryMarksToLast(kit::Roles& r) {
   return r.ToE();
 }
 
-// The negations below: another language writes a negation of its own ("no ",
-// "nor ") in front of the verb that a negative word governs ("neither ...
-// nor"). English has the negative word as typed, so nothing is put in front.
+// The negations below write a negation of their own ("no ", "nor ") in
+// front of the verb that a negative word governs ("neither ... nor").
+// English output has the negative word as typed, so nothing is put in front.
+void PrependNegation(kit::Roles& r, in_word* w, const char* negation) {
+  if (!kit::EnglishOutput(r.p)) PrependPrefixTran(w, negation);
+}
+
 RuleNext NegateLast(kit::Roles& r) {
   in_word* L = r.L;
+  PrependNegation(r, L, "no ");
   if (L->tense == 1) L->tf = 0;
   return r.ToE();
 }
 
 RuleNext NegateFirst(kit::Roles& r) {
   in_word* F = r.F;
+  PrependNegation(r, F, "no ");
   if (F->tense == 1) F->tf = 0;
   return r.ToE();
 }
@@ -289,18 +295,20 @@ RuleNext SetTfOfPresent(kit::Roles& r) {
 }
 
 // The verb after a negative or "nor" word, when F's own reading does not
-// settle it (F the conjunction or negation word, L the verb). The word F
-// stays as typed, and nothing is put in front of the verb.
+// settle it (F the conjunction or negation word, L the verb). English
+// output keeps the word F as typed.
 void NegateVerb(kit::Roles& r) {
   in_word* F = r.F;
   in_word* L = r.L;
-  if (!Has(F, gram::kNegativeWord)) {
-    if (Has(F, gram::kNameWord) && F->tense != 2) {
-      L->tense = 1;
-      L->tf = 1;
-    } else if (Has(F, gram::kDroppedBeforeVerb) && L->tag != 'X') {
-      L->verb_flags |= 16;
-    }
+  if (Has(F, gram::kNegativeWord)) {
+    PrependNegation(r, L, "no ");
+  } else if (Has(F, gram::kNameWord) && F->tense != 2) {
+    PrependNegation(r, L, "nor ");
+    L->tense = 1;
+    L->tf = 1;
+  } else if (Has(F, gram::kDroppedBeforeVerb) && L->tag != 'X') {
+    L->verb_flags |= 16;
+    if (!kit::EnglishOutput(r.p)) EmptyTran(F);
   }
   if (F->tense == 2) {
     L->tense = 2;
@@ -341,7 +349,10 @@ RuleNext ReadNegation(kit::Roles& r) {
   return r.ToE();
 }
 
-RuleNext NegateLastAfterNegation(kit::Roles& r) { return r.ToE(); }
+RuleNext NegateLastAfterNegation(kit::Roles& r) {
+  if (Has(r.F, gram::kNegativeWord)) PrependNegation(r, r.L, "no ");
+  return r.ToE();
+}
 
 constexpr LateActionRow kRows[] = {
     {LateTable::kFinal2, 3, "set last tense and replace", SetLastTenseAndReplace},

@@ -1,6 +1,8 @@
 // The actions of the final pass's first table, over the words: tag readings
-// settled by their neighbours, marks on verbs, and words moved within the
-// sentence.
+// settled by their neighbours, marks on verbs, "no " put in front of a
+// prefix translation, and words moved within the sentence. English output
+// writes the words as typed, where they were typed: it keeps the words and
+// the order that these actions change for other target languages.
 #include <cstdint>
 
 #include "translation/parser/final_actions.h"
@@ -85,6 +87,7 @@ RuleNext FlagVerbAfterMarkerWord(kit::Roles& r) {
   in_word* F = r.F;
   if (Has(F, gram::kClauseLink) || Has(F, gram::kDroppedBeforeVerb)) {
     r.L->verb_flags |= 16;
+    if (Has(F, gram::kDroppedBeforeVerb) && !kit::EnglishOutput(r.p)) EmptyTran(F);
     r.Rebuild();
   }
   return r.ToE();
@@ -176,9 +179,10 @@ RuleNext ReadPrepositionBeforeNegation(kit::Roles& r) {
   return r.ToE();
 }
 
-// Another language writes "no " in front of the word before a negative
-// word; English writes the words as typed.
-RuleNext NegateFirstBeforeNegation(kit::Roles& r) { return r.ToE(); }
+RuleNext NegateFirstBeforeNegation(kit::Roles& r) {
+  if (Has(r.L, gram::kNegativeWord) && !kit::EnglishOutput(r.p)) PrependPrefixTran(r.F, "no ");
+  return r.ToE();
+}
 
 RuleNext ReadRelativeAndItsVerb(kit::Roles& r) {
   in_word* P = r.P;
@@ -208,21 +212,28 @@ RuleNext MarkWordAfterNegation(kit::Roles& r) {
   return r.ToE();
 }
 
-// The four actions below put words of a noun group where another language
-// has them ("X-Y Z" as "Z X-Y", "lines of r or R" as "r or R lines"). English
-// keeps the order that was typed; the marks stay.
-RuleNext MarkNumberedWord(kit::Roles& r) {
+// The four actions below put words of a noun group where the target
+// language has them ("X-Y Z" as "Z X-Y", "lines of r or R" as "r or R
+// lines"). English output keeps the order that was typed; the marks stay.
+RuleNext MoveWordAfterNumbered(kit::Roles& r) {
   in_word* P = r.P;
-  if (P != nullptr && P->number != 0) P->mark = '%';
+  if (P != nullptr && P->number != 0) {
+    P->mark = '%';
+    if (!kit::EnglishOutput(r.p)) r.MoveSeg(static_cast<short>(r.s + 1), static_cast<short>(r.e - 1), 1);
+  }
   return r.ToE();
 }
 
-RuleNext MarkFirstOfTwoWords(kit::Roles& r) {
+RuleNext MoveTwoWords(kit::Roles& r) {
   if (in_word* w = r.W(r.s + 1)) w->mark = '%';
+  if (!kit::EnglishOutput(r.p)) r.MoveSeg(static_cast<short>(r.s + 1), static_cast<short>(r.e - 2), 2);
   return r.ToE();
 }
 
-RuleNext KeepThreeWords(kit::Roles& r) { return r.ToE(); }
+RuleNext MoveThreeWords(kit::Roles& r) {
+  if (!kit::EnglishOutput(r.p)) r.MoveSeg(static_cast<short>(r.s + 1), static_cast<short>(r.e - 2), 3);
+  return r.ToE();
+}
 
 RuleNext ReadVerbAgreeingWithFirst(kit::Roles& r) {
   in_word* F = r.F;
@@ -236,8 +247,9 @@ RuleNext ReadVerbAgreeingWithFirst(kit::Roles& r) {
   return r.ToE();
 }
 
-RuleNext MarkLastAfterHyphen(kit::Roles& r) {
+RuleNext MarkLastAndMoveAfterAdjective(kit::Roles& r) {
   r.L->mark = '%';
+  if (r.F->tag == 'A' && !kit::EnglishOutput(r.p)) r.MoveSeg(r.s, r.e, 1);
   return r.ToE();
 }
 
@@ -328,11 +340,11 @@ constexpr LateActionRow kRows[] = {
     {LateTable::kFinal1, 27, "read relative and its verb", ReadRelativeAndItsVerb},
     {LateTable::kFinal1, 28, "read preposition after negation", ReadPrepositionAfterNegation},
     {LateTable::kFinal1, 29, "mark word after negation", MarkWordAfterNegation},
-    {LateTable::kFinal1, 30, "mark numbered word", MarkNumberedWord},
-    {LateTable::kFinal1, 31, "mark first of two words", MarkFirstOfTwoWords},
-    {LateTable::kFinal1, 32, "keep three words", KeepThreeWords},
+    {LateTable::kFinal1, 30, "move word after numbered", MoveWordAfterNumbered},
+    {LateTable::kFinal1, 31, "move two words", MoveTwoWords},
+    {LateTable::kFinal1, 32, "move three words", MoveThreeWords},
     {LateTable::kFinal1, 34, "read verb agreeing with first", ReadVerbAgreeingWithFirst},
-    {LateTable::kFinal1, 36, "mark last after hyphen", MarkLastAfterHyphen},
+    {LateTable::kFinal1, 36, "mark last and move after adjective", MarkLastAndMoveAfterAdjective},
     {LateTable::kFinal1, 38, "take tf from last", TakeTfFromLast},
     {LateTable::kFinal1, 39, "give tf to last", GiveTfToLast},
     {LateTable::kFinal1, 41, "set cases of two objects", SetCasesOfTwoObjects},

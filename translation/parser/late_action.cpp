@@ -63,7 +63,7 @@ RuleNext RunLateAction(LateTable table, CParser& parser, const PassMatch& m, boo
   if (action == nullptr) return RuleNext::Generic();
   kit::Roles r(parser, m.start, m.end, m.first_word, m.last_word, m.prev_word, leaves_current, words_current);
   r.pattern = m.row->pattern;
-  r.replacement = m.row->replacement;
+  r.replacement = m.row->ReplacementFor(parser.dicsys);
   return action(r);
 }
 

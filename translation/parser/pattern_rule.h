@@ -15,6 +15,14 @@ struct PATTERN_RULE {
   const char* pattern;
   const char* replacement;
   std::uint8_t action;
+  // The replacement that English output takes instead of `replacement`, or
+  // NULL when it takes the same: the row keeps a word that the replacement
+  // as written deletes for a target language that leaves it out.
+  const char* english = nullptr;
+
+  const char* ReplacementFor(bool english_output) const {
+    return english_output && english != nullptr ? english : replacement;
+  }
 };
 
 // A pattern and the result type that the owning pass acts on.

@@ -114,7 +114,7 @@ CompiledRuleTable::CompiledRuleTable(const PATTERN_RULE* rows) : source_(rows), 
   // The rows are kept for the program's lifetime: no room beyond them.
   rows_.reserve(CountRows(rows));
   for (const PATTERN_RULE* r = rows; r != nullptr && r->pattern != nullptr; ++r)
-    Add(r->pattern, r->replacement, r->action, 0);
+    Add(r->pattern, r->replacement, r->action, 0, r->english);
   IndexRows();
 }
 
@@ -125,10 +125,12 @@ CompiledRuleTable::CompiledRuleTable(const TYPED_PATTERN* rows) : source_(rows),
   IndexRows();
 }
 
-void CompiledRuleTable::Add(const char* pattern, const char* replacement, std::uint8_t action, short type) {
+void CompiledRuleTable::Add(const char* pattern, const char* replacement, std::uint8_t action, short type,
+                            const char* english) {
   Row row;
   row.pattern = pattern;
   row.replacement = replacement;
+  row.english = english;
   row.action = action;
   row.type = type;
   row.program = PatternProgram(pattern);
@@ -539,12 +541,13 @@ std::size_t StartIndex::NextRow(std::size_t r) const {
 short ApplyGeneric(CParser& parser, const RuleScan& scan, const PassMatch& m) {
   in_word** words = scan.segments ? parser.words2 : parser.words;
   char* tags = scan.segments ? parser.tags2 : parser.tags;
+  const char* replacement = m.row->ReplacementFor(parser.dicsys);
   if (!scan.in_place) {
-    parser.ApplyReplacement(words, tags, m.start, m.end, m.row->pattern, m.row->replacement);
+    parser.ApplyReplacement(words, tags, m.start, m.end, m.row->pattern, replacement);
     return m.end;
   }
-  if (m.row->replacement != nullptr) {
-    parser.ApplyReplacement(words, tags, m.start, m.end, m.row->pattern, m.row->replacement);
+  if (replacement != nullptr) {
+    parser.ApplyReplacement(words, tags, m.start, m.end, m.row->pattern, replacement);
     if (parser.changed) parser.RebuildWords();
   }
   return m.start;

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "kernel/dic_system.h"
 #include "kernel/word.h"
 #include "translation/parser/parser.h"
 #include "translation/parser/pattern_elements.h"
@@ -26,8 +27,9 @@ class CompiledRuleTable {
   struct Row {
     const char* pattern = nullptr;
     const char* replacement = nullptr;
-    std::uint8_t action = 0;  // PATTERN_RULE rows
-    short type = 0;           // TYPED_PATTERN rows
+    const char* english = nullptr;  // the replacement of English output
+    std::uint8_t action = 0;        // PATTERN_RULE rows
+    short type = 0;                 // TYPED_PATTERN rows
     // The tags the entries from the start on can carry in a match, element
     // by element (bit = tag byte), as far as each element before takes
     // exactly one entry (at most kPrefix elements). Each of these entries
@@ -58,6 +60,12 @@ class CompiledRuleTable {
     qx::pattern::PatternProgram program;
 
     bool CanStart(const in_word* w) const;
+    // The replacement for the dictionaries in use; the switch of English
+    // output is asked only of a row that has a replacement of its own for it.
+    const char* ReplacementFor(const DIC_SYSTEM* dictionaries) const {
+      return english != nullptr && qx::dic::LexiconsTranslateEnglishIntoEnglish(dictionaries) ? english
+                                                                                              : replacement;
+    }
 
     // Whether the first element can match the tag.
     bool CanStart(unsigned char tag) const { return (prefix[0][tag >> 6] >> (tag & 63)) & 1u; }
@@ -125,7 +133,8 @@ class CompiledRuleTable {
   bool typed() const { return typed_; }
 
  private:
-  void Add(const char* pattern, const char* replacement, std::uint8_t action, short type);
+  void Add(const char* pattern, const char* replacement, std::uint8_t action, short type,
+           const char* english = nullptr);
   // Fills the row sets once every row is added.
   void IndexRows();
   // Chooses the tag the row needs in the sentence.
