@@ -7,44 +7,19 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/files.h"
-#include "tests/support/process.h"
+#include "tests/support/generated_text.h"
 
 namespace {
 
-struct Line {
-  const char* input;
-  const char* output;
-};
-
-// The generated text of one run from an input file holding the lines'
-// inputs; the answers stay on the console.
-std::string Generated(std::span<const Line> lines, const std::vector<std::string>& options_after = {}) {
-  std::string input;
-  for (const Line& line : lines) input += std::string(line.input) + "\n";
-  qxtest::ScratchDir dir;
-  EXPECT_TRUE(qxtest::WriteFile(dir / "in.txt", input));
-  qxtest::RunOptions options;
-  options.args = {"in.txt", "out.txt", "-F", "-SE-"};
-  options.args.insert(options.args.end(), options_after.begin(), options_after.end());
-  options.cwd = dir.path();
-  options.env = {{"QXBIN", ""}, {"QXLIB", ""}, {"QXTMP", ""}, {"PATH", dir.path()}};
-  qxtest::RunResult run = qxtest::RunProgram(qxtest::BinDir() + "/qacore", options);
-  EXPECT_EQ(run.status, 0) << run.err;
-  return qxtest::ReadFile(dir / "out.txt");
-}
-
-std::string Expected(std::span<const Line> lines) {
-  std::string output;
-  for (const Line& line : lines) output += std::string(line.output) + "\n";
-  return output;
-}
+using qxtest::ExpectedLines;
+using qxtest::GeneratedLine;
+using qxtest::GeneratedLines;
 
 // "'s" is has before a participle read as a perfect, is before one read as
 // passive or adjective and before anything else; "'d" is would before a
 // base verb and had before a participle; "let's" is "let us".
 TEST(QacoreContractionText, EachContractionIsWrittenOutAsTheWordsAfterItRead) {
-  const Line kLines[] = {
+  const GeneratedLine kLines[] = {
       {"Let's go home.", "Let us go home."},
       {"I'd like a cup of tea.", "I would like a cup of tea."},
       {"I'd gone home before the rain.", "I had gone home before the rain."},
@@ -72,14 +47,14 @@ TEST(QacoreContractionText, EachContractionIsWrittenOutAsTheWordsAfterItRead) {
       {"Since it's part of zlib, it works.", "Since it is part of zlib, it works."},
       {"That's John's book.", "That is John's book."},
   };
-  EXPECT_EQ(Generated(kLines), Expected(kLines));
+  EXPECT_EQ(GeneratedLines(kLines), ExpectedLines(kLines));
 }
 
 // Every contraction of the lexicon's pronouns and question words, typed in
 // small letters, with a capital and in capitals. A typographic apostrophe
 // does not make a contraction: the word is written as it was typed.
 TEST(QacoreContractionText, EveryContractionOfTheClassInEveryCase) {
-  const Line kLines[] = {
+  const GeneratedLine kLines[] = {
       {"I'm happy, you're late and they've gone.", "I am happy, you are late and they have gone."},
       {"I'M HAPPY, YOU'RE LATE AND THEY'VE GONE.", "I AM HAPPY, YOU ARE LATE AND THEY HAVE GONE."},
       {"LET'S GO HOME.", "LET US GO HOME."},
@@ -101,13 +76,13 @@ TEST(QacoreContractionText, EveryContractionOfTheClassInEveryCase) {
       {"WON'T GO.", "WILL NOT GO."},
       {"It\xE2\x80\x99s here.", "It\xE2\x80\x99s here."},
   };
-  EXPECT_EQ(Generated(kLines), Expected(kLines));
+  EXPECT_EQ(GeneratedLines(kLines), ExpectedLines(kLines));
 }
 
 // Without the articles' texts (-T) every contraction is written as typed,
 // whichever word the rows read in it.
 TEST(QacoreContractionText, WithoutTheArticlesTextsEveryContractionStaysWhole) {
-  const Line kLines[] = {
+  const GeneratedLine kLines[] = {
       {"Let's go home.", "Let's go home."},
       {"LET'S GO HOME.", "LET'S GO HOME."},
       {"I'd like a cup of tea.", "I'd like a cup of tea."},
@@ -115,7 +90,7 @@ TEST(QacoreContractionText, WithoutTheArticlesTextsEveryContractionStaysWhole) {
       {"It's been raining.", "It's been raining."},
       {"IT'S HERE.", "IT'S HERE."},
   };
-  EXPECT_EQ(Generated(kLines, {"-T"}), Expected(kLines));
+  EXPECT_EQ(GeneratedLines(kLines, {"-T"}), ExpectedLines(kLines));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/support/files.h"
+#include "tests/support/generated_text.h"
 #include "tests/support/process.h"
 
 namespace {
@@ -80,37 +81,10 @@ TEST(QacoreGeneratedText, OtherVariantsAreShownBetweenTheMarks) {
 // through one run from an input file, whose generated text goes to the
 // output file (the answers stay on the console); the expected text is the
 // lines in order.
-struct GeneratedLine {
-  const char* input;
-  const char* output;
-};
-
-// The generated text of one run from an input file holding input.
-std::string GeneratedFromFile(const std::string& input, std::vector<std::string> options_after = {}) {
-  qxtest::ScratchDir dir;
-  EXPECT_TRUE(qxtest::WriteFile(dir / "in.txt", input));
-  qxtest::RunOptions options;
-  options.args = {"in.txt", "out.txt", "-F", "-SE-"};
-  options.args.insert(options.args.end(), options_after.begin(), options_after.end());
-  options.cwd = dir.path();
-  options.env = {{"QXBIN", ""}, {"QXLIB", ""}, {"QXTMP", ""}, {"PATH", dir.path()}};
-  qxtest::RunResult run = qxtest::RunProgram(qxtest::BinDir() + "/qacore", options);
-  EXPECT_EQ(run.status, 0) << run.err;
-  return qxtest::ReadFile(dir / "out.txt");
-}
-
-std::string GeneratedLines(std::span<const GeneratedLine> lines,
-                           std::vector<std::string> options_after = {}) {
-  std::string input;
-  for (const GeneratedLine& line : lines) input += std::string(line.input) + "\n";
-  return GeneratedFromFile(input, std::move(options_after));
-}
-
-std::string ExpectedLines(std::span<const GeneratedLine> lines) {
-  std::string output;
-  for (const GeneratedLine& line : lines) output += std::string(line.output) + "\n";
-  return output;
-}
+using qxtest::ExpectedLines;
+using qxtest::GeneratedFromFile;
+using qxtest::GeneratedLine;
+using qxtest::GeneratedLines;
 
 TEST(QacoreGeneratedText, NoWordOfTheSentenceIsLost) {
   const GeneratedLine kLines[] = {

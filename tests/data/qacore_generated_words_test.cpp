@@ -9,38 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/files.h"
-#include "tests/support/process.h"
+#include "tests/support/generated_text.h"
 
 namespace {
 
-struct GeneratedLine {
-  const char* input;
-  const char* output;
-};
-
-// The generated text of the lines, one sentence a line, read from an input
-// file in one run; the answers stay on the console. Each line is short
-// enough for the layout to keep it on one row.
-std::string Generated(std::span<const GeneratedLine> lines) {
-  qxtest::ScratchDir dir;
-  std::string input;
-  for (const GeneratedLine& line : lines) input += std::string(line.input) + "\n";
-  EXPECT_TRUE(qxtest::WriteFile(dir / "in.txt", input));
-  qxtest::RunOptions options;
-  options.args = {"in.txt", "out.txt", "-F", "-SE-"};
-  options.cwd = dir.path();
-  options.env = {{"QXBIN", ""}, {"QXLIB", ""}, {"QXTMP", ""}, {"PATH", dir.path()}};
-  const qxtest::RunResult run = qxtest::RunProgram(qxtest::BinDir() + "/qacore", options);
-  EXPECT_EQ(run.status, 0) << run.err;
-  return qxtest::ReadFile(dir / "out.txt");
-}
-
-std::string Expected(std::span<const GeneratedLine> lines) {
-  std::string output;
-  for (const GeneratedLine& line : lines) output += std::string(line.output) + "\n";
-  return output;
-}
+using qxtest::ExpectedLines;
+using qxtest::GeneratedLine;
+using qxtest::GeneratedLines;
 
 TEST(QacoreGeneratedWords, NoWordIsDropped) {
   const GeneratedLine kLines[] = {
@@ -68,7 +43,7 @@ TEST(QacoreGeneratedWords, NoWordIsDropped) {
       {"The attribute is __u8 value.", "The attribute is __u8 value."},
       {"The operator is >, the rate is 9600.", "The operator is >, the rate is 9600."},
   };
-  EXPECT_EQ(Generated(kLines), Expected(kLines));
+  EXPECT_EQ(GeneratedLines(kLines), ExpectedLines(kLines));
 }
 
 // A word that the rows move in front of the next one is written there as
@@ -86,7 +61,7 @@ TEST(QacoreGeneratedWords, AWordMovedInFrontOfAWordWrittenAsTypedStays) {
       {"The unwieldily unstable tower fell.", "The unwieldily unstable tower fell."},
       {"It was hardily done.", "It was hardily done."},
   };
-  EXPECT_EQ(Generated(kLines), Expected(kLines));
+  EXPECT_EQ(GeneratedLines(kLines), ExpectedLines(kLines));
 }
 
 TEST(QacoreGeneratedWords, NoWordIsGluedOntoTheNext) {
@@ -94,7 +69,7 @@ TEST(QacoreGeneratedWords, NoWordIsGluedOntoTheNext) {
       {"I want half a cake.", "I want half a cake."},
       {"Half the dogs are here.", "Half the dogs are here."},
   };
-  EXPECT_EQ(Generated(kLines), Expected(kLines));
+  EXPECT_EQ(GeneratedLines(kLines), ExpectedLines(kLines));
 }
 
 TEST(QacoreGeneratedWords, NoWordIsInvented) {
@@ -114,7 +89,7 @@ TEST(QacoreGeneratedWords, NoWordIsInvented) {
       // "the ditch" is no channel.
       {"He fell into the ditch.", "He fell into the ditch."},
   };
-  EXPECT_EQ(Generated(kLines), Expected(kLines));
+  EXPECT_EQ(GeneratedLines(kLines), ExpectedLines(kLines));
 }
 
 TEST(QacoreGeneratedWords, TheWordsStayInTheOrderTyped) {
@@ -141,7 +116,7 @@ TEST(QacoreGeneratedWords, TheWordsStayInTheOrderTyped) {
       // An unknown word before a participle.
       {"Send me the xyzzy made can.", "Send me the xyzzy made can."},
   };
-  EXPECT_EQ(Generated(kLines), Expected(kLines));
+  EXPECT_EQ(GeneratedLines(kLines), ExpectedLines(kLines));
 }
 
 }  // namespace

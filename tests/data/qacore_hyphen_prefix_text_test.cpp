@@ -7,38 +7,13 @@
 #include <span>
 #include <string>
 
-#include "tests/support/files.h"
-#include "tests/support/process.h"
+#include "tests/support/generated_text.h"
 
 namespace {
 
-// A sentence in, the generated text out.
-struct GeneratedLine {
-  const char* input;
-  const char* output;
-};
-
-// The generated text of one run from an input file holding the lines: it
-// goes to the output file while the answers stay on the console.
-std::string Generated(std::span<const GeneratedLine> lines) {
-  std::string input;
-  for (const GeneratedLine& line : lines) input += std::string(line.input) + "\n";
-  qxtest::ScratchDir dir;
-  EXPECT_TRUE(qxtest::WriteFile(dir / "in.txt", input));
-  qxtest::RunOptions options;
-  options.args = {"in.txt", "out.txt", "-F", "-SE-"};
-  options.cwd = dir.path();
-  options.env = {{"QXBIN", ""}, {"QXLIB", ""}, {"QXTMP", ""}, {"PATH", dir.path()}};
-  qxtest::RunResult run = qxtest::RunProgram(qxtest::BinDir() + "/qacore", options);
-  EXPECT_EQ(run.status, 0) << run.err;
-  return qxtest::ReadFile(dir / "out.txt");
-}
-
-std::string Expected(std::span<const GeneratedLine> lines) {
-  std::string output;
-  for (const GeneratedLine& line : lines) output += std::string(line.output) + "\n";
-  return output;
-}
+using qxtest::ExpectedLines;
+using qxtest::GeneratedLine;
+using qxtest::GeneratedLines;
 
 TEST(QacoreHyphenPrefixText, HyphenatedAndSlashedWordsComeBackAsTyped) {
   const GeneratedLine kLines[] = {
@@ -82,7 +57,7 @@ TEST(QacoreHyphenPrefixText, HyphenatedAndSlashedWordsComeBackAsTyped) {
        "It is a well-known fact and an up-to-date T-shirt."},
       {"Use and/or here.", "Use and/or here."},
   };
-  EXPECT_EQ(Generated(kLines), Expected(kLines));
+  EXPECT_EQ(GeneratedLines(kLines), ExpectedLines(kLines));
 }
 
 TEST(QacoreHyphenPrefixText, WordsSplitAtAPrefixComeBackAsTyped) {
@@ -106,7 +81,7 @@ TEST(QacoreHyphenPrefixText, WordsSplitAtAPrefixComeBackAsTyped) {
       // agree, written from its parts.
       {"He reinstall the app.", "He reinstalls the app."},
   };
-  EXPECT_EQ(Generated(kLines), Expected(kLines));
+  EXPECT_EQ(GeneratedLines(kLines), ExpectedLines(kLines));
 }
 
 }  // namespace

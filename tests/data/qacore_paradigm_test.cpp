@@ -19,8 +19,7 @@
 #include <utility>
 #include <vector>
 
-#include "tests/support/files.h"
-#include "tests/support/process.h"
+#include "tests/support/generated_text.h"
 
 namespace {
 
@@ -55,15 +54,7 @@ std::vector<std::string> Lines(const std::string& text) {
 std::vector<std::string> Generated(const std::vector<std::string>& lines) {
   std::string input;
   for (const std::string& line : lines) input += line + "\n";
-  qxtest::ScratchDir dir;
-  EXPECT_TRUE(qxtest::WriteFile(dir / "in.txt", input));
-  qxtest::RunOptions options;
-  options.args = {"in.txt", "out.txt", "-F", "-SE-"};
-  options.cwd = dir.path();
-  options.env = {{"QXBIN", ""}, {"QXLIB", ""}, {"QXTMP", ""}, {"PATH", dir.path()}};
-  qxtest::RunResult run = qxtest::RunProgram(qxtest::BinDir() + "/qacore", options);
-  EXPECT_EQ(run.status, 0) << run.err;
-  return Lines(qxtest::ReadFile(dir / "out.txt"));
+  return Lines(qxtest::GeneratedFromFile(input));
 }
 
 // Runs the sentences, one run per kind (so that a sentence that came back as

@@ -6,40 +6,16 @@
 #include <span>
 #include <string>
 
-#include "tests/support/files.h"
-#include "tests/support/process.h"
+#include "tests/support/generated_text.h"
 
 namespace {
 
-struct TypedLine {
-  const char* input;
-  const char* output;
-};
-
-// The generated text of one run from an input file holding the lines; the
-// answers stay on the console.
-std::string Generated(std::span<const TypedLine> lines) {
-  std::string input;
-  for (const TypedLine& line : lines) input += std::string(line.input) + "\n";
-  qxtest::ScratchDir dir;
-  EXPECT_TRUE(qxtest::WriteFile(dir / "in.txt", input));
-  qxtest::RunOptions options;
-  options.args = {"in.txt", "out.txt", "-F", "-SE-"};
-  options.cwd = dir.path();
-  options.env = {{"QXBIN", ""}, {"QXLIB", ""}, {"QXTMP", ""}, {"PATH", dir.path()}};
-  qxtest::RunResult run = qxtest::RunProgram(qxtest::BinDir() + "/qacore", options);
-  EXPECT_EQ(run.status, 0) << run.err;
-  return qxtest::ReadFile(dir / "out.txt");
-}
-
-std::string Expected(std::span<const TypedLine> lines) {
-  std::string output;
-  for (const TypedLine& line : lines) output += std::string(line.output) + "\n";
-  return output;
-}
+using qxtest::ExpectedLines;
+using qxtest::GeneratedLine;
+using qxtest::GeneratedLines;
 
 TEST(QacoreTypedText, CapitalsAsTyped) {
-  const TypedLine kLines[] = {
+  const GeneratedLine kLines[] = {
       // Names of the lexicon typed in small letters (they came back
       // "Linux", "Url", "Dvd", "Pc", "Dos", "Exec", "Cpu", "Ftp", "Html").
       {"I use linux and gdb every day.", "I use linux and gdb every day."},
@@ -64,11 +40,11 @@ TEST(QacoreTypedText, CapitalsAsTyped) {
       {"See the document entitled NON-UNIX-USE for details.",
        "See the document entitled NON-UNIX-USE for details."},
   };
-  EXPECT_EQ(Generated(kLines), Expected(kLines));
+  EXPECT_EQ(GeneratedLines(kLines), ExpectedLines(kLines));
 }
 
 TEST(QacoreTypedText, SpellingAsTyped) {
-  const TypedLine kLines[] = {
+  const GeneratedLine kLines[] = {
       // British spellings that the changes buffer respells for the lookup
       // (they came back "neighbor", "color", "favorite", "behavior", ...).
       {"He is my neighbour.", "He is my neighbour."},
@@ -92,11 +68,11 @@ TEST(QacoreTypedText, SpellingAsTyped) {
       {"The offer is unfavourable.", "The offer is unfavourable."},
       {"Sublicensing is not allowed.", "Sublicensing is not allowed."},
   };
-  EXPECT_EQ(Generated(kLines), Expected(kLines));
+  EXPECT_EQ(GeneratedLines(kLines), ExpectedLines(kLines));
 }
 
 TEST(QacoreTypedText, ArticlesAsTyped) {
-  const TypedLine kLines[] = {
+  const GeneratedLine kLines[] = {
       // Before an acronym or a word that no dictionary holds, written
       // unchanged (they came back "a LGPL", "a MMC", "an USB", "a NDA").
       {"We read an LGPL text.", "We read an LGPL text."},
@@ -114,7 +90,7 @@ TEST(QacoreTypedText, ArticlesAsTyped) {
       // A row read the next word as a plural and wrote "the".
       {"Where can I get a Windows DLL version?", "Where can I get a Windows DLL version?"},
   };
-  EXPECT_EQ(Generated(kLines), Expected(kLines));
+  EXPECT_EQ(GeneratedLines(kLines), ExpectedLines(kLines));
 }
 
 }  // namespace
