@@ -8,8 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/files.h"
-#include "tests/support/process.h"
+#include "tests/support/generated_text.h"
 
 namespace {
 
@@ -24,16 +23,8 @@ struct Line {
 std::vector<std::string> Generated(const std::vector<Line>& lines) {
   std::string input;
   for (const Line& line : lines) input += std::string(line.typed) + "\n";
-  qxtest::ScratchDir dir;
-  EXPECT_TRUE(qxtest::WriteFile(dir / "in.txt", input));
-  qxtest::RunOptions options;
-  options.args = {"in.txt", "out.txt", "-F", "-SE-"};
-  options.cwd = dir.path();
-  options.env = {{"QXBIN", ""}, {"QXLIB", ""}, {"QXTMP", ""}, {"PATH", dir.path()}};
-  const qxtest::RunResult run = qxtest::RunProgram(qxtest::BinDir() + "/qacore", options);
-  EXPECT_EQ(run.status, 0) << run.err;
   std::vector<std::string> out;
-  std::istringstream text(qxtest::ReadFile(dir / "out.txt"));
+  std::istringstream text(qxtest::GeneratedFromFile(input));
   for (std::string line; std::getline(text, line);) out.push_back(line);
   return out;
 }
