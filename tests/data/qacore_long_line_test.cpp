@@ -7,21 +7,10 @@
 #include <vector>
 
 #include "tests/support/files.h"
+#include "tests/support/generated_text.h"
 #include "tests/support/process.h"
 
 namespace {
-
-// The blank-delimited words of a text.
-std::vector<std::string> Words(const std::string& text) {
-  std::vector<std::string> words;
-  std::size_t at = 0;
-  while ((at = text.find_first_not_of(" \t\r\n", at)) != std::string::npos) {
-    const std::size_t end = text.find_first_of(" \t\r\n", at);
-    words.push_back(text.substr(at, end - at));
-    at = end;
-  }
-  return words;
-}
 
 // The generated text of one run: the input file names in.txt (holding
 // file_text) or the console, which is given console_text; the generated
@@ -48,10 +37,10 @@ TEST(QacoreLongLine, AOneLineParagraphGivesBackTheWordsOfTheParagraphWrapped) {
     if (one_line[at] == '\n') one_line[at] = ' ';
   }
   ASSERT_GT(one_line.size(), 10240u);
-  const std::vector<std::string> expected = Words(Generated("in.txt", wrapped, ""));
+  const std::vector<std::string> expected = qxtest::Words(Generated("in.txt", wrapped, ""));
   ASSERT_GT(expected.size(), 1800u);
-  EXPECT_EQ(Words(Generated("in.txt", one_line, "")), expected);
-  EXPECT_EQ(Words(Generated("CON", "", one_line)), expected);
+  EXPECT_EQ(qxtest::Words(Generated("in.txt", one_line, "")), expected);
+  EXPECT_EQ(qxtest::Words(Generated("CON", "", one_line)), expected);
 }
 
 }  // namespace

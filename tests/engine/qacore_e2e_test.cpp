@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,14 @@ std::string Statistics(int lines, int chars, int words = 0, int found = 0) {
   return text + "Time 0:00:00 Charge per Word: .10 Amount Payable: " + part + "\n\n";
 }
 
+// Dictionaries made by the project's own compiler.
+bool CompileDictionary(const std::string& source, const std::string& output, const std::string& kind,
+                       const std::string& language = "EN") {
+  qxtest::RunOptions options;
+  options.args = {"compile", source, output, "--kind", kind, "--language", language};
+  return qxtest::RunProgram(qxtest::BinDir() + "/qxdict", options).status == 0;
+}
+
 class QacoreRun : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -83,6 +92,33 @@ class QacoreRun : public ::testing::Test {
   std::string MissingDictionaries() {
     return "\nDictionary " + dir_.path() + "/basedeen.dic Not Loaded\n" + "\nDictionary " + dir_.path() +
            "/baseen.dig Not Loaded\n";
+  }
+
+  // The output of `input` under the lexicon in lexicon.txt compiled as the
+  // dictionary of each language pair in turn (the caller compiles the
+  // word-sense lexicon): the console's, or with to_file the generated text
+  // of an input file alone.
+  struct LanguageCase {
+    const char* language;
+    const char* out;
+  };
+  void ExpectOutputPerLanguage(std::span<const LanguageCase> cases, const std::string& input,
+                               bool to_file = false) {
+    for (const LanguageCase& c : cases) {
+      ASSERT_TRUE(CompileDictionary(dir_ / "lexicon.txt", dir_ / "basedeen.dic", "C", c.language));
+      qxtest::RunResult run;
+      if (to_file) {
+        ASSERT_TRUE(qxtest::WriteFile(dir_ / "in.txt", input));
+        std::filesystem::remove(dir_ / "out.txt");
+        run = Run({"in.txt", "out.txt", "-F", "-SE-"}, "");
+        EXPECT_EQ(qxtest::ReadFile(dir_ / "out.txt"), c.out) << c.language;
+      } else {
+        run = Run({"-F", "-SE-"}, input);
+        EXPECT_EQ(run.out, c.out) << c.language;
+      }
+      EXPECT_EQ(run.status, 0) << c.language;
+      EXPECT_EQ(run.err, "") << c.language;
+    }
   }
 
   qxtest::ScratchDir dir_;
@@ -740,14 +776,6 @@ TEST_F(QacoreRun, EchoOptionCopiesTheOutputFileTextToStandardError) {
   EXPECT_EQ(run.err, MissingDictionaries() + text);
 }
 
-// Dictionaries made by the project's own compiler.
-bool CompileDictionary(const std::string& source, const std::string& output, const std::string& kind,
-                       const std::string& language = "EN") {
-  qxtest::RunOptions options;
-  options.args = {"compile", source, output, "--kind", kind, "--language", language};
-  return qxtest::RunProgram(qxtest::BinDir() + "/qxdict", options).status == 0;
-}
-
 TEST_F(QacoreRun, TheDefaultDictionariesLoadFromTheLibraryDirectory) {
   ASSERT_TRUE(qxtest::WriteFile(dir_ / "lexicon.txt", "be*V[]sein\nthe*S[]der\n"));
   ASSERT_TRUE(CompileDictionary(dir_ / "lexicon.txt", dir_ / "basedeen.dic", "C"));
@@ -894,23 +922,14 @@ TEST_F(QacoreRun, ACombinationUnderThePluralOfItsFirstWordIsPlural) {
 TEST_F(QacoreRun, TheLexiconsLanguageChoosesEnglishAsTypedOrTheGenerator) {
   ASSERT_TRUE(qxtest::WriteFile(dir_ / "lexicon.txt", "gehen*V[]Vgo\ngo*V[]Vgo\ni*R[]Ri\nthen*D[]Dthen\n"));
   ASSERT_TRUE(CompileDictionary(dir_ / "lexicon.txt", dir_ / "baseen.dig", "G"));
-  const struct {
-    const char* language;
-    const char* out;
-  } kCases[] = {
+  const LanguageCase kCases[] = {
       {"EN", "Then I go, then I go.\n"},
       {"DEEN", "Then I go, then I go.\n"},
       // The typed "i" and "go" are written as typed; "gehen", whose
       // translation is another word, is generated.
       {"ENEN", "Then i go, then i go.\n"},
   };
-  for (const auto& c : kCases) {
-    ASSERT_TRUE(CompileDictionary(dir_ / "lexicon.txt", dir_ / "basedeen.dic", "C", c.language));
-    qxtest::RunResult run = Run({"-F", "-SE-"}, "Then i gehen, then i go.\n");
-    EXPECT_EQ(run.status, 0) << c.language;
-    EXPECT_EQ(run.err, "") << c.language;
-    EXPECT_EQ(run.out, c.out) << c.language;
-  }
+  ExpectOutputPerLanguage(kCases, "Then i gehen, then i go.\n");
 }
 
 // The agreement rows read the subject as English does only under the
@@ -922,20 +941,11 @@ TEST_F(QacoreRun, TheAgreementRowsReadTheEnglishSubjectOnlyUnderTheEnglishLexico
                                 "license*N[]Nlicense\nof*P[]Pof\nterm*N[]Nterm\nterms*n[]Nterm\\term\\\n"
                                 "the*T[]Tthe\nthis*S[S]Sthis\n"));
   ASSERT_TRUE(CompileDictionary(dir_ / "lexicon.txt", dir_ / "baseen.dig", "G"));
-  const struct {
-    const char* language;
-    const char* out;
-  } kCases[] = {
+  const LanguageCase kCases[] = {
       {"EN", "The terms of this license is clear. He is here.\n"},
       {"ENEN", "The terms of this license are clear. He is here.\n"},
   };
-  for (const auto& c : kCases) {
-    ASSERT_TRUE(CompileDictionary(dir_ / "lexicon.txt", dir_ / "basedeen.dic", "C", c.language));
-    qxtest::RunResult run = Run({"-F", "-SE-"}, "The terms of this license are clear. He are here.\n");
-    EXPECT_EQ(run.status, 0) << c.language;
-    EXPECT_EQ(run.err, "") << c.language;
-    EXPECT_EQ(run.out, c.out) << c.language;
-  }
+  ExpectOutputPerLanguage(kCases, "The terms of this license are clear. He are here.\n");
 }
 
 // The rows and actions that leave out a word another target language has
@@ -946,21 +956,12 @@ TEST_F(QacoreRun, RowsLeaveOutWordsOnlyUnderALexiconOfAnotherTargetLanguage) {
                                 "go*V[]Vgo\nhave*Y[]Yhave\ni*R[]Ri\nit*R[]Rit\nis*X[S]Xis\nmore*D[]Dmore\n"
                                 "nice*A[]Anice\nto*B[]Bto\n"));
   ASSERT_TRUE(CompileDictionary(dir_ / "lexicon.txt", dir_ / "baseen.dig", "G"));
-  const struct {
-    const char* language;
-    const char* out;
-  } kCases[] = {
+  const LanguageCase kCases[] = {
       // The answer to the sentence ("Yes.") comes before the generated text.
       {"EN", "Yes.\nI have go. It is nice.\n"},
       {"ENEN", "Yes.\nI have to go. It is more nice.\n"},
   };
-  for (const auto& c : kCases) {
-    ASSERT_TRUE(CompileDictionary(dir_ / "lexicon.txt", dir_ / "basedeen.dic", "C", c.language));
-    qxtest::RunResult run = Run({"-F", "-SE-"}, "I have to go. It is more nice.\n");
-    EXPECT_EQ(run.status, 0) << c.language;
-    EXPECT_EQ(run.err, "") << c.language;
-    EXPECT_EQ(run.out, c.out) << c.language;
-  }
+  ExpectOutputPerLanguage(kCases, "I have to go. It is more nice.\n");
 }
 
 // The rows that set a present verb's person and number read the subject as
@@ -974,23 +975,12 @@ TEST_F(QacoreRun, TheVerbPersonRowsReadTheEnglishSubjectOnlyUnderTheEnglishLexic
                                 "goes*v[]Vgo\\go\\\nhe*R[S]Rhe\nhome*D[]Dhome\nread*e[]Vread\nshe*R[S]Rshe\n"
                                 "the*T[]Tthe\nthey*R[P]Rthey\nwant*V[]Vwant\nwants*v[]Vwant\\want\\\n"));
   ASSERT_TRUE(CompileDictionary(dir_ / "lexicon.txt", dir_ / "baseen.dig", "G"));
-  ASSERT_TRUE(qxtest::WriteFile(dir_ / "in.txt",
-                                "She read the book. He go home. They goes home. The dogs wants food.\n"));
-  const struct {
-    const char* language;
-    const char* out;
-  } kCases[] = {
+  const LanguageCase kCases[] = {
       {"EN", "She reads the book. He goes home. They go home. The dogs want food.\n"},
       {"ENEN", "She read the book. He goes home. They go home. The dogs want food.\n"},
   };
-  for (const auto& c : kCases) {
-    ASSERT_TRUE(CompileDictionary(dir_ / "lexicon.txt", dir_ / "basedeen.dic", "C", c.language));
-    std::filesystem::remove(dir_ / "out.txt");
-    qxtest::RunResult run = Run({"in.txt", "out.txt", "-F", "-SE-"}, "");
-    EXPECT_EQ(run.status, 0) << c.language;
-    EXPECT_EQ(run.err, "") << c.language;
-    EXPECT_EQ(qxtest::ReadFile(dir_ / "out.txt"), c.out) << c.language;
-  }
+  ExpectOutputPerLanguage(kCases, "She read the book. He go home. They goes home. The dogs wants food.\n",
+                          true);
 }
 
 // A word found after its prefix is split off: the typed capital belongs to
@@ -1016,10 +1006,7 @@ TEST_F(QacoreRun, AMergedCombinationKeepsTheCapitalsOfEachWord) {
                         "britain*N[N]Nbritain\ngreat*A[]Agreat\n"
                         "great britain*N[N]Ngreat britain\\great britain\\\n"));
   ASSERT_TRUE(CompileDictionary(dir_ / "lexicon.txt", dir_ / "baseen.dig", "G"));
-  const struct {
-    const char* language;
-    const char* out;
-  } kCases[] = {
+  const LanguageCase kCases[] = {
       // The generator as written gives a name written small the capital of
       // the name, as a single word ("london" gives "London").
       {"EN",
@@ -1029,15 +1016,9 @@ TEST_F(QacoreRun, AMergedCombinationKeepsTheCapitalsOfEachWord) {
       {"ENEN",
        "An atom bomb and Great Britain. Great Britain and an atom bomb. Great britain and great Britain.\n"},
   };
-  for (const auto& c : kCases) {
-    ASSERT_TRUE(CompileDictionary(dir_ / "lexicon.txt", dir_ / "basedeen.dic", "C", c.language));
-    qxtest::RunResult run = Run(
-        {"-F", "-SE-"},
-        "An atom bomb and Great Britain. Great Britain and an atom bomb. Great britain and great Britain.\n");
-    EXPECT_EQ(run.status, 0) << c.language;
-    EXPECT_EQ(run.err, "") << c.language;
-    EXPECT_EQ(run.out, c.out) << c.language;
-  }
+  ExpectOutputPerLanguage(
+      kCases,
+      "An atom bomb and Great Britain. Great Britain and an atom bomb. Great britain and great Britain.\n");
 }
 
 TEST_F(QacoreRun, WithoutAPrefixFileStartUpFailsWithNoMemory) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/support/files.h"
+#include "tests/support/generated_text.h"
 #include "tests/support/process.h"
 
 namespace {
@@ -161,18 +162,6 @@ TEST_F(TextRun, AVeryLongLineAndAThousandTokenSentenceRunThrough) {
   EXPECT_NE(run.out.find("end.\n"), std::string::npos);
 }
 
-// The blank-delimited words of a text.
-std::vector<std::string> Words(const std::string& text) {
-  std::vector<std::string> words;
-  std::size_t at = 0;
-  while ((at = text.find_first_not_of(" \t\r\n", at)) != std::string::npos) {
-    const std::size_t end = text.find_first_of(" \t\r\n", at);
-    words.push_back(text.substr(at, end - at));
-    at = end;
-  }
-  return words;
-}
-
 // A line longer than the reader's buffer is handed on in pieces that end at
 // a blank: every word comes back whole, from a file and from the console,
 // with the default buffer and with -LS, and the input's last byte, a letter
@@ -192,7 +181,7 @@ TEST_F(TextRun, ALongLineComesBackWithEveryWordWholeAndItsLastByteKept) {
   }
   line += "the letter X";
   ASSERT_TRUE(qxtest::WriteFile(dir_ / "in.txt", line));
-  const std::vector<std::string> words = Words(line);
+  const std::vector<std::string> words = qxtest::Words(line);
   const std::vector<std::vector<std::string>> runs = {
       {"in.txt", "out.txt", "-F", "-N"},
       {"CON", "out.txt", "-F", "-N"},
@@ -202,7 +191,7 @@ TEST_F(TextRun, ALongLineComesBackWithEveryWordWholeAndItsLastByteKept) {
   for (const std::vector<std::string>& args : runs) {
     const qxtest::RunResult run = Run(args, args[0] == "CON" ? line : "");
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(Words(qxtest::ReadFile(dir_ / "out.txt")), words) << args.back();
+    EXPECT_EQ(qxtest::Words(qxtest::ReadFile(dir_ / "out.txt")), words) << args.back();
   }
   EXPECT_EQ(qxtest::ReadFile(dir_ / "input.txt"), line + line + line);
   // The same at the end of a short line.

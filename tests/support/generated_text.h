@@ -46,6 +46,19 @@ inline std::string GeneratedLines(std::span<const GeneratedLine> lines,
   return GeneratedFromFile(input, options_after);
 }
 
+// The blank-delimited words of a text: the generated text of a paragraph
+// is compared word by word with the paragraph, whatever its rows.
+inline std::vector<std::string> Words(const std::string& text) {
+  std::vector<std::string> words;
+  std::size_t at = 0;
+  while ((at = text.find_first_not_of(" \t\r\n", at)) != std::string::npos) {
+    const std::size_t end = text.find_first_of(" \t\r\n", at);
+    words.push_back(text.substr(at, end - at));
+    at = end;
+  }
+  return words;
+}
+
 // The lines' outputs, one a line.
 inline std::string ExpectedLines(std::span<const GeneratedLine> lines) {
   std::string output;
