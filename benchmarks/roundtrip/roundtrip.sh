@@ -26,10 +26,10 @@ if [ ${#texts[@]} -eq 0 ]; then
   done
   texts+=("$here/everyday.txt")
 fi
-# The voice opener does nothing and no key is waited for.
+# No voice opener is found (PATH is an empty folder: starting one for every
+# answer would take most of the time) and no key is waited for.
+rm -rf "$work/path"
 mkdir -p "$work/path"
-printf '#!/bin/sh\nexit 0\n' >"$work/path/xdg-open"
-chmod +x "$work/path/xdg-open"
 triples=()
 for text in "${texts[@]}"; do
   name=$(basename "$text" .txt)
@@ -38,7 +38,7 @@ for text in "${texts[@]}"; do
   mkdir -p "$dir"
   cp "$text" "$dir/in.txt"
   status=0
-  (cd "$dir" && env -i QXBIN="$bin" QX_NO_PAUSE=1 PATH="$work/path:/usr/bin:/bin" \
+  (cd "$dir" && env -i QXBIN="$bin" QX_NO_PAUSE=1 PATH="$work/path" \
     "$bin/qacore" in.txt out.txt -F -SE- </dev/null >stdout.txt 2>stderr.txt) || status=$?
   if [ "$status" -ne 0 ]; then echo "$name: qacore ended with status $status" >&2; fi
   triples+=("$name" "$dir/in.txt" "$dir/out.txt")
