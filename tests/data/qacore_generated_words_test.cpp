@@ -175,6 +175,12 @@ TEST(QacoreGeneratedWords, TheWordsStayInTheOrderTyped) {
       {"String valued options get an empty string assigned.",
        "String valued options get an empty string assigned."},
       {"Lines get removed. xed The car is red.", "Lines get removed. xed The car is red."},
+      {"If you already got 0.7.x installed, it works.", "If you already got 0.7.x installed, it works."},
+      // An adverb before an -ing form after a preposition.
+      {"Added support for seperately negotiating client and server.",
+       "Added support for seperately negotiating client and server."},
+      {"The practice of arbitarily smashing vowels out of names is bad.",
+       "The practice of arbitarily smashing vowels out of names is bad."},
   };
   EXPECT_EQ(GeneratedLines(kLines), ExpectedLines(kLines));
 }
