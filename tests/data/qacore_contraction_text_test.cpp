@@ -68,8 +68,9 @@ TEST(QacoreContractionText, ApostropheDBeforeBeOrHaveIsWould) {
 }
 
 // In a question the "not" of n't goes after a pronoun subject; before any
-// other subject the contraction stays as typed. Outside a question, or with
-// no subject after it, n't is written out where it stands.
+// other subject the contraction stays as typed. Outside a question, after
+// its subject, or with no subject after it, n't is written out where it
+// stands.
 TEST(QacoreContractionText, NotInAQuestionGoesAfterAPronounSubject) {
   const GeneratedLine kLines[] = {
       {"Don't you know?", "Do you not know?"},
@@ -83,6 +84,7 @@ TEST(QacoreContractionText, NotInAQuestionGoesAfterAPronounSubject) {
       {"Why doesn't Memcheck find the overruns?", "Why doesn't Memcheck find the overruns?"},
       {"Can't you guys write proper code?", "Can't you guys write proper code?"},
       {"Don't include the brackets!", "Do not include the brackets!"},
+      {"Did you see that he isn't there?", "Did you see that he is not there?"},
       {"Can't be?", "Can not be?"},
   };
   EXPECT_EQ(GeneratedLines(kLines), ExpectedLines(kLines));

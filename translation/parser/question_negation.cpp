@@ -21,6 +21,14 @@ bool IsWrittenOutNot(const in_word* w, const in_word* token) {
          kit::TranText(w) == "not" && EndsIn(token, {"n't", "N'T"});
 }
 
+// The contraction opens a question or a tag of one: it stands first in the
+// sentence, after a sign or after a question word ("Don't you know?",
+// "Why can't I?", "..., haven't you?"). Elsewhere it follows its subject
+// ("if it isn't there?").
+bool OpensQuestion(const in_word* before) {
+  return before != nullptr && (before->kind == 'D' || kit::TagIn(before, "QL"));
+}
+
 bool IsSubjectPronoun(const in_word* w) {
   return TextIn(w, {"i", "you", "he", "she", "it", "we", "they", "there", "this", "that", "these", "those"});
 }
@@ -48,7 +56,7 @@ void PlaceQuestionNegations(CParser& p) {
   for (short i = 2; i + 1 < p.count; ++i) {
     in_word* token = p.words[i - 1];
     in_word* negation = p.words[i];
-    if (!IsWrittenOutNot(negation, token)) continue;
+    if (!IsWrittenOutNot(negation, token) || !OpensQuestion(p.words[i - 2])) continue;
     const in_word* subject = p.words[i + 1];
     const in_word* after = i + 2 < p.count ? p.words[i + 2] : nullptr;
     if (IsSubjectPronoun(subject) && !TagIn(after, kNounTags)) {
