@@ -11,11 +11,12 @@
 
 namespace qx::parser {
 
-// Over the parser's word array of a sentence that ends in '?': marks each
-// such "not" to be written after the pronoun that follows it (the generator
-// moves it there once the words are inflected), or gives the contraction
-// its typed text again and drops the "not". Rebuilds the array when a word
-// was dropped.
+// Over the parser's word array of a sentence that ends in '?', for each
+// such contraction that opens the question (first, after a sign or after a
+// question word): marks its "not" to be written after the pronoun that
+// follows it (the generator moves it there once the words are inflected),
+// or gives the contraction its typed text again and drops the "not".
+// Rebuilds the array when a word was dropped.
 void PlaceQuestionNegations(CParser& parser);
 
 }  // namespace qx::parser
