@@ -128,9 +128,14 @@ void DropWord(in_word* w, Drop drop) {
   }
   in_word* next = After(w);
   if (next == nullptr || next->kind != 'W') return;
-  std::string typed(w->typed[0] != '\0' ? w->typed : w->text);
+  const char* source = w->typed[0] != '\0' ? w->typed : w->text;
+  std::string typed(source, strnlen(source, sizeof w->typed));
   typed += ' ';
   kit::PrependPrefixTran(next, typed);
+  // Characters held back before the word go before the next one.
+  const std::string held = std::string(w->pre_out, strnlen(w->pre_out, sizeof w->pre_out)) +
+                           std::string(next->pre_out, strnlen(next->pre_out, sizeof next->pre_out));
+  if (held.size() < sizeof next->pre_out) std::memcpy(next->pre_out, held.c_str(), held.size() + 1);
   w->tag = ' ';
 }
 

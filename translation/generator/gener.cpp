@@ -155,9 +155,10 @@ in_word* CGener::PostGenerate() {
     n->next = next->next;
     next->next = n;
     if (queue->tail == next) queue->tail = n;
+    if (prev == next) prev = n;
     before = next;
   }
-  return queue->tail != nullptr ? wrd_from_que(queue->tail) : wrd_from_que(prev);
+  return wrd_from_que(prev);
 }
 
 void CGener::InflectWord(in_word*) {}
