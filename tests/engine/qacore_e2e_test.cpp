@@ -53,21 +53,17 @@ std::string Statistics(int lines, int chars, int words = 0, int found = 0) {
   return text + "Time 0:00:00 Charge per Word: .10 Amount Payable: " + part + "\n\n";
 }
 
-// Dictionaries made by the project's own compiler.
-bool CompileDictionary(const std::string& source, const std::string& output, const std::string& kind,
-                       const std::string& language = "EN") {
-  qxtest::RunOptions options;
-  options.args = {"compile", source, output, "--kind", kind, "--language", language};
-  return qxtest::RunProgram(qxtest::BinDir() + "/qxdict", options).status == 0;
-}
+using qxtest::CompileDictionary;
 
 class QacoreRun : public ::testing::Test {
  protected:
+  // The default dictionaries are there but empty: every word is unknown.
   void SetUp() override {
     ASSERT_TRUE(qxtest::WriteFile(dir_ / "zurozaro.hlp", kHelpPage));
     ASSERT_TRUE(qxtest::WriteFile(dir_ / "prefde.pre", "ab\nan\n"));
     ASSERT_TRUE(qxtest::WriteFile(dir_ / "words.not", "\r\nxyz\r\n"));
     ASSERT_TRUE(qxtest::WriteFile(dir_ / "changes.cha", "\r\ncolour=color\r\n"));
+    ASSERT_TRUE(qxtest::WriteEmptyDictionaries(dir_.path()));
   }
 
   qxtest::RunResult Run(std::vector<std::string> args, const std::string& input) {
@@ -80,18 +76,14 @@ class QacoreRun : public ::testing::Test {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(dir_.path())) {
       std::string name = entry.path().filename().string();
-      if (name != "zurozaro.hlp" && name != "prefde.pre" && name != "words.not" && name != "changes.cha")
+      if (name != "zurozaro.hlp" && name != "prefde.pre" && name != "words.not" && name != "changes.cha" &&
+          name != "basedeen.dic" && name != "baseen.dig")
         names.push_back(name);
     }
     std::sort(names.begin(), names.end());
     std::string joined;
     for (const std::string& name : names) joined += (joined.empty() ? "" : " ") + name;
     return joined;
-  }
-
-  std::string MissingDictionaries() {
-    return "\nDictionary " + dir_.path() + "/basedeen.dic Not Loaded\n" + "\nDictionary " + dir_.path() +
-           "/baseen.dig Not Loaded\n";
   }
 
   // The output of `input` under the lexicon in lexicon.txt compiled as the
@@ -128,7 +120,7 @@ TEST_F(QacoreRun, ConsoleRunShowsBannerHeaderAndStatistics) {
   qxtest::RunResult run = Run({}, "Hello   \nWorld\n");
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out, Banner("CON CON") + Statistics(2, 12, 2));
-  EXPECT_EQ(run.err, MissingDictionaries());
+  EXPECT_EQ(run.err, "");
 }
 
 TEST_F(QacoreRun, InputLogGrowsByTheRawConsoleLines) {
@@ -253,14 +245,14 @@ TEST_F(QacoreRun, AWordOfOneCharacterIsAName) {
     std::string err;
     const char* files;
   } kCases[] = {
-      {{"y"}, 0, Banner("Y CON") + file_run, MissingDictionaries(), "y yy"},
-      {{"y", "-N", "-F"}, 0, Banner("Y CON") + "Abc\n" + file_run, MissingDictionaries(), "y yy"},
-      {{"y", "o"}, 0, "", MissingDictionaries(), "o y yy"},
-      {{"yy"}, 0, Banner("YY CON") + file_run, MissingDictionaries(), "y yy"},
+      {{"y"}, 0, Banner("Y CON") + file_run, "", "y yy"},
+      {{"y", "-N", "-F"}, 0, Banner("Y CON") + "Abc\n" + file_run, "", "y yy"},
+      {{"y", "o"}, 0, "", "", "o y yy"},
+      {{"yy"}, 0, Banner("YY CON") + file_run, "", "y yy"},
       {{"@"}, 255, "", "Error 2 opening file \n", "y yy"},
-      {{"-G-", "-"}, 0, Banner("CON CON") + console_run, MissingDictionaries(), "input.txt y yy"},
-      {{"-G-", "/"}, 0, Banner("CON CON") + console_run, MissingDictionaries(), "input.txt y yy"},
-      {{"-", "-G-"}, 0, Banner("CON CON") + console_run, MissingDictionaries(), "input.txt y yy"},
+      {{"-G-", "-"}, 0, Banner("CON CON") + console_run, "", "input.txt y yy"},
+      {{"-G-", "/"}, 0, Banner("CON CON") + console_run, "", "input.txt y yy"},
+      {{"-", "-G-"}, 0, Banner("CON CON") + console_run, "", "input.txt y yy"},
   };
   for (const auto& c : kCases) {
     std::string command;
@@ -301,33 +293,23 @@ TEST_F(QacoreRun, ALoneMinusInPlaceOfAFileNameIsTheConsole) {
       {{"-", "out.txt", "-N"},
        0,
        "",
-       MissingDictionaries(),
+       "",
        "in.txt input.txt names.opt out.txt",
        Banner("CON OUT.TXT") + typed_run},
       {{"-G-", "-", "out.txt"},
        0,
        "",
-       MissingDictionaries(),
+       "",
        "in.txt input.txt names.opt out.txt",
        Banner("CON OUT.TXT") + typed_run},
       {{"@names.opt", "-N"},
        0,
        "",
-       MissingDictionaries(),
+       "",
        "in.txt input.txt names.opt out.txt",
        Banner("CON OUT.TXT") + typed_run},
-      {{"in.txt", "-", "-N"},
-       0,
-       Banner("IN.TXT CON") + file_run,
-       MissingDictionaries(),
-       "in.txt names.opt",
-       ""},
-      {{"-", "-", "-N"},
-       0,
-       Banner("CON CON") + typed_run,
-       MissingDictionaries(),
-       "in.txt input.txt names.opt",
-       ""},
+      {{"in.txt", "-", "-N"}, 0, Banner("IN.TXT CON") + file_run, "", "in.txt names.opt", ""},
+      {{"-", "-", "-N"}, 0, Banner("CON CON") + typed_run, "", "in.txt input.txt names.opt", ""},
       {{"in.txt", "-", "out.txt", "-N"},
        1,
        "",
@@ -402,19 +384,19 @@ TEST_F(QacoreRun, AMissingInputFileEndsWithStatus255AfterTheBanner) {
   qxtest::RunResult run = Run({"missing.txt"}, "");
   EXPECT_EQ(run.status, 255);
   EXPECT_EQ(run.out, Banner("MISSING.TXT CON"));
-  EXPECT_EQ(run.err, MissingDictionaries() + "Error 2 opening file missing.txt\n");
+  EXPECT_EQ(run.err, "Error 2 opening file missing.txt\n");
 }
 
 TEST_F(QacoreRun, AnOutputFileThatCannotBeOpenedEndsWithStatus255BeforeTheBanner) {
   qxtest::RunResult run = Run({"-O nodir/out.txt"}, "line\n");
   EXPECT_EQ(run.status, 255);
   EXPECT_EQ(run.out, "");
-  EXPECT_EQ(run.err, MissingDictionaries() + "Error 2 opening file nodir/out.txt\n");
+  EXPECT_EQ(run.err, "Error 2 opening file nodir/out.txt\n");
   // -Ox gives the empty name, which is no file either.
   run = Run({"-Ox"}, "line\n");
   EXPECT_EQ(run.status, 255);
   EXPECT_EQ(run.out, "");
-  EXPECT_EQ(run.err, MissingDictionaries() + "Error 2 opening file \n");
+  EXPECT_EQ(run.err, "Error 2 opening file \n");
 }
 
 TEST_F(QacoreRun, AFailedWriteEndsWithStatus255AndTheWriteError) {
@@ -444,7 +426,7 @@ TEST_F(QacoreRun, AFailedWriteEndsWithStatus255AndTheWriteError) {
     qxtest::RunResult run = qxtest::RunProgram("/bin/sh", options);
     EXPECT_EQ(run.status, 255);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, MissingDictionaries() + c.message);
+    EXPECT_EQ(run.err, c.message);
   }
 }
 
@@ -561,7 +543,7 @@ TEST_F(QacoreRun, LogsThatCannotBeOpenedAreReportedOnceEachAndFailTheRun) {
     chmod(dir_.path().c_str(), 0700);
     EXPECT_EQ(run.status, 255);
     EXPECT_EQ(run.out, answers);
-    EXPECT_EQ(run.err, MissingDictionaries() + c.err);
+    EXPECT_EQ(run.err, c.err);
     EXPECT_EQ(Files(), c.files);
   }
 }
@@ -719,8 +701,7 @@ TEST_F(QacoreRun, AnOutputFileThatIsTheInputFileIsRefusedAndNothingIsWritten) {
     qxtest::RunResult run = Run(args, "Typed\n");
     EXPECT_EQ(run.status, 255);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err,
-              MissingDictionaries() + "Output file " + named + " is the input file " + args[0] + "\n");
+    EXPECT_EQ(run.err, "Output file " + named + " is the input file " + args[0] + "\n");
     EXPECT_EQ(qxtest::ReadFile(dir_ / "in.txt"), text);
     EXPECT_FALSE(qxtest::FileExists(dir_ / "input.txt"));
   }
@@ -728,7 +709,7 @@ TEST_F(QacoreRun, AnOutputFileThatIsTheInputFileIsRefusedAndNothingIsWritten) {
   qxtest::RunResult run = Run({"/dev/null", "/dev/null", "-N"}, "");
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out, "");
-  EXPECT_EQ(run.err, MissingDictionaries());
+  EXPECT_EQ(run.err, "");
 }
 
 TEST_F(QacoreRun, AMissingInputFileLeavesEveryFileAsItWas) {
@@ -741,7 +722,7 @@ TEST_F(QacoreRun, AMissingInputFileLeavesEveryFileAsItWas) {
     EXPECT_EQ(run.status, 255);
     // Without an output file the banner goes to standard output first.
     EXPECT_EQ(run.out, args[1] == "out.txt" ? "" : Banner("NOSUCH.TXT CON"));
-    EXPECT_EQ(run.err, MissingDictionaries() + "Error 2 opening file nosuch.txt\n");
+    EXPECT_EQ(run.err, "Error 2 opening file nosuch.txt\n");
     EXPECT_EQ(qxtest::ReadFile(dir_ / "out.txt"), "Kept\n");
     EXPECT_FALSE(qxtest::FileExists(dir_ / "unkndeen.unw"));
     EXPECT_FALSE(qxtest::FileExists(dir_ / "unknen.ung"));
@@ -750,6 +731,8 @@ TEST_F(QacoreRun, AMissingInputFileLeavesEveryFileAsItWas) {
 }
 
 TEST_F(QacoreRun, DictionaryMessagesAreInTheMessageLanguage) {
+  std::filesystem::remove(dir_ / "basedeen.dic");
+  std::filesystem::remove(dir_ / "baseen.dig");
   qxtest::RunResult run = Run({"-MR", "-SE-"}, "");
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err, "\n\221\253\256\242\240\340\354 " + dir_.path() +
@@ -773,7 +756,7 @@ TEST_F(QacoreRun, EchoOptionCopiesTheOutputFileTextToStandardError) {
   EXPECT_EQ(run.status, 0);
   const std::string text = Banner("CON OUT.TXT") + Statistics(1, 4, 1);
   EXPECT_EQ(qxtest::ReadFile(dir_ / "out.txt"), text);
-  EXPECT_EQ(run.err, MissingDictionaries() + text);
+  EXPECT_EQ(run.err, text);
 }
 
 TEST_F(QacoreRun, TheDefaultDictionariesLoadFromTheLibraryDirectory) {
