@@ -450,8 +450,17 @@ class CEngine : public CKernelEngine {
   // the letters whose values do more than set a field have handlers.
   friend struct OptionTable;
   short OptionLetter(char letter, const char* text);
-  short PlainArgument(const char* text);
+  // Plain words of an option text: the input and the output name. After
+  // "--" every word is a file name (no option file, not-words or prefix
+  // file).
+  short PlainArgument(const char* text, bool after_options);
   short LonePrefix(const char* text);
+  // One file name, blanks and all: the input name, else the output name.
+  short TakeName(const char* name, bool after_options);
+  short TakeOutputName(const char* name);
+  // Reports a name that has no place left and ends the start-up; returns
+  // kOptionTooManyNames.
+  short RefuseExtraName(const char* name);
   short OptionC(const char* text);
   short OptionI(const char* text);
   short OptionL(const char* text);

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <span>
 #include <string>
 #include <vector>
@@ -70,19 +71,23 @@ class QacoreRun : public ::testing::Test {
     return qxtest::RunQacore(dir_.path(), std::move(args), input);
   }
 
-  // The names in the scratch directory besides the fixture's own files,
-  // sorted and joined with blanks.
-  std::string Files() const {
-    std::vector<std::string> names;
+  // The files in the scratch directory besides the fixture's own, by name,
+  // with their contents (a directory reads as empty).
+  std::map<std::string, std::string> FileContents() const {
+    std::map<std::string, std::string> files;
     for (const auto& entry : std::filesystem::directory_iterator(dir_.path())) {
       std::string name = entry.path().filename().string();
       if (name != "zurozaro.hlp" && name != "prefde.pre" && name != "words.not" && name != "changes.cha" &&
           name != "basedeen.dic" && name != "baseen.dig")
-        names.push_back(name);
+        files[name] = entry.is_regular_file() ? qxtest::ReadFile(entry.path()) : "";
     }
-    std::sort(names.begin(), names.end());
+    return files;
+  }
+
+  // Their names, sorted and joined with blanks.
+  std::string Files() const {
     std::string joined;
-    for (const std::string& name : names) joined += (joined.empty() ? "" : " ") + name;
+    for (const auto& [name, contents] : FileContents()) joined += (joined.empty() ? "" : " ") + name;
     return joined;
   }
 
@@ -310,18 +315,8 @@ TEST_F(QacoreRun, ALoneMinusInPlaceOfAFileNameIsTheConsole) {
        Banner("CON OUT.TXT") + typed_run},
       {{"in.txt", "-", "-N"}, 0, Banner("IN.TXT CON") + file_run, "", "in.txt names.opt", ""},
       {{"-", "-", "-N"}, 0, Banner("CON CON") + typed_run, "", "in.txt input.txt names.opt", ""},
-      {{"in.txt", "-", "out.txt", "-N"},
-       1,
-       "",
-       "Too many file names: out.txt\n" + refused,
-       "in.txt names.opt",
-       ""},
-      {{"in.txt", "out.txt", "extra", "-N"},
-       1,
-       "",
-       "Too many file names: extra\n" + refused,
-       "in.txt names.opt",
-       ""},
+      {{"in.txt", "-", "out.txt", "-N"}, 1, "", "Too many file names: out.txt\n", "in.txt names.opt", ""},
+      {{"in.txt", "out.txt", "extra", "-N"}, 1, "", "Too many file names: extra\n", "in.txt names.opt", ""},
       {{"/", "out.txt"}, 1, "", refused, "in.txt names.opt", ""},
       // After an option letter a '-' begins the next option, so -O is left
       // without its name (-O CON names the console there).
@@ -340,6 +335,72 @@ TEST_F(QacoreRun, ALoneMinusInPlaceOfAFileNameIsTheConsole) {
     EXPECT_EQ(Files(), c.files);
     if (!c.out_txt.empty()) {
       EXPECT_EQ(qxtest::ReadFile(dir_ / "out.txt"), c.out_txt);
+    }
+  }
+}
+
+// No file name is lost, from whatever source, and no file is written that
+// was not named as the output. An argument before the first option is one
+// name, blanks and all; after a lone "--" every argument is a file name. A
+// name with no place left (a third one, a second input or output name) gets
+// "Too many file names" and status 1, and a project file named as the
+// output is refused; both before any file is written.
+TEST_F(QacoreRun, NamesAreNeverLostAndOnlyTheNamedOutputIsWritten) {
+  using Files = std::map<std::string, std::string>;
+  const Files before = {{"in.txt", "Abc\n"},       {"my", "Mine\n"},
+                        {"my in.txt", "Def\n"},    {"-x.txt", "Jkl\n"},
+                        {"work.pro", "Kept\n"},    {"names.opt", "in.txt\nout.txt\nextra\n"},
+                        {"one.opt", "-F\nx.txt\n"}};
+  const auto with = [&](const Files& more) {
+    Files files = before;
+    for (const auto& [name, contents] : more) files[name] = contents;
+    return files;
+  };
+  const struct {
+    std::vector<std::string> args;
+    int status;
+    std::string out;
+    std::string err;
+    Files files;  // afterwards, with their contents
+  } kCases[] = {
+      // One name with a blank: the file "my in.txt", not my and in.txt.
+      {{"my in.txt", "-N"}, 0, Banner("MY IN.TXT CON") + Statistics(1, 4, 1), "", before},
+      {{"my in.txt", "my out.txt", "-N"},
+       0,
+       "",
+       "",
+       with({{"my out.txt", Banner("MY IN.TXT MY OUT.TXT") + Statistics(1, 4, 1)}})},
+      // After "--" a name that begins with '-' is a file, not the console.
+      {{"-N", "--", "-x.txt", "out.txt"},
+       0,
+       "",
+       "",
+       with({{"out.txt", Banner("-X.TXT OUT.TXT") + Statistics(1, 4, 1)}})},
+      {{"--", "out.txt"}, 255, Banner("OUT.TXT CON"), "Error 2 opening file out.txt\n", before},
+      // A third name, from the command line or an option file.
+      {{"in.txt", "out.txt", "extra", "-N"}, 1, "", "Too many file names: extra\n", before},
+      {{"@names.opt", "-N"}, 1, "", "Too many file names: extra\n", before},
+      {{"in.txt", "out.txt", "-I", "@one.opt"}, 1, "", "Too many file names: x.txt\n", before},
+      // A second output or input name.
+      {{"in.txt", "out.txt", "-O", "o2.txt"}, 1, "", "Too many file names: o2.txt\n", before},
+      {{"in.txt", "-I", "other.txt", "-N"}, 1, "", "Too many file names: other.txt\n", before},
+      // A project file as the output, however it is named there.
+      {{"in.txt", "work.pro", "-N"}, 1, "", "File work.pro is a project file\n", before},
+      {{"in.txt", "-O", "work.pro"}, 1, "", "File work.pro is a project file\n", before},
+      {{"in.txt", ">>work.pro"}, 1, "", "File work.pro is a project file\n", before},
+  };
+  for (const auto& [name, contents] : before) ASSERT_TRUE(qxtest::WriteFile(dir_ / name, contents));
+  for (const auto& c : kCases) {
+    std::string command;
+    for (const std::string& arg : c.args) command += " '" + arg + "'";
+    SCOPED_TRACE("qacore" + command);
+    qxtest::RunResult run = Run(c.args, "");
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(run.out, c.out);
+    EXPECT_EQ(run.err, c.err);
+    EXPECT_EQ(FileContents(), c.files);
+    for (const auto& [name, contents] : FileContents()) {
+      if (before.count(name) == 0) std::filesystem::remove(dir_ / name);
     }
   }
 }
