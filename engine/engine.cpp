@@ -126,6 +126,14 @@ short CEngine::Open(const char* program) {
   }
   if (!CreateDictionaries(1)) return 0;
   if (!OpenKernel()) {
+    // The finder's prefix list, the first data file start-up reads: one
+    // that cannot be opened is named, not taken for a lack of memory.
+    if (g_de_en_engine != nullptr && g_de_en_engine->prefix_status == kListCannotOpen) {
+      std::fflush(stdout);
+      std::fprintf(stderr, "Error %d opening file %s\n", g_de_en_engine->prefix_error,
+                   g_de_en_engine->prefix_path.c_str());
+      option_status = kOptionFileUnreadable;
+    }
     DestroyDictionaries();
     return 0;
   }

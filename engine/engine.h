@@ -124,6 +124,12 @@ class CEngine : public CKernelEngine {
   void SetDictionaryEntry(short index, DIC_LIST_ENTRY* list, const char* file_name);
   short LoadDefaultDictionaries(DIC_LIST_ENTRY* list);
   short LoadDictionaryList(DIC_LIST_ENTRY* list, short report);
+  // Reports a dictionary of a list that did not load and marks the run as
+  // failed (dictionary_failed).
+  void ReportDictionaryNotLoaded(const char* path);
+  // A dictionary of the run's lists did not load: the run ends with exit
+  // status 255.
+  bool dictionary_failed = false;
   short FillDictionaryList(short start, DIC_LIST_ENTRY* list, short system_list);
   void NumberDictionaries();
   void UnloadAllDictionaries();

@@ -54,9 +54,9 @@ short CEngine::Run(short /*unused*/, const char* in_path, const char* out_path) 
   context.key_wait_keeps_text = input_from_file == 0;
   result = input_from_file ? ReadInputFile(0) : ReadConsole();
   EndRun(in_path, out_path);
-  // A log that could not be opened or written was reported when it
-  // happened; it fails the run too.
-  if (ReportWriteError() || context.log_failures.any()) return -1;
+  // A log that could not be opened or written, and a dictionary that did
+  // not load, were reported when it happened; they fail the run too.
+  if (ReportWriteError() || context.log_failures.any() || dictionary_failed) return -1;
   return result;
 }
 

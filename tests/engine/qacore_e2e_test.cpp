@@ -792,14 +792,13 @@ TEST_F(QacoreRun, AMissingInputFileLeavesEveryFileAsItWas) {
 }
 
 TEST_F(QacoreRun, DictionaryMessagesAreInTheMessageLanguage) {
-  std::filesystem::remove(dir_ / "basedeen.dic");
-  std::filesystem::remove(dir_ / "baseen.dig");
+  std::string image = qxtest::ReadFile(dir_ / "basedeen.dic");
+  image[115] = 9;  // a damaged dictionary: its message
+  ASSERT_TRUE(qxtest::WriteFile(dir_ / "basedeen.dic", image));
   qxtest::RunResult run = Run({"-MR", "-SE-"}, "");
-  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.status, 255);
   EXPECT_EQ(run.err, "\n\221\253\256\242\240\340\354 " + dir_.path() +
-                         "/basedeen.dic \255\245 \247\240\243\340\343\246\245\255\n"
-                         "\n\221\253\256\242\240\340\354 " +
-                         dir_.path() + "/baseen.dig \255\245 \247\240\243\340\343\246\245\255\n");
+                         "/basedeen.dic \255\245 \247\240\243\340\343\246\245\255\n");
 }
 
 TEST_F(QacoreRun, AngleBracketsNameInputAndAppendedOutput) {
@@ -830,8 +829,8 @@ TEST_F(QacoreRun, TheDefaultDictionariesLoadFromTheLibraryDirectory) {
   // A list given with -C replaces the defaults; a bare name is looked for in
   // the library directory.
   run = Run({"-SE-", "-CDEEN basedeen.dic:1;extra.dic"}, "");
-  EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.err, "\nDictionary " + dir_.path() + "/extra.dic Not Loaded\n");
+  EXPECT_EQ(run.status, 255);
+  EXPECT_EQ(run.err, "Error 2 opening file " + dir_.path() + "/extra.dic\n");
   // An input file named with -I marks the list as given: no defaults, none named.
   ASSERT_TRUE(qxtest::WriteFile(dir_ / "in.txt", "x\n"));
   std::remove((dir_ / "basedeen.dic").c_str());
@@ -854,16 +853,56 @@ TEST_F(QacoreRun, WordsFoundInTheDictionaryAreCountedInTheStatistics) {
   EXPECT_NE(run.out.find("Found: 3 (75 %)"), std::string::npos);
 }
 
-TEST_F(QacoreRun, ADictionaryWithADamagedHeaderIsNotLoaded) {
-  ASSERT_TRUE(qxtest::WriteFile(dir_ / "lexicon.txt", "be*V[]sein\nthe*S[]der\n"));
-  ASSERT_TRUE(CompileDictionary(dir_ / "lexicon.txt", dir_ / "basedeen.dic", "C"));
-  ASSERT_TRUE(CompileDictionary(dir_ / "lexicon.txt", dir_ / "baseen.dig", "G"));
-  std::string image = qxtest::ReadFile(dir_ / "basedeen.dic");
-  image[115] = 9;  // the index depth
-  ASSERT_TRUE(qxtest::WriteFile(dir_ / "basedeen.dic", image));
-  qxtest::RunResult run = Run({"-SE-"}, "");
-  EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.err, "\nDictionary " + dir_.path() + "/basedeen.dic Not Loaded\n");
+// A data file that did not load is named, never taken for a lack of memory.
+// A dictionary that did not load fails the run (every word it holds is
+// unknown), which goes on: the cause when the file cannot be opened, else
+// the dictionary message. Without the finder's prefix list nothing starts;
+// an empty one still gives "No memory".
+TEST_F(QacoreRun, ADataFileThatDidNotLoadIsNamedAndFailsTheRun) {
+  const std::string dir = dir_.path() + "/";
+  const std::string answered = Banner("CON CON") + Statistics(1, 6, 1);
+  enum class Place { kMissing, kDirectory, kDamaged, kEmpty, kComments };
+  const struct {
+    const char* file;
+    Place place;
+    int status;
+    std::string out;
+    std::string err;
+    bool logged;  // the console line reached the input log
+  } kCases[] = {
+      {"basedeen.dic", Place::kMissing, 255, answered, "Error 2 opening file " + dir + "basedeen.dic\n",
+       true},
+      {"basedeen.dic", Place::kDirectory, 255, answered, "Error 21 opening file " + dir + "basedeen.dic\n",
+       true},
+      {"basedeen.dic", Place::kDamaged, 255, answered, "\nDictionary " + dir + "basedeen.dic Not Loaded\n",
+       true},
+      {"baseen.dig", Place::kMissing, 255, answered, "Error 2 opening file " + dir + "baseen.dig\n", true},
+      {"prefde.pre", Place::kMissing, 255, "", "Error 2 opening file " + dir + "prefde.pre\n", false},
+      {"prefde.pre", Place::kDirectory, 255, "", "Error 21 opening file " + dir + "prefde.pre\n", false},
+      {"prefde.pre", Place::kEmpty, 1, "", "No memory\n", false},
+      {"prefde.pre", Place::kComments, 1, "", "No memory\n", false},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.file) + " " + std::to_string(static_cast<int>(c.place)));
+    const std::filesystem::path file = dir_ / c.file;
+    std::string image = qxtest::ReadFile(file);
+    std::filesystem::remove(file);
+    if (c.place == Place::kDamaged) image[115] = 9;  // the index depth
+    bool made = true;
+    if (c.place == Place::kDirectory) made = std::filesystem::create_directory(file);
+    if (c.place == Place::kDamaged) made = qxtest::WriteFile(file, image);
+    if (c.place == Place::kEmpty) made = qxtest::WriteFile(file, "");
+    if (c.place == Place::kComments) made = qxtest::WriteFile(file, "* comments only\n");
+    ASSERT_TRUE(made);
+    qxtest::RunResult run = Run({}, "Typed\n");
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(run.out, c.out);
+    EXPECT_EQ(run.err, c.err);
+    EXPECT_EQ(qxtest::FileExists(dir_ / "input.txt"), c.logged);
+    std::filesystem::remove_all(file);
+    std::filesystem::remove(dir_ / "input.txt");
+    SetUp();
+  }
 }
 
 TEST_F(QacoreRun, TheLayoutWritesTheOutputOfALongSentenceWhole) {
@@ -1063,21 +1102,6 @@ TEST_F(QacoreRun, AMergedCombinationKeepsTheCapitalsOfEachWord) {
   ExpectOutputPerLanguage(
       kCases,
       "An atom bomb and Great Britain. Great Britain and an atom bomb. Great britain and great Britain.\n");
-}
-
-TEST_F(QacoreRun, WithoutAPrefixFileStartUpFailsWithNoMemory) {
-  for (const char* content : {"", "* comments only\n"}) {
-    if (*content == '\0') {
-      std::remove((dir_ / "prefde.pre").c_str());
-    } else {
-      ASSERT_TRUE(qxtest::WriteFile(dir_ / "prefde.pre", content));
-    }
-    qxtest::RunResult run = Run({}, "The cat.\n");
-    EXPECT_EQ(run.status, 1) << content;
-    EXPECT_EQ(run.out, "") << content;
-    EXPECT_NE(run.err.find("No memory\n"), std::string::npos) << run.err;
-    EXPECT_EQ(qxtest::ReadFile(dir_ / "input.txt"), "") << content;
-  }
 }
 
 }  // namespace
