@@ -125,10 +125,12 @@ void CEngine::ReportDictionaryNotLoaded(const char* path) {
     std::fprintf(stderr, "Error %d opening file %s\n", error, path);
     return;
   }
-  const char* format = DictionaryNotLoadedText(settings->message_language);
-  int n = std::snprintf(nullptr, 0, format, path);
+  // The message's own words in the console's character set; the path is
+  // written as it is.
+  const std::string format = ConsoleText(DictionaryNotLoadedText(settings->message_language));
+  int n = std::snprintf(nullptr, 0, format.c_str(), path);
   std::string message(static_cast<size_t>(n > 0 ? n : 0) + 1, '\0');
-  std::snprintf(message.data(), message.size(), format, path);
+  std::snprintf(message.data(), message.size(), format.c_str(), path);
   ShowMessage(message.c_str());
 }
 

@@ -120,6 +120,7 @@ short CEngine::Open(const char* program) {
   initque(&token_queue);
 
   SetDefaults();
+  messages_utf8 = platform::LocaleUsesUtf8();
   if (!SetStartupPaths(program)) {
     option_status = 2;  // reported: no "No memory" after it
     return 0;

@@ -194,6 +194,16 @@ class CEngine : public CKernelEngine {
   bool ReportWriteError();
   // The engine's own messages in the internal code (the statistics).
   short PutMessageText(const char* text);
+  // The user's locale writes UTF-8 (set at Open): the engine's own Russian
+  // texts (statistics, banner, messages, the help page's prompt) are
+  // written in it, where the output code page is the internal one; in any
+  // other locale they keep their bytes.
+  bool messages_utf8 = false;
+  // Whether the texts written to the output go out in UTF-8.
+  bool OutputTextsInUtf8() const;
+  // A text of the engine in the internal code as the console shows it:
+  // UTF-8 when messages_utf8 is set, else unchanged.
+  std::string ConsoleText(const char* text) const;
 
   // Code-page dispatch (codepage_dispatch.cpp): in and out may be one
   // buffer; every conversion keeps the length.

@@ -2,11 +2,13 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <string>
 
 #include "engine/clock.h"
 #include "engine/engine.h"
 #include "engine/engine_texts.h"
 #include "engine/text_util.h"
+#include "kernel/codepage.h"
 #include "kernel/utils.h"
 
 namespace {
@@ -36,7 +38,14 @@ short CEngine::ShowBanner(const char* in_path, const char* out_path) {
     std::memcpy(header + (kHeaderSize - 1 - kDateLength), date, kDateLength);
   }
   PutTextAnsi("\n");
-  PutTextAnsi(ProductLineText(s.message_language));
+  if (OutputTextsInUtf8()) {
+    // The product line is the banner's one Russian text (ANSI).
+    std::string line(ProductLineText(s.message_language));
+    strruansitooem(line.c_str(), line.data());
+    WriteText(ConsoleText(line.c_str()).c_str());
+  } else {
+    PutTextAnsi(ProductLineText(s.message_language));
+  }
   PutTextAnsi("\n");
   const char* greeting = BannerGreeting();
   while (*greeting == ' ') ++greeting;

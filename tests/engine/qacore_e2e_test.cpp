@@ -791,14 +791,58 @@ TEST_F(QacoreRun, AMissingInputFileLeavesEveryFileAsItWas) {
   }
 }
 
-TEST_F(QacoreRun, DictionaryMessagesAreInTheMessageLanguage) {
+// The Russian texts of -MR and -HR are written in the character set of the
+// locale: UTF-8 under a UTF-8 locale (also one that is not installed, by its
+// name), and the bytes of the internal code (CP866) under any other.
+TEST_F(QacoreRun, RussianTextsAreInTheCharacterSetOfTheLocale) {
   std::string image = qxtest::ReadFile(dir_ / "basedeen.dic");
   image[115] = 9;  // a damaged dictionary: its message
   ASSERT_TRUE(qxtest::WriteFile(dir_ / "basedeen.dic", image));
-  qxtest::RunResult run = Run({"-MR", "-SE-"}, "");
-  EXPECT_EQ(run.status, 255);
-  EXPECT_EQ(run.err, "\n\221\253\256\242\240\340\354 " + dir_.path() +
-                         "/basedeen.dic \255\245 \247\240\243\340\343\246\245\255\n");
+  struct Texts {
+    const char* product;     // the banner's product line
+    const char* lines;       // the statistics' first part
+    const char* not_loaded;  // the dictionary message around its path
+    const char* loaded;
+    const char* press_key;  // the help page's prompt
+  };
+  const Texts kCp866 = {"\217\245\340\245\242\256\244: Tarvik, \242\245\340\341\250\357 2.1",
+                        "\221\342\340\256\252: 1 ", "\221\253\256\242\240\340\354 ",
+                        " \255\245 \247\240\243\340\343\246\245\255",
+                        "\215\240\246\254\250\342\245 \253\356\241\343\356 \252\253\240\242\250\350\343..."};
+  const Texts kUtf8 = {
+      "\u041f\u0435\u0440\u0435\u0432\u043e\u0434: Tarvik, \u0432\u0435\u0440\u0441\u0438\u044f 2.1",
+      "\u0421\u0442\u0440\u043e\u043a: 1 ", "\u0421\u043b\u043e\u0432\u0430\u0440\u044c ",
+      " \u043d\u0435 \u0437\u0430\u0433\u0440\u0443\u0436\u0435\u043d",
+      "\u041d\u0430\u0436\u043c\u0438\u0442\u0435 \u043b\u044e\u0431\u0443\u044e "
+      "\u043a\u043b\u0430\u0432\u0438\u0448\u0443..."};
+  const struct {
+    std::vector<std::pair<std::string, std::string>> locale;
+    const Texts& texts;
+  } kCases[] = {
+      {{{"LC_ALL", "C"}}, kCp866},
+      {{{"LC_ALL", "C.UTF-8"}}, kUtf8},
+      {{{"LC_ALL", ""}, {"LC_CTYPE", "xx_XX.utf8"}}, kUtf8},
+      {{{"LC_ALL", ""}, {"LC_CTYPE", ""}, {"LANG", "xx_XX.KOI8-R"}}, kCp866},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.locale.back().first + "=" + c.locale.back().second);
+    qxtest::RunOptions options;
+    options.args = {"-MR"};
+    options.input = "Typed\n";
+    options.cwd = dir_.path();
+    options.env = {{"QXBIN", dir_.path()}, {"QXLIB", ""}, {"QXTMP", ""}};
+    options.env.insert(options.env.end(), c.locale.begin(), c.locale.end());
+    qxtest::RunResult run = qxtest::RunProgram(qxtest::BinDir() + "/qacore", options);
+    EXPECT_EQ(run.status, 255);
+    EXPECT_EQ(run.out.find(std::string("\n") + c.texts.product + "\n"), 0u) << run.out;
+    EXPECT_NE(run.out.find(std::string("\n\n") + c.texts.lines), std::string::npos) << run.out;
+    EXPECT_EQ(run.err,
+              std::string("\n") + c.texts.not_loaded + dir_.path() + "/basedeen.dic" + c.texts.loaded + "\n");
+    options.args = {"-HR", "-?"};
+    run = qxtest::RunProgram(qxtest::BinDir() + "/qacore", options);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.err.find(c.texts.press_key), std::string::npos) << run.err;
+  }
 }
 
 TEST_F(QacoreRun, AngleBracketsNameInputAndAppendedOutput) {
