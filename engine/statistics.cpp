@@ -13,10 +13,18 @@
 
 namespace {
 
-// Appends one formatted part to out (size bytes), cut to fit.
+// Appends one formatted part to out (size bytes), cut to fit. Parts are
+// kept apart by a blank: a number that fills its field leaves none of its
+// own ("Words per min: %-5d" at 10,000 and more), so one is put in front of
+// the next part.
 template <typename... Args>
 void AppendPart(char* out, size_t size, const char* format, Args... args) {
   size_t used = strnlen(out, size);
+  if (used > 0 && out[used - 1] != ' ' && out[used - 1] != '\n' && format[0] != ' ' && format[0] != '\n' &&
+      used + 2 < size) {
+    out[used++] = ' ';
+    out[used] = '\0';
+  }
   if (used + 1 >= size) return;
   std::snprintf(out + used, size - used, format, args...);
 }
