@@ -107,7 +107,9 @@ short CEngine::RealignOutput(char* out, const char* end_text, short line_count) 
     filled = static_cast<short>(i + 1);
   }
 
-  // Further rows for the text left, behind the last line's prefix.
+  // Further rows for the text left, behind the last line's prefix: its
+  // indentation, and blanks where its label or number stands ("4.", "d)"),
+  // so that the rows go on under the line's text and never repeat the label.
   if (*p != '\0' && line_count > 0) {
     std::string prefix;
     if (continuation && line_count == 1) {
@@ -117,6 +119,7 @@ short CEngine::RealignOutput(char* out, const char* end_text, short line_count) 
       size_t n = static_cast<size_t>(last.current);
       prefix.assign(last.text, strnlen(last.text, n));
       prefix.resize(n, ' ');
+      engine::BlankLabel(prefix, static_cast<size_t>(last.first_token));
     }
     if (prefix.size() > row_size / 2) prefix.resize(row_size / 2);
     for (short i = line_count; i < rows && *p != '\0'; ++i) {

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstddef>
 #include <cstring>
+#include <string>
 
 #include "kernel/byte_class.h"
 #include "kernel/text_copy.h"
@@ -28,6 +29,15 @@ inline bool EqualsNoCase(const char* a, const char* b) {
     if (Upper(*a) != Upper(*b)) return false;
   }
   return *a == *b;
+}
+
+// A row prefix made of a line's beginning: from `from` on (the line's first
+// token: a label or a number such as "4." or "d)"), every character but a
+// TAB becomes a blank, so the prefix indents as the line's text does.
+inline void BlankLabel(std::string& prefix, size_t from) {
+  for (size_t i = from; i < prefix.size(); ++i) {
+    if (prefix[i] != '\t') prefix[i] = ' ';
+  }
 }
 
 }  // namespace engine
