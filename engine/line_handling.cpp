@@ -2,7 +2,6 @@
 // no-translate block, the one-line mode or apply options; other lines are
 // collected in the line table until a sentence end, and each sentence is
 // joined, translated and written.
-#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -284,16 +283,13 @@ short CEngine::SplitSentences(char* /*line*/, short mode, short status) {
                        FirstTokenOffset(searched) >= 0 && searched + FirstTokenOffset(searched) < pos;
     *pos = '\0';
     // The prefix of the rows that a sentence continued on this line wraps
-    // to: the line's indentation and blanks for its label, as for the rows
-    // of the line's first sentence. The rest of a line that a sentence
-    // began on keeps the prefix of that line.
+    // to: the line's indentation. The rest of a line that a sentence began
+    // on is no line of its own: it keeps the prefix of that line, not the
+    // blanks after the sentence end before it.
     if (line_count > 0 || !continuation) {
-      size_t prefix = static_cast<size_t>(std::max(item.first_token, item.current));
+      size_t prefix = static_cast<size_t>(item.first_token);
       if (prefix >= kTextBufferSize) prefix = kTextBufferSize - 1;
-      prefix = strnlen(item.text, prefix);
-      std::string blanked(item.text, prefix);
-      engine::BlankLabel(blanked, static_cast<size_t>(item.first_token));
-      std::memcpy(line_prefix, blanked.data(), prefix);
+      std::memcpy(line_prefix, item.text, prefix);
       line_prefix[prefix] = '\0';
     } else {
       engine::CopyText(line_prefix, kTextBufferSize, prev_line_prefix);

@@ -116,10 +116,8 @@ short CEngine::RealignOutput(char* out, const char* end_text, short line_count) 
       prefix = prev_line_prefix;
     } else {
       const LINE_ITEM& last = line_table[line_count - 1];
-      size_t n = static_cast<size_t>(last.current);
-      prefix.assign(last.text, strnlen(last.text, n));
-      prefix.resize(n, ' ');
-      engine::BlankLabel(prefix, static_cast<size_t>(last.first_token));
+      prefix = engine::RowPrefix(last.text, static_cast<size_t>(std::min(last.first_token, last.current)),
+                                 static_cast<size_t>(last.current));
     }
     if (prefix.size() > row_size / 2) prefix.resize(row_size / 2);
     for (short i = line_count; i < rows && *p != '\0'; ++i) {
