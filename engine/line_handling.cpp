@@ -340,8 +340,9 @@ short CEngine::TranslateLines(short mode, short count, char final_char) {
   // before it ("heavily-") is not joined to the next piece's first word.
   auto append_line = [this](const LINE_ITEM& item, const char* text) {
     engine::AppendText(sentence_text, kTextBufferSize, text);
+    if (!item.goes_on) return;
     const size_t n = std::strlen(sentence_text);
-    if (item.goes_on && n > 0 && sentence_text[n - 1] == '\n') sentence_text[n - 1] = ' ';
+    if (n > 0 && sentence_text[n - 1] == '\n') sentence_text[n - 1] = ' ';
   };
   if (first.text != nullptr) append_line(first, first.text + first.current);
   for (short i = 1; i < count; ++i) {
