@@ -407,8 +407,6 @@ class CEngine : public CKernelEngine {
   // The line handed to HandleLine is a piece of a longer input line whose
   // next piece follows: its line end is no line end of the input.
   bool line_goes_on = false;
-  // The sentence just cut had a blank before its end characters ("and !").
-  bool blank_before_end = false;
   char held_back[4] = {};
   short dic_list_given = 0;
   short dic_count = 0;

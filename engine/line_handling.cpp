@@ -278,9 +278,10 @@ short CEngine::SplitSentences(char* /*line*/, short mode, short status) {
     // character lost in any language. A gap, which is blanks itself, or a
     // TAB that ends the sentence takes none.
     const char* searched = item.text + item.current;
-    blank_before_end = pos > searched && (pos[-1] == ' ' || pos[-1] == '\t') &&
-                       !engine::IsWhite(static_cast<unsigned char>(sentence_end_text[0])) &&
-                       FirstTokenOffset(searched) >= 0 && searched + FirstTokenOffset(searched) < pos;
+    const bool blank_before_end = pos > searched && (pos[-1] == ' ' || pos[-1] == '\t') &&
+                                  !engine::IsWhite(static_cast<unsigned char>(sentence_end_text[0])) &&
+                                  FirstTokenOffset(searched) >= 0 &&
+                                  searched + FirstTokenOffset(searched) < pos;
     *pos = '\0';
     // The prefix of the rows that a sentence continued on this line wraps
     // to: the line's indentation. The rest of a line that a sentence began
@@ -304,7 +305,6 @@ short CEngine::SplitSentences(char* /*line*/, short mode, short status) {
     } else {
       WriteSentence(mode, 1, sentence_end_text, count);
     }
-    blank_before_end = false;
     line_count = 0;
 
     short first = FirstTokenOffset(rest_of_line);

@@ -39,7 +39,8 @@ inline bool EqualsNoCase(const char* a, const char* b) {
 // alone. A TAB stays a TAB; a text shorter than the prefix is padded.
 inline std::string RowPrefix(const char* text, size_t first_token, size_t current) {
   const size_t length = strnlen(text, current);
-  const bool apart = current > first_token && current <= length && IsWhite(static_cast<unsigned char>(text[current - 1]));
+  const bool apart =
+      current > first_token && current <= length && IsWhite(static_cast<unsigned char>(text[current - 1]));
   const size_t n = apart ? current : first_token;
   std::string prefix(text, n < length ? n : length);
   prefix.resize(n, ' ');

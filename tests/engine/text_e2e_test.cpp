@@ -201,7 +201,8 @@ TEST_F(TextRun, ALongLineComesBackWithEveryWordWholeAndItsLastByteKept) {
 TEST_F(TextRun, TypedMarksAndBlanksBeforeASentenceEndComeBack) {
   EXPECT_EQ(Out({"-F"}, "Zorb (blick). flum \"zeb\". grob /usr/. quix.\n"),
             "Zorb (blick). flum \"zeb\". grob /usr/. quix.\n");
-  EXPECT_EQ(Out({"-F"}, "Zorb &&, ||, and !\nFlum zeb ? Grob :\n"), "Zorb &&, ||, and !\nFlum zeb ? Grob :\n");
+  EXPECT_EQ(Out({"-F"}, "Zorb &&, ||, and !\nFlum zeb ? Grob :\n"),
+            "Zorb &&, ||, and !\nFlum zeb ? Grob :\n");
 }
 
 TEST_F(TextRun, AWrappedRowGoesOnUnderTheTextWithoutTheLabel) {
