@@ -109,7 +109,9 @@ short CEngine::RealignOutput(char* out, const char* end_text, short line_count) 
 
   // Further rows for the text left, behind the last line's prefix: its
   // indentation, and blanks where its label or number stands ("4.", "d)"),
-  // so that the rows go on under the line's text and never repeat the label.
+  // so that the rows go on under the line's text. The prefix up to the text
+  // repeated the label on every row, characters that were never typed
+  // there, in any language.
   if (*p != '\0' && line_count > 0) {
     std::string prefix;
     if (continuation && line_count == 1) {
