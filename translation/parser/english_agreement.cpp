@@ -36,6 +36,32 @@ bool IsVerbByLexicon(const in_word* w) {
   return (w->egram_code != 0 && std::strchr("VvZzeu", w->egram_code) != nullptr) || kit::TranHas(w, 'V');
 }
 
+// A word that may be a finite verb: tagged as one, or one that the lexicon
+// reads as a verb and that was typed in its -s form ("works").
+bool MayBeFiniteVerb(const in_word* w) {
+  if (kit::TagIn(w, "VvXxUYEeh")) return true;
+  return kit::TranHas(w, 'V') && (w->egram_code == 'v' || w->egram_code == 'z' || w->prev_tag == 'z');
+}
+
+// The word at entry `verb`, typed in its base form right after a noun, ends
+// the noun group that the rows read as its subject: the sentence or the
+// clause ends after it ("Run it before a translation update."), or a finite
+// verb of the group follows it, after any further nouns ("An entry swap
+// denotes a file", "A policy manifest resource had", "a rebase merge works
+// by"). It is the group's last noun, which takes no verb ending.
+bool EndsNounGroup(in_word* const* words, int count, int verb) {
+  constexpr const char* kNouns = "NnZz#?\211";
+  if (verb < 2 || !kit::TagIn(words[verb - 1], kNouns)) return false;
+  if (verb + 1 >= count) return true;
+  const in_word* next = words[verb + 1];
+  if (next == nullptr || kit::TagIn(next, "*,;:)")) return true;
+  for (int k = verb + 1; k < count && words[k] != nullptr; ++k) {
+    if (MayBeFiniteVerb(words[k])) return true;
+    if (!kit::TagIn(words[k], kNouns)) return false;
+  }
+  return false;
+}
+
 VerbAgreement BeOrHave(const in_word* verb, SubjectNumber subject) {
   const bool third = TextIs(verb, "is") || TextIs(verb, "has");
   switch (subject) {
@@ -74,7 +100,7 @@ VerbAgreement PresentVerb(in_word* const* words, int count, int verb, const Engl
   switch (subject.number) {
     case SubjectNumber::kSingular:
       // "She read the book": a form that is also the past is that past.
-      if (typed_third || PastIsBase(w)) return VerbAgreement::kAsTyped;
+      if (typed_third || PastIsBase(w) || EndsNounGroup(words, count, verb)) return VerbAgreement::kAsTyped;
       return VerbAgreement::kThirdSingular;
     case SubjectNumber::kPlural:
     case SubjectNumber::kFirstSingular:
