@@ -68,11 +68,11 @@ TEST(QacoreMarksLayoutText, HyphensAndCapitalsAsTyped) {
 TEST(QacoreMarksLayoutText, WrappedRowsGoOnUnderTheTextWithoutTheLabel) {
   EXPECT_EQ(
       GeneratedFromFile("     4. Why can't you ever tell me where the nice old shops in this city are ?\n"),
-      "     4. Why can not you ever tell me where the nice old shops in this\n"
+      "     4. Why can you not ever tell me where the nice old shops in this\n"
       "        city are ?\n");
   EXPECT_EQ(
       GeneratedFromFile("  d) Why can't you ever tell me where the nice old shops in this city are ?\n"),
-      "  d) Why can not you ever tell me where the nice old shops in this city\n"
+      "  d) Why can you not ever tell me where the nice old shops in this city\n"
       "     are ?\n");
   // From a manual page: a label glued to its word ("--fixup") is no row
   // prefix; the row keeps the line's indentation.
