@@ -410,6 +410,12 @@ in_word* CFinder::SplitWord(in_word* w, char* key, bool* split) {
   w->que.did = UpperCount(w->text);
   if (in_word* nw = enque_word(nullptr, '?', rest)) {
     nw->que.did = UpperCount(nw->text);
+    // The rest keeps the spelling typed where the changes buffer respelt
+    // the word for the lookup ("red-colour" looked up as "red-color").
+    if (const char* typed_sep = std::strpbrk(w->typed, "-/")) {
+      const size_t typed_skip = typed_sep[0] == '-' && typed_sep[1] == '-' ? 2 : 1;
+      qx::CopyText(nw->typed, sizeof nw->typed, typed_sep + typed_skip);
+    }
     if (d != nullptr) {
       LinkAfter(d, nw);
       nw->pos = static_cast<int16_t>(d->pos + std::strlen(d->text));
