@@ -531,6 +531,11 @@ class CEngine : public CKernelEngine {
     bool cut;
   };
   LineRecords TokenizeLineStart(char* line, bool may_stop);
+  // Whether the line's first token is a word of Latin letters that the
+  // tokenizer makes an unknown word of, with at most a period or one mark
+  // after it: the line then holds a record, and no row of the bullet
+  // detection matches a line that begins with such a word.
+  bool BeginsWithPlainWord(const char* token);
   RecordCounting counting_;
   in_word* CountRecord(uint8_t kind, uint8_t tag);
   in_word* NewDelimiterRecord(QUE_HEAD* queue, unsigned char c, unsigned char spacing);

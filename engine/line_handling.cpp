@@ -10,6 +10,9 @@
 #include "engine/sentence_ends.h"
 #include "engine/text_util.h"
 #include "kernel/byte_class.h"
+#include "kernel/change_table.h"
+#include "kernel/charclass.h"
+#include "kernel/findbuffer.h"
 #include "kernel/translit.h"
 #include "kernel/word.h"
 #include "translation/de_en_engine.h"
@@ -206,6 +209,13 @@ short CEngine::CheckLineStart(short length, char* line) {
   item.token_count = 0;
   item.count_cut = false;
   if (length > 80) return 0;
+  // Without an indent limit the count is not read yet: a line that begins
+  // with a plain word is known to hold a record and no bullet without being
+  // cut into tokens. The count is left cut, so a reader makes it whole.
+  if (settings->indent_limit == 0 && BeginsWithPlainWord(token)) {
+    item.count_cut = true;
+    return 0;
+  }
 
   // The count is read only with an indent limit set; without one the check
   // stops once it has queued what the bullet detection reads.
@@ -226,6 +236,58 @@ short CEngine::CheckLineStart(short length, char* line) {
   }
   clrtrans(&token_queue);
   return rc;
+}
+
+bool CEngine::BeginsWithPlainWord(const char* token) {
+  const ENGINE_SETTINGS& s = *settings;
+  if (s.paragraph_mode) return false;
+  size_t n = 0;
+  while (token[n] != '\0' && !qx::IsWhite(static_cast<unsigned char>(token[n]))) ++n;
+  // The markers of no-translate stretches are cut off the token first.
+  const size_t begin_length = strnlen(s.begin_marker, 2);
+  const size_t end_length = strnlen(s.end_marker, 2);
+  auto starts = [&](const char* marker, size_t k) {
+    return k > 0 && n >= k && std::memcmp(token, marker, k) == 0;
+  };
+  if (starts(s.begin_marker, begin_length) || starts(s.end_marker, end_length)) return false;
+  if (end_length > 0 && n > 1 && n >= end_length &&
+      std::memcmp(token + n - end_length, s.end_marker, end_length) == 0)
+    return false;
+  // Two Latin letters or more, alone, with a '.' (which the word keeps) or
+  // with one punctuation mark after them that is no dash (a dash at the
+  // line end may join the word to the next line's).
+  const unsigned char* classes = qx::SourceClasses();
+  size_t letters = 0;
+  short upper = 0;
+  for (; letters < n; ++letters) {
+    const unsigned char c = static_cast<unsigned char>(token[letters]);
+    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) || classes[c] != 0) break;
+    if (c <= 'Z') ++upper;
+  }
+  if (letters < 2 || letters + 1 < n) return false;
+  size_t word = letters;
+  if (letters < n) {
+    const unsigned char last = static_cast<unsigned char>(token[letters]);
+    if (last == '.') {
+      word = n;
+    } else if ((classes[last] & qx::kSourcePunct) == 0 || (classes[last] & qx::kSourceDash) != 0 ||
+               last == '_' || last < 0x21 || last > 0x7E) {
+      return false;
+    }
+  }
+  // The word fits one record; it stays an unknown word when the changes
+  // buffer leaves the token alone, the capitals do not make it
+  // untranslated and the not-words buffer does not hold it.
+  if (word >= sizeof(in_word::text) - 1) return false;
+  if (changes != nullptr && changes->GetBuffer() != nullptr) {
+    const qx::ChangeTable* table = changes->CompiledChanges();
+    if (table == nullptr || table->MayChange(token, n)) return false;
+  }
+  if (s.caps_untranslated && upper > 1) return false;
+  char text[sizeof(in_word::text)];
+  std::memcpy(text, token, word);
+  text[word] = '\0';
+  return IsNotWord(text) == 0;
 }
 
 CEngine::LineRecords CEngine::TokenizeLineStart(char* line, bool may_stop) {

@@ -314,6 +314,31 @@ const char* const kBulletLines[] = {
     "Abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyz.",
     "one two three four five six seven eight nine ten eleven twelve\n",
     "two tokens\t \n",
+    // Lines that begin with a word and lines that only look as if they did:
+    // words of one and two letters with and without their period, a word
+    // of the not-words buffer, capitals, a word the changes buffer respells,
+    // marks after the word, markers, a word too long for a record.
+    "of the work\n",
+    "ab. one two three four five six\n",
+    "a. one two\n",
+    "xyz and so on\n",
+    "xyz, and so on\n",
+    "xyz) and so on\n",
+    "GNU) General Public License\n",
+    "GNU General Public License\n",
+    "colour of the sky\n",
+    "word) after the mark\n",
+    "word). after the mark\n",
+    "word, a comma\n",
+    "word- at the line end\n",
+    "word-\n",
+    "word_ and more\n",
+    "word{~ kept ~}\n",
+    "word~} after a closing marker\n",
+    "Abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxy.\n",
+    "Abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwx.\n",
+    " \rword on a line with a CR first\n",
+    "word\rnext\n",
 };
 
 TEST_F(BulletCheck, GivesWhatTheDetectionGivesOnTheWholeLine) {
@@ -322,24 +347,33 @@ TEST_F(BulletCheck, GivesWhatTheDetectionGivesOnTheWholeLine) {
     for (const short indent_limit : {0, 4}) {
       settings().indent_limit = indent_limit;
       for (const char* line : kBulletLines) {
-        const LineStart whole = CheckOnWholeQueue(line);
-        EXPECT_EQ(Check(line), whole) << line << " with -" << article_text_off << ", limit " << indent_limit;
-        EXPECT_EQ(engine().token_queue.head, nullptr);
-        // With an indent limit the count is read at once and made whole;
-        // without one a long line's count stops, past every record the
-        // detection reads.
-        if (cut_) {
-          EXPECT_EQ(indent_limit, 0) << line;
-          EXPECT_GE(cut_count_, article_text_off == 'S' ? 1 : 5) << line;
-          EXPECT_LT(cut_count_, whole.token_count) << line;
+        for (const int16_t caps : {0, 1}) {
+          settings().caps_untranslated = caps;
+          const LineStart whole = CheckOnWholeQueue(line);
+          EXPECT_EQ(Check(line), whole)
+              << line << " with -" << article_text_off << ", limit " << indent_limit << ", capitals " << caps;
+          EXPECT_EQ(engine().token_queue.head, nullptr);
+          // With an indent limit the count is read at once and made whole;
+          // without one the count may stop short: at a line that begins with
+          // a plain word before any record, else past every record the
+          // detection reads.
+          if (cut_) {
+            EXPECT_EQ(indent_limit, 0) << line;
+            if (cut_count_ != 0) {
+              EXPECT_GE(cut_count_, article_text_off == 'S' ? 1 : 5) << line;
+            }
+            EXPECT_LE(cut_count_, whole.token_count) << line;
+          }
         }
       }
     }
   }
-  // The line split at its end counts the word joined across it.
+  settings().caps_untranslated = 0;
+  // The line split at its end counts the word joined across it (a line
+  // that begins with a plain word is not cut into tokens at all).
   settings().article_text_off = '\0';
   settings().indent_limit = 0;
-  const std::string split = "one two three four five six seven-\reight nine\n";
+  const std::string split = "1 two three four five six seven-\reight nine\n";
   EXPECT_EQ(Check(split), CheckOnWholeQueue(split));
   EXPECT_FALSE(cut_);
 }
