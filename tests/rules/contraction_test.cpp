@@ -169,31 +169,36 @@ TEST_F(ContractionTest, ApostropheSIsWrittenAgainstItsNoun) {
   EXPECT_EQ(parser_.words[2]->spacing, 0);
 }
 
-// The reading flags come from the word after: "'s" before a participle read
-// as a perfect is has, before a participle read as passive or adjective,
-// an -ing word or an adjective is; "'d" before a bare verb is would, before
-// a participle had.
+// The reading flags come from the word after. As written, "'s" before a
+// participle or a base form is has, before an -ing word or an adjective is;
+// English output reads it as has only before a participle read as a
+// perfect, as is before one read as passive or adjective. "'d" before a
+// bare verb is would, before a participle had.
 TEST_F(ContractionTest, ReadingsSetByTheVerbThatFollows) {
   const struct {
     const char* sentence;
-    const char* expanded;
+    const char* as_written;
+    const char* english;
   } kSentences[] = {
-      {"he's/R,rhe's taken/V,t1 it/R", "* he's has taken it *"},
-      {"he's/R,rhe's going/Z", "* he's is going *"},
-      {"he's/R,rhe's nice/A", "* he's is nice *"},
-      {"it's/R,rit's become/V,t1", "* it's has become *"},
-      {"it's/R,rit's broken/V,t1", "* it's is broken *"},
-      {"it's/R,rit's been/X raining/Z", "* it's has been raining *"},
-      {"she's/R,rshe's going/Z", "* she's is going *"},
-      {"I'd/R,rI'd go/Z", "* I'd would go *"},
-      {"I'd/R,rI'd gone/V,t1", "* I'd had gone *"},
+      {"he's/R,rhe's taken/V,t1 it/R", "* he's has taken it *", "* he's has taken it *"},
+      {"he's/R,rhe's going/Z", "* he's is going *", "* he's is going *"},
+      {"he's/R,rhe's nice/A", "* he's is nice *", "* he's is nice *"},
+      {"it's/R,rit's become/V,t1", "* it's has become *", "* it's has become *"},
+      {"it's/R,rit's broken/V,t1", "* it's has broken *", "* it's is broken *"},
+      {"it's/R,rit's been/X raining/Z", "* it's is been raining *", "* it's has been raining *"},
+      {"she's/R,rshe's going/Z", "* she's is going *", "* she's is going *"},
+      {"I'd/R,rI'd go/Z", "* I'd would go *", "* I'd would go *"},
+      {"I'd/R,rI'd gone/V,t1", "* I'd had gone *", "* I'd had gone *"},
   };
-  for (const auto& s : kSentences) {
-    SCOPED_TRACE(s.sentence);
-    Sentence(s.sentence);
-    RunCode(14, 1);  // sets the reading flags when its row matches
-    ASSERT_TRUE(RunCode(kContractionCode, 1));
-    EXPECT_EQ(QueueTexts(), s.expanded);
+  for (const bool english : {false, true}) {
+    EnglishOutput(english);
+    for (const auto& s : kSentences) {
+      SCOPED_TRACE(std::string(s.sentence) + (english ? " (English output)" : ""));
+      Sentence(s.sentence);
+      RunCode(14, 1);  // sets the reading flags when its row matches
+      ASSERT_TRUE(RunCode(kContractionCode, 1));
+      EXPECT_EQ(QueueTexts(), english ? s.english : s.as_written);
+    }
   }
 }
 
