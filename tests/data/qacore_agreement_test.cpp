@@ -156,6 +156,9 @@ TEST(QacoreAgreement, APlainDisagreementIsMended) {
       {"My brother are here.", "My brother is here."},
       {"The dogs is hungry.", "The dogs are hungry."},
       {"The boys is here.", "The boys are here."},
+      // A form of be that a row wrote takes no regular ending.
+      {"The boys is playing.", "The boys are playing."},
+      {"I has a car.", "I have a car."},
       {"The cats has toys.", "The cats have toys."},
       {"The man have a car.", "The man has a car."},
       {"There is 3 dogs.", "There are 3 dogs."},
