@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """The lexicon generator's reading of its hand lists and of the rule tables,
 its check of the forms against a word list, the marks of nouns without a
-plural, of nouns that are their own plural, of verbs whose past is their
-base and of plural names, the sounds of the words' beginnings, and the
-senses that the meaning data leaves out.
+plural, of nouns that are their own plural or only plural, of verbs whose
+past is their base, of plural names and of names that are also plurals,
+the sounds of the words' beginnings and the senses that the meaning
+data leaves out.
 
 Needs no WordNet, hunspell or pronouncing dictionary: the generator's
 modules are imported, the rule tables are read from the tree or from a
@@ -321,6 +322,21 @@ class NounNumbersAndVerbPasts(unittest.TestCase):
         self.assertEqual(inflector.noun_plurals("dog"), ["dogs"])
         self.assertNotIn(("dog", "N"), inflector.forms)
 
+    def test_an_own_plural_whose_regular_plural_is_no_word_keeps_itself_as_its_plural(self):
+        self.assertIn("sheep", hand_lists.words("own_plurals.txt"))
+        lex = small_lexicon()
+        lex.inflector = self.inflector()
+        for noun in ("sheep", "software"):
+            for form in lex.inflector.noun_plurals(noun):
+                lex.add(form, "n", noun, "n", 0.5, set(), None, "plural")
+            lex.add(noun, "N", noun, "n", 1.0, set(), lex.inflector.forms.get((noun, "N")))
+            lex.plurals[noun] = [noun + "s"]
+        lex.leave_out_non_words(word_check.WordSet({"sheep", "software"}))
+        self.assertEqual(lex.no_plural, {"software"})
+        writer = ArticleWriter(lex)
+        self.assertEqual(writer.article("sheep"), "sheep*N[]Nsheep3sheep")
+        self.assertEqual(writer.article("software"), "software*N[S]Nsoftware")
+
     def test_a_verb_whose_past_is_its_base_keeps_its_form(self):
         lex = small_lexicon()
         lex.inflector = self.inflector()
@@ -362,6 +378,42 @@ class PluralNames(unittest.TestCase):
         names = hand_lists.plural_names()
         self.assertIn("canary islands", names)
         self.assertNotIn("canaries", names)
+
+
+class NounNumbersForTheAgreement(unittest.TestCase):
+    def test_a_noun_that_is_only_plural_is_marked_plural_and_not_singular(self):
+        lex = small_lexicon()
+        for noun in ("people", "cattle", "dog"):
+            lex.add(noun, "N", noun, "n", 1.0, set())
+        lex.no_plural.add("cattle")
+        writer = ArticleWriter(lex, plural_nouns={"people", "cattle", "no such noun"})
+        articles = writer.articles()
+        self.assertIn("people*N[P]Npeople", articles)
+        self.assertIn("cattle*N[P]Ncattle", articles)
+        self.assertIn("dog*N[]Ndog", articles)
+        self.assertEqual(writer.plural_nouns_unmarked(), ["no such noun"])
+
+    def test_a_name_that_is_also_a_plural_takes_both_numbers(self):
+        lex = small_lexicon()
+        # "windows": the plural of window, and the name Windows; "gates"
+        # likewise, but not listed.
+        for head, base in (("windows", "window"), ("gates", "gate")):
+            lex.add(head, "n", base, "n", 0.5, set())
+            lex.add(head, "N", head, "n", 0.01, set())
+            lex.proper.add(head)
+        lex.add("wales", "N", "wales", "n", 1.0, set())
+        lex.proper.add("wales")
+        writer = ArticleWriter(lex, names_in_s={"windows", "wales"})
+        articles = writer.articles()
+        self.assertIn("windows*n[-P]Nwindow\\window\\", articles)
+        self.assertIn("gates*n[]Ngate\\gate\\", articles)
+        self.assertIn("wales*N[N]Nwales", articles)
+        # A name that is no plural takes no effect.
+        self.assertEqual(writer.names_in_s_unmarked(), ["wales"])
+
+    def test_the_shipped_lists_read(self):
+        self.assertEqual(hand_lists.plural_nouns(), {"people", "cattle"})
+        self.assertIn("windows", hand_lists.words("names_in_s.txt"))
 
 
 class Sounds(unittest.TestCase):
