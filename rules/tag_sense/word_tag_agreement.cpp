@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -29,13 +30,11 @@ ActionResult Plural(RuleMatch& m) {
   return ToEnd(m);
 }
 
-// A verb that takes no object has no passive: "'s" before its participle
-// is a perfect ("What's happened?"). A combination ("come home") is asked
-// for by its first word.
-bool TakesNoObject(const in_word* w) {
+// The verb of w, a participle, is in the list: a combination ("come
+// home") is asked for by its first word.
+bool VerbIn(std::span<const char* const> verbs, const in_word* w) {
   const char* base = w->text2 != nullptr && w->text2[0] != '\0' ? w->text2 : w->text;
   const std::string verb(base, std::strcspn(base, " "));
-  const auto verbs = ObjectlessVerbs();
   const auto at = std::lower_bound(verbs.begin(), verbs.end(), verb.c_str(),
                                    [](const char* a, const char* b) { return stroemicmp(a, b) < 0; });
   return at != verbs.end() && stroemicmp(*at, verb.c_str()) == 0;
@@ -61,11 +60,15 @@ bool IngForm(const in_word* w) {
 // taken the car", "Who's done this?") or one of a verb that takes no object
 // ("What's happened?", "He's gone."). Any other participle is read as
 // passive or adjective, and the "'s" as is ("It's recommended to ...",
-// "It's done.", "She's married."); as has, the "'s" would change what the
-// sentence says.
+// "It's done.", "She's married.", "It's called a pipe"); as has, the "'s"
+// would change what the sentence says.
 bool PerfectAfterApostropheS(const in_word* w) {
   if (TextIn(w, {"been", "got", "gotten"})) return true;
-  return TagIn(Next(w), "TRMSsOIHNnZz") || TakesNoObject(w);
+  // A verb of naming takes a name after it in the passive ("It's called a
+  // pipe"); its object is a pronoun or has one before it ("He's named his
+  // dog Rex").
+  if (VerbIn(NamingVerbs(), w)) return TagIn(Next(w), "M");
+  return TagIn(Next(w), "TRMSsOIHNnZz") || VerbIn(ObjectlessVerbs(), w);
 }
 
 // A participle: a past form (tense 1), or a verb whose participle is its

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "rules/tables/contraction_table.h"
 #include "rules/tables/objectless_verbs.h"
@@ -40,20 +42,35 @@ TEST(ContractionTable, HasEveryRowAndEveryReading) {
   EXPECT_EQ(two_valued, 15);
 }
 
-// The generated list of verbs without an object, which the "'s" rows search
-// by halves: in order, lower case, each once; the verbs without a passive
-// are in it, verbs that take an object are not.
-TEST(ObjectlessVerbs, SortedAndHoldingTheVerbsWithoutAPassive) {
-  const auto verbs = qx::rules::ObjectlessVerbs();
-  ASSERT_GT(verbs.size(), 300u);
-  for (std::size_t i = 1; i < verbs.size(); ++i) EXPECT_LT(std::string(verbs[i - 1]), verbs[i]);
-  for (const char* v : verbs)
-    EXPECT_EQ(std::string(v).find_first_not_of("abcdefghijklmnopqrstuvwxyz"), std::string::npos) << v;
-  const std::set<std::string> all(verbs.begin(), verbs.end());
-  for (const char* v : {"happen", "arrive", "occur", "come", "go", "become", "die", "exist", "seem"})
-    EXPECT_EQ(all.count(v), 1u) << v;
-  for (const char* v : {"do", "use", "recommend", "call", "base", "take", "install", "marry"})
-    EXPECT_EQ(all.count(v), 0u) << v;
+// The generated lists of verbs, which the "'s" rows search by halves: in
+// order, lower case, each once; the verbs without a passive, and the verbs
+// of naming, are in them, other verbs are not.
+TEST(ObjectlessVerbs, SortedAndHoldingTheVerbsWithoutAPassiveOrOfNaming) {
+  const struct {
+    std::span<const char* const> verbs;
+    std::size_t at_least;
+    std::vector<const char*> in;
+    std::vector<const char*> out;
+  } kLists[] = {
+      {qx::rules::ObjectlessVerbs(),
+       300,
+       {"happen", "arrive", "occur", "come", "go", "become", "die", "exist", "seem"},
+       {"do", "use", "recommend", "call", "base", "take", "install", "marry"}},
+      {qx::rules::NamingVerbs(),
+       10,
+       {"call", "name", "title", "dub", "term"},
+       {"post", "brand", "take", "go"}},
+  };
+  for (const auto& list : kLists) {
+    ASSERT_GT(list.verbs.size(), list.at_least);
+    for (std::size_t i = 1; i < list.verbs.size(); ++i)
+      EXPECT_LT(std::string(list.verbs[i - 1]), list.verbs[i]);
+    for (const char* v : list.verbs)
+      EXPECT_EQ(std::string(v).find_first_not_of("abcdefghijklmnopqrstuvwxyz"), std::string::npos) << v;
+    const std::set<std::string> all(list.verbs.begin(), list.verbs.end());
+    for (const char* v : list.in) EXPECT_EQ(all.count(v), 1u) << v;
+    for (const char* v : list.out) EXPECT_EQ(all.count(v), 0u) << v;
+  }
 }
 
 class ContractionTest : public WordRuleTest {

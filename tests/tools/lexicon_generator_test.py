@@ -448,7 +448,9 @@ class Sounds(unittest.TestCase):
 
 class ObjectlessVerbs(unittest.TestCase):
     """The verbs whose participle after "'s" is a perfect: by the frames of
-    their senses, weighted by the tagged corpus's uses of each sense."""
+    their senses, weighted by the tagged corpus's uses of each sense; and
+    the verbs of naming, whose participle after "'s" before a name is a
+    passive."""
 
     # Frame 2 "Somebody ----s", 8 "Somebody ----s something", 7 "Somebody
     # ----s Adjective"; a frame's second number is the word it holds for
@@ -487,6 +489,23 @@ class ObjectlessVerbs(unittest.TestCase):
         # with an object is walk's alone); become links in 6 of 10; rare is
         # used too seldom; a phrase is no single word.
         self.assertEqual(objectless_verbs.objectless_verbs(directory), ["become", "happen", "stroll"])
+
+    def test_verbs_of_naming_by_their_first_sense(self):
+        data = [
+            "01028766 32 v 02 name 0 call 0 002 ~ 01028658 v 0000 ~ 01031127 v 0000 01 + 08 00 | naming",
+            "01028658 32 v 01 dub 0 000 01 + 08 00 | a hyponym",
+            "01031127 32 v 01 post 0 000 01 + 08 00 | a hyponym, a later sense of post",
+            "00971033 32 v 01 call 0 000 01 + 08 00 | calling a quality",
+            "00000900 38 v 01 post 0 000 01 + 08 00 | posting a letter",
+        ]
+        index = ["name v 1 0 1 0 01028766", "call v 2 0 2 0 01028766 00971033", "dub v 1 0 1 0 01028658",
+                 "post v 2 0 2 0 00000900 01031127"]
+        directory = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, directory)
+        for name, lines in (("data.verb", data), ("index.verb", index)):
+            with open(os.path.join(directory, name), "w", encoding="ascii") as f:
+                f.write("".join(line + "\n" for line in lines))
+        self.assertEqual(objectless_verbs.naming_verbs(directory), ["call", "dub", "name"])
 
 
 if __name__ == "__main__":
