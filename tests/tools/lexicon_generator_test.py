@@ -3,8 +3,9 @@
 its check of the forms against a word list, the marks of nouns without a
 plural, of nouns that are their own plural or only plural, of verbs whose
 past is their base, of plural names and of names that are also plurals,
-the sounds of the words' beginnings and the senses that the meaning
-data leaves out.
+the sounds of the words' beginnings, the senses that the meaning data
+leaves out, and the table of the words by which the reading of a verb's
+subject knows a noun group's number.
 
 Needs no WordNet, hunspell or pronouncing dictionary: the generator's
 modules are imported, the rule tables are read from the tree or from a
@@ -29,6 +30,7 @@ import hand_lists  # noqa: E402
 import make_concepts  # noqa: E402
 import objectless_verbs  # noqa: E402
 import rule_tables  # noqa: E402
+import subject_words  # noqa: E402
 import vulgar  # noqa: E402
 from wordnet import WordNet  # noqa: E402
 import sounds  # noqa: E402
@@ -414,6 +416,40 @@ class NounNumbersForTheAgreement(unittest.TestCase):
     def test_the_shipped_lists_read(self):
         self.assertEqual(hand_lists.plural_nouns(), {"people", "cattle"})
         self.assertIn("windows", hand_lists.words("names_in_s.txt"))
+
+
+class SubjectWords(unittest.TestCase):
+    def write(self, text):
+        fd, path = tempfile.mkstemp(suffix=".txt")
+        with os.fdopen(fd, "w", encoding="ascii") as f:
+            f.write(text)
+        self.addCleanup(os.remove, path)
+        return path
+
+    LIST = ("* A list.\nquantity number after a\nquantity one singular\nrelative who\nfree what\n"
+            "demonstrative this\nadding as_well_as\n")
+
+    def test_the_list_is_written_as_tables(self):
+        quantities, words = subject_words.read_list(self.write(self.LIST))
+        self.assertEqual(quantities, [("number", True, "after"), ("one", False, "singular")])
+        self.assertEqual(words["adding"], ["as well as"])
+        text = subject_words.source(quantities, words)
+        self.assertIn('{"number", true, OfRule::kNounAfter},', text)
+        self.assertIn('{"one", false, OfRule::kSingular},', text)
+        self.assertIn('constexpr const char* kAddingPhrases[] = {"as well as"};', text)
+
+    def test_a_bad_entry_or_an_empty_kind_is_an_error(self):
+        for text, error in (("quantity lot many\n", "bad quantity: quantity lot many"),
+                            ("quantity lot after the\n", "bad quantity"),
+                            ("pronoun he\n", "bad entry: pronoun he"),
+                            ("quantity lot after\n", "no entry of kind relative")):
+            with self.assertRaisesRegex(subject_words.ListError, error):
+                subject_words.read_list(self.write(text))
+
+    def test_the_committed_table_is_the_one_the_list_gives(self):
+        quantities, words = subject_words.read_list(os.path.join(ROOT, "tools", "lexicon", "subject_words.txt"))
+        with open(os.path.join(ROOT, "translation", "parser", "subject_words.cpp"), encoding="ascii") as f:
+            self.assertEqual(f.read(), subject_words.source(quantities, words))
 
 
 class Sounds(unittest.TestCase):

@@ -8,6 +8,8 @@
 #include "translation/parser/action_kit.h"
 #include "translation/parser/class_bits.h"
 #include "translation/parser/english_subject.h"
+#include "translation/parser/subject_words.h"
+#include "translation/parser/tag_sets.h"
 
 namespace qx::parser {
 
@@ -32,8 +34,18 @@ bool ParticipleIsBase(const in_word* w) {
 // its translation has a verb's reading ("like"), and it is no modal or
 // auxiliary that the rules read as a verb ("will").
 bool IsVerbByLexicon(const in_word* w) {
-  if (w->egram_code != 0 && std::strchr("xUXY", w->egram_code) != nullptr) return false;
-  return (w->egram_code != 0 && std::strchr("VvZzeu", w->egram_code) != nullptr) || kit::TranHas(w, 'V');
+  const auto own_letter_in = [w](std::string_view letters) {
+    return w->egram_code != 0 && std::strchr(letters.data(), w->egram_code) != nullptr;
+  };
+  if (own_letter_in(tag_sets::kOwnAuxiliaryLetters)) return false;
+  return own_letter_in(tag_sets::kOwnVerbLetters) || kit::TranHas(w, 'V');
+}
+
+// A word that the rows read as a verb, or a noun that the lexicon reads as
+// a verb too ("works"); no -ing form ("enables logging").
+bool MayBeFiniteVerb(const in_word* w) {
+  if (w == nullptr || w->egram_code == 'G' || kit::TagIn(w, tag_sets::kIngForms)) return false;
+  return kit::TagIn(w, tag_sets::kVerbs) || (kit::TagIn(w, tag_sets::kNouns) && kit::TranHas(w, 'V'));
 }
 
 VerbAgreement BeOrHave(const in_word* verb, SubjectNumber subject) {
@@ -58,7 +70,21 @@ VerbAgreement PresentVerb(in_word* const* words, int count, int verb, const Engl
   if (w->tag != 'V' || w->tense != 0 || !IsVerbByLexicon(w)) return VerbAgreement::kAsTyped;
   // A verb with "not" right after it is used as a modal, which takes no -s
   // ("it need not include", "he dare not go").
-  if (verb + 1 < count && TextIs(words[verb + 1], "not")) return VerbAgreement::kAsTyped;
+  const in_word* next = verb + 1 < count ? words[verb + 1] : nullptr;
+  if (TextIs(next, "not")) return VerbAgreement::kAsTyped;
+  // After a noun, a word that the rows read as a verb right before another
+  // verb, or before a noun and a verb, is a noun of the subject ("a rebase
+  // merge works", "A policy manifest resource had"); one right after the
+  // verb of a relative clause is its object ("Applications which use grabs
+  // should"), and one right after the object of a preposition may end that
+  // object ("a library in your UNIX install").
+  const in_word* before = words[verb - 1];
+  const in_word* after_next = verb + 2 < count ? words[verb + 2] : nullptr;
+  if (subject.evidence != SubjectEvidence::kPronoun &&
+      (MayBeFiniteVerb(next) || (kit::TagIn(next, tag_sets::kNouns) && MayBeFiniteVerb(after_next)) ||
+       (MayBeFiniteVerb(before) && verb >= 2 && TextInList(words[verb - 2], RelativeWords())) ||
+       subject.across_preposition))
+    return VerbAgreement::kAsTyped;
   // After a noun, the rows' verb reading of a word that may also be a noun,
   // an adjective or a participle is a guess ("the first minor update",
   // "GNU make"); and only a subject whose form or determiner marks its
