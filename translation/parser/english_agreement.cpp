@@ -34,11 +34,8 @@ bool ParticipleIsBase(const in_word* w) {
 // its translation has a verb's reading ("like"), and it is no modal or
 // auxiliary that the rules read as a verb ("will").
 bool IsVerbByLexicon(const in_word* w) {
-  const auto own_letter_in = [w](std::string_view letters) {
-    return w->egram_code != 0 && std::strchr(letters.data(), w->egram_code) != nullptr;
-  };
-  if (own_letter_in(tag_sets::kOwnAuxiliaryLetters)) return false;
-  return own_letter_in(tag_sets::kOwnVerbLetters) || kit::TranHas(w, 'V');
+  if (tag_sets::OwnLetterIn(w, tag_sets::kOwnAuxiliaryLetters)) return false;
+  return tag_sets::OwnLetterIn(w, tag_sets::kOwnVerbLetters) || kit::TranHas(w, 'V');
 }
 
 // A word that the rows read as a verb, or a noun that the lexicon reads as

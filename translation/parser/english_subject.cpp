@@ -38,6 +38,7 @@ using kit::TagIn;
 using kit::TagIs;
 using kit::TextIs;
 using kit::TextOf;
+using tag_sets::OwnLetterIn;
 namespace sets = tag_sets;
 namespace gram = kit::gram;
 
@@ -98,8 +99,7 @@ bool IsModifierReadAsVerb(const in_word* w) {
 bool IsSubjectHead(const in_word* w) {
   if (!TagIn(w, sets::kSubjectHeads)) return false;
   const unsigned char own = w->egram_code;
-  return own == 0 || own == '?' || own == '#' || own == 0x89 || own == 'G' ||
-         std::strchr(sets::kOwnNounLetters.data(), own) != nullptr;
+  return own == 0 || OwnLetterIn(w, sets::kOwnOpenLetters) || OwnLetterIn(w, sets::kOwnNounLetters);
 }
 
 bool EndsInS(const in_word* w) {
@@ -166,8 +166,8 @@ bool TypedAsMarkedPlural(const in_word* w) {
 bool TypedAsPlural(const in_word* w) {
   if (TypedAsMarkedPlural(w)) return true;
   if (!qx::TypedAsInflectedForm(w)) return false;
-  if (TagIn(w, "nz") || w->prev_tag == 'n' || w->prev_tag == 'z' || w->egram_code == 'n' ||
-      w->egram_code == 'z')
+  if (TagIn(w, sets::kOwnPluralLetters) || OwnLetterIn(w, sets::kOwnPluralLetters) ||
+      (w->prev_tag != 0 && std::strchr(sets::kOwnPluralLetters.data(), w->prev_tag) != nullptr))
     return true;
   return qx::text::EndsInPluralS(TextOf(w));
 }
@@ -496,9 +496,8 @@ JoinedGroups GatherJoinedGroups(const Words& s, int first, int head, int noun_at
   // ("this notice").
   const auto determined = [&s](int start, int end) {
     const in_word* w = s.at(start);
-    const bool own_letter = w != nullptr && w->egram_code != 0 &&
-                            std::strchr(sets::kOwnDeterminers.data(), w->egram_code) != nullptr;
-    return TagIn(w, sets::kOwnDeterminers) || (start < end && (own_letter || IsDemonstrative(w)));
+    return TagIn(w, sets::kOwnDeterminers) ||
+           (start < end && (OwnLetterIn(w, sets::kOwnDeterminers) || IsDemonstrative(w)));
   };
   JoinedGroups g{first, 1, determined(first, head), determined(first, head), is_name(head), false};
   for (int end = noun_at; TagIn(s.at(end), sets::kJoinedHeads);) {
@@ -707,8 +706,7 @@ int GroupEnd(const Words& s, int first) {
   for (int k = first; s.at(k) != nullptr; ++k) {
     if (k > first && s.JoinsParts(k)) continue;
     const in_word* w = s.at(k);
-    const bool noun_by_lexicon =
-        w->egram_code != 0 && std::strchr(sets::kOwnNounsOnly.data(), w->egram_code) != nullptr;
+    const bool noun_by_lexicon = OwnLetterIn(w, sets::kOwnNounsOnly);
     // An -ing form between a noun in its base form and another noun
     // modifies the noun after it ("text processing tools"; not "people
     // using pip").

@@ -3,7 +3,10 @@
 // lexicon's legend; the rules set the lower-case and punctuation ones).
 #pragma once
 
+#include <cstring>
 #include <string_view>
+
+#include "kernel/word.h"
 
 namespace qx::parser::tag_sets {
 
@@ -82,10 +85,21 @@ inline constexpr std::string_view kSubordinators = "JLQ";
 inline constexpr std::string_view kOwnNounLetters = "NnZzROSs";
 // A noun, its plural, and their readings that may be verbs.
 inline constexpr std::string_view kOwnNounsOnly = "NnZz";
+// A plural and the -s form of a noun that may be a verb (also as the tags
+// that the rules give plurals).
+inline constexpr std::string_view kOwnPluralLetters = "nz";
+// No letter of the lexicon: a word that it does not hold ('?', '#', 0x89
+// for a name or an acronym), and an -ing form.
+inline constexpr std::string_view kOwnOpenLetters = "?#\211G";
 // A verb: its base, third person, noun-or-verb forms, and the bases that
 // are also the past or the participle.
 inline constexpr std::string_view kOwnVerbLetters = "VvZzeu";
 // A form of do, will or would, a modal, a form of be or have.
 inline constexpr std::string_view kOwnAuxiliaryLetters = "xUXY";
+
+// The lexicon's own letter of w (in_word.egram_code) is one of `letters`.
+inline bool OwnLetterIn(const in_word* w, std::string_view letters) {
+  return w != nullptr && w->egram_code != 0 && std::strchr(letters.data(), w->egram_code) != nullptr;
+}
 
 }  // namespace qx::parser::tag_sets
