@@ -42,13 +42,18 @@ from lexicon import Lexicon  # noqa: E402
 TABLES = os.path.join(ROOT, "rules", "tables")
 
 
-class HandListReader(unittest.TestCase):
+class ListFileTest(unittest.TestCase):
+    """A test that writes hand lists of its own."""
+
     def write(self, text):
         fd, path = tempfile.mkstemp(suffix=".txt")
         with os.fdopen(fd, "w", encoding="ascii") as f:
             f.write(text)
         self.addCleanup(os.remove, path)
         return path
+
+
+class HandListReader(ListFileTest):
 
     def test_reads_columns_and_passes_over_comments_and_blank_lines(self):
         path = self.write("* A list.\n* First part\nstay  1  E1:10\n\n   \n"
@@ -418,14 +423,7 @@ class NounNumbersForTheAgreement(unittest.TestCase):
         self.assertIn("windows", hand_lists.words("names_in_s.txt"))
 
 
-class SubjectWords(unittest.TestCase):
-    def write(self, text):
-        fd, path = tempfile.mkstemp(suffix=".txt")
-        with os.fdopen(fd, "w", encoding="ascii") as f:
-            f.write(text)
-        self.addCleanup(os.remove, path)
-        return path
-
+class SubjectWords(ListFileTest):
     LIST = ("* A list.\nquantity number after a\nquantity one singular\nrelative who\nfree what\n"
             "demonstrative this\nadding as_well_as\n")
 
