@@ -3,9 +3,11 @@
 // converter is chosen by the code page and by whether the language on the
 // side concerned is Russian (CP866 letters) or Latin (CP850 letters).
 #include <cstring>
+#include <string>
 
 #include "engine/codepage_routes.h"
 #include "engine/engine.h"
+#include "kernel/charclass.h"
 #include "kernel/codepage.h"
 #include "kernel/compare.h"
 #include "kernel/translit.h"
@@ -127,3 +129,37 @@ char* CEngine::ConvertAnsiOutputSource(const char* in, char* out) {
   if (settings->output_code_page == kQwerty) return ConvertCodePage(kQwerty, kOem, Side::kLatin, in, out);
   return ConvertCodePage(kAnsi, settings->output_code_page, SourceSide(*this), in, out);
 }
+
+namespace {
+
+// The Russian letters of the internal code (CP866) in UTF-8, by way of ISO
+// 8859-5, whose letters stand in Unicode's Cyrillic block in the same order
+// (U+0400 + the byte - 0xA0). ASCII stays; any other byte, which no text of
+// the engine holds, becomes '?', so the text stays valid UTF-8.
+std::string OemToUtf8(const char* text) {
+  std::string out;
+  for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p != 0; ++p) {
+    const unsigned char c = *p;
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+      continue;
+    }
+    const short iso = isruoemalpha(c) ? qx::text::oemtoiso(c) : 0;
+    if (iso < 0xA1 || iso == 0xAD || iso == 0xF0 || iso == 0xFD) {
+      out += '?';
+      continue;
+    }
+    const unsigned code = 0x0360u + static_cast<unsigned>(iso);  // U+0401 .. U+045F
+    out += static_cast<char>(0xC0 | (code >> 6));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  }
+  return out;
+}
+
+}  // namespace
+
+bool CEngine::OutputTextsInUtf8() const {
+  return messages_utf8 && settings->output_code_page == kOem && !settings->latin_output;
+}
+
+std::string CEngine::ConsoleText(const char* text) const { return messages_utf8 ? OemToUtf8(text) : text; }

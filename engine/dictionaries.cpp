@@ -1,4 +1,5 @@
 // The engine's dictionary system and its dictionary lists.
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -9,6 +10,7 @@
 #include "engine/engine_texts.h"
 #include "kernel/dic_search.h"
 #include "kernel/dic_system.h"
+#include "platform/paths.h"
 
 DIC_LIST_ENTRY* g_dic_lists[kDicLists] = {};
 DIC_LIST_ENTRY* g_current_dic_list = nullptr;
@@ -100,17 +102,36 @@ short CEngine::LoadDictionaryList(DIC_LIST_ENTRY* list, short report) {
                            ? std::string(list[i].name)
                            : std::string(settings->library_dir) + list[i].name;
     if (dic_load(dic_system, static_cast<short>(i + 1), path.c_str(), list[i].mode) == nullptr && report) {
-      const char* format = DictionaryNotLoadedText(settings->message_language);
-      int n = std::snprintf(nullptr, 0, format, path.c_str());
-      std::string message(static_cast<size_t>(n > 0 ? n : 0) + 1, '\0');
-      std::snprintf(message.data(), message.size(), format, path.c_str());
-      ShowMessage(message.c_str());
+      ReportDictionaryNotLoaded(path.c_str());
       result = 1;
     }
   }
   dic_list_given = 0;
   dic_count = 0;
   return result;
+}
+
+void CEngine::ReportDictionaryNotLoaded(const char* path) {
+  // Every word of a dictionary that did not load is unknown: the run ends
+  // as failed. A file that cannot be opened is named with the reason, as
+  // every other such file is; one that opens (a damaged file, or no memory
+  // for it) gets the dictionary message.
+  dictionary_failed = true;
+  if (std::FILE* file = platform::OpenRegularFile(path, "rb")) {
+    std::fclose(file);
+  } else {
+    const int error = errno;
+    std::fflush(stdout);
+    std::fprintf(stderr, "Error %d opening file %s\n", error, path);
+    return;
+  }
+  // The message's own words in the console's character set; the path is
+  // written as it is.
+  const std::string format = ConsoleText(DictionaryNotLoadedText(settings->message_language));
+  int n = std::snprintf(nullptr, 0, format.c_str(), path);
+  std::string message(static_cast<size_t>(n > 0 ? n : 0) + 1, '\0');
+  std::snprintf(message.data(), message.size(), format.c_str(), path);
+  ShowMessage(message.c_str());
 }
 
 short CEngine::FillDictionaryList(short start, DIC_LIST_ENTRY* list, short system_list) {

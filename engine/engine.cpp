@@ -120,12 +120,21 @@ short CEngine::Open(const char* program) {
   initque(&token_queue);
 
   SetDefaults();
+  messages_utf8 = platform::LocaleUsesUtf8();
   if (!SetStartupPaths(program)) {
     option_status = 2;  // reported: no "No memory" after it
     return 0;
   }
   if (!CreateDictionaries(1)) return 0;
   if (!OpenKernel()) {
+    // The finder's prefix list, the first data file start-up reads: one
+    // that cannot be opened is named, not taken for a lack of memory.
+    if (g_de_en_engine != nullptr && g_de_en_engine->prefix_status == kListCannotOpen) {
+      std::fflush(stdout);
+      std::fprintf(stderr, "Error %d opening file %s\n", g_de_en_engine->prefix_error,
+                   g_de_en_engine->prefix_path.c_str());
+      option_status = kOptionFileUnreadable;
+    }
     DestroyDictionaries();
     return 0;
   }
@@ -135,10 +144,12 @@ short CEngine::Open(const char* program) {
   // not read as input text.
   short command_line = ApplyCommandLine();
   if (command_line != 0) option_status = command_line;
-  // An option file that cannot be opened, and a project that cannot be
-  // loaded, have written their own line, which names the file: the help
-  // page would tell nothing about it.
-  if (option_status == kOptionFileUnreadable || IsProjectFailure(option_status)) return 0;
+  // An option file that cannot be opened, a file name that has no place
+  // left and a project that cannot be loaded have written their own line,
+  // which names the file: the help page would tell nothing about it.
+  if (option_status == kOptionFileUnreadable || option_status == kOptionTooManyNames ||
+      IsProjectFailure(option_status))
+    return 0;
   if (option_status != 0) {
     console_hook();
     std::string help = std::string(s.program_dir) + g_default_names[kNameHelpPage];
@@ -180,6 +191,14 @@ short CEngine::Open(const char* program) {
     output_to_file = 1;
   }
   if ((output_to_file || out[0] != '\0') && !IsConsoleName(out)) {
+    // A project file is read as one, never written into: the run's text
+    // appended to it would leave it no project.
+    if (HasProjectExtension(out)) {
+      std::fflush(stdout);
+      std::fprintf(stderr, "File %s is a project file\n", out);
+      option_status = kOptionOutputIsProject;
+      return 0;
+    }
     output_to_file = 1;
     s.write_output = 1;
     s.output_to_file_saved = 1;

@@ -124,6 +124,12 @@ class CEngine : public CKernelEngine {
   void SetDictionaryEntry(short index, DIC_LIST_ENTRY* list, const char* file_name);
   short LoadDefaultDictionaries(DIC_LIST_ENTRY* list);
   short LoadDictionaryList(DIC_LIST_ENTRY* list, short report);
+  // Reports a dictionary of a list that did not load and marks the run as
+  // failed (dictionary_failed).
+  void ReportDictionaryNotLoaded(const char* path);
+  // A dictionary of the run's lists did not load: the run ends with exit
+  // status 255.
+  bool dictionary_failed = false;
   short FillDictionaryList(short start, DIC_LIST_ENTRY* list, short system_list);
   void NumberDictionaries();
   void UnloadAllDictionaries();
@@ -188,6 +194,16 @@ class CEngine : public CKernelEngine {
   bool ReportWriteError();
   // The engine's own messages in the internal code (the statistics).
   short PutMessageText(const char* text);
+  // The user's locale writes UTF-8 (set at Open): the engine's own Russian
+  // texts (statistics, banner, messages, the help page's prompt) are
+  // written in it, where the output code page is the internal one; in any
+  // other locale they keep their bytes.
+  bool messages_utf8 = false;
+  // Whether the texts written to the output go out in UTF-8.
+  bool OutputTextsInUtf8() const;
+  // A text of the engine in the internal code as the console shows it:
+  // UTF-8 when messages_utf8 is set, else unchanged.
+  std::string ConsoleText(const char* text) const;
 
   // Code-page dispatch (codepage_dispatch.cpp): in and out may be one
   // buffer; every conversion keeps the length.
@@ -450,8 +466,17 @@ class CEngine : public CKernelEngine {
   // the letters whose values do more than set a field have handlers.
   friend struct OptionTable;
   short OptionLetter(char letter, const char* text);
-  short PlainArgument(const char* text);
+  // Plain words of an option text: the input and the output name. After
+  // "--" every word is a file name (no option file, not-words or prefix
+  // file).
+  short PlainArgument(const char* text, bool after_options);
   short LonePrefix(const char* text);
+  // One file name, blanks and all: the input name, else the output name.
+  short TakeName(const char* name, bool after_options);
+  short TakeOutputName(const char* name);
+  // Reports a name that has no place left and ends the start-up; returns
+  // kOptionTooManyNames.
+  short RefuseExtraName(const char* name);
   short OptionC(const char* text);
   short OptionI(const char* text);
   short OptionL(const char* text);

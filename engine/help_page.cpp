@@ -21,7 +21,7 @@ short CEngine::ShowHelpFile(const char* name) {
     if (starts && line[0] == '*') continue;
     if (starts && line[0] == '@' && line[1] == '.') {
       std::fflush(stdout);
-      std::fputs(PressAnyKeyText(settings->help_language), stderr);
+      std::fputs(ConsoleText(PressAnyKeyText(settings->help_language)).c_str(), stderr);
       std::fflush(stderr);
       std::getchar();
       continue;

@@ -5,7 +5,6 @@
 //
 // Every value is checked before it is stored: a rejected option leaves its
 // field unchanged.
-#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -344,12 +343,7 @@ short OptionTable::OutputName(CEngine& e, const char* text) {
   if (e.input_options_only) return kOptionBadValue;
   char name[sizeof(e.settings->output_path)];
   SetNameValue(name, sizeof(name), o.From2());
-  // A bare '@' names no file here either: taken, it would make a file
-  // called '@'.
-  if (IsBareAt(name)) return e.RefuseFileName("", ENOENT);
-  CopyText(e.settings->output_path, name);
-  e.output_to_file = 1;
-  return 0;
+  return e.TakeOutputName(name);
 }
 
 short OptionTable::KeepUnknown(CEngine& e, const char* text) {

@@ -11,6 +11,14 @@ constexpr short kOptionNoName = 4;    // a file or directory name is missing
 // written, so that the plain word after it is never taken for the output
 // file and no file called '@' is made.
 constexpr short kOptionFileUnreadable = 5;
+// A file name that has no place left, from any source: a third name, or an
+// output (input) name after the output (input) was named. Reported as "Too
+// many file names: NAME"; the start-up ends with exit status 1 before any
+// file is written, so no name is silently lost and no file named as the
+// output is silently left unwritten.
+constexpr short kOptionTooManyNames = 6;
+// A project file named as the output: refused, never written into.
+constexpr short kOptionOutputIsProject = 7;
 
 // A project file named as the input that cannot be loaded ends the
 // start-up with exit status 1 and one line on standard error that names the

@@ -70,21 +70,54 @@ void ReportProject(const char* name, short status, int error) {
 
 bool IsBareAt(const char* name) { return name != nullptr && name[0] == '@' && name[1] == '\0'; }
 
+namespace {
+
+// Whether a command-line argument begins the options: a word that begins
+// with '-' or '/', except a lone '-' (a file name that means the console)
+// and a path that begins with '/'.
+bool IsOptionArgument(const char* arg) {
+  if (arg[0] != '-' && arg[0] != '/') return false;
+  if (arg[0] == '-' && arg[1] == '\0') return false;
+  return !IsPathWord(arg);
+}
+
+bool IsEndOfOptions(const char* arg) { return std::strcmp(arg, "--") == 0; }
+
+}  // namespace
+
 short CEngine::ApplyCommandLine() {
-  // The arguments are joined with blanks into one option text of a fixed
-  // size. A command line that does not fit is refused whole: cut, it would
-  // lose its last options and file names without a word.
-  std::string line;
+  // The command line keeps the size of the joined option text it was made
+  // for: one that does not fit is refused whole, since cut it would lose its
+  // last options and file names without a word.
+  size_t length = 0;
   for (int i = 1; i < argc && argv != nullptr && argv[i] != nullptr; ++i) {
-    if (i > 1) line += ' ';
-    line += argv[i];
+    length += (i > 1 ? 1 : 0) + std::strlen(argv[i]);
   }
-  if (line.size() >= kCommandLineSize) {
-    std::fprintf(stderr, "Command line too long: %zu characters, at most %zu\n", line.size(),
+  if (length >= kCommandLineSize) {
+    std::fprintf(stderr, "Command line too long: %zu characters, at most %zu\n", length,
                  kCommandLineSize - 1);
     return kOptionBadValue;
   }
-  return ApplyOptionText(line.c_str());
+  int i = 1;
+  // Each argument before the first option is one file name, blanks and all:
+  // joined with the rest and cut at blanks, "my in.txt" would name the files
+  // my and in.txt.
+  for (; i < argc && argv[i] != nullptr && !IsOptionArgument(argv[i]); ++i) {
+    short result = TakeName(argv[i], false);
+    if (result != 0) return result;
+  }
+  // From the first option on, the arguments are joined with blanks and cut
+  // into options: an option's text runs to the next option. A lone "--"
+  // ends the options, and each argument after it is a file name, whatever
+  // it begins with.
+  std::string options;
+  for (; i < argc && argv[i] != nullptr && !IsEndOfOptions(argv[i]); ++i) {
+    if (!options.empty()) options += ' ';
+    options += argv[i];
+  }
+  short result = ApplyOptionText(options.c_str());
+  for (++i; result == 0 && i < argc && argv[i] != nullptr; ++i) result = TakeName(argv[i], true);
+  return result;
 }
 
 short CEngine::ApplyOptionText(const char* text) {
@@ -114,7 +147,7 @@ short CEngine::ApplyInputOptionText(const char* text) {
 short CEngine::SetOption(const char* text) {
   if (text == nullptr) return 0;
   bool prefixed = (text[0] == '-' || text[0] == '/') && !IsPathWord(text);
-  if (!prefixed) return PlainArgument(text);
+  if (!prefixed) return PlainArgument(text, false);
   if (text[1] == '\0') return LonePrefix(text);
   // A lone prefix before plain words ("- out.txt"): a lone '-' stands in the
   // place of a file name and means the console, and the words after it are
@@ -123,8 +156,13 @@ short CEngine::SetOption(const char* text) {
   // refused here as it is alone.
   if (engine::IsWhite(static_cast<unsigned char>(text[1]))) {
     if (text[0] == '/') return kOptionBadValue;
-    return PlainArgument(text);
+    return PlainArgument(text, false);
   }
+  // A lone "--" ends the options: the words after it are file names. (Read
+  // as an option of the letter '-', which no row lists, they were lost.)
+  if (text[0] == '-' && text[1] == '-' &&
+      (text[2] == '\0' || engine::IsWhite(static_cast<unsigned char>(text[2]))))
+    return PlainArgument(text + 2, true);
   return OptionLetter(engine::Upper(text[1]), text);
 }
 
@@ -140,10 +178,12 @@ short CEngine::LonePrefix(const char* text) {
     output_to_file = 1;
     return 0;
   }
-  return kOptionBadValue;
+  return RefuseExtraName(text);
 }
 
 short CEngine::TakeInputName(const char* name, bool from_option) {
+  // A second input name would silently replace the first.
+  if (input_from_file) return RefuseExtraName(name);
   SetNameValue(settings->input_path, sizeof(settings->input_path), name);
   input_from_file = 1;
   if (from_option && name[0] == '-') return 0;
@@ -166,7 +206,50 @@ short CEngine::TakeInputName(const char* name, bool from_option) {
   return 0;
 }
 
-short CEngine::PlainArgument(const char* text) {
+short CEngine::TakeOutputName(const char* name) {
+  // A bare '@' names no file: taken, it would make a file called '@'.
+  if (IsBareAt(name)) return RefuseFileName("", ENOENT);
+  // A second output name would silently replace the first, and the file
+  // first named would be left unwritten.
+  if (output_to_file) return RefuseExtraName(name);
+  SetNameValue(settings->output_path, sizeof(settings->output_path), name);
+  output_to_file = 1;
+  return 0;
+}
+
+short CEngine::TakeName(const char* name, bool after_options) {
+  if (input_options_only) return kOptionBadValue;
+  // After "--" a name that begins with '-' is a file of that name: "./" in
+  // front keeps it from meaning the console. A lone '-' still means it.
+  std::string literal;
+  if (after_options && name[0] == '-' && name[1] != '\0') {
+    literal = std::string("./") + name;
+    name = literal.c_str();
+  }
+  // A name that begins with '-' is the console, as a lone '-' is: the input,
+  // else the output.
+  if (name[0] == '-') return LonePrefix("-");
+  // The names after the input name are output names, whatever they begin
+  // with; before it, '@', '#' and '+' mark an option file, the not-words
+  // file and the prefix file, except after "--", where every word is a file.
+  if (input_from_file) return TakeOutputName(name);
+  if (!after_options) {
+    if (name[0] == '@') return ReadOptionFile(name + 1);
+    if (name[0] == '#') {
+      SetNameValue(not_words_path, kPathSize, name + 1);
+      return 0;
+    }
+    if (name[0] == '+') {
+      SetNameValue(prefix_file_path, kPathSize, name + 1);
+      return 0;
+    }
+  } else if (IsBareAt(name)) {
+    return RefuseFileName("", ENOENT);
+  }
+  return TakeInputName(name, false);
+}
+
+short CEngine::PlainArgument(const char* text, bool after_options) {
   if (input_options_only) return kOptionBadValue;
   CStrLex words(kWordDelimiters);
   char first[kOptionSize];
@@ -185,36 +268,18 @@ short CEngine::PlainArgument(const char* text) {
   // once an input name has been given. A further name has no file to name:
   // it is refused, not passed over, so a file the user named as output is
   // never silently left unwritten.
-  const char* extra = has_third ? third : input_from_file && has_second ? second : nullptr;
-  if (extra != nullptr) {
-    std::fflush(stdout);
-    std::fprintf(stderr, "Too many file names: %s\n", extra);
-    return kOptionBadValue;
-  }
-  ENGINE_SETTINGS& s = *settings;
-  short result = 0;
-  if (first[0] == '-') {
-    // A name that begins with '-' is the console, as a lone '-' is: the
-    // input, else the output.
-    result = LonePrefix("-");
-  } else if (input_from_file) {
-    SetNameValue(s.output_path, sizeof(s.output_path), first);
-    output_to_file = 1;
-  } else if (first[0] == '@') {
-    result = ReadOptionFile(first + 1);
-  } else if (first[0] == '#') {
-    SetNameValue(not_words_path, kPathSize, first + 1);
-  } else if (first[0] == '+') {
-    SetNameValue(prefix_file_path, kPathSize, first + 1);
-  } else {
-    result = TakeInputName(first, false);
-  }
-  if (result != 0) return result;
-  if (has_second) {
-    SetNameValue(s.output_path, sizeof(s.output_path), second);
-    output_to_file = 1;
-  }
+  if (has_third) return RefuseExtraName(third);
+  if (input_from_file && has_second) return RefuseExtraName(second);
+  short result = TakeName(first, after_options);
+  if (result == 0 && has_second) result = TakeOutputName(second);
   return result;
+}
+
+short CEngine::RefuseExtraName(const char* name) {
+  std::fflush(stdout);
+  std::fprintf(stderr, "Too many file names: %s\n", name);
+  option_status = kOptionTooManyNames;
+  return kOptionTooManyNames;
 }
 
 short CEngine::RefuseFileName(const char* name, int error) {
@@ -263,8 +328,10 @@ short CEngine::ReadOptionFile(const char* name) {
   while (result == 0 && ReadOptionLine(file, line, sizeof(line))) {
     if (line[0] == '*') continue;
     // Other faults of a line are passed over; an option file that names
-    // one that cannot be opened ends the start-up.
-    if (SetOption(line) == kOptionFileUnreadable) result = kOptionFileUnreadable;
+    // one that cannot be opened, or a file name that has no place left,
+    // ends the start-up.
+    short line_result = SetOption(line);
+    if (line_result == kOptionFileUnreadable || line_result == kOptionTooManyNames) result = line_result;
   }
   option_file_chain.pop_back();
   --option_file_depth;

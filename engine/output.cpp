@@ -98,6 +98,7 @@ short CEngine::PutText(const char* text) {
 }
 
 short CEngine::PutMessageText(const char* text) {
+  if (OutputTextsInUtf8()) return WriteText(ConsoleText(text).c_str());
   std::string converted = settings->latin_output ? ToLatin(text) : std::string(text);
   ConvertMessageOutput(converted.c_str(), converted.data());
   return WriteText(converted.c_str());

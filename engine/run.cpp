@@ -46,6 +46,15 @@ short CEngine::Run(short /*unused*/, const char* in_path, const char* out_path) 
   if (output_to_file && OpenOutputFile(out_path) == -1) return -1;
   if (prefix_list != nullptr) prefix_list->Load(prefix_file_path, s.library_dir);
   ShowBanner(in_path, out_path);
+  // At a terminal whose typed lines are the input, the banner's prompt went
+  // to the output file: without a word the program would seem to hang.
+  if (output_to_file && !input_from_file && s.show_banner && !s.silent && platform::IsTerminal(0)) {
+    std::fflush(stdout);
+    std::fprintf(stderr,
+                 "Reading the console until the end of input (Ctrl-D); the banner and the statistics go to "
+                 "%s\n",
+                 out_path);
+  }
   if (input_from_file && !input_open && OpenInputFile(in_path) == -1) return -1;
   if (s.log_unknown) OpenUnknownLogs();
   short result;
@@ -54,9 +63,9 @@ short CEngine::Run(short /*unused*/, const char* in_path, const char* out_path) 
   context.key_wait_keeps_text = input_from_file == 0;
   result = input_from_file ? ReadInputFile(0) : ReadConsole();
   EndRun(in_path, out_path);
-  // A log that could not be opened or written was reported when it
-  // happened; it fails the run too.
-  if (ReportWriteError() || context.log_failures.any()) return -1;
+  // A log that could not be opened or written, and a dictionary that did
+  // not load, were reported when it happened; they fail the run too.
+  if (ReportWriteError() || context.log_failures.any() || dictionary_failed) return -1;
   return result;
 }
 

@@ -2,19 +2,29 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <string>
 
 #include "engine/clock.h"
 #include "engine/engine.h"
 #include "engine/engine_texts.h"
 #include "engine/text_util.h"
+#include "kernel/codepage.h"
 #include "kernel/utils.h"
 
 namespace {
 
-// Appends one formatted part to out (size bytes), cut to fit.
+// Appends one formatted part to out (size bytes), cut to fit. Parts are
+// kept apart by a blank: a number that fills its field leaves none of its
+// own ("Words per min: %-5d" at 10,000 and more), so one is put in front of
+// the next part.
 template <typename... Args>
 void AppendPart(char* out, size_t size, const char* format, Args... args) {
   size_t used = strnlen(out, size);
+  if (used > 0 && out[used - 1] != ' ' && out[used - 1] != '\n' && format[0] != ' ' && format[0] != '\n' &&
+      used + 2 < size) {
+    out[used++] = ' ';
+    out[used] = '\0';
+  }
   if (used + 1 >= size) return;
   std::snprintf(out + used, size - used, format, args...);
 }
@@ -36,7 +46,14 @@ short CEngine::ShowBanner(const char* in_path, const char* out_path) {
     std::memcpy(header + (kHeaderSize - 1 - kDateLength), date, kDateLength);
   }
   PutTextAnsi("\n");
-  PutTextAnsi(ProductLineText(s.message_language));
+  if (OutputTextsInUtf8()) {
+    // The product line is the banner's one Russian text (ANSI).
+    std::string line(ProductLineText(s.message_language));
+    strruansitooem(line.c_str(), line.data());
+    WriteText(ConsoleText(line.c_str()).c_str());
+  } else {
+    PutTextAnsi(ProductLineText(s.message_language));
+  }
   PutTextAnsi("\n");
   const char* greeting = BannerGreeting();
   while (*greeting == ' ') ++greeting;

@@ -1,5 +1,6 @@
 #include "kernel/listfile.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -11,7 +12,7 @@
 namespace {
 
 constexpr short kDone = 0;
-constexpr short kCannotOpen = 195;
+constexpr short kCannotOpen = kListCannotOpen;
 constexpr short kBadArgument = 196;
 constexpr size_t kMaxListWord = 79;
 constexpr char kListDelimiters[] = " \t\r\n";
@@ -100,6 +101,14 @@ short CListFile::LoadList(const char* name) {
   int lines = 0;
   while (ReadPiece(file, line) != nullptr) {
     if (IsUsedLine(line) && lines < INT16_MAX - kListSpareItems) ++lines;
+  }
+  // A file that opens but cannot be read (a directory) cannot be opened
+  // as a list; errno tells why.
+  if (std::ferror(file)) {
+    const int error = errno;
+    std::fclose(file);
+    errno = error;
+    return kCannotOpen;
   }
   count = static_cast<int16_t>(lines);
   if (!AllocateList()) {

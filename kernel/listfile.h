@@ -20,7 +20,8 @@ struct tagLIST_ITEM {
 };
 
 constexpr int kListSpareItems = 12;
-constexpr size_t kListLineSize = 80;  // read limit of one line piece
+constexpr short kListCannotOpen = 195;  // Load: the file cannot be opened or read
+constexpr size_t kListLineSize = 80;    // read limit of one line piece
 
 class QX_EXPORT CListFile {
  public:
@@ -29,8 +30,9 @@ class QX_EXPORT CListFile {
   CListFile(const CListFile&) = delete;  // owns its block
   CListFile& operator=(const CListFile&) = delete;
 
-  // 0 loaded; 195 cannot open; 196 bad name, empty list or no memory. The
-  // bare name is tried first, then dir followed by the name.
+  // 0 loaded; 195 cannot open or read (errno tells why); 196 bad name,
+  // empty list or no memory. The bare name is tried first, then dir
+  // followed by the name.
   short Load(const char* name, const char* dir);
   // The two passes of a load (defined beside the other reserved names).
   short _LoadList(const char* name);

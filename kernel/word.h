@@ -55,6 +55,10 @@ inline constexpr uint8_t kWrittenAsTyped = 4;
 // generator writes the verb's third person singular, or its plural form.
 inline constexpr uint8_t kAgreesSingular = 8;
 inline constexpr uint8_t kAgreesPlural = 16;
+// A bit of in_word.gen_flags: English output writes the word after the
+// word that follows it (the "not" of "Don't you know?" after "you"); the
+// generator moves it there once every word is inflected.
+inline constexpr uint8_t kWrittenAfterNextWord = 32;
 
 constexpr int kMaxWords = 512;  // entries of a sentence word array (+ NULL)
 

@@ -1,5 +1,8 @@
 #include "platform/console.h"
 
+#include <langinfo.h>
+#include <locale.h>
+#include <strings.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -8,11 +11,34 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
 #include <thread>
 
 namespace platform {
 
 bool IsTerminal(int fd) { return isatty(fd) == 1; }
+
+bool LocaleUsesUtf8() {
+  // Read through a locale object of its own, so that the program's locale,
+  // which the character tests use, is not changed.
+  if (locale_t user = newlocale(LC_CTYPE_MASK, "", static_cast<locale_t>(0))) {
+    const bool utf8 = std::strcmp(nl_langinfo_l(CODESET, user), "UTF-8") == 0;
+    freelocale(user);
+    return utf8;
+  }
+  // A locale that is not installed: the character set its name gives.
+  const char* name = nullptr;
+  for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+    name = std::getenv(variable);
+    if (name != nullptr && name[0] != '\0') break;
+  }
+  const char* dot = name != nullptr ? std::strchr(name, '.') : nullptr;
+  if (dot == nullptr) return false;
+  std::string codeset(dot + 1, std::strcspn(dot + 1, "@"));
+  return strcasecmp(codeset.c_str(), "UTF-8") == 0 || strcasecmp(codeset.c_str(), "utf8") == 0;
+}
 
 namespace {
 

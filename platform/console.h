@@ -28,6 +28,12 @@ void PrepareConsoleInput();
 // Whether the file descriptor is a terminal.
 bool IsTerminal(int fd);
 
+// Whether the character set of the user's locale (LC_ALL, LC_CTYPE, LANG,
+// as the C library reads them) is UTF-8. A locale the system does not have
+// is judged by its name ("en_US.UTF-8", "ru_RU.utf8"). The program's own
+// locale stays "C".
+bool LocaleUsesUtf8();
+
 // Suspends the calling thread for the given number of milliseconds.
 void Sleep(uint32_t milliseconds);
 

@@ -416,9 +416,9 @@ std::span<const Row> AdjectiveNounRows() { return kAdjectiveNounRows; }
 std::span<const Row> VerbObjectRows() { return kVerbObjectRows; }
 std::span<const Row> NounPhraseRows() { return kNounPhraseRows; }
 
-void ApplyRows(std::span<const Row> rows, in_word* f, in_word* l) {
+void ApplyRows(std::span<const Row> rows, in_word* f, in_word* l, sense::Drop drop) {
   for (const Row& row : rows) {
-    if (row.holds(f, l)) sense::ApplyChange(row.change, f, sense::After(f), l);
+    if (row.holds(f, l)) sense::ApplyChange(row.change, f, sense::After(f), l, drop);
   }
 }
 

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "kernel/word.h"
+#include "rules/tag_sense/sense_effects.h"
 
 namespace qx::rules::object_sense {
 
@@ -23,7 +24,8 @@ std::span<const Row> VerbObjectRows();
 // A noun or adjective read by its neighbour in the noun phrase.
 std::span<const Row> NounPhraseRows();
 
-// Tests the rows in order and applies each that holds.
-void ApplyRows(std::span<const Row> rows, in_word* f, in_word* l);
+// Tests the rows in order and applies each that holds; with
+// sense::Drop::kKeep no row drops a word.
+void ApplyRows(std::span<const Row> rows, in_word* f, in_word* l, sense::Drop drop = sense::Drop::kDrop);
 
 }  // namespace qx::rules::object_sense

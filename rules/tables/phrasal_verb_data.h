@@ -7,6 +7,7 @@
 #include <span>
 
 #include "kernel/word.h"
+#include "rules/tag_sense/sense_effects.h"
 
 namespace qx::rules::phrasal {
 
@@ -43,7 +44,8 @@ std::span<const Entry> Entries();
 
 // Tests the rows of `list` in order on the verb f and the last word l, and
 // applies the change of each that holds; a row sees what the rows before it
-// changed.
-void ApplyEntries(std::span<const Entry> entries, Lists list, in_word* f, in_word* l);
+// changed. With sense::Drop::kKeep no row drops a word.
+void ApplyEntries(std::span<const Entry> entries, Lists list, in_word* f, in_word* l,
+                  sense::Drop drop = sense::Drop::kDrop);
 
 }  // namespace qx::rules::phrasal

@@ -102,9 +102,30 @@ bool OwnCaseApplies(const in_word* f) {
   return false;
 }
 
+// English output reads a 'd before "be" or "have" as would, as it reads
+// one before any other verb in its base form ("He'd be happy", "I'd have
+// chased the cat"): the rows mark the 'd before a base verb (reading B), but
+// their tables tag these two as auxiliaries, which the mark passes over.
+// Adverbs and "not" between them are passed over ("He'd never be"), but not
+// "better" and "best", with which the 'd is had ("You'd better be quick").
+void ReadWouldBeforeBeOrHave(const MatchRoles& r, in_word* f) {
+  if (f == nullptr || HasFlag(f, flags::kReadingB) || !kit::EnglishOutput(r.p)) return;
+  if (!Ends(f, "'d") && !Ends(f, "'D")) return;
+  for (int k = r.s + 1; k < r.p.count; ++k) {
+    const in_word* w = r.W(k);
+    if (w == nullptr || TextIn(w, {"better", "best"})) return;
+    if (TextIn(w, {"be", "have"})) {
+      SetFlag(f, flags::kReadingB);
+      return;
+    }
+    if (!TagIn(w, "DK")) return;
+  }
+}
+
 ActionResult ExpandContraction(RuleMatch& m) {
   MatchRoles r(m);
   in_word* f = r.F;
+  ReadWouldBeforeBeOrHave(r, f);
   // A token without a translation (the finder took none, as with the option
   // that leaves out the articles' texts) has nothing to cut: it is written
   // as it was typed, whole. The word inserted after it is still there for

@@ -263,11 +263,13 @@ ActionResult BatPaveAndPrepare(RuleMatch& m) {  // 191, no rebuild
   return word_actions::ToEnd(m);
 }
 ActionResult VerbObjectLexicon(RuleMatch& m) {  // 206, no rebuild
-  object_sense::ApplyRows(object_sense::VerbObjectRows(), m.first_word, m.last_word);
+  object_sense::ApplyRows(object_sense::VerbObjectRows(), m.first_word, m.last_word,
+                          sense::DropFor(m.parser));
   return word_actions::ToEnd(m);
 }
 ActionResult NounPhraseLexicon(RuleMatch& m, FinalRebuild& rebuild) {  // 207
-  object_sense::ApplyRows(object_sense::NounPhraseRows(), m.first_word, m.last_word);
+  object_sense::ApplyRows(object_sense::NounPhraseRows(), m.first_word, m.last_word,
+                          sense::DropFor(m.parser));
   return RebuildAfter(m, rebuild);
 }
 ActionResult FastAndLast(RuleMatch& m, FinalRebuild& rebuild) {  // 244

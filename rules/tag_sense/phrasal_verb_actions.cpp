@@ -64,13 +64,13 @@ bool CondHolds(Cond cond, const in_word* f, const in_word* l) {
 namespace {
 
 // Tests one row on f and l and applies its change when it holds.
-void ApplyEntry(const Entry& e, phrasal::Lists list, in_word* f, in_word* l) {
+void ApplyEntry(const Entry& e, phrasal::Lists list, in_word* f, in_word* l, sense::Drop drop) {
   if ((e.lists & list) == 0) return;
   if (!TextIn(f, e.verbs)) return;
   if (e.words != nullptr && !TextIn(l, e.words)) return;
   if (!CondHolds(e.cond, f, l)) return;
   const char* change = list == phrasal::kB && e.change_b != nullptr ? e.change_b : e.change;
-  sense::ApplyChange(change, f, After(f), l);
+  sense::ApplyChange(change, f, After(f), l, drop);
 }
 
 // The rows of the table by the verb texts they name (in lower case, as the
@@ -94,19 +94,20 @@ const std::unordered_map<std::string, std::vector<std::uint16_t>>& VerbIndex() {
 
 }  // namespace
 
-void phrasal::ApplyEntries(std::span<const Entry> entries, Lists list, in_word* f, in_word* l) {
+void phrasal::ApplyEntries(std::span<const Entry> entries, Lists list, in_word* f, in_word* l,
+                           sense::Drop drop) {
   // The table's own rows are found through the index; any other set of rows
   // is tested row by row.
   const auto table = Entries();
   if (entries.data() != table.data() || entries.size() != table.size()) {
-    for (const Entry& e : entries) ApplyEntry(e, list, f, l);
+    for (const Entry& e : entries) ApplyEntry(e, list, f, l, drop);
     return;
   }
   if (f == nullptr) return;
   const auto& index = VerbIndex();
   const auto found = index.find(sense::LowerAscii(WordText(*f)));
   if (found == index.end()) return;
-  for (std::uint16_t r : found->second) ApplyEntry(table[r], list, f, l);
+  for (std::uint16_t r : found->second) ApplyEntry(table[r], list, f, l, drop);
 }
 
 namespace {
@@ -117,7 +118,7 @@ ActionResult ParticleAfterObject(RuleMatch& m) {
   word_actions::MatchRoles r(m);
   // The changes write only fields of F, the word after it and L.
   kit::FinalRebuild rebuild(r, {r.F, r.F1, r.L});
-  phrasal::ApplyEntries(phrasal::Entries(), phrasal::kA, r.F, r.L);
+  phrasal::ApplyEntries(phrasal::Entries(), phrasal::kA, r.F, r.L, sense::DropFor(m.parser));
   rebuild.Finish();
   return word_actions::ToEnd(m);
 }
@@ -129,7 +130,7 @@ ActionResult ParticleAfterVerb(RuleMatch& m) {
   word_actions::MatchRoles r(m);
   // The changes write only fields of F, the word after it and L.
   kit::FinalRebuild rebuild(r, {r.F, r.F1, r.L});
-  phrasal::ApplyEntries(phrasal::Entries(), phrasal::kB, r.F, r.L);
+  phrasal::ApplyEntries(phrasal::Entries(), phrasal::kB, r.F, r.L, sense::DropFor(m.parser));
   rebuild.Finish();
   return ActionResult::kContinue;
 }

@@ -117,8 +117,30 @@ void ChangeBits(in_word* w, std::initializer_list<BitStep> steps) {
 
 namespace {
 
+// The "drop" step. Kept words stay in the sentence for the rows too, unless
+// another word follows: the rows then go on without the word as they do in
+// every dictionary, and its typed text is written in front of the word
+// after it, where it stood ("Sir Edward", "sign off on").
+void DropWord(in_word* w, Drop drop) {
+  if (drop == Drop::kDrop) {
+    w->tag = ' ';
+    return;
+  }
+  in_word* next = After(w);
+  if (next == nullptr || next->kind != 'W') return;
+  const char* source = w->typed[0] != '\0' ? w->typed : w->text;
+  std::string typed(source, strnlen(source, sizeof w->typed));
+  typed += ' ';
+  kit::PrependPrefixTran(next, typed);
+  // Characters held back before the word go before the next one.
+  const std::string held = std::string(w->pre_out, strnlen(w->pre_out, sizeof w->pre_out)) +
+                           std::string(next->pre_out, strnlen(next->pre_out, sizeof next->pre_out));
+  if (held.size() < sizeof next->pre_out) std::memcpy(next->pre_out, held.c_str(), held.size() + 1);
+  w->tag = ' ';
+}
+
 // One step of a change; Apply with a null word only checks the step.
-bool Step(std::string_view step, in_word* w) {
+bool Step(std::string_view step, in_word* w, Drop drop) {
   auto number = [](std::string_view digits, int limit, int* out) {
     if (digits.empty() || digits.size() > 3) return false;
     int n = 0;
@@ -160,7 +182,7 @@ bool Step(std::string_view step, in_word* w) {
     return true;
   }
   if (step == "drop") {
-    if (w != nullptr) w->tag = ' ';
+    if (w != nullptr) DropWord(w, drop);
     return true;
   }
   if (value("flag", &rest)) {
@@ -182,7 +204,7 @@ bool Step(std::string_view step, in_word* w) {
 }
 
 // Walks the steps; with apply false it only checks them.
-bool Walk(const char* change, in_word* f, in_word* f_next, in_word* l, bool apply) {
+bool Walk(const char* change, in_word* f, in_word* f_next, in_word* l, bool apply, Drop drop) {
   if (change == nullptr) return false;
   std::string_view rest(change);
   in_word* target = f;
@@ -196,9 +218,9 @@ bool Walk(const char* change, in_word* f, in_word* f_next, in_word* l, bool appl
       continue;
     }
     if (!apply) {
-      if (!Step(step, nullptr)) return false;
+      if (!Step(step, nullptr, drop)) return false;
     } else if (target != nullptr) {
-      Step(step, target);
+      Step(step, target, drop);
     }
   }
   return true;
@@ -206,11 +228,11 @@ bool Walk(const char* change, in_word* f, in_word* f_next, in_word* l, bool appl
 
 }  // namespace
 
-bool ApplyChange(const char* change, in_word* f, in_word* f_next, in_word* l) {
+bool ApplyChange(const char* change, in_word* f, in_word* f_next, in_word* l, Drop drop) {
   if (!ChangeIsValid(change)) return false;
-  return Walk(change, f, f_next, l, true);
+  return Walk(change, f, f_next, l, true, drop);
 }
 
-bool ChangeIsValid(const char* change) { return Walk(change, nullptr, nullptr, nullptr, false); }
+bool ChangeIsValid(const char* change) { return Walk(change, nullptr, nullptr, nullptr, false, Drop::kDrop); }
 
 }  // namespace qx::rules::sense

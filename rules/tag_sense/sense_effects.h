@@ -9,6 +9,7 @@
 //   food=1 plant=0 store a value in the food or vegetation field
 //   tag=N  ptag=A  store a tag or prev_tag letter
 //   drop           tag the target blank, so that the next rebuild drops it
+//                  (applied keeping every word: see Drop)
 //   flag20         set rule flag 20 to 1
 //   number=1 vf=1  store number or verb_flags
 //   tran=center    the translation text becomes "center": written into the
@@ -122,9 +123,20 @@ constexpr BitStep operator-(ClassBit bit) { return BitStep{bit, false}; }
 // Applies the steps to w in order; a missing word takes no change.
 void ChangeBits(in_word* w, std::initializer_list<BitStep> steps);
 
+// What a "drop" step does. English output keeps every word that was typed
+// (a title before a name, the particle of "sign off"): with kKeep the word
+// leaves the rows' sentence only when a word follows it, and its typed text
+// is then written in front of that word; a word at the sentence's end
+// stays.
+enum class Drop : bool { kDrop, kKeep };
+
+// The drop that the rules ask for under the parser's dictionary: English
+// output keeps the word.
+inline Drop DropFor(const CParser& p) { return kit::EnglishOutput(p) ? Drop::kKeep : Drop::kDrop; }
+
 // Applies a change string (see above) to its targets. Returns false, having
 // changed nothing, when the string is not well formed.
-bool ApplyChange(const char* change, in_word* f, in_word* f_next, in_word* l);
+bool ApplyChange(const char* change, in_word* f, in_word* f_next, in_word* l, Drop drop = Drop::kDrop);
 // The change string is well formed.
 bool ChangeIsValid(const char* change);
 

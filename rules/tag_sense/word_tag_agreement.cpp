@@ -263,10 +263,20 @@ ActionResult WordAfterAuxiliary(RuleMatch& m) {
 // Relative pronouns: whose, who, that.
 bool FinitePredicate(const in_word* w) { return TagIn(w, "VXxUY"); }
 
+// English output writes the question or relative word that was typed after
+// a person: the rows' reading of it as whose or who is a guess that English
+// does not need. The word after the noun may open a question after a form of
+// address ("Pray, Colonel, how came you here?"), "who" may stand before a
+// verb the lexicon does not know ("pupils who self-correct") or before the
+// subject of its clause ("the pupils who teachers praise"), and the person
+// class of a noun is one of its senses ("the compiler, which will fail").
+bool WritesRelativeAsTyped(const RuleMatch& m) { return kit::EnglishOutput(m.parser); }
+
 ActionResult Whose(RuleMatch& m) {
   MatchRoles r(m);
   if (!Has(r.L, c::kPerson)) return ActionResult::kGeneric;
-  if (TagIn(r.L, "N") && (Has(r.F, c::kPerson) || (PersonFieldIs(r.F, 1) && TextIs(r.P, "which")))) {
+  if (TagIn(r.L, "N") && (Has(r.F, c::kPerson) || (PersonFieldIs(r.F, 1) && TextIs(r.P, "which"))) &&
+      !WritesRelativeAsTyped(m)) {
     SetTran(r.P, "whose");
   }
   r.RebuildLast();
@@ -276,7 +286,7 @@ ActionResult Whose(RuleMatch& m) {
 ActionResult Who(RuleMatch& m) {
   MatchRoles r(m);
   if (!Has(r.F, c::kPerson)) return ActionResult::kGeneric;
-  if (FinitePredicate(r.L)) SetTran(r.P, "who");
+  if (FinitePredicate(r.L) && !WritesRelativeAsTyped(m)) SetTran(r.P, "who");
   r.RebuildLast();
   return ToEnd(m);
 }

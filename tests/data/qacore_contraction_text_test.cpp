@@ -50,6 +50,46 @@ TEST(QacoreContractionText, EachContractionIsWrittenOutAsTheWordsAfterItRead) {
   EXPECT_EQ(GeneratedLines(kLines), ExpectedLines(kLines));
 }
 
+// "'d" before "be" and "have" in their base form is would, as before any
+// other base verb, also after an adverb or "not"; "had better" and a
+// participle keep had.
+TEST(QacoreContractionText, ApostropheDBeforeBeOrHaveIsWould) {
+  const GeneratedLine kLines[] = {
+      {"He'd be happy.", "He would be happy."},
+      {"I'd have chased the cat.", "I would have chased the cat."},
+      {"You'd be well advised to read the manual.", "You would be well advised to read the manual."},
+      {"He'd never be late.", "He would never be late."},
+      {"She'd not have known.", "She would not have known."},
+      {"THEY'D BE FINE.", "THEY WOULD BE FINE."},
+      {"You'd better be quick.", "You had better be quick."},
+      {"I'd had enough.", "I had had enough."},
+  };
+  EXPECT_EQ(GeneratedLines(kLines), ExpectedLines(kLines));
+}
+
+// In a question the "not" of n't goes after a pronoun subject; before any
+// other subject the contraction stays as typed. Outside a question, after
+// its subject, or with no subject after it, n't is written out where it
+// stands.
+TEST(QacoreContractionText, NotInAQuestionGoesAfterAPronounSubject) {
+  const GeneratedLine kLines[] = {
+      {"Don't you know?", "Do you not know?"},
+      {"Isn't it?", "Is it not?"},
+      {"DON'T YOU KNOW?", "DO YOU NOT KNOW?"},
+      {"Don't they exist in liblzma?", "Do they not exist in liblzma?"},
+      {"Isn't that a bug?", "Is that not a bug?"},
+      {"Why didn't you tell me?", "Why did you not tell me?"},
+      {"You need to duplicate the bug, haven't you?", "You need to duplicate the bug, have you not?"},
+      {"Why can't the linker find the library?", "Why can't the linker find the library?"},
+      {"Why doesn't Memcheck find the overruns?", "Why doesn't Memcheck find the overruns?"},
+      {"Can't you guys write proper code?", "Can't you guys write proper code?"},
+      {"Don't include the brackets!", "Do not include the brackets!"},
+      {"Did you see that he isn't there?", "Did you see that he is not there?"},
+      {"Can't be?", "Can not be?"},
+  };
+  EXPECT_EQ(GeneratedLines(kLines), ExpectedLines(kLines));
+}
+
 // Every contraction of the lexicon's pronouns and question words, typed in
 // small letters, with a capital and in capitals. A typographic apostrophe
 // does not make a contraction: the word is written as it was typed.

@@ -64,6 +64,61 @@ TEST(QacoreGeneratedWords, AWordMovedInFrontOfAWordWrittenAsTypedStays) {
   EXPECT_EQ(GeneratedLines(kLines), ExpectedLines(kLines));
 }
 
+// A title before a name and a particle that the sense lexicons drop from
+// the sentence they read are written where they were typed.
+TEST(QacoreGeneratedWords, ATitleOrAParticleThatTheLexiconsDropStays) {
+  const GeneratedLine kLines[] = {
+      {"Sir Edward is here.", "Sir Edward is here."},
+      {"I met Sir Edward yesterday.", "I met Sir Edward yesterday."},
+      {"SIR EDWARD IS HERE.", "SIR EDWARD IS HERE."},
+      {"\"Sir Edward,\" said Mary, \"is here.\"", "\"Sir Edward,\" said Mary, \"is here.\""},
+      {"Some contributors may sign off on the pull request.",
+       "Some contributors may sign off on the pull request."},
+      {"They signed off early.", "They signed off early."},
+  };
+  EXPECT_EQ(GeneratedLines(kLines), ExpectedLines(kLines));
+}
+
+// The question or relative word typed after a person is written as typed:
+// after a form of address it opens a question, "who" stays before a verb
+// the lexicon does not know, and a noun the lexicon may read as a person
+// is often a thing ("the compiler, which").
+TEST(QacoreGeneratedWords, AQuestionOrRelativeWordAfterAPersonStays) {
+  const GeneratedLine kLines[] = {
+      {"Pray, Colonel, how came you here?", "Pray, Colonel, how came you here?"},
+      {"Junior, what are you up to?", "Junior, what are you up to?"},
+      {"Tell me, John, where did you put it?", "Tell me, John, where did you put it?"},
+      {"Prizes go to pupils who self-correct.", "Prizes go to pupils who self-correct."},
+      {"Logitech has a decent mouse driver, which can be found here.",
+       "Logitech has a decent mouse driver, which can be found here."},
+      {"Add the flag to the compiler, which will fail the compilation.",
+       "Add the flag to the compiler, which will fail the compilation."},
+      {"Unlike the upgrade target, which installs the newest version.",
+       "Unlike the upgrade target, which installs the newest version."},
+  };
+  EXPECT_EQ(GeneratedLines(kLines), ExpectedLines(kLines));
+}
+
+// A word in its base form that the rows read as a verb after a noun, but
+// that ends the noun group (the sentence or clause ends, or the group's own
+// verb follows), is the group's last noun and takes no -s. With an object
+// after it, it is a verb that agrees with its subject.
+TEST(QacoreGeneratedWords, ANounThatEndsANounGroupTakesNoVerbEnding) {
+  const GeneratedLine kLines[] = {
+      {"Run it before a translation update.", "Run it before a translation update."},
+      {"A missing Svgalib library in your UNIX install.", "A missing Svgalib library in your UNIX install."},
+      {"A policy manifest resource had an invalid value.",
+       "A policy manifest resource had an invalid value."},
+      {"A policy manifest was loaded.", "A policy manifest was loaded."},
+      {"Note that a rebase merge works by replaying each commit.",
+       "Note that a rebase merge works by replaying each commit."},
+      {"A top level make invokes sub-makes.", "A top level make invokes sub-makes."},
+      {"An entry swap denotes a file or partition.", "An entry swap denotes a file or partition."},
+      {"A dog want food.", "A dog wants food."},
+  };
+  EXPECT_EQ(GeneratedLines(kLines), ExpectedLines(kLines));
+}
+
 TEST(QacoreGeneratedWords, NoWordIsGluedOntoTheNext) {
   const GeneratedLine kLines[] = {
       {"I want half a cake.", "I want half a cake."},
@@ -115,6 +170,17 @@ TEST(QacoreGeneratedWords, TheWordsStayInTheOrderTyped) {
        "It is section 7 additional terms to the whole of the work."},
       // An unknown word before a participle.
       {"Send me the xyzzy made can.", "Send me the xyzzy made can."},
+      // "get", its object and a participle; no word moves over a sentence
+      // end kept inside the sentence.
+      {"String valued options get an empty string assigned.",
+       "String valued options get an empty string assigned."},
+      {"Lines get removed. xed The car is red.", "Lines get removed. xed The car is red."},
+      {"If you already got 0.7.x installed, it works.", "If you already got 0.7.x installed, it works."},
+      // An adverb before an -ing form after a preposition.
+      {"Added support for seperately negotiating client and server.",
+       "Added support for seperately negotiating client and server."},
+      {"The practice of arbitarily smashing vowels out of names is bad.",
+       "The practice of arbitarily smashing vowels out of names is bad."},
   };
   EXPECT_EQ(GeneratedLines(kLines), ExpectedLines(kLines));
 }

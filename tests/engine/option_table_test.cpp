@@ -223,7 +223,17 @@ TEST(OptionTable, NamesAndTheirErrors) {
       {"in.txt", 0, TEXT(input_path), "in.txt"},
       {"in.txt", 0, ENGINE(dic_list_given), "0"},  // a plain name keeps the defaults
       {"in.txt out.txt", 0, TEXT(output_path), "out.txt"},
-      {"in.txt -I other.txt", 0, TEXT(input_path), "other.txt"},
+      // A second input or output name is refused, not taken over the first.
+      {"in.txt -I other.txt", kOptionTooManyNames, TEXT(input_path), "in.txt"},
+      {"in.txt out.txt -O o2.txt", kOptionTooManyNames, TEXT(output_path), "out.txt"},
+      {"-O a.txt -O b.txt", kOptionTooManyNames, TEXT(output_path), "a.txt"},
+      {"- -O b.txt", 0, TEXT(output_path), "b.txt"},  // the console input, then the output
+      {"in.txt - -O b.txt", kOptionTooManyNames, TEXT(output_path), "-"},
+      // After a lone "--" the words are file names, whatever they begin with.
+      {"-- @in.txt", 0, TEXT(input_path), "@in.txt"},
+      {"-- in.txt #out.txt", 0, TEXT(output_path), "#out.txt"},
+      {"-- a b c", kOptionTooManyNames, TEXT(output_path), "*.*"},
+      {"-N --", 0, TEXT(input_path), "*.*"},
       {"-I in.txt out.txt", 0, TEXT(input_path), "in.txt out.txt"},  // one option: the name swallows
       {"#nw.txt", 0, TEXT(not_words_file), "nw.txt"},
       {"+p.pre", 0, TEXT(prefix_file), "p.pre"},
@@ -264,7 +274,7 @@ TEST(OptionTable, ALonePrefixNamesTheConsoleForInputThenOutput) {
   EXPECT_STREQ(e.settings->input_path, "-");
   EXPECT_EQ(e.SetOption("-"), 0);
   EXPECT_STREQ(e.settings->output_path, "-");
-  EXPECT_EQ(e.SetOption("-"), kOptionBadValue);
+  EXPECT_EQ(e.SetOption("-"), kOptionTooManyNames);
   EXPECT_EQ(e.SetOption("/"), kOptionBadValue);
 }
 
@@ -284,8 +294,9 @@ TEST(OptionTable, NamesLongerThanTheirFieldsAreCutAtTheFieldSize) {
   EXPECT_EQ(std::string(e.settings->rate_text), std::string(79, '1'));
   EXPECT_EQ(e.SetOption(("-#" + std::string(100, 'V')).c_str()), 0);
   EXPECT_EQ(std::strlen(e.settings->tag_filter), 64u);
-  EXPECT_EQ(e.SetOption(("-O " + just_fits + "  ").c_str()), 0);  // trailing blanks are no part
-  EXPECT_EQ(std::string(e.settings->output_path), just_fits);
+  qxtest::EngineWithDefaults second;
+  EXPECT_EQ(second.engine().SetOption(("-O " + just_fits + "  ").c_str()), 0);  // trailing blanks are no part
+  EXPECT_EQ(std::string(second.engine().settings->output_path), just_fits);
 }
 
 TEST(OptionTable, InputOptionLinesNameNoFileOrDirectory) {

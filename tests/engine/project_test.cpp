@@ -410,9 +410,11 @@ TEST_F(ProjectRun, QacoreRunsWithTheStoredOptionsAndDictionaries) {
     EXPECT_EQ(run.out, direct.out);
   }
   // Without the project the defaults hold: the default rate and the two
-  // default dictionaries, which are missing.
+  // default dictionaries; the first is missing, which fails the run.
   qxtest::RunResult run = Run({}, "be qqq\n");
-  EXPECT_NE(run.err.find("basedeen.dic Not Loaded"), std::string::npos);
+  EXPECT_EQ(run.status, 255);
+  EXPECT_EQ(run.err, "Error 2 opening file " + dir_.path() + "/basedeen.dic\nError 2 opening file " +
+                         dir_.path() + "/baseen.dig\n");
   EXPECT_EQ(run.out.find("sein"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("Charge per Word: .10"), std::string::npos) << run.out;
 }

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <span>
 #include <string>
 #include <vector>
@@ -53,45 +54,41 @@ std::string Statistics(int lines, int chars, int words = 0, int found = 0) {
   return text + "Time 0:00:00 Charge per Word: .10 Amount Payable: " + part + "\n\n";
 }
 
-// Dictionaries made by the project's own compiler.
-bool CompileDictionary(const std::string& source, const std::string& output, const std::string& kind,
-                       const std::string& language = "EN") {
-  qxtest::RunOptions options;
-  options.args = {"compile", source, output, "--kind", kind, "--language", language};
-  return qxtest::RunProgram(qxtest::BinDir() + "/qxdict", options).status == 0;
-}
+using qxtest::CompileDictionary;
 
 class QacoreRun : public ::testing::Test {
  protected:
+  // The default dictionaries are there but empty: every word is unknown.
   void SetUp() override {
     ASSERT_TRUE(qxtest::WriteFile(dir_ / "zurozaro.hlp", kHelpPage));
     ASSERT_TRUE(qxtest::WriteFile(dir_ / "prefde.pre", "ab\nan\n"));
     ASSERT_TRUE(qxtest::WriteFile(dir_ / "words.not", "\r\nxyz\r\n"));
     ASSERT_TRUE(qxtest::WriteFile(dir_ / "changes.cha", "\r\ncolour=color\r\n"));
+    ASSERT_TRUE(qxtest::WriteEmptyDictionaries(dir_.path()));
   }
 
   qxtest::RunResult Run(std::vector<std::string> args, const std::string& input) {
     return qxtest::RunQacore(dir_.path(), std::move(args), input);
   }
 
-  // The names in the scratch directory besides the fixture's own files,
-  // sorted and joined with blanks.
-  std::string Files() const {
-    std::vector<std::string> names;
+  // The files in the scratch directory besides the fixture's own, by name,
+  // with their contents (a directory reads as empty).
+  std::map<std::string, std::string> FileContents() const {
+    std::map<std::string, std::string> files;
     for (const auto& entry : std::filesystem::directory_iterator(dir_.path())) {
       std::string name = entry.path().filename().string();
-      if (name != "zurozaro.hlp" && name != "prefde.pre" && name != "words.not" && name != "changes.cha")
-        names.push_back(name);
+      if (name != "zurozaro.hlp" && name != "prefde.pre" && name != "words.not" && name != "changes.cha" &&
+          name != "basedeen.dic" && name != "baseen.dig")
+        files[name] = entry.is_regular_file() ? qxtest::ReadFile(entry.path()) : "";
     }
-    std::sort(names.begin(), names.end());
-    std::string joined;
-    for (const std::string& name : names) joined += (joined.empty() ? "" : " ") + name;
-    return joined;
+    return files;
   }
 
-  std::string MissingDictionaries() {
-    return "\nDictionary " + dir_.path() + "/basedeen.dic Not Loaded\n" + "\nDictionary " + dir_.path() +
-           "/baseen.dig Not Loaded\n";
+  // Their names, sorted and joined with blanks.
+  std::string Files() const {
+    std::string joined;
+    for (const auto& [name, contents] : FileContents()) joined += (joined.empty() ? "" : " ") + name;
+    return joined;
   }
 
   // The output of `input` under the lexicon in lexicon.txt compiled as the
@@ -128,7 +125,7 @@ TEST_F(QacoreRun, ConsoleRunShowsBannerHeaderAndStatistics) {
   qxtest::RunResult run = Run({}, "Hello   \nWorld\n");
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out, Banner("CON CON") + Statistics(2, 12, 2));
-  EXPECT_EQ(run.err, MissingDictionaries());
+  EXPECT_EQ(run.err, "");
 }
 
 TEST_F(QacoreRun, InputLogGrowsByTheRawConsoleLines) {
@@ -253,14 +250,14 @@ TEST_F(QacoreRun, AWordOfOneCharacterIsAName) {
     std::string err;
     const char* files;
   } kCases[] = {
-      {{"y"}, 0, Banner("Y CON") + file_run, MissingDictionaries(), "y yy"},
-      {{"y", "-N", "-F"}, 0, Banner("Y CON") + "Abc\n" + file_run, MissingDictionaries(), "y yy"},
-      {{"y", "o"}, 0, "", MissingDictionaries(), "o y yy"},
-      {{"yy"}, 0, Banner("YY CON") + file_run, MissingDictionaries(), "y yy"},
+      {{"y"}, 0, Banner("Y CON") + file_run, "", "y yy"},
+      {{"y", "-N", "-F"}, 0, Banner("Y CON") + "Abc\n" + file_run, "", "y yy"},
+      {{"y", "o"}, 0, "", "", "o y yy"},
+      {{"yy"}, 0, Banner("YY CON") + file_run, "", "y yy"},
       {{"@"}, 255, "", "Error 2 opening file \n", "y yy"},
-      {{"-G-", "-"}, 0, Banner("CON CON") + console_run, MissingDictionaries(), "input.txt y yy"},
-      {{"-G-", "/"}, 0, Banner("CON CON") + console_run, MissingDictionaries(), "input.txt y yy"},
-      {{"-", "-G-"}, 0, Banner("CON CON") + console_run, MissingDictionaries(), "input.txt y yy"},
+      {{"-G-", "-"}, 0, Banner("CON CON") + console_run, "", "input.txt y yy"},
+      {{"-G-", "/"}, 0, Banner("CON CON") + console_run, "", "input.txt y yy"},
+      {{"-", "-G-"}, 0, Banner("CON CON") + console_run, "", "input.txt y yy"},
   };
   for (const auto& c : kCases) {
     std::string command;
@@ -301,45 +298,25 @@ TEST_F(QacoreRun, ALoneMinusInPlaceOfAFileNameIsTheConsole) {
       {{"-", "out.txt", "-N"},
        0,
        "",
-       MissingDictionaries(),
+       "",
        "in.txt input.txt names.opt out.txt",
        Banner("CON OUT.TXT") + typed_run},
       {{"-G-", "-", "out.txt"},
        0,
        "",
-       MissingDictionaries(),
+       "",
        "in.txt input.txt names.opt out.txt",
        Banner("CON OUT.TXT") + typed_run},
       {{"@names.opt", "-N"},
        0,
        "",
-       MissingDictionaries(),
+       "",
        "in.txt input.txt names.opt out.txt",
        Banner("CON OUT.TXT") + typed_run},
-      {{"in.txt", "-", "-N"},
-       0,
-       Banner("IN.TXT CON") + file_run,
-       MissingDictionaries(),
-       "in.txt names.opt",
-       ""},
-      {{"-", "-", "-N"},
-       0,
-       Banner("CON CON") + typed_run,
-       MissingDictionaries(),
-       "in.txt input.txt names.opt",
-       ""},
-      {{"in.txt", "-", "out.txt", "-N"},
-       1,
-       "",
-       "Too many file names: out.txt\n" + refused,
-       "in.txt names.opt",
-       ""},
-      {{"in.txt", "out.txt", "extra", "-N"},
-       1,
-       "",
-       "Too many file names: extra\n" + refused,
-       "in.txt names.opt",
-       ""},
+      {{"in.txt", "-", "-N"}, 0, Banner("IN.TXT CON") + file_run, "", "in.txt names.opt", ""},
+      {{"-", "-", "-N"}, 0, Banner("CON CON") + typed_run, "", "in.txt input.txt names.opt", ""},
+      {{"in.txt", "-", "out.txt", "-N"}, 1, "", "Too many file names: out.txt\n", "in.txt names.opt", ""},
+      {{"in.txt", "out.txt", "extra", "-N"}, 1, "", "Too many file names: extra\n", "in.txt names.opt", ""},
       {{"/", "out.txt"}, 1, "", refused, "in.txt names.opt", ""},
       // After an option letter a '-' begins the next option, so -O is left
       // without its name (-O CON names the console there).
@@ -358,6 +335,72 @@ TEST_F(QacoreRun, ALoneMinusInPlaceOfAFileNameIsTheConsole) {
     EXPECT_EQ(Files(), c.files);
     if (!c.out_txt.empty()) {
       EXPECT_EQ(qxtest::ReadFile(dir_ / "out.txt"), c.out_txt);
+    }
+  }
+}
+
+// No file name is lost, from whatever source, and no file is written that
+// was not named as the output. An argument before the first option is one
+// name, blanks and all; after a lone "--" every argument is a file name. A
+// name with no place left (a third one, a second input or output name) gets
+// "Too many file names" and status 1, and a project file named as the
+// output is refused; both before any file is written.
+TEST_F(QacoreRun, NamesAreNeverLostAndOnlyTheNamedOutputIsWritten) {
+  using Files = std::map<std::string, std::string>;
+  const Files before = {{"in.txt", "Abc\n"},       {"my", "Mine\n"},
+                        {"my in.txt", "Def\n"},    {"-x.txt", "Jkl\n"},
+                        {"work.pro", "Kept\n"},    {"names.opt", "in.txt\nout.txt\nextra\n"},
+                        {"one.opt", "-F\nx.txt\n"}};
+  const auto with = [&](const Files& more) {
+    Files files = before;
+    for (const auto& [name, contents] : more) files[name] = contents;
+    return files;
+  };
+  const struct {
+    std::vector<std::string> args;
+    int status;
+    std::string out;
+    std::string err;
+    Files files;  // afterwards, with their contents
+  } kCases[] = {
+      // One name with a blank: the file "my in.txt", not my and in.txt.
+      {{"my in.txt", "-N"}, 0, Banner("MY IN.TXT CON") + Statistics(1, 4, 1), "", before},
+      {{"my in.txt", "my out.txt", "-N"},
+       0,
+       "",
+       "",
+       with({{"my out.txt", Banner("MY IN.TXT MY OUT.TXT") + Statistics(1, 4, 1)}})},
+      // After "--" a name that begins with '-' is a file, not the console.
+      {{"-N", "--", "-x.txt", "out.txt"},
+       0,
+       "",
+       "",
+       with({{"out.txt", Banner("-X.TXT OUT.TXT") + Statistics(1, 4, 1)}})},
+      {{"--", "out.txt"}, 255, Banner("OUT.TXT CON"), "Error 2 opening file out.txt\n", before},
+      // A third name, from the command line or an option file.
+      {{"in.txt", "out.txt", "extra", "-N"}, 1, "", "Too many file names: extra\n", before},
+      {{"@names.opt", "-N"}, 1, "", "Too many file names: extra\n", before},
+      {{"in.txt", "out.txt", "-I", "@one.opt"}, 1, "", "Too many file names: x.txt\n", before},
+      // A second output or input name.
+      {{"in.txt", "out.txt", "-O", "o2.txt"}, 1, "", "Too many file names: o2.txt\n", before},
+      {{"in.txt", "-I", "other.txt", "-N"}, 1, "", "Too many file names: other.txt\n", before},
+      // A project file as the output, however it is named there.
+      {{"in.txt", "work.pro", "-N"}, 1, "", "File work.pro is a project file\n", before},
+      {{"in.txt", "-O", "work.pro"}, 1, "", "File work.pro is a project file\n", before},
+      {{"in.txt", ">>work.pro"}, 1, "", "File work.pro is a project file\n", before},
+  };
+  for (const auto& [name, contents] : before) ASSERT_TRUE(qxtest::WriteFile(dir_ / name, contents));
+  for (const auto& c : kCases) {
+    std::string command;
+    for (const std::string& arg : c.args) command += " '" + arg + "'";
+    SCOPED_TRACE("qacore" + command);
+    qxtest::RunResult run = Run(c.args, "");
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(run.out, c.out);
+    EXPECT_EQ(run.err, c.err);
+    EXPECT_EQ(FileContents(), c.files);
+    for (const auto& [name, contents] : FileContents()) {
+      if (before.count(name) == 0) std::filesystem::remove(dir_ / name);
     }
   }
 }
@@ -402,19 +445,19 @@ TEST_F(QacoreRun, AMissingInputFileEndsWithStatus255AfterTheBanner) {
   qxtest::RunResult run = Run({"missing.txt"}, "");
   EXPECT_EQ(run.status, 255);
   EXPECT_EQ(run.out, Banner("MISSING.TXT CON"));
-  EXPECT_EQ(run.err, MissingDictionaries() + "Error 2 opening file missing.txt\n");
+  EXPECT_EQ(run.err, "Error 2 opening file missing.txt\n");
 }
 
 TEST_F(QacoreRun, AnOutputFileThatCannotBeOpenedEndsWithStatus255BeforeTheBanner) {
   qxtest::RunResult run = Run({"-O nodir/out.txt"}, "line\n");
   EXPECT_EQ(run.status, 255);
   EXPECT_EQ(run.out, "");
-  EXPECT_EQ(run.err, MissingDictionaries() + "Error 2 opening file nodir/out.txt\n");
+  EXPECT_EQ(run.err, "Error 2 opening file nodir/out.txt\n");
   // -Ox gives the empty name, which is no file either.
   run = Run({"-Ox"}, "line\n");
   EXPECT_EQ(run.status, 255);
   EXPECT_EQ(run.out, "");
-  EXPECT_EQ(run.err, MissingDictionaries() + "Error 2 opening file \n");
+  EXPECT_EQ(run.err, "Error 2 opening file \n");
 }
 
 TEST_F(QacoreRun, AFailedWriteEndsWithStatus255AndTheWriteError) {
@@ -444,7 +487,7 @@ TEST_F(QacoreRun, AFailedWriteEndsWithStatus255AndTheWriteError) {
     qxtest::RunResult run = qxtest::RunProgram("/bin/sh", options);
     EXPECT_EQ(run.status, 255);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, MissingDictionaries() + c.message);
+    EXPECT_EQ(run.err, c.message);
   }
 }
 
@@ -561,7 +604,7 @@ TEST_F(QacoreRun, LogsThatCannotBeOpenedAreReportedOnceEachAndFailTheRun) {
     chmod(dir_.path().c_str(), 0700);
     EXPECT_EQ(run.status, 255);
     EXPECT_EQ(run.out, answers);
-    EXPECT_EQ(run.err, MissingDictionaries() + c.err);
+    EXPECT_EQ(run.err, c.err);
     EXPECT_EQ(Files(), c.files);
   }
 }
@@ -719,8 +762,7 @@ TEST_F(QacoreRun, AnOutputFileThatIsTheInputFileIsRefusedAndNothingIsWritten) {
     qxtest::RunResult run = Run(args, "Typed\n");
     EXPECT_EQ(run.status, 255);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err,
-              MissingDictionaries() + "Output file " + named + " is the input file " + args[0] + "\n");
+    EXPECT_EQ(run.err, "Output file " + named + " is the input file " + args[0] + "\n");
     EXPECT_EQ(qxtest::ReadFile(dir_ / "in.txt"), text);
     EXPECT_FALSE(qxtest::FileExists(dir_ / "input.txt"));
   }
@@ -728,7 +770,7 @@ TEST_F(QacoreRun, AnOutputFileThatIsTheInputFileIsRefusedAndNothingIsWritten) {
   qxtest::RunResult run = Run({"/dev/null", "/dev/null", "-N"}, "");
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out, "");
-  EXPECT_EQ(run.err, MissingDictionaries());
+  EXPECT_EQ(run.err, "");
 }
 
 TEST_F(QacoreRun, AMissingInputFileLeavesEveryFileAsItWas) {
@@ -741,7 +783,7 @@ TEST_F(QacoreRun, AMissingInputFileLeavesEveryFileAsItWas) {
     EXPECT_EQ(run.status, 255);
     // Without an output file the banner goes to standard output first.
     EXPECT_EQ(run.out, args[1] == "out.txt" ? "" : Banner("NOSUCH.TXT CON"));
-    EXPECT_EQ(run.err, MissingDictionaries() + "Error 2 opening file nosuch.txt\n");
+    EXPECT_EQ(run.err, "Error 2 opening file nosuch.txt\n");
     EXPECT_EQ(qxtest::ReadFile(dir_ / "out.txt"), "Kept\n");
     EXPECT_FALSE(qxtest::FileExists(dir_ / "unkndeen.unw"));
     EXPECT_FALSE(qxtest::FileExists(dir_ / "unknen.ung"));
@@ -749,13 +791,58 @@ TEST_F(QacoreRun, AMissingInputFileLeavesEveryFileAsItWas) {
   }
 }
 
-TEST_F(QacoreRun, DictionaryMessagesAreInTheMessageLanguage) {
-  qxtest::RunResult run = Run({"-MR", "-SE-"}, "");
-  EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.err, "\n\221\253\256\242\240\340\354 " + dir_.path() +
-                         "/basedeen.dic \255\245 \247\240\243\340\343\246\245\255\n"
-                         "\n\221\253\256\242\240\340\354 " +
-                         dir_.path() + "/baseen.dig \255\245 \247\240\243\340\343\246\245\255\n");
+// The Russian texts of -MR and -HR are written in the character set of the
+// locale: UTF-8 under a UTF-8 locale (also one that is not installed, by its
+// name), and the bytes of the internal code (CP866) under any other.
+TEST_F(QacoreRun, RussianTextsAreInTheCharacterSetOfTheLocale) {
+  std::string image = qxtest::ReadFile(dir_ / "basedeen.dic");
+  image[115] = 9;  // a damaged dictionary: its message
+  ASSERT_TRUE(qxtest::WriteFile(dir_ / "basedeen.dic", image));
+  struct Texts {
+    const char* product;     // the banner's product line
+    const char* lines;       // the statistics' first part
+    const char* not_loaded;  // the dictionary message around its path
+    const char* loaded;
+    const char* press_key;  // the help page's prompt
+  };
+  const Texts kCp866 = {"\217\245\340\245\242\256\244: Tarvik, \242\245\340\341\250\357 2.1",
+                        "\221\342\340\256\252: 1 ", "\221\253\256\242\240\340\354 ",
+                        " \255\245 \247\240\243\340\343\246\245\255",
+                        "\215\240\246\254\250\342\245 \253\356\241\343\356 \252\253\240\242\250\350\343..."};
+  const Texts kUtf8 = {
+      "\u041f\u0435\u0440\u0435\u0432\u043e\u0434: Tarvik, \u0432\u0435\u0440\u0441\u0438\u044f 2.1",
+      "\u0421\u0442\u0440\u043e\u043a: 1 ", "\u0421\u043b\u043e\u0432\u0430\u0440\u044c ",
+      " \u043d\u0435 \u0437\u0430\u0433\u0440\u0443\u0436\u0435\u043d",
+      "\u041d\u0430\u0436\u043c\u0438\u0442\u0435 \u043b\u044e\u0431\u0443\u044e "
+      "\u043a\u043b\u0430\u0432\u0438\u0448\u0443..."};
+  const struct {
+    std::vector<std::pair<std::string, std::string>> locale;
+    const Texts& texts;
+  } kCases[] = {
+      {{{"LC_ALL", "C"}}, kCp866},
+      {{{"LC_ALL", "C.UTF-8"}}, kUtf8},
+      {{{"LC_ALL", ""}, {"LC_CTYPE", "xx_XX.utf8"}}, kUtf8},
+      {{{"LC_ALL", ""}, {"LC_CTYPE", ""}, {"LANG", "xx_XX.KOI8-R"}}, kCp866},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.locale.back().first + "=" + c.locale.back().second);
+    qxtest::RunOptions options;
+    options.args = {"-MR"};
+    options.input = "Typed\n";
+    options.cwd = dir_.path();
+    options.env = {{"QXBIN", dir_.path()}, {"QXLIB", ""}, {"QXTMP", ""}};
+    options.env.insert(options.env.end(), c.locale.begin(), c.locale.end());
+    qxtest::RunResult run = qxtest::RunProgram(qxtest::BinDir() + "/qacore", options);
+    EXPECT_EQ(run.status, 255);
+    EXPECT_EQ(run.out.find(std::string("\n") + c.texts.product + "\n"), 0u) << run.out;
+    EXPECT_NE(run.out.find(std::string("\n\n") + c.texts.lines), std::string::npos) << run.out;
+    EXPECT_EQ(run.err,
+              std::string("\n") + c.texts.not_loaded + dir_.path() + "/basedeen.dic" + c.texts.loaded + "\n");
+    options.args = {"-HR", "-?"};
+    run = qxtest::RunProgram(qxtest::BinDir() + "/qacore", options);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.err.find(c.texts.press_key), std::string::npos) << run.err;
+  }
 }
 
 TEST_F(QacoreRun, AngleBracketsNameInputAndAppendedOutput) {
@@ -773,7 +860,7 @@ TEST_F(QacoreRun, EchoOptionCopiesTheOutputFileTextToStandardError) {
   EXPECT_EQ(run.status, 0);
   const std::string text = Banner("CON OUT.TXT") + Statistics(1, 4, 1);
   EXPECT_EQ(qxtest::ReadFile(dir_ / "out.txt"), text);
-  EXPECT_EQ(run.err, MissingDictionaries() + text);
+  EXPECT_EQ(run.err, text);
 }
 
 TEST_F(QacoreRun, TheDefaultDictionariesLoadFromTheLibraryDirectory) {
@@ -786,8 +873,8 @@ TEST_F(QacoreRun, TheDefaultDictionariesLoadFromTheLibraryDirectory) {
   // A list given with -C replaces the defaults; a bare name is looked for in
   // the library directory.
   run = Run({"-SE-", "-CDEEN basedeen.dic:1;extra.dic"}, "");
-  EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.err, "\nDictionary " + dir_.path() + "/extra.dic Not Loaded\n");
+  EXPECT_EQ(run.status, 255);
+  EXPECT_EQ(run.err, "Error 2 opening file " + dir_.path() + "/extra.dic\n");
   // An input file named with -I marks the list as given: no defaults, none named.
   ASSERT_TRUE(qxtest::WriteFile(dir_ / "in.txt", "x\n"));
   std::remove((dir_ / "basedeen.dic").c_str());
@@ -810,16 +897,56 @@ TEST_F(QacoreRun, WordsFoundInTheDictionaryAreCountedInTheStatistics) {
   EXPECT_NE(run.out.find("Found: 3 (75 %)"), std::string::npos);
 }
 
-TEST_F(QacoreRun, ADictionaryWithADamagedHeaderIsNotLoaded) {
-  ASSERT_TRUE(qxtest::WriteFile(dir_ / "lexicon.txt", "be*V[]sein\nthe*S[]der\n"));
-  ASSERT_TRUE(CompileDictionary(dir_ / "lexicon.txt", dir_ / "basedeen.dic", "C"));
-  ASSERT_TRUE(CompileDictionary(dir_ / "lexicon.txt", dir_ / "baseen.dig", "G"));
-  std::string image = qxtest::ReadFile(dir_ / "basedeen.dic");
-  image[115] = 9;  // the index depth
-  ASSERT_TRUE(qxtest::WriteFile(dir_ / "basedeen.dic", image));
-  qxtest::RunResult run = Run({"-SE-"}, "");
-  EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.err, "\nDictionary " + dir_.path() + "/basedeen.dic Not Loaded\n");
+// A data file that did not load is named, never taken for a lack of memory.
+// A dictionary that did not load fails the run (every word it holds is
+// unknown), which goes on: the cause when the file cannot be opened, else
+// the dictionary message. Without the finder's prefix list nothing starts;
+// an empty one still gives "No memory".
+TEST_F(QacoreRun, ADataFileThatDidNotLoadIsNamedAndFailsTheRun) {
+  const std::string dir = dir_.path() + "/";
+  const std::string answered = Banner("CON CON") + Statistics(1, 6, 1);
+  enum class Place { kMissing, kDirectory, kDamaged, kEmpty, kComments };
+  const struct {
+    const char* file;
+    Place place;
+    int status;
+    std::string out;
+    std::string err;
+    bool logged;  // the console line reached the input log
+  } kCases[] = {
+      {"basedeen.dic", Place::kMissing, 255, answered, "Error 2 opening file " + dir + "basedeen.dic\n",
+       true},
+      {"basedeen.dic", Place::kDirectory, 255, answered, "Error 21 opening file " + dir + "basedeen.dic\n",
+       true},
+      {"basedeen.dic", Place::kDamaged, 255, answered, "\nDictionary " + dir + "basedeen.dic Not Loaded\n",
+       true},
+      {"baseen.dig", Place::kMissing, 255, answered, "Error 2 opening file " + dir + "baseen.dig\n", true},
+      {"prefde.pre", Place::kMissing, 255, "", "Error 2 opening file " + dir + "prefde.pre\n", false},
+      {"prefde.pre", Place::kDirectory, 255, "", "Error 21 opening file " + dir + "prefde.pre\n", false},
+      {"prefde.pre", Place::kEmpty, 1, "", "No memory\n", false},
+      {"prefde.pre", Place::kComments, 1, "", "No memory\n", false},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.file) + " " + std::to_string(static_cast<int>(c.place)));
+    const std::filesystem::path file = dir_ / c.file;
+    std::string image = qxtest::ReadFile(file);
+    std::filesystem::remove(file);
+    if (c.place == Place::kDamaged) image[115] = 9;  // the index depth
+    bool made = true;
+    if (c.place == Place::kDirectory) made = std::filesystem::create_directory(file);
+    if (c.place == Place::kDamaged) made = qxtest::WriteFile(file, image);
+    if (c.place == Place::kEmpty) made = qxtest::WriteFile(file, "");
+    if (c.place == Place::kComments) made = qxtest::WriteFile(file, "* comments only\n");
+    ASSERT_TRUE(made);
+    qxtest::RunResult run = Run({}, "Typed\n");
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(run.out, c.out);
+    EXPECT_EQ(run.err, c.err);
+    EXPECT_EQ(qxtest::FileExists(dir_ / "input.txt"), c.logged);
+    std::filesystem::remove_all(file);
+    std::filesystem::remove(dir_ / "input.txt");
+    SetUp();
+  }
 }
 
 TEST_F(QacoreRun, TheLayoutWritesTheOutputOfALongSentenceWhole) {
@@ -1019,21 +1146,6 @@ TEST_F(QacoreRun, AMergedCombinationKeepsTheCapitalsOfEachWord) {
   ExpectOutputPerLanguage(
       kCases,
       "An atom bomb and Great Britain. Great Britain and an atom bomb. Great britain and great Britain.\n");
-}
-
-TEST_F(QacoreRun, WithoutAPrefixFileStartUpFailsWithNoMemory) {
-  for (const char* content : {"", "* comments only\n"}) {
-    if (*content == '\0') {
-      std::remove((dir_ / "prefde.pre").c_str());
-    } else {
-      ASSERT_TRUE(qxtest::WriteFile(dir_ / "prefde.pre", content));
-    }
-    qxtest::RunResult run = Run({}, "The cat.\n");
-    EXPECT_EQ(run.status, 1) << content;
-    EXPECT_EQ(run.out, "") << content;
-    EXPECT_NE(run.err.find("No memory\n"), std::string::npos) << run.err;
-    EXPECT_EQ(qxtest::ReadFile(dir_ / "input.txt"), "") << content;
-  }
 }
 
 }  // namespace

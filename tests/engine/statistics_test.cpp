@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cstdint>
 #include <string>
 
 #include "tests/engine/engine_fixture.h"
@@ -43,6 +45,44 @@ TEST(Statistics, ItemsChooseTheParts) {
   EXPECT_EQ(Format(fixture.engine()), "\n\n");
   s.statistics_items[3] = 1;  // words per minute alone
   EXPECT_EQ(Format(fixture.engine()), "\nWords per min: 120  \n\n");
+}
+
+// Every two parts keep a blank between them, however wide the numbers: a
+// number that fills its field ("Words per min: %-5d") gets one after it.
+TEST(Statistics, PartsStayApartAtAnyCount) {
+  struct Case {
+    int32_t words;
+    double seconds;
+    const char* per_minute_on;  // the words per minute and what follows them
+  };
+  const Case cases[] = {
+      {120, 60, "Words per min: 120  Charge per Word"},
+      {1000, 6, "Words per min: 10000 Charge per Word"},
+      {780000, 2, "Words per min: 23400000 Charge per Word"},
+  };
+  for (const Case& c : cases) {
+    qxtest::EngineWithDefaults fixture;
+    RUN_COUNTERS& counters = fixture.settings().run_counters;
+    counters.lines = 2000000000;
+    counters.chars = 2000000000;
+    counters.words = c.words;
+    fixture.settings().translation_time = c.seconds;
+    const std::string text = Format(fixture.engine());
+    SCOPED_TRACE(text);
+    EXPECT_NE(text.find(c.per_minute_on), std::string::npos);
+    EXPECT_NE(text.find("Lines: 2000000000 Chars: 2000000000 Words: "), std::string::npos);
+    for (size_t i = 1; i < text.size(); ++i) {
+      const bool digit = text[i - 1] >= '0' && text[i - 1] <= '9';
+      EXPECT_FALSE(digit && std::isalpha(static_cast<unsigned char>(text[i]))) << "at " << i;
+    }
+  }
+  // The Russian parts alike.
+  qxtest::EngineWithDefaults fixture;
+  fixture.settings().message_language = 1;
+  fixture.settings().run_counters.words = 1000;
+  fixture.settings().translation_time = 6;
+  const std::string text = Format(fixture.engine());
+  EXPECT_NE(text.find(": 10000 \226\245\255\240"), std::string::npos) << text;  // "Tsena"
 }
 
 TEST(Statistics, RussianTextsAreCp866) {

@@ -443,6 +443,7 @@ TEST_F(Writers, PutTextAnsiConvertsFromTheWindowsCodePage) {
 }
 
 TEST_F(Writers, RussianStatisticsAreWrittenInTheInternalCodeUnchanged) {
+  engine().messages_utf8 = false;  // a locale of another character set
   settings().message_language = 1;
   settings().show_banner = 1;
   engine().ShowStatistics("", "");
@@ -451,6 +452,37 @@ TEST_F(Writers, RussianStatisticsAreWrittenInTheInternalCodeUnchanged) {
   settings().output_code_page = 1;
   engine().ShowStatistics("", "");
   EXPECT_EQ(Written().substr(Written().size() / 2, 9), "\n\n\321\362\360\356\352: ");
+}
+
+// Under a UTF-8 locale the engine's own texts leave in UTF-8: every
+// Russian letter of the internal code, known bytes in and out; ASCII stays
+// and any other byte becomes '?'. In any other locale they keep their bytes.
+TEST_F(Writers, UnderAUtf8LocaleTheEnginesTextsAreUtf8) {
+  std::string cp866;
+  for (int c = 0x80; c <= 0xAF; ++c) cp866 += static_cast<char>(c);
+  for (int c = 0xE0; c <= 0xF1; ++c) cp866 += static_cast<char>(c);
+  const std::string utf8 =
+      "\u0410\u0411\u0412\u0413\u0414\u0415\u0416\u0417\u0418\u0419\u041a\u041b\u041c\u041d\u041e\u041f"
+      "\u0420\u0421\u0422\u0423\u0424\u0425\u0426\u0427\u0428\u0429\u042a\u042b\u042c\u042d\u042e\u042f"
+      "\u0430\u0431\u0432\u0433\u0434\u0435\u0436\u0437\u0438\u0439\u043a\u043b\u043c\u043d\u043e\u043f"
+      "\u0440\u0441\u0442\u0443\u0444\u0445\u0446\u0447\u0448\u0449\u044a\u044b\u044c\u044d\u044e\u044f"
+      "\u0401\u0451";
+  engine().messages_utf8 = true;
+  EXPECT_EQ(engine().ConsoleText(cp866.c_str()), utf8);
+  EXPECT_EQ(engine().ConsoleText("Lines: 2 \263\n"), "Lines: 2 ?\n");  // a line of the box drawing
+  engine().messages_utf8 = false;
+  EXPECT_EQ(engine().ConsoleText(cp866.c_str()), cp866);
+  // The statistics, in the internal output code page only: another one
+  // chosen with -FO keeps its bytes.
+  engine().messages_utf8 = true;
+  settings().message_language = 1;
+  settings().show_banner = 1;
+  engine().ShowStatistics("", "");
+  EXPECT_EQ(Written().substr(0, 14), "\n\n\u0421\u0442\u0440\u043e\u043a: ");
+  const size_t first = Written().size();
+  settings().output_code_page = 1;
+  engine().ShowStatistics("", "");
+  EXPECT_EQ(Written().substr(first, 9), "\n\n\321\362\360\356\352: ");
 }
 
 TEST_F(Writers, LatinOutputTransliteratesWithoutOverrun) {

@@ -1,7 +1,7 @@
 // qacore on piped input: no-translate blocks, output and input code pages,
 // line mode, option lines inside the text, sentence ends and the layout,
-// and bad input. Without dictionaries every word stays untranslated, so the
-// layout (-F) shows the sentence assembly and its source form.
+// and bad input. With empty dictionaries every word stays untranslated, so
+// the layout (-F) shows the sentence assembly and its source form.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,7 +15,10 @@ namespace {
 
 class TextRun : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_TRUE(qxtest::WriteFile(dir_ / "prefde.pre", "ab\nan\n")); }
+  void SetUp() override {
+    ASSERT_TRUE(qxtest::WriteFile(dir_ / "prefde.pre", "ab\nan\n"));
+    ASSERT_TRUE(qxtest::WriteEmptyDictionaries(dir_.path()));
+  }
 
   // A run without banner and statistics (-SE- comes last: an option takes
   // the plain words after it).
@@ -34,7 +37,7 @@ class TextRun : public ::testing::Test {
     run.out = WithoutUnknownWordMessages(run.out);
     return run;
   }
-  // No dictionary is loaded, so the sentence rules report every word typed
+  // The dictionaries know no word, so the sentence rules report every word typed
   // in lower case as unknown; these tests are about the text, not the
   // answers, and leave those lines out.
   static std::string WithoutUnknownWordMessages(std::string out) {

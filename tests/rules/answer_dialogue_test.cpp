@@ -272,6 +272,33 @@ TEST_F(Dialogue, AtATerminalAKeyTypedAtTheWaitOfAFileRunIsUsedUp) {
   EXPECT_EQ(run.Finish(), 0) << run.output();
 }
 
+// At a terminal whose typed lines are the input, with the banner going to
+// an output file, a line on standard error says that the console is read
+// until the end of input; the banner and the statistics are in the file.
+// With an input file nothing is said.
+TEST_F(Dialogue, AtATerminalAConsoleRunWritingAFileSaysItReadsTheConsole) {
+  const std::string note =
+      "Reading the console until the end of input (Ctrl-D); the banner and the statistics go to out.txt\r\n";
+  {
+    TerminalRun run(dir_.path(), Environment(), {"-", "out.txt", "-N"});
+    ASSERT_TRUE(run.started());
+    ASSERT_TRUE(run.WaitFor(note)) << run.output();
+    run.Type("\x04");
+    EXPECT_EQ(run.Finish(), 0) << run.output();
+    EXPECT_EQ(run.output(), note);
+  }
+  const std::string written = qxtest::ReadFile(dir_.path() + "/out.txt");
+  EXPECT_EQ(written.find("\nOmbrast English Question Answering."), 0u) << written;
+  EXPECT_NE(written.find("Lines: 0 "), std::string::npos) << written;
+  ASSERT_TRUE(qxtest::WriteFile(dir_.path() + "/questions.txt", "Hello.\n"));
+  TerminalRun run(dir_.path(), Environment(), {"questions.txt", "out.txt", "-N"});
+  ASSERT_TRUE(run.started());
+  ASSERT_TRUE(run.WaitForEcho(false)) << run.output();  // the wait after the sentence
+  run.Type("\n");
+  EXPECT_EQ(run.Finish(), 0) << run.output();
+  EXPECT_EQ(run.output().find("Reading the console"), std::string::npos) << run.output();
+}
+
 // The lines a person sees at the console between the banner and the
 // statistics, without blank lines and with the present time of the time
 // answer masked.

@@ -208,6 +208,22 @@ TEST_F(WordRuleTest, DroppedWordsGoAtTheNextRebuild) {
   EXPECT_EQ(Texts(), "Smith came");
 }
 
+// English output keeps a dropped word: it leaves the rows' sentence as in
+// every dictionary, and its typed text is written in front of the word
+// after it; a word that no word follows stays where it is.
+TEST_F(WordRuleTest, EnglishOutputWritesADroppedWordInFrontOfTheNext) {
+  EnglishOutput(true);
+  Sentence("Sir/N Edward/N,+name,+person came/h .");
+  RunWordRow(619);
+  EXPECT_EQ(Texts(), "Edward came");
+  EXPECT_STREQ(Word("Edward")->prefix_tran, "Sir ");
+
+  Sentence("stepped/E toe/N .");
+  RunWordRow(618);
+  parser_.RebuildWords();
+  EXPECT_EQ(Texts(), "stepped toe");
+}
+
 // heart before a place: the translation text becomes "center", written
 // into the word's own buffer whatever tran pointed at before.
 TEST_F(WordRuleTest, TranslationTextIsWrittenIntoTheWordsOwnBuffer) {

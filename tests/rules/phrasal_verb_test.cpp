@@ -134,6 +134,16 @@ TEST_F(WordRuleTest, ParticleDroppedByItsEntryGoesAtTheRebuild) {
   EXPECT_EQ(Texts(), "signed it off");
 }
 
+// English output writes the particle all the same, in front of the word
+// after it.
+TEST_F(WordRuleTest, EnglishOutputWritesTheDroppedParticle) {
+  EnglishOutput(true);
+  Sentence("signed/E off/P on/P it/O .");
+  RunWordRow(kParticleAfterVerbRow);
+  EXPECT_EQ(Texts(), "signed on it");
+  EXPECT_STREQ(Word("on")->prefix_tran, "off ");
+}
+
 TEST_F(WordRuleTest, EveryEntryThatHoldsApplies) {
   // break out: the branch-and-break entry (separate) and the break-out entry
   // (start) both hold.

@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <utility>
 
@@ -110,6 +111,21 @@ RunResult RunProgram(const std::string& program, const RunOptions& options) {
   result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return result;
+}
+
+bool CompileDictionary(const std::string& source, const std::string& output, const std::string& kind,
+                       const std::string& language) {
+  RunOptions options;
+  options.args = {"compile", source, output, "--kind", kind, "--language", language};
+  return RunProgram(BinDir() + "/qxdict", options).status == 0;
+}
+
+bool WriteEmptyDictionaries(const std::string& dir) {
+  const std::string source = dir + "/empty-lexicon.txt";
+  const bool made = WriteFile(source, "") && CompileDictionary(source, dir + "/basedeen.dic", "C") &&
+                    CompileDictionary(source, dir + "/baseen.dig", "G");
+  std::remove(source.c_str());
+  return made;
 }
 
 RunResult RunQacore(const std::string& dir, std::vector<std::string> args, const std::string& input) {

@@ -30,6 +30,13 @@ RunResult RunProgram(const std::string& program, const RunOptions& options);
 // The clock time at which RunQacore stops the program's clock (seconds).
 constexpr char kQacoreFixedTime[] = "1700000000";
 
+// Compiles a dictionary source with the project's own compiler (qxdict).
+bool CompileDictionary(const std::string& source, const std::string& output, const std::string& kind,
+                       const std::string& language = "EN");
+// Puts the two default dictionaries into dir, compiled empty: a run then
+// loads its dictionaries and knows no word.
+bool WriteEmptyDictionaries(const std::string& dir);
+
 // Runs the built qacore in dir, which serves as its working, program and
 // library directory, with the clock stopped at kQacoreFixedTime (UTC).
 RunResult RunQacore(const std::string& dir, std::vector<std::string> args, const std::string& input);

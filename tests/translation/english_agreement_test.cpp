@@ -420,7 +420,7 @@ TEST_F(EnglishAgreement, AVerbChangesOnlyWhereItDisagrees) {
       {"it/R[S] ^need/V[own=Z;tran=Vneed/Nneed] not/K", kAsTyped},
       // After a noun: only a word that is nothing but a verb, after a group
       // that shows its number.
-      {"A/T[S] man/N ^want/V[tran=Vwant]", kThird},
+      {"A/T[S] man/N ^want/V[tran=Vwant] food/N", kThird},
       // "the" or a possessive does not tell a verb's number, which may
       // stand in a heading or a list ("the part's part partake").
       {"The/T man/N ^want/V[tran=Vwant]", kAsTyped},
@@ -445,15 +445,33 @@ TEST_F(EnglishAgreement, AVerbChangesOnlyWhereItDisagrees) {
       {"The/T children/N[base=child;tran=Nchild3children] ^is/X[tran=Xis]", kOther},
       {"The/T women/N[base=woman;tran=Nwoman3women] ^has/Y[tran=Yhas]", kOther},
       {"The/T people/N[P;group] ^is/X[tran=Xis]", kOther},
-      // A word that the rows read as a present verb but that is a noun
-      // before another verb, the object of a relative clause's verb, or the
-      // end of a preposition's object.
-      {"a/T[S] rebase/N ^merge/V[tran=Vmerge] works/N[base=work;own=z;tran=Vwork/Nwork]", kAsTyped},
-      {"A/T[S] policy/N ^manifest/V[tran=Vmanifest] resource/N had/Y", kAsTyped},
+      // A word that the rows read as a present verb but that is the object
+      // of a relative clause's verb, or the end of a preposition's object.
       {"applications/N[base=application;own=n] which/L use/N[own=Z;tran=Vuse/Nuse] ^grabs/V[base=grab;own=v;"
        "tran=Vgrab]",
        kAsTyped},
       {"a/T[S] library/N in/P your/M UNIX/N ^install/V[tran=Vinstall]", kAsTyped},
+  };
+  for (const AgreementCase& c : cases) EXPECT_EQ(Agreement(c.sentence), c.expected) << c.sentence;
+}
+
+// A base form right after a noun that ends the group read as its subject
+// is the group's last noun, which takes no -s: at the end of the sentence
+// or a clause, or before a word that may be the group's own verb, after any
+// further nouns. With an object after it, it is the verb.
+TEST_F(EnglishAgreement, ABaseFormThatEndsTheNounGroupIsItsLastNoun) {
+  const AgreementCase cases[] = {
+      {"before/J a/T[S] translation/N ^update/V[tran=Vupdate]", kAsTyped},
+      {"a/T[S] security/N ^update/V[tran=Vupdate] ,/, then/D reboot/V", kAsTyped},
+      {"An/T[S] entry/N ^swap/V[tran=Vswap] denotes/V[base=denote;own=v;tran=Vdenote] a/T[S] file/N",
+       kAsTyped},
+      {"A/T[S] policy/N ^manifest/V[tran=Vmanifest] resource/N had/Y[tran=Yhad] a/T[S] value/N", kAsTyped},
+      {"a/T[S] base/N ^merge/V[tran=Vmerge] works/N[base=work;own=z;tran=Vwork/Nwork] by/P replaying/G",
+       kAsTyped},
+      {"A/T[S] dog/N ^want/V[tran=Vwant] food/N", kThird},
+      {"A/T[S] dog/N ^want/V[tran=Vwant] the/T food/N in/P the/T house/N", kThird},
+      // Not after a pronoun.
+      {"He/R[S] ^walk/V[tran=Vwalk]", kThird},
   };
   for (const AgreementCase& c : cases) EXPECT_EQ(Agreement(c.sentence), c.expected) << c.sentence;
 }

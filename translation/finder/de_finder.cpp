@@ -2,7 +2,9 @@
 // dictionary holds, accents and no-translate entries.
 #include "translation/finder/de_finder.h"
 
+#include <cerrno>
 #include <cstring>
+#include <string>
 
 #include "kernel/charclass.h"
 #include "kernel/engine_settings.h"
@@ -23,7 +25,11 @@ CDeFinder::~CDeFinder() = default;
 short CDeFinder::OpenFinder(CKernelEngine* e) {
   if (!CFinder::OpenFinder(e)) return 0;
   const char* dir = settings != nullptr ? settings->library_dir : nullptr;
-  if (prefix_list.Load(kPrefixFile, dir) != 0) {
+  prefix_status = prefix_list.Load(kPrefixFile, dir);
+  if (prefix_status != 0) {
+    // The library directory is the last place looked in.
+    prefix_error = errno;
+    prefix_path = dir != nullptr ? std::string(dir) + kPrefixFile : std::string(kPrefixFile);
     CloseFinder();
     return 0;
   }

@@ -8,6 +8,8 @@
 // name; in qacore they read English input, looked up in the English lexicon.
 #pragma once
 
+#include <string>
+
 #include "kernel/listfile.h"
 #include "translation/finder/finder.h"
 
@@ -38,6 +40,12 @@ class QX_EXPORT CDeFinder : public CFinder {
                     short flag) override;
 
   CListFile prefix_list;
+  // The status of the prefix list's load (0 done, 195 cannot open, 196 no
+  // memory or no word in it); when it failed, the error number and the
+  // path last looked in.
+  short prefix_status = 0;
+  int prefix_error = 0;
+  std::string prefix_path;
   short prefix_len = 0;
   tagLIST_ITEM* prefix_item = nullptr;
 

@@ -143,6 +143,21 @@ in_word* CGener::PostGenerate() {
     prev = n;
     n = next;
   }
+  // A word that English output writes after the word following it goes
+  // there now that every word is inflected.
+  for (QUE* before = queue->head; before->next != nullptr; before = before->next) {
+    QUE* n = before->next;
+    QUE* next = n->next;
+    if ((wrd_from_que(n)->gen_flags & kWrittenAfterNextWord) == 0 || next == nullptr ||
+        wrd_from_que(next)->kind != 'W')
+      continue;
+    before->next = next;
+    n->next = next->next;
+    next->next = n;
+    if (queue->tail == next) queue->tail = n;
+    if (prev == next) prev = n;
+    before = next;
+  }
   return wrd_from_que(prev);
 }
 

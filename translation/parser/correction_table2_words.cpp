@@ -367,7 +367,14 @@ RuleNext LinkWithoutCase(Roles& a) {
   return a.ToE();
 }
 
+// "get" and its object, then a participle: the participle moves in front of
+// them as the past. English output keeps the words where they were typed,
+// the participle after its object ("options get an empty string
+// assigned"): in English the move would carry it over the object, and over
+// a sentence end the sentence split kept inside ("Lines get removed. xed
+// The car is red.").
 RuleNext PastPerfectMovesSubject(Roles& a) {
+  if (EnglishOutput(a.p)) return a.ToE();
   in_word* L = a.L;
   const short s = a.s;
   const short e = a.e;

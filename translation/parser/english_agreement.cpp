@@ -38,11 +38,39 @@ bool IsVerbByLexicon(const in_word* w) {
   return tag_sets::OwnLetterIn(w, tag_sets::kOwnVerbLetters) || kit::TranHas(w, 'V');
 }
 
-// A word that the rows read as a verb, or a noun that the lexicon reads as
-// a verb too ("works"); no -ing form ("enables logging").
+// A word that may be a finite verb: tagged as one, or one that the lexicon
+// reads as a verb and that was typed in its -s form ("works").
 bool MayBeFiniteVerb(const in_word* w) {
-  if (w == nullptr || w->egram_code == 'G' || kit::TagIn(w, tag_sets::kIngForms)) return false;
-  return kit::TagIn(w, tag_sets::kVerbs) || (kit::TagIn(w, tag_sets::kNouns) && kit::TranHas(w, 'V'));
+  if (kit::TagIn(w, tag_sets::kFiniteVerbs)) return true;
+  return kit::TranHas(w, 'V') &&
+         (tag_sets::OwnLetterIn(w, tag_sets::kOwnThirdPersonLetters) || w->prev_tag == 'z');
+}
+
+// The word at entry `verb`, typed in its base form right after a noun, ends
+// the noun group that the rows read as its subject: the sentence or the
+// clause ends after it ("Run it before a translation update."), or a finite
+// verb of the group follows it, after any further nouns ("An entry swap
+// denotes a file", "A policy manifest resource had", "a rebase merge works
+// by"). It is the group's last noun, which takes no verb ending.
+bool EndsNounGroup(in_word* const* words, int count, int verb) {
+  if (verb < 2 || !kit::TagIn(words[verb - 1], tag_sets::kNounsOrUnknown)) return false;
+  if (verb + 1 >= count) return true;
+  const in_word* next = words[verb + 1];
+  if (next == nullptr || kit::TagIn(next, tag_sets::kClauseEnds)) return true;
+  for (int k = verb + 1; k < count && words[k] != nullptr; ++k) {
+    if (MayBeFiniteVerb(words[k])) return true;
+    if (!kit::TagIn(words[k], tag_sets::kNounsOrUnknown)) return false;
+  }
+  return false;
+}
+
+// The word at entry `verb` stands right after the verb of a relative clause
+// ("Applications which use grabs should"): it is that verb's object.
+bool FollowsRelativeVerb(in_word* const* words, int verb) {
+  if (verb < 2 || !TextInList(words[verb - 2], RelativeWords())) return false;
+  const in_word* before = words[verb - 1];
+  return kit::TagIn(before, tag_sets::kVerbs) ||
+         (kit::TagIn(before, tag_sets::kNouns) && kit::TranHas(before, 'V'));
 }
 
 VerbAgreement BeOrHave(const in_word* verb, SubjectNumber subject) {
@@ -69,18 +97,11 @@ VerbAgreement PresentVerb(in_word* const* words, int count, int verb, const Engl
   // ("it need not include", "he dare not go").
   const in_word* next = verb + 1 < count ? words[verb + 1] : nullptr;
   if (TextIs(next, "not")) return VerbAgreement::kAsTyped;
-  // After a noun, a word that the rows read as a verb right before another
-  // verb, or before a noun and a verb, is a noun of the subject ("a rebase
-  // merge works", "A policy manifest resource had"); one right after the
-  // verb of a relative clause is its object ("Applications which use grabs
-  // should"), and one right after the object of a preposition may end that
-  // object ("a library in your UNIX install").
-  const in_word* before = words[verb - 1];
-  const in_word* after_next = verb + 2 < count ? words[verb + 2] : nullptr;
+  // After a noun, a word that the rows read as a verb right after the verb
+  // of a relative clause is its object, and one right after the object of
+  // a preposition may end that object ("a library in your UNIX install").
   if (subject.evidence != SubjectEvidence::kPronoun &&
-      (MayBeFiniteVerb(next) || (kit::TagIn(next, tag_sets::kNouns) && MayBeFiniteVerb(after_next)) ||
-       (MayBeFiniteVerb(before) && verb >= 2 && TextInList(words[verb - 2], RelativeWords())) ||
-       subject.across_preposition))
+      (FollowsRelativeVerb(words, verb) || subject.across_preposition))
     return VerbAgreement::kAsTyped;
   // After a noun, the rows' verb reading of a word that may also be a noun,
   // an adjective or a participle is a guess ("the first minor update",
@@ -97,7 +118,7 @@ VerbAgreement PresentVerb(in_word* const* words, int count, int verb, const Engl
   switch (subject.number) {
     case SubjectNumber::kSingular:
       // "She read the book": a form that is also the past is that past.
-      if (typed_third || PastIsBase(w)) return VerbAgreement::kAsTyped;
+      if (typed_third || PastIsBase(w) || EndsNounGroup(words, count, verb)) return VerbAgreement::kAsTyped;
       return VerbAgreement::kThirdSingular;
     case SubjectNumber::kPlural:
     case SubjectNumber::kFirstSingular:

@@ -6,9 +6,11 @@
 
 #include <cctype>
 
+#include "translation/parser/action_kit.h"
 #include "translation/parser/final_tables.h"
 #include "translation/parser/late_action.h"
 #include "translation/parser/parser.h"
+#include "translation/parser/question_negation.h"
 #include "translation/parser/rule_actions.h"
 #include "translation/parser/rule_pass.h"
 
@@ -90,5 +92,6 @@ short CEnRuleParser::ApplyFinalRules() {
     }
   RebuildWords();
   AgreeLabels(*this);
+  if (qx::kit::EnglishOutput(*this)) PlaceQuestionNegations(*this);
   return changed;
 }

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "kernel/word.h"
+#include "translation/parser/action_kit.h"
 #include "translation/parser/gram_bits.h"
 #include "translation/parser/parser.h"
 #include "translation/parser/rule_pass.h"
@@ -401,8 +402,13 @@ void CEnRuleParser::ApplySegmentRules() {
   scan.first_start = 1;
   scan.bound_from_count = -1;
   scan.segments = true;
-  RunRulePass(*this, CompiledRuleTable::Of(g_segment_rules), scan, [this](const PassMatch& m) {
-    ApplySegmentType(*this, m.row->type, m.start, m.end);
+  // Every row moves a segment, or the text of one, to where another
+  // language places it ("for seperately negotiating" would read "for
+  // negotiating seperately"): English output keeps the words where they
+  // were typed.
+  const bool english = qx::kit::EnglishOutput(*this);
+  RunRulePass(*this, CompiledRuleTable::Of(g_segment_rules), scan, [this, english](const PassMatch& m) {
+    if (!english) ApplySegmentType(*this, m.row->type, m.start, m.end);
     return RuleNext::Resume(m.end);
   });
   UnmergeSentence();

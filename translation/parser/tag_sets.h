@@ -39,6 +39,13 @@ inline constexpr std::string_view kAdverbs = "DK";
 inline constexpr std::string_view kAuxiliaries = "xUXYB";
 // Finite verbs and the forms of be, have, do and the modals.
 inline constexpr std::string_view kVerbs = "VvEehFXYxU";
+// The same without the participle of the final rules ('F').
+inline constexpr std::string_view kFiniteVerbs = "VvXxUYEeh";
+// Nouns, and words the lexicon does not hold, which may end a noun group.
+inline constexpr std::string_view kNounsOrUnknown = "NnZz#?\211";
+// Where a clause ends after a word: the sentence bound, punctuation, a
+// closing bracket.
+inline constexpr std::string_view kClauseEnds = "*,;:)";
 // An -ing form read as a verb.
 inline constexpr std::string_view kIngForms = "Gg";
 // Past participles: the participle of the lexicon, and the one the final
@@ -94,6 +101,8 @@ inline constexpr std::string_view kOwnOpenLetters = "?#\211G";
 // A verb: its base, third person, noun-or-verb forms, and the bases that
 // are also the past or the participle.
 inline constexpr std::string_view kOwnVerbLetters = "VvZzeu";
+// The third person of a verb, and the -s form of a noun that may be a verb.
+inline constexpr std::string_view kOwnThirdPersonLetters = "vz";
 // A form of do, will or would, a modal, a form of be or have.
 inline constexpr std::string_view kOwnAuxiliaryLetters = "xUXY";
 
