@@ -420,6 +420,9 @@ class CEngine : public CKernelEngine {
   char* sentence_end_pos = nullptr;
   short first_line_offset = 0;
   short layout_column = 0;
+  // The line handed to HandleLine is a piece of a longer input line whose
+  // next piece follows: its line end is no line end of the input.
+  bool line_goes_on = false;
   char held_back[4] = {};
   short dic_list_given = 0;
   short dic_count = 0;

@@ -3,6 +3,7 @@
 // collected in the line table until a sentence end, and each sentence is
 // joined, translated and written.
 #include <cstring>
+#include <string>
 
 #include "engine/clock.h"
 #include "engine/engine.h"
@@ -136,7 +137,11 @@ short CEngine::HandleLine(char* line, short length, short mode) {
       short count = line_count;
       sentence_lines = count;
       status = TranslateLines(mode, count, '\n');
-      WriteSentence(mode, 0, "\n", count);
+      // Lines that end in a piece of a longer input line end in no line end:
+      // the text goes on after a blank, on the same output line ("heavily-"
+      // is not written before a line end, where it would join the next
+      // piece's first word).
+      WriteSentence(mode, 0, line_table[count - 1].goes_on ? " " : "\n", count);
       // The new line's offsets and token count move with it to entry 0.
       if (rc != -1) {
         line_table[0].first_token = line_table[count].first_token;
@@ -164,6 +169,7 @@ short CEngine::HandleLine(char* line, short length, short mode) {
         engine::CopyText(sentence_end_text, kPrefixBufferSize, "\n");
       }
       item.length = static_cast<short>(std::strlen(item.text));
+      item.goes_on = false;
       line_count = 1;
       sentence_lines = 1;
       status = TranslateLines(mode, 1, '\n');
@@ -179,6 +185,7 @@ short CEngine::HandleLine(char* line, short length, short mode) {
   item.text = LineRow(line_count);
   engine::CopyText(item.text, static_cast<size_t>(line_row_size_allocated), line);
   item.length = length;
+  item.goes_on = line_goes_on;
   return SplitSentences(line, mode, status);
 }
 
@@ -266,16 +273,38 @@ short CEngine::SplitSentences(char* /*line*/, short mode, short status) {
     }
     // The rest after the sentence-end characters starts the next sentence.
     engine::CopyText(rest_of_line, row_size, pos + std::strlen(sentence_end_text));
+    // A blank typed before the end characters ("the &&, ||, and !") is
+    // written before them: the text glued them to the last word, a typed
+    // character lost in any language. A gap, which is blanks itself, or a
+    // TAB that ends the sentence takes none.
+    const char* searched = item.text + item.current;
+    const bool blank_before_end = pos > searched && (pos[-1] == ' ' || pos[-1] == '\t') &&
+                                  !engine::IsWhite(static_cast<unsigned char>(sentence_end_text[0])) &&
+                                  FirstTokenOffset(searched) >= 0 &&
+                                  searched + FirstTokenOffset(searched) < pos;
     *pos = '\0';
-    size_t prefix = static_cast<size_t>(item.first_token);
-    if (prefix >= kTextBufferSize) prefix = kTextBufferSize - 1;
-    std::memcpy(line_prefix, item.text, prefix);
-    line_prefix[prefix] = '\0';
+    // The prefix of the rows that a sentence continued on this line wraps
+    // to: the line's indentation. The rest of a line that a sentence began
+    // on is no line of its own: it keeps the prefix of that line, not the
+    // blanks after the sentence end before it.
+    if (line_count > 0 || !continuation) {
+      size_t prefix = static_cast<size_t>(item.first_token);
+      if (prefix >= kTextBufferSize) prefix = kTextBufferSize - 1;
+      std::memcpy(line_prefix, item.text, prefix);
+      line_prefix[prefix] = '\0';
+    } else {
+      engine::CopyText(line_prefix, kTextBufferSize, prev_line_prefix);
+    }
 
     short count = static_cast<short>(line_count + 1);
     sentence_lines = count;
     status = TranslateLines(mode, count, sentence_end_text[0]);
-    WriteSentence(mode, 1, sentence_end_text, count);
+    if (blank_before_end) {
+      const std::string spaced = std::string(" ") + sentence_end_text;
+      WriteSentence(mode, 1, spaced.c_str(), count);
+    } else {
+      WriteSentence(mode, 1, sentence_end_text, count);
+    }
     line_count = 0;
 
     short first = FirstTokenOffset(rest_of_line);
@@ -290,6 +319,7 @@ short CEngine::SplitSentences(char* /*line*/, short mode, short status) {
     head.first_token = head.current = first;
     head.token_count = 0;
     head.count_cut = false;
+    head.goes_on = item.goes_on;
     head.length = static_cast<short>(std::strlen(head.text));
     // The previous line prefix holds 512 bytes; a longer prefix is cut.
     engine::CopyText(prev_line_prefix, kPrefixBufferSize, line_prefix);
@@ -305,9 +335,18 @@ short CEngine::TranslateLines(short mode, short count, char final_char) {
   first_line_offset = first.current;
   output_overflow.clear();
   sentence_text[0] = '\0';
-  if (first.text != nullptr) engine::AppendText(sentence_text, kTextBufferSize, first.text + first.current);
+  // A line that is a piece of a longer input line ends in no line end of
+  // the input: the blank that ended the piece stands there again, so a word
+  // before it ("heavily-") is not joined to the next piece's first word.
+  auto append_line = [this](const LINE_ITEM& item, const char* text) {
+    engine::AppendText(sentence_text, kTextBufferSize, text);
+    if (!item.goes_on) return;
+    const size_t n = std::strlen(sentence_text);
+    if (n > 0 && sentence_text[n - 1] == '\n') sentence_text[n - 1] = ' ';
+  };
+  if (first.text != nullptr) append_line(first, first.text + first.current);
   for (short i = 1; i < count; ++i) {
-    if (line_table[i].text != nullptr) engine::AppendText(sentence_text, kTextBufferSize, line_table[i].text);
+    if (line_table[i].text != nullptr) append_line(line_table[i], line_table[i].text);
   }
   if (std::strlen(sentence_text) < 2) {
     engine::CopyText(output_text, kTextBufferSize, sentence_text);

@@ -274,6 +274,21 @@ void AddAlternatives(Appender& output, const in_word* r, const char* tran, const
   output.Add(std::string(s.close_mark, strnlen(s.close_mark, sizeof(s.close_mark) - 1)).c_str());
 }
 
+// The capitals of the sentence's first unknown word, which the tokenizer
+// counted over its whole token. In English output a first word that the
+// lookup split at a hyphen or a slash has the capitals typed in its own
+// part: "The-Dog" is not written "THE-Dog".
+short SentenceCapitals(const QUE_HEAD* queue, bool english) {
+  const short counted = wrd_from_que(queue->head)->que.did;
+  if (!english || counted < 2) return counted;
+  QUE* first = queue->head->next;
+  while (first != nullptr && wrd_from_que(first)->kind != 'W') first = first->next;
+  if (first == nullptr || first->next == nullptr) return counted;
+  const in_word* after = wrd_from_que(first->next);
+  const bool split = after->kind == 'D' && (after->mark == '/' || after->mark == '!');
+  return split ? std::min(counted, wrd_from_que(first)->que.did) : counted;
+}
+
 }  // namespace
 
 void CEngine::AssembleOutput(QUE_HEAD* queue, char* out, short mode, size_t size) {
@@ -283,11 +298,11 @@ void CEngine::AssembleOutput(QUE_HEAD* queue, char* out, short mode, size_t size
   Appender output(out, size, out == output_text ? &output_overflow : nullptr);
   unknown_flag = 0;
   if (queue == nullptr || queue->head == nullptr) return;
-  const short capitals = wrd_from_que(queue->head)->que.did;
+  const bool english = qx::dic::LexiconsTranslateEnglishIntoEnglish(dic_system);
+  const short capitals = SentenceCapitals(queue, english);
   bool first_word_pending = true;
   const bool alternatives_shown =
       (mode == 0 || s.keep_unknown) && (s.multi_meanings || s.mark_alternatives || s.no_parse);
-  const bool english = qx::dic::LexiconsTranslateEnglishIntoEnglish(dic_system);
 
   in_word* prev = nullptr;
   for (QUE* node = queue->head; node != nullptr; node = node->next) {

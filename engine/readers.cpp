@@ -134,11 +134,16 @@ short CEngine::ReadConsole() {
       engine::CopyText(line_buffer, kTextBufferSize, held.c_str());
       length = static_cast<short>(held.size());
       held_console_pieces.pop_front();
+      // The held pieces are the rest of one line: the last one ends it.
+      line_goes_on = !held_console_pieces.empty();
     } else if (!ReadConsolePiece(*this, line_buffer, length)) {
       return 0;
+    } else {
+      line_goes_on = console_pieces.line_open();
     }
     ConvertInput(line_buffer, line_buffer);
     HandleLine(line_buffer, length, 0);
+    line_goes_on = false;
   }
 }
 
@@ -201,7 +206,9 @@ short CEngine::ReadInputFile(short mode) {
     short length = TrimLine(line_buffer, m);
     s.run_counters.chars = qx::CountedUp(s.run_counters.chars, length);
     ConvertInput(line_buffer, line_buffer);
+    line_goes_on = pieces.line_open() && !end_of_input;
     HandleLine(line_buffer, length, mode);
+    line_goes_on = false;
   }
   return 0;
 }

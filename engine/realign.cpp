@@ -107,16 +107,19 @@ short CEngine::RealignOutput(char* out, const char* end_text, short line_count) 
     filled = static_cast<short>(i + 1);
   }
 
-  // Further rows for the text left, behind the last line's prefix.
+  // Further rows for the text left, behind the last line's prefix: its
+  // indentation, and blanks where its label or number stands ("4.", "d)"),
+  // so that the rows go on under the line's text. The prefix up to the text
+  // repeated the label on every row, characters that were never typed
+  // there, in any language.
   if (*p != '\0' && line_count > 0) {
     std::string prefix;
     if (continuation && line_count == 1) {
       prefix = prev_line_prefix;
     } else {
       const LINE_ITEM& last = line_table[line_count - 1];
-      size_t n = static_cast<size_t>(last.current);
-      prefix.assign(last.text, strnlen(last.text, n));
-      prefix.resize(n, ' ');
+      prefix = engine::RowPrefix(last.text, static_cast<size_t>(std::min(last.first_token, last.current)),
+                                 static_cast<size_t>(last.current));
     }
     if (prefix.size() > row_size / 2) prefix.resize(row_size / 2);
     for (short i = line_count; i < rows && *p != '\0'; ++i) {

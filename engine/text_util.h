@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstddef>
 #include <cstring>
+#include <string>
 
 #include "kernel/byte_class.h"
 #include "kernel/text_copy.h"
@@ -28,6 +29,25 @@ inline bool EqualsNoCase(const char* a, const char* b) {
     if (Upper(*a) != Upper(*b)) return false;
   }
   return *a == *b;
+}
+
+// The prefix of the rows that a line's text wraps to: the line's
+// indentation (up to first_token) and, when the text begins after a label
+// or number that stands apart ("4. ", "d) ", "* "), blanks in the label's
+// place, so the rows go on under the text and never repeat the label. A
+// label glued to its word ("*max*", "--fixup") leaves the indentation
+// alone. A TAB stays a TAB; a text shorter than the prefix is padded.
+inline std::string RowPrefix(const char* text, size_t first_token, size_t current) {
+  const size_t length = strnlen(text, current);
+  const bool apart =
+      current > first_token && current <= length && IsWhite(static_cast<unsigned char>(text[current - 1]));
+  const size_t n = apart ? current : first_token;
+  std::string prefix(text, n < length ? n : length);
+  prefix.resize(n, ' ');
+  for (size_t i = first_token; i < n; ++i) {
+    if (prefix[i] != '\t') prefix[i] = ' ';
+  }
+  return prefix;
 }
 
 }  // namespace engine

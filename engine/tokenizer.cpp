@@ -473,8 +473,13 @@ inline bool CEngine::QueueToken(TokenRun& run, const TokenSpan& token, short off
   if (!QueueWordPart(run, word, trailing, word_pos, ends_line && parts.set_aside == '\0')) return false;
 
   // Trailing punctuation as delimiters. A '.' after a letter already
-  // belongs to the word.
-  if (word.n > 0 && token[token.n - 1] == '.' && token.n >= 2 && !qx::IsDigit(token[token.n - 2]))
+  // belongs to the word. After a closing bracket, a quote or a slash, the
+  // token's last '.' ends it without the marks before it in the bullet
+  // check, which writes nothing and reads the line's tokens as the text
+  // counts them. A sentence keeps them ("(big). maybe", "\"notices\". c)"):
+  // dropped there, they were typed characters lost in any language.
+  if (run.mode == '=' && word.n > 0 && token[token.n - 1] == '.' && token.n >= 2 &&
+      !qx::IsDigit(token[token.n - 2]))
     return true;
   const size_t trailing_count = trailing.n + (parts.set_aside != '\0' ? 1 : 0);
   for (size_t i = 0; i < trailing_count; ++i) {
@@ -527,14 +532,27 @@ inline bool CEngine::QueueWordPart(TokenRun& run, const TokenSpan& word, TokenSp
       dic_system->search_c = DIC_CURSOR{};
       return dic_find(dic_system, &dic_system->kind_c, text.c_str(), 0) != nullptr;
     };
-    // The dash goes when the word joined with it is not a headword, unless
-    // the word joined without it is none either while the next line's part
-    // is a word of its own: then the dash joined two words ("system-" and
-    // "wide"), it did not split one ("fine-" and "ly").
     const size_t dash = run.carry.size() - 1;
-    if (!in_lexicon(joined)) {
-      std::string without = joined;
-      without.erase(dash, 1);
+    std::string without = joined;
+    without.erase(dash, 1);
+    if (qx::dic::LexiconsTranslateEnglishIntoEnglish(dic_system)) {
+      // English: the dash goes only where it split one English word
+      // ("commu-" and "nication"): the word joined without it is one, and
+      // the word joined with it is none. Any other dash joined two words
+      // or names ("dist-" and "packages", "git-" and "config", "python-dev-
+      // is-" and "python2"). A carry of several parts is judged as a whole
+      // and by its last part ("non-inter-" and "active").
+      const size_t part = run.carry.find_last_of('-', dash > 0 ? dash - 1 : 0);
+      const bool several = part != std::string::npos && part < dash;
+      auto found = [&](const std::string& text) {
+        return in_lexicon(text) || (several && in_lexicon(text.substr(part + 1)));
+      };
+      if (found(without) && !found(joined)) joined = std::move(without);
+    } else if (!in_lexicon(joined)) {
+      // The dash goes when the word joined with it is not a headword, unless
+      // the word joined without it is none either while the next line's
+      // part is a word of its own: then the dash joined two words ("system-"
+      // and "wide"), it did not split one ("fine-" and "ly").
       const bool keeps_dash = word.n > 0 && !in_lexicon(without) && in_lexicon(std::string(word.p, word.n));
       if (!keeps_dash) joined = std::move(without);
     }

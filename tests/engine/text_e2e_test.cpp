@@ -201,6 +201,40 @@ TEST_F(TextRun, ALongLineComesBackWithEveryWordWholeAndItsLastByteKept) {
   EXPECT_EQ(Out({"-F"}, "Zorb flum a X"), "Zorb flum a X\n");
 }
 
+TEST_F(TextRun, TypedMarksAndBlanksBeforeASentenceEndComeBack) {
+  EXPECT_EQ(Out({"-F"}, "Zorb (blick). flum \"zeb\". grob /usr/. quix.\n"),
+            "Zorb (blick). flum \"zeb\". grob /usr/. quix.\n");
+  EXPECT_EQ(Out({"-F"}, "Zorb &&, ||, and !\nFlum zeb ? Grob :\n"),
+            "Zorb &&, ||, and !\nFlum zeb ? Grob :\n");
+}
+
+TEST_F(TextRun, AWrappedRowGoesOnUnderTheTextWithoutTheLabel) {
+  EXPECT_EQ(Out({"-F", "-R 30"}, "  4. Zorb blick flum grob quix zeb mak tur.\n"),
+            "  4. Zorb blick flum grob quix\n     zeb mak tur.\n");
+  EXPECT_EQ(Out({"-F", "-R 30"}, "  d) Zorb blick flum grob quix zeb mak tur.\n"),
+            "  d) Zorb blick flum grob quix\n     zeb mak tur.\n");
+  // A third sentence on the line wraps to the line's indentation, not to
+  // the blanks after the sentence end before it.
+  EXPECT_EQ(Out({"-F", "-R 30"}, "Zorb. Blick.  Flum grob quix zeb mak tur pel.\n"),
+            "Zorb. Blick.  Flum grob quix zeb\nmak tur pel.\n");
+}
+
+// A piece of a line longer than the reader's buffer ends in no line end: a
+// word with a dash before the piece's end is not joined to the next piece's
+// first word, and the output goes on on the same line.
+TEST_F(TextRun, APieceEndIsNoLineEnd) {
+  std::string line;
+  while (line.size() < 2037) line += "zorb ";
+  line.resize(2036);
+  line += " heavily- commented zeb flum.";
+  ASSERT_EQ(line.find("heavily-"), 2037u);
+  ASSERT_TRUE(qxtest::WriteFile(dir_ / "in.txt", line + "\n"));
+  EXPECT_EQ(Run({"in.txt", "out.txt", "-F", "-N"}, "").status, 0);
+  const std::string out = qxtest::ReadFile(dir_ / "out.txt");
+  EXPECT_NE(out.find("heavily- commented"), std::string::npos);
+  EXPECT_EQ(qxtest::Words(out), qxtest::Words(line));
+}
+
 TEST_F(TextRun, BulletMarksStayOutOfTheSentences) {
   // The statistics count the words the sentences hold: "1." and "(ii)" are
   // bullets and count nothing; "ab)" is no enumeration letter, so "ab" is a

@@ -158,6 +158,16 @@ TEST_F(Tokenizer, AWordSplitAtALineEndIsJoined) {
   EXPECT_EQ(Tokens("(fine-)\nly"), (Records{"D((_", "?fine", "D--", "D))", "?ly"}));
 }
 
+TEST_F(Tokenizer, TheMarksBeforeATokensLastPeriodAreMade) {
+  // A '.' after a bracket, a quote or a slash ends the token with the marks
+  // before it; a '.' after a letter belongs to the word.
+  EXPECT_EQ(Tokens("is (big). so"), (Records{"?is", "D((_", "?big", "D))", "D#.", "?so"}));
+  EXPECT_EQ(Tokens("at /usr/. so"), (Records{"?at", "#/usr", "D//", "D#.", "?so"}));
+  EXPECT_EQ(Tokens("is big. so"), (Records{"?is", "?big.", "?so"}));
+  // The bullet check reads the line's tokens as the text counts them.
+  EXPECT_EQ(Tokens("is (big). so", '='), (Records{"?is", "D((_", "?big", "?so"}));
+}
+
 TEST_F(Tokenizer, UmlautSpellingsAndTheChangesBuffer) {
   EXPECT_EQ(Tokens("colour"), (Records{"?color"}));
   EXPECT_EQ(Tokens("Ma\"dchen"), (Records{"#Ma\"dchen"}));

@@ -217,14 +217,15 @@ inline short CFinder::PrepareKey(in_word* w, char* key) {
   qx::CopyText(key, kFinderKeySize, w->text);
   StrLwr(key);
   SetText2(w, key);
-  {
-    char conv[kFinderBufSize];
-    accent = ConvertAccent(key, conv);
-    qx::CopyText(key, kFinderKeySize, conv);
-  }
+  // The lookup form is as long as the word and is written over it.
+  accent = ConvertAccent(key, key);
   short start_len = std::max<short>(0, w->len);
-  if (static_cast<size_t>(start_len) < std::strlen(key)) key[start_len] = '\0';
-  qx::CopyText(key_buf, kFinderBufSize, key);
+  size_t n = std::strlen(key);
+  if (static_cast<size_t>(start_len) < n) {
+    n = static_cast<size_t>(start_len);
+    key[n] = '\0';
+  }
+  std::memcpy(key_buf, key, n + 1);
   return start_len;
 }
 
@@ -409,6 +410,12 @@ in_word* CFinder::SplitWord(in_word* w, char* key, bool* split) {
   w->que.did = UpperCount(w->text);
   if (in_word* nw = enque_word(nullptr, '?', rest)) {
     nw->que.did = UpperCount(nw->text);
+    // The rest keeps the spelling typed where the changes buffer respelt
+    // the word for the lookup ("red-colour" looked up as "red-color").
+    if (const char* typed_sep = std::strpbrk(w->typed, "-/")) {
+      const size_t typed_skip = typed_sep[0] == '-' && typed_sep[1] == '-' ? 2 : 1;
+      qx::CopyText(nw->typed, sizeof nw->typed, typed_sep + typed_skip);
+    }
     if (d != nullptr) {
       LinkAfter(d, nw);
       nw->pos = static_cast<int16_t>(d->pos + std::strlen(d->text));

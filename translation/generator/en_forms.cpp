@@ -448,10 +448,12 @@ class EnInflection {
     in_word* next = NextWrittenWord(w_);
     // English output keeps a typed "a" or "an" before a word written as
     // typed, also where a row read the word as a plural and wrote "the"
-    // ("a Windows DLL"); before a word that the rows changed it follows
-    // that word.
+    // ("a Windows DLL"), and before a contraction written out from the
+    // part typed before its apostrophe ("a I'd" is not "an I had"); before
+    // a word that the rows changed it follows that word.
+    const bool typed_part = next != nullptr && IsExpandedContraction(next) && KeepsTypedPart(next);
     if (next != nullptr && IsIndefiniteArticle(w_->text) && gener_.EnglishOutput() &&
-        WrittenUnchanged(next)) {
+        (WrittenUnchanged(next) || typed_part)) {
       t_.Set(w_->text);
       w_->gen_flags |= kWrittenAsTyped;
       w_->tag = ' ';
