@@ -119,8 +119,17 @@ short tooemlower(unsigned char c) { return Oem().lower[c]; }
 const unsigned char* qx::OemUpperTable() { return Oem().upper; }
 const unsigned char* qx::OemLowerTable() { return Oem().lower; }
 
-char* stroemupr(char* text) { return ConvertInPlace<tooemupper>(text); }
-char* stroemlwr(char* text) { return ConvertInPlace<tooemlower>(text); }
+// The table is looked up once for the whole text, not once a byte.
+namespace {
+char* ConvertByTable(char* text, const uint8_t (&table)[256]) {
+  if (text == nullptr) return nullptr;
+  for (char* p = text; *p != '\0'; ++p) *p = static_cast<char>(table[static_cast<unsigned char>(*p)]);
+  return text;
+}
+}  // namespace
+
+char* stroemupr(char* text) { return ConvertByTable(text, Oem().upper); }
+char* stroemlwr(char* text) { return ConvertByTable(text, Oem().lower); }
 
 // Latin ANSI (Windows-1252).
 
