@@ -118,13 +118,12 @@ bool AreaEndsAreLineFeeds(const char* data, const DIC_HEADER& header) {
   return data[header.article_offset] == '\n' && data[header.index_offset - 1] == '\n';
 }
 
-// Copies up to count bytes of the file from the read position on and moves
-// the position past them.
-size_t ReadData(DIC_HANDLE* dic, char* destination, size_t count) {
+// Moves the read position past up to count bytes of the file; answers how
+// many.
+size_t SkipData(DIC_HANDLE* dic, size_t count) {
   const size_t left =
       dic->read_pos < dic->data_size ? static_cast<size_t>(dic->data_size - dic->read_pos) : 0;
   if (count > left) count = left;
-  std::memcpy(destination, dic->data + dic->read_pos, count);
   dic->read_pos += static_cast<int32_t>(count);
   return count;
 }
@@ -315,18 +314,25 @@ char* FindInMemory(DIC_HANDLE* dic, const char* key) {
   return dic->current;
 }
 
-// Copies the rest of the window that a remembered search left out.
-void CopyRestOfWindow(DIC_HANDLE* dic) {
+// Bytes of a window, from the line found on, that are copied at once; a
+// walk mostly ends within them, and the rest of the window is copied as far
+// as a walk reads, in parts of the same size.
+constexpr int32_t kLineCopy = 256;
+
+// Copies the next part of the window that a search left out; a NUL ends
+// what is copied.
+void CopyMoreOfWindow(DIC_HANDLE* dic) {
+  const int32_t to = dic->rest_to - dic->rest_from > kLineCopy ? dic->rest_from + kLineCopy : dic->rest_to;
   std::memcpy(dic->buffer + dic->rest_from, dic->data + dic->rest_start + dic->rest_from,
-              static_cast<size_t>(dic->rest_to - dic->rest_from));
+              static_cast<size_t>(to - dic->rest_from));
+  if (to < dic->rest_to) {
+    dic->buffer[to] = '\0';
+    dic->rest_from = to;
+    return;
+  }
   dic->buffer[dic->rest_to] = dic->buffer[dic->rest_to + 1] = '\0';
   dic->rest_to = 0;
 }
-
-// Bytes of a window, from the line found on, that are copied at once; a
-// walk mostly ends within them, and the rest of the window is copied when
-// it does not.
-constexpr int32_t kLineCopy = 256;
 
 // Puts the window of total bytes that starts at file offset start into the
 // buffer and makes the line whose line feed stands at skip in it the
@@ -664,7 +670,7 @@ char* dicnext(DIC_HANDLE* dic) {
     char* lf = std::strchr(dic->scan, '\n');
     if (!lf && dic->rest_to != 0) {
       // The walk has reached the part of the window not copied yet.
-      CopyRestOfWindow(dic);
+      CopyMoreOfWindow(dic);
       return dicnext(dic);
     }
     if (lf) {
@@ -685,11 +691,23 @@ char* dicnext(DIC_HANDLE* dic) {
       std::memmove(dic->buffer, from, len);
       size_t want = static_cast<size_t>(dic->buffer_size) - len;
       if (want > static_cast<size_t>(dic->remaining)) want = static_cast<size_t>(dic->remaining);
-      const size_t got = ReadData(dic, dic->buffer + len, want);
+      // The window's new bytes follow the unfinished line; like a search's
+      // window, they are copied as far as the line feed that ends it.
+      const int32_t start = dic->read_pos - static_cast<int32_t>(len);
+      const size_t got = SkipData(dic, want);
       dic->remaining = static_cast<size_t>(got) < want ? 0 : dic->remaining - static_cast<int32_t>(got);
-      dic->buffer[len + got] = dic->buffer[len + got + 1] = '\0';
       dic->current = dic->buffer;
-      auto* lf = static_cast<char*>(std::memchr(dic->buffer + len, '\n', static_cast<size_t>(got)));
+      dic->rest_start = start;
+      dic->rest_from = static_cast<int32_t>(len);
+      dic->rest_to = static_cast<int32_t>(len + got);
+      char* lf = nullptr;
+      size_t searched = len;
+      do {
+        CopyMoreOfWindow(dic);
+        const size_t copied = dic->rest_to != 0 ? static_cast<size_t>(dic->rest_from) : len + got;
+        lf = static_cast<char*>(std::memchr(dic->buffer + searched, '\n', copied - searched));
+        searched = copied;
+      } while (!lf && dic->rest_to != 0);
       if (lf) {
         *lf = '\0';
         dic->scan = lf + 1;

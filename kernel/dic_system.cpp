@@ -59,6 +59,15 @@ bool FileChanged(const DIC_HANDLE* dic) {
   return ::stat(dic->path, &st) != 0 || static_cast<int32_t>(st.st_mtime) != dic->mod_time;
 }
 
+// The switch of English output, after a change of the lists: there is a
+// lexicon of kind 'C', and each of them translates English into English.
+void SetLanguagePairSwitch(DIC_SYSTEM* system) {
+  bool english = system->kind_c.head != nullptr;
+  for (const QUE* q = system->kind_c.head; english && q != nullptr; q = q->next)
+    english = qx::dic::TranslatesEnglishIntoEnglish(reinterpret_cast<const DIC_HANDLE*>(q));
+  system->english_into_english = english ? 1 : 0;
+}
+
 char* FindFrom(DIC_CURSOR* cursor, QUE* start, DIC_HANDLE* skip, const char* word, short mode) {
   for (QUE* p = start; p; p = p->next) {
     if (AsDic(p) == skip) continue;
@@ -124,6 +133,7 @@ short clr_dic_que(DIC_SYSTEM* system) {
   initque(&system->others);
   system->search_c = system->search_others = system->search_russian = DIC_CURSOR{nullptr, nullptr};
   system->cursor = nullptr;
+  system->english_into_english = 0;
   return 0;
 }
 
@@ -139,6 +149,7 @@ DIC_HANDLE* dic_load(DIC_SYSTEM* system, short priority, const char* path, short
   dic->que.prio = static_cast<uint8_t>(priority & 0xFF);
   enque_prio(KindListOf(system, dic), AsQue(dic));
   enque_prio_back(&system->all, AsQue(dic));
+  SetLanguagePairSwitch(system);
   return dic;
 }
 
@@ -159,6 +170,7 @@ DIC_HANDLE* dic_unload(DIC_SYSTEM* system, const char* path, short mode) {
     ForgetInCursor(&system->search_russian, dic);
     if (system->cursor == dic) system->cursor = nullptr;
     dicclose(dic);
+    SetLanguagePairSwitch(system);
     return nullptr;
   }
   return nullptr;
@@ -250,19 +262,10 @@ namespace qx::dic {
 
 bool TranslatesEnglishIntoEnglish(const DIC_HANDLE* dic) {
   if (dic == nullptr) return false;
-  // Asked for every word the generator writes: the four letters are
-  // compared in place, each in either case.
+  // The four letters, each in either case.
   const char* l = dic->language;
   auto is = [](char c, char upper) { return (c & ~0x20) == upper; };
   return is(l[0], 'E') && is(l[1], 'N') && is(l[2], 'E') && is(l[3], 'N') && l[4] == '\0';
-}
-
-bool LexiconsTranslateEnglishIntoEnglish(const DIC_SYSTEM* system) {
-  if (system == nullptr || system->kind_c.head == nullptr) return false;
-  for (const QUE* q = system->kind_c.head; q != nullptr; q = q->next) {
-    if (!TranslatesEnglishIntoEnglish(reinterpret_cast<const DIC_HANDLE*>(q))) return false;
-  }
-  return true;
 }
 
 }  // namespace qx::dic

@@ -34,6 +34,10 @@ struct DIC_SYSTEM {
   QUE_HEAD kind_c;   // kind letter 'C'
   QUE_HEAD russian;  // other dictionaries whose language begins with 'R'
   QUE_HEAD others;   // the rest
+  // Whether the kind-'C' list holds lexicons and each of them translates
+  // English into English (qx::dic::LexiconsTranslateEnglishIntoEnglish):
+  // set whenever a dictionary joins or leaves the lists.
+  uint8_t english_into_english;
 };
 
 // The search cursor that belongs to a list of the system.
@@ -72,7 +76,10 @@ bool TranslatesEnglishIntoEnglish(const DIC_HANDLE* dic);
 // English into English: there is one, and each of them says so. This is the
 // one switch between English output, which gives back the words as typed,
 // and the generator and rows written for other target languages, which
-// every other dictionary keeps.
-bool LexiconsTranslateEnglishIntoEnglish(const DIC_SYSTEM* system);
+// every other dictionary keeps. It is a flag of the system, set when the
+// dictionary lists change, and asked for every word and row.
+inline bool LexiconsTranslateEnglishIntoEnglish(const DIC_SYSTEM* system) {
+  return system != nullptr && system->english_into_english != 0;
+}
 
 }  // namespace qx::dic

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -29,13 +30,11 @@ ActionResult Plural(RuleMatch& m) {
   return ToEnd(m);
 }
 
-// A verb that takes no object has no passive: "'s" before its participle
-// is a perfect ("What's happened?"). A combination ("come home") is asked
-// for by its first word.
-bool TakesNoObject(const in_word* w) {
+// The verb of w, a participle, is in the list: a combination ("come
+// home") is asked for by its first word.
+bool VerbIn(std::span<const char* const> verbs, const in_word* w) {
   const char* base = w->text2 != nullptr && w->text2[0] != '\0' ? w->text2 : w->text;
   const std::string verb(base, std::strcspn(base, " "));
-  const auto verbs = ObjectlessVerbs();
   const auto at = std::lower_bound(verbs.begin(), verbs.end(), verb.c_str(),
                                    [](const char* a, const char* b) { return stroemicmp(a, b) < 0; });
   return at != verbs.end() && stroemicmp(*at, verb.c_str()) == 0;
@@ -61,11 +60,15 @@ bool IngForm(const in_word* w) {
 // taken the car", "Who's done this?") or one of a verb that takes no object
 // ("What's happened?", "He's gone."). Any other participle is read as
 // passive or adjective, and the "'s" as is ("It's recommended to ...",
-// "It's done.", "She's married."); as has, the "'s" would change what the
-// sentence says.
+// "It's done.", "She's married.", "It's called a pipe"); as has, the "'s"
+// would change what the sentence says.
 bool PerfectAfterApostropheS(const in_word* w) {
   if (TextIn(w, {"been", "got", "gotten"})) return true;
-  return TagIn(Next(w), "TRMSsOIHNnZz") || TakesNoObject(w);
+  // A verb of naming takes a name after it in the passive ("It's called a
+  // pipe"); its object is a pronoun or has one before it ("He's named his
+  // dog Rex").
+  if (VerbIn(NamingVerbs(), w)) return TagIn(Next(w), "M");
+  return TagIn(Next(w), "TRMSsOIHNnZz") || VerbIn(ObjectlessVerbs(), w);
 }
 
 // A participle: a past form (tense 1), or a verb whose participle is its
@@ -76,18 +79,32 @@ bool Participle(const in_word* w) {
   return w->tense == 1 || (w->tense == 0 && (base_participle(w->tag) || base_participle(w->egram_code)));
 }
 
-// "'s" and "'d" before their verb: has or is, had or would. A participle
-// reads as a perfect right after the "'s", or after "been" ("It's been
-// done", and the -ing form in "It's been raining").
+// A participle after "'s" that makes it has.
+bool PerfectParticiple(const in_word* w) { return Participle(w) && PerfectAfterApostropheS(w); }
+
+// "'s" and "'d" before their verb: has or is, had or would. Flag 20 on
+// "'s" reads has, unless flag 21 is set as well (an -ing form follows: is);
+// flag 21 on "'d" reads would.
+//
+// As written, every verb form of tense 0 or 1 after "'s" sets flag 20, and
+// an -ing form flag 21 too ("he's gone": has; "he's going": is). English
+// output reads "'s" as English does: a participle reads as a perfect right
+// after the "'s" only where PerfectAfterApostropheS holds, and after "been"
+// ("It's been done", and the -ing form in "It's been raining", which sets
+// no flag 21); any other form after it, and a participle read as passive
+// ("It's done", "It's called a pipe"), sets no flag 20.
 ActionResult HasOrIsHadOrWould(RuleMatch& m) {
   MatchRoles r(m);
-  const bool after_been = TextIs(r.F1, "been");
-  if (Contracted(r.F, 's') && (r.L->tense == 1 || r.L->tense == 0) &&
-      (after_been || (r.F1 == r.L && Participle(r.L) && PerfectAfterApostropheS(r.L)))) {
+  const bool english = kit::EnglishOutput(r.p);
+  const bool after_been = english && TextIs(r.F1, "been");
+  const bool apostrophe_s = english ? Contracted(r.F, 's') : Ends(r.F, "'s");
+  const bool ing = english ? IngForm(r.L) : Ends(r.L, "ing");
+  const bool perfect = !english || after_been || (r.F1 == r.L && (ing || PerfectParticiple(r.L)));
+  if (apostrophe_s && (r.L->tense == 1 || r.L->tense == 0) && perfect) {
     SetFlag(r.F, fl::kReadingA);
     SetFlag(r.F1, fl::kReadingA);
   }
-  if (Contracted(r.F, 's') && IngForm(r.L) && !after_been) {
+  if (apostrophe_s && ing && !after_been) {
     SetFlag(r.F, fl::kReadingB);
     SetFlag(r.F1, fl::kReadingB);
     SetTag(r.L, 'G');
@@ -124,7 +141,11 @@ ActionResult HasReading(RuleMatch& m) {
 // know", "I'd rather go"), except in "had better" and "had best".
 ActionResult HasBeforeParticiple(RuleMatch& m) {
   MatchRoles r(m);
-  if (Contracted(r.F, 's') && (TextIs(r.L, "been") || (r.L->tense == 1 && PerfectAfterApostropheS(r.L)))) {
+  // As written, any participle after "'s" and the words between makes it
+  // has; English output reads it as code 14 does.
+  const bool english = kit::EnglishOutput(r.p);
+  const bool participle = r.L->tense == 1 && (!english || PerfectAfterApostropheS(r.L));
+  if ((english ? Contracted(r.F, 's') : Ends(r.F, "'s")) && (TextIs(r.L, "been") || participle)) {
     SetFlag(r.F, fl::kReadingA);
     SetFlag(r.F1, fl::kReadingA);
   }

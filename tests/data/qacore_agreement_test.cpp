@@ -1,7 +1,8 @@
 // The agreement of verbs in the generated text (-F) on the shipped lexicon:
 // a verb that agrees with its subject as English reads it comes back as
 // typed, whatever kind of subject it has; a plain disagreement of is/are,
-// has/have or of a present verb after a pronoun is mended.
+// has/have or of a present verb after a pronoun is mended; "'s" before a
+// participle is written out as is or has.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -145,6 +146,52 @@ TEST(QacoreAgreement, AVerbThatAgreesWithItsSubjectComesBackAsTyped) {
       {"The dogs along with the cat are here.", nullptr},
       {"The man together with his dogs is here.", nullptr},
       {"The tools in addition to the manual are installed.", nullptr},
+      // Lists joined by commas and "and", with or without a comma before
+      // "and", and in capitals; pronouns joined by "and".
+      {"Tom, Anna and Peter are friends.", nullptr},
+      {"Tom, Anna, and Peter are friends.", nullptr},
+      {"TOM, ANNA AND PETER ARE FRIENDS.", nullptr},
+      {"The dog, the cat and the bird are here.", nullptr},
+      {"You and he are friends.", nullptr},
+      {"Tom and I are friends.", nullptr},
+      {"Copying is permitted provided the notice and this notice are kept.", nullptr},
+      // Quantities before "of": their own number, else the noun's after it.
+      {"Both of my sisters are nurses.", nullptr},
+      {"All of the users are active.", nullptr},
+      {"Some of the files are missing.", nullptr},
+      {"Most of my friends are here.", nullptr},
+      {"Half of the users are active.", nullptr},
+      {"None of the dogs is hungry.", nullptr},
+      {"None of the dogs are hungry.", nullptr},
+      // The pronoun or noun before a relative clause.
+      {"Those who fear change are often left behind.", nullptr},
+      {"He who hesitates is lost.", nullptr},
+      {"The people who live here are friendly.", nullptr},
+      // A quantifier after "there is/are".
+      {"There are few text processing tools.", nullptr},
+      {"There are many options.", nullptr},
+      {"There are several package specific configure options.", nullptr},
+      {"There are a lot of people here.", nullptr},
+      {"There is a lot of work.", nullptr},
+      // A gerund phrase whose object holds joined or plural nouns.
+      {"Putting inputs and outputs on tmpfs avoids touching the disk.", nullptr},
+      // Nouns only plural, nouns spelled alike in both numbers, names in s.
+      {"The children are playing.", nullptr},
+      {"THE CHILDREN ARE PLAYING OUTSIDE.", nullptr},
+      {"The women have gone.", nullptr},
+      {"The men are here.", nullptr},
+      {"The people are here.", nullptr},
+      {"The cattle are grazing.", nullptr},
+      {"The sheep is here.", nullptr},
+      {"The deer are here.", nullptr},
+      {"Windows is installed.", nullptr},
+      {"The windows are open.", nullptr},
+      {"The Netherlands is a country.", nullptr},
+      // "'s" before a participle: is before a name of a verb of naming, has
+      // after been.
+      {"It's called a pipe.", "It is called a pipe."},
+      {"It's named after its author.", "It is named after its author."},
+      {"It's been a while.", "It has been a while."},
   });
 }
 
@@ -156,6 +203,9 @@ TEST(QacoreAgreement, APlainDisagreementIsMended) {
       {"My brother are here.", "My brother is here."},
       {"The dogs is hungry.", "The dogs are hungry."},
       {"The boys is here.", "The boys are here."},
+      // A form of be that a row wrote takes no regular ending.
+      {"The boys is playing.", "The boys are playing."},
+      {"I has a car.", "I have a car."},
       {"The cats has toys.", "The cats have toys."},
       {"The man have a car.", "The man has a car."},
       {"There is 3 dogs.", "There are 3 dogs."},
@@ -175,6 +225,17 @@ TEST(QacoreAgreement, APlainDisagreementIsMended) {
       {"No other tools and library is needed.", "No other tools and library are needed."},
       {"The tools as well as the manual is installed.", "The tools as well as the manual are installed."},
       {"Note that the GTK tests is always run.", "Note that the GTK tests are always run."},
+      {"Tom, Anna and Peter is friends.", "Tom, Anna and Peter are friends."},
+      {"You and he is friends.", "You and he are friends."},
+      {"Both of my sisters is nurses.", "Both of my sisters are nurses."},
+      {"Those who fear change is often left behind.", "Those who fear change are often left behind."},
+      {"There is few text processing tools.", "There are few text processing tools."},
+      {"The children is here.", "The children are here."},
+      {"The women has gone.", "The women have gone."},
+      {"The men is here.", "The men are here."},
+      {"THE CHILDREN IS PLAYING OUTSIDE.", "THE CHILDREN ARE PLAYING OUTSIDE."},
+      {"The people is here.", "The people are here."},
+      {"The Netherlands are a country.", "The Netherlands is a country."},
   });
 }
 

@@ -108,6 +108,47 @@ TEST(DicSearchIndex, SearchesAndWalksMatchTheWindowScan) {
   EXPECT_EQ(dicfind(dic.get(), "zzq", 0), nullptr);
 }
 
+// A found line's window is copied from the line on in parts, as far as a
+// walk reads, also after a refill: walks over lines of every length around
+// a part's size, with empty lines and NUL bytes standing where parts end,
+// return what the scan of the file returns.
+TEST(DicSearchIndex, WalksReadPastTheCopiedPartsAsTheScan) {
+  ScratchDir dir;
+  std::map<RawGroup, std::vector<std::string>> groups;
+  std::vector<std::string>& lines = groups[{2, 0}];
+  std::vector<std::string> words = {"ca", "cb", "c"};
+  for (int n = 0; n < 150; ++n) {
+    const std::string head = "ca" + std::string(1, static_cast<char>('a' + n % 26)) + std::to_string(n);
+    std::string line = head + "*N" + std::string(static_cast<size_t>(n * 53 % 300), 'q');
+    if (n % 11 == 5) line[line.size() / 2] = '\0';
+    lines.push_back(line);
+    if (n % 23 == 7) lines.push_back("");
+    words.push_back(head);
+    words.push_back(head.substr(0, 3));
+  }
+  // A found line that ends just before the end of the first part, an empty
+  // line there, and a NUL byte at the end of a part.
+  const std::vector<std::string> lines_b = {"cba*N" + std::string(249, 'q'), "", "cbb*Nafter the empty line",
+                                            "cbc*N" + std::string(250, 'q') + std::string(1, '\0') + "rest",
+                                            "cbd*Nlast"};
+  groups[{2, 1}] = lines_b;
+  for (const char* word : {"cba", "cbb", "cbc", "cbd"}) words.push_back(word);
+  groups[{3, 26}] = {"d*Nafter"};
+  const std::string path = dir / "parts.dic";
+  ASSERT_TRUE(qxtest::WriteFile(path, qxtest::RawDic(groups)));
+  DicPtr dic(dicopen(path.c_str(), 0));
+  ASSERT_TRUE(dic);
+  ExpectSearchesAsTheScan(dic.get(), words);
+  // The scan of the file copies its windows through the same parts, so these
+  // walks are written out: the empty line ends the walk, and so does the
+  // line cut by its NUL byte.
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_EQ(SearchAndWalk(dic.get(), "cba", 0), (std::vector<std::string>{lines_b[0], "-"}));
+    EXPECT_EQ(SearchAndWalk(dic.get(), "cbc", 0),
+              (std::vector<std::string>{"cbc*N" + std::string(250, 'q'), "-"}));
+  }
+}
+
 // Our compiler's dictionaries end with the headword-order mark, and their
 // groups are then searched by halves: every search and walk ends as the
 // scan of the file ends it, in groups long enough to be halved, with words

@@ -160,6 +160,11 @@ TEST(DicSystem, ALexiconSaysThatItTranslatesEnglishIntoEnglishByItsLanguagePair)
   EXPECT_FALSE(qx::dic::LexiconsTranslateEnglishIntoEnglish(system.get()));
   dic_unload(system.get(), other.c_str(), 0);
   EXPECT_TRUE(qx::dic::LexiconsTranslateEnglishIntoEnglish(system.get()));
+  // Clearing the lists turns it off; a lexicon loaded again turns it on.
+  clr_dic_que(system.get());
+  EXPECT_FALSE(qx::dic::LexiconsTranslateEnglishIntoEnglish(system.get()));
+  ASSERT_NE(dic_load(system.get(), 1, english.c_str(), 0), nullptr);
+  EXPECT_TRUE(qx::dic::LexiconsTranslateEnglishIntoEnglish(system.get()));
 }
 
 TEST(DicSystem, SearchTriesTheLastHitFirst) {

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "rules/tables/contraction_table.h"
 #include "rules/tables/objectless_verbs.h"
@@ -40,20 +42,35 @@ TEST(ContractionTable, HasEveryRowAndEveryReading) {
   EXPECT_EQ(two_valued, 15);
 }
 
-// The generated list of verbs without an object, which the "'s" rows search
-// by halves: in order, lower case, each once; the verbs without a passive
-// are in it, verbs that take an object are not.
-TEST(ObjectlessVerbs, SortedAndHoldingTheVerbsWithoutAPassive) {
-  const auto verbs = qx::rules::ObjectlessVerbs();
-  ASSERT_GT(verbs.size(), 300u);
-  for (std::size_t i = 1; i < verbs.size(); ++i) EXPECT_LT(std::string(verbs[i - 1]), verbs[i]);
-  for (const char* v : verbs)
-    EXPECT_EQ(std::string(v).find_first_not_of("abcdefghijklmnopqrstuvwxyz"), std::string::npos) << v;
-  const std::set<std::string> all(verbs.begin(), verbs.end());
-  for (const char* v : {"happen", "arrive", "occur", "come", "go", "become", "die", "exist", "seem"})
-    EXPECT_EQ(all.count(v), 1u) << v;
-  for (const char* v : {"do", "use", "recommend", "call", "base", "take", "install", "marry"})
-    EXPECT_EQ(all.count(v), 0u) << v;
+// The generated lists of verbs, which the "'s" rows search by halves: in
+// order, lower case, each once; the verbs without a passive, and the verbs
+// of naming, are in them, other verbs are not.
+TEST(ObjectlessVerbs, SortedAndHoldingTheVerbsWithoutAPassiveOrOfNaming) {
+  const struct {
+    std::span<const char* const> verbs;
+    std::size_t at_least;
+    std::vector<const char*> in;
+    std::vector<const char*> out;
+  } kLists[] = {
+      {qx::rules::ObjectlessVerbs(),
+       300,
+       {"happen", "arrive", "occur", "come", "go", "become", "die", "exist", "seem"},
+       {"do", "use", "recommend", "call", "base", "take", "install", "marry"}},
+      {qx::rules::NamingVerbs(),
+       10,
+       {"call", "name", "title", "dub", "term"},
+       {"post", "brand", "take", "go"}},
+  };
+  for (const auto& list : kLists) {
+    ASSERT_GT(list.verbs.size(), list.at_least);
+    for (std::size_t i = 1; i < list.verbs.size(); ++i)
+      EXPECT_LT(std::string(list.verbs[i - 1]), list.verbs[i]);
+    for (const char* v : list.verbs)
+      EXPECT_EQ(std::string(v).find_first_not_of("abcdefghijklmnopqrstuvwxyz"), std::string::npos) << v;
+    const std::set<std::string> all(list.verbs.begin(), list.verbs.end());
+    for (const char* v : list.in) EXPECT_EQ(all.count(v), 1u) << v;
+    for (const char* v : list.out) EXPECT_EQ(all.count(v), 0u) << v;
+  }
 }
 
 class ContractionTest : public WordRuleTest {
@@ -169,31 +186,36 @@ TEST_F(ContractionTest, ApostropheSIsWrittenAgainstItsNoun) {
   EXPECT_EQ(parser_.words[2]->spacing, 0);
 }
 
-// The reading flags come from the word after: "'s" before a participle read
-// as a perfect is has, before a participle read as passive or adjective,
-// an -ing word or an adjective is; "'d" before a bare verb is would, before
-// a participle had.
+// The reading flags come from the word after. As written, "'s" before a
+// participle or a base form is has, before an -ing word or an adjective is;
+// English output reads it as has only before a participle read as a
+// perfect, as is before one read as passive or adjective. "'d" before a
+// bare verb is would, before a participle had.
 TEST_F(ContractionTest, ReadingsSetByTheVerbThatFollows) {
   const struct {
     const char* sentence;
-    const char* expanded;
+    const char* as_written;
+    const char* english;
   } kSentences[] = {
-      {"he's/R,rhe's taken/V,t1 it/R", "* he's has taken it *"},
-      {"he's/R,rhe's going/Z", "* he's is going *"},
-      {"he's/R,rhe's nice/A", "* he's is nice *"},
-      {"it's/R,rit's become/V,t1", "* it's has become *"},
-      {"it's/R,rit's broken/V,t1", "* it's is broken *"},
-      {"it's/R,rit's been/X raining/Z", "* it's has been raining *"},
-      {"she's/R,rshe's going/Z", "* she's is going *"},
-      {"I'd/R,rI'd go/Z", "* I'd would go *"},
-      {"I'd/R,rI'd gone/V,t1", "* I'd had gone *"},
+      {"he's/R,rhe's taken/V,t1 it/R", "* he's has taken it *", "* he's has taken it *"},
+      {"he's/R,rhe's going/Z", "* he's is going *", "* he's is going *"},
+      {"he's/R,rhe's nice/A", "* he's is nice *", "* he's is nice *"},
+      {"it's/R,rit's become/V,t1", "* it's has become *", "* it's has become *"},
+      {"it's/R,rit's broken/V,t1", "* it's has broken *", "* it's is broken *"},
+      {"it's/R,rit's been/X raining/Z", "* it's is been raining *", "* it's has been raining *"},
+      {"she's/R,rshe's going/Z", "* she's is going *", "* she's is going *"},
+      {"I'd/R,rI'd go/Z", "* I'd would go *", "* I'd would go *"},
+      {"I'd/R,rI'd gone/V,t1", "* I'd had gone *", "* I'd had gone *"},
   };
-  for (const auto& s : kSentences) {
-    SCOPED_TRACE(s.sentence);
-    Sentence(s.sentence);
-    RunCode(14, 1);  // sets the reading flags when its row matches
-    ASSERT_TRUE(RunCode(kContractionCode, 1));
-    EXPECT_EQ(QueueTexts(), s.expanded);
+  for (const bool english : {false, true}) {
+    EnglishOutput(english);
+    for (const auto& s : kSentences) {
+      SCOPED_TRACE(std::string(s.sentence) + (english ? " (English output)" : ""));
+      Sentence(s.sentence);
+      RunCode(14, 1);  // sets the reading flags when its row matches
+      ASSERT_TRUE(RunCode(kContractionCode, 1));
+      EXPECT_EQ(QueueTexts(), english ? s.english : s.as_written);
+    }
   }
 }
 

@@ -60,17 +60,26 @@ const ActionCase kCases[] = {
     {10, "the/T more/A ,/, the/T better/A", 1, S, "1.tag=T 2.tag=A"},
     {11, "time/Z flies/u,rN", 0, S, "1.tag=V 2.tag=N s=3"},
     {12, "red/A cars/N", 1, S, "2.n=1 s=2"},
-    // "'s" before a participle is has where the participle reads as a
-    // perfect: before its object, of a verb that takes no object, after
-    // "been"; before any other participle (passive or adjective) it is is.
+    // As written, "'s" before any verb form of tense 0 or 1 is has (flag
+    // 20), before an -ing form is (flags 20 and 21): "he's gone", "he's
+    // going". English output reads "'s" before a participle as has only
+    // where the participle reads as a perfect: before its object, of a verb
+    // that takes no object, after "been"; before any other participle
+    // (passive or adjective) it is is.
     {14, "he's/R taken/V,t1 it/R", 1, S, "1.f20=1 2.f20=1 1.f21=0"},
-    {14, "it's/R come/u", 1, S, "1.f20=1 2.f20=1"},  // a participle that is its base
-    {14, "it's/R done/V,t1", 1, S, "1.f20=0 1.f21=0"},
-    {14, "it's/R recommended/V,t1 to/B", 1, S, "1.f20=0"},
-    {14, "it's/R been/X raining/Z", 1, S, "1.f20=1 1.f21=0 3.tag=Z"},
-    {14, "IT'S/R BEEN/X DONE/V,t1", 1, S, "1.f20=1"},
-    {14, "it's/R part/Z of/P", 1, S, "1.f20=0"},  // a base form is no participle
-    {14, "he's/R going/Z", 1, S, "1.f20=0 1.f21=1 2.f21=1 2.tag=G"},
+    {14, "he's/R taken/V,t1 it/R", 1, S, "1.f20=1 2.f20=1 1.f21=0", E},
+    {14, "it's/R come/u", 1, S, "1.f20=1 2.f20=1", E},  // a participle that is its base
+    {14, "it's/R done/V,t1", 1, S, "1.f20=1 1.f21=0"},
+    {14, "it's/R done/V,t1", 1, S, "1.f20=0 1.f21=0", E},
+    {14, "it's/R recommended/V,t1 to/B", 1, S, "1.f20=0", E},
+    {14, "it's/R been/X raining/Z", 1, S, "1.f20=1 1.f21=1 3.tag=G"},
+    {14, "it's/R been/X raining/Z", 1, S, "1.f20=1 1.f21=0 3.tag=Z", E},
+    {14, "IT'S/R BEEN/X DONE/V,t1", 1, S, "1.f20=0"},
+    {14, "IT'S/R BEEN/X DONE/V,t1", 1, S, "1.f20=1", E},
+    {14, "it's/R part/Z of/P", 1, S, "1.f20=1"},
+    {14, "it's/R part/Z of/P", 1, S, "1.f20=0", E},  // a base form is no participle
+    {14, "he's/R going/Z", 1, S, "1.f20=1 1.f21=1 2.f21=1 2.tag=G"},
+    {14, "he's/R going/Z", 1, S, "1.f20=1 1.f21=1 2.f21=1 2.tag=G", E},
     {14, "I'd/R go/Z", 1, S, "1.f21=1 2.f21=1 2.tag=V 1.f20=0"},
     {14, "I'D/R LIKE/V", 1, S, "1.f21=1"},
     {15, "speak/V fluent/A,s20,s19,E8.10", 1, S, "2.tag=D s=2"},
@@ -86,9 +95,10 @@ const ActionCase kCases[] = {
     {19, "time/Z in/P the/T", 0, S, "1.tag=V s=3"},
     {19, "time/Z,n1 in/P the/T", 0, S, "1.tag=Z"},
     {21, "he's/R been/X", 1, S, "1.f20=1 2.f20=1"},
-    {21, "that's/J not/K allowed/V,t1", 1, S, "1.f20=0"},
-    {21, "who's/Q done/V,t1 this/S", 1, S, "1.f20=1"},
-    {21, "what's/Q become/V,t1", 1, S, "1.f20=1"},
+    {21, "that's/J not/K allowed/V,t1", 1, S, "1.f20=1"},
+    {21, "that's/J not/K allowed/V,t1", 1, S, "1.f20=0", E},
+    {21, "who's/Q done/V,t1 this/S", 1, S, "1.f20=1", E},
+    {21, "what's/Q become/V,t1", 1, S, "1.f20=1", E},
     {21, "you'd/R never/D know/V", 1, S, "1.f21=1 1.f20=0"},
     {21, "you'd/R better/D go/V", 1, S, "1.f21=0"},
     // The rows as written put the parts of a hyphenated word, its hyphen or

@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """The lexicon generator's reading of its hand lists and of the rule tables,
 its check of the forms against a word list, the marks of nouns without a
-plural, of nouns that are their own plural, of verbs whose past is their
-base and of plural names, the sounds of the words' beginnings, and the
-senses that the meaning data leaves out.
+plural, of nouns that are their own plural or only plural, of verbs whose
+past is their base, of plural names and of names that are also plurals,
+the sounds of the words' beginnings, the senses that the meaning data
+leaves out, and the table of the words by which the reading of a verb's
+subject knows a noun group's number.
 
 Needs no WordNet, hunspell or pronouncing dictionary: the generator's
 modules are imported, the rule tables are read from the tree or from a
@@ -28,6 +30,7 @@ import hand_lists  # noqa: E402
 import make_concepts  # noqa: E402
 import objectless_verbs  # noqa: E402
 import rule_tables  # noqa: E402
+import subject_words  # noqa: E402
 import vulgar  # noqa: E402
 from wordnet import WordNet  # noqa: E402
 import sounds  # noqa: E402
@@ -39,13 +42,18 @@ from lexicon import Lexicon  # noqa: E402
 TABLES = os.path.join(ROOT, "rules", "tables")
 
 
-class HandListReader(unittest.TestCase):
+class ListFileTest(unittest.TestCase):
+    """A test that writes hand lists of its own."""
+
     def write(self, text):
         fd, path = tempfile.mkstemp(suffix=".txt")
         with os.fdopen(fd, "w", encoding="ascii") as f:
             f.write(text)
         self.addCleanup(os.remove, path)
         return path
+
+
+class HandListReader(ListFileTest):
 
     def test_reads_columns_and_passes_over_comments_and_blank_lines(self):
         path = self.write("* A list.\n* First part\nstay  1  E1:10\n\n   \n"
@@ -321,6 +329,21 @@ class NounNumbersAndVerbPasts(unittest.TestCase):
         self.assertEqual(inflector.noun_plurals("dog"), ["dogs"])
         self.assertNotIn(("dog", "N"), inflector.forms)
 
+    def test_an_own_plural_whose_regular_plural_is_no_word_keeps_itself_as_its_plural(self):
+        self.assertIn("sheep", hand_lists.words("own_plurals.txt"))
+        lex = small_lexicon()
+        lex.inflector = self.inflector()
+        for noun in ("sheep", "software"):
+            for form in lex.inflector.noun_plurals(noun):
+                lex.add(form, "n", noun, "n", 0.5, set(), None, "plural")
+            lex.add(noun, "N", noun, "n", 1.0, set(), lex.inflector.forms.get((noun, "N")))
+            lex.plurals[noun] = [noun + "s"]
+        lex.leave_out_non_words(word_check.WordSet({"sheep", "software"}))
+        self.assertEqual(lex.no_plural, {"software"})
+        writer = ArticleWriter(lex)
+        self.assertEqual(writer.article("sheep"), "sheep*N[]Nsheep3sheep")
+        self.assertEqual(writer.article("software"), "software*N[S]Nsoftware")
+
     def test_a_verb_whose_past_is_its_base_keeps_its_form(self):
         lex = small_lexicon()
         lex.inflector = self.inflector()
@@ -364,6 +387,69 @@ class PluralNames(unittest.TestCase):
         self.assertNotIn("canaries", names)
 
 
+class NounNumbersForTheAgreement(unittest.TestCase):
+    def test_a_noun_that_is_only_plural_is_marked_plural_and_not_singular(self):
+        lex = small_lexicon()
+        for noun in ("people", "cattle", "dog"):
+            lex.add(noun, "N", noun, "n", 1.0, set())
+        lex.no_plural.add("cattle")
+        writer = ArticleWriter(lex, plural_nouns={"people", "cattle", "no such noun"})
+        articles = writer.articles()
+        self.assertIn("people*N[P]Npeople", articles)
+        self.assertIn("cattle*N[P]Ncattle", articles)
+        self.assertIn("dog*N[]Ndog", articles)
+        self.assertEqual(writer.plural_nouns_unmarked(), ["no such noun"])
+
+    def test_a_name_that_is_also_a_plural_takes_both_numbers(self):
+        lex = small_lexicon()
+        # "windows": the plural of window, and the name Windows; "gates"
+        # likewise, but not listed.
+        for head, base in (("windows", "window"), ("gates", "gate")):
+            lex.add(head, "n", base, "n", 0.5, set())
+            lex.add(head, "N", head, "n", 0.01, set())
+            lex.proper.add(head)
+        lex.add("wales", "N", "wales", "n", 1.0, set())
+        lex.proper.add("wales")
+        writer = ArticleWriter(lex, names_in_s={"windows", "wales"})
+        articles = writer.articles()
+        self.assertIn("windows*n[-P]Nwindow\\window\\", articles)
+        self.assertIn("gates*n[]Ngate\\gate\\", articles)
+        self.assertIn("wales*N[N]Nwales", articles)
+        # A name that is no plural takes no effect.
+        self.assertEqual(writer.names_in_s_unmarked(), ["wales"])
+
+    def test_the_shipped_lists_read(self):
+        self.assertEqual(hand_lists.plural_nouns(), {"people", "cattle"})
+        self.assertIn("windows", hand_lists.words("names_in_s.txt"))
+
+
+class SubjectWords(ListFileTest):
+    LIST = ("* A list.\nquantity number after a\nquantity one singular\nrelative who\nfree what\n"
+            "demonstrative this\nadding as_well_as\n")
+
+    def test_the_list_is_written_as_tables(self):
+        quantities, words = subject_words.read_list(self.write(self.LIST))
+        self.assertEqual(quantities, [("number", True, "after"), ("one", False, "singular")])
+        self.assertEqual(words["adding"], ["as well as"])
+        text = subject_words.source(quantities, words)
+        self.assertIn('{"number", true, OfRule::kNounAfter},', text)
+        self.assertIn('{"one", false, OfRule::kSingular},', text)
+        self.assertIn('constexpr const char* kAddingPhrases[] = {"as well as"};', text)
+
+    def test_a_bad_entry_or_an_empty_kind_is_an_error(self):
+        for text, error in (("quantity lot many\n", "bad quantity: quantity lot many"),
+                            ("quantity lot after the\n", "bad quantity"),
+                            ("pronoun he\n", "bad entry: pronoun he"),
+                            ("quantity lot after\n", "no entry of kind relative")):
+            with self.assertRaisesRegex(subject_words.ListError, error):
+                subject_words.read_list(self.write(text))
+
+    def test_the_committed_table_is_the_one_the_list_gives(self):
+        quantities, words = subject_words.read_list(os.path.join(ROOT, "tools", "lexicon", "subject_words.txt"))
+        with open(os.path.join(ROOT, "translation", "parser", "subject_words.cpp"), encoding="ascii") as f:
+            self.assertEqual(f.read(), subject_words.source(quantities, words))
+
+
 class Sounds(unittest.TestCase):
     def test_the_dictionary_file_is_read(self):
         fd, path = tempfile.mkstemp(suffix=".js")
@@ -396,7 +482,9 @@ class Sounds(unittest.TestCase):
 
 class ObjectlessVerbs(unittest.TestCase):
     """The verbs whose participle after "'s" is a perfect: by the frames of
-    their senses, weighted by the tagged corpus's uses of each sense."""
+    their senses, weighted by the tagged corpus's uses of each sense; and
+    the verbs of naming, whose participle after "'s" before a name is a
+    passive."""
 
     # Frame 2 "Somebody ----s", 8 "Somebody ----s something", 7 "Somebody
     # ----s Adjective"; a frame's second number is the word it holds for
@@ -435,6 +523,23 @@ class ObjectlessVerbs(unittest.TestCase):
         # with an object is walk's alone); become links in 6 of 10; rare is
         # used too seldom; a phrase is no single word.
         self.assertEqual(objectless_verbs.objectless_verbs(directory), ["become", "happen", "stroll"])
+
+    def test_verbs_of_naming_by_their_first_sense(self):
+        data = [
+            "01028766 32 v 02 name 0 call 0 002 ~ 01028658 v 0000 ~ 01031127 v 0000 01 + 08 00 | naming",
+            "01028658 32 v 01 dub 0 000 01 + 08 00 | a hyponym",
+            "01031127 32 v 01 post 0 000 01 + 08 00 | a hyponym, a later sense of post",
+            "00971033 32 v 01 call 0 000 01 + 08 00 | calling a quality",
+            "00000900 38 v 01 post 0 000 01 + 08 00 | posting a letter",
+        ]
+        index = ["name v 1 0 1 0 01028766", "call v 2 0 2 0 01028766 00971033", "dub v 1 0 1 0 01028658",
+                 "post v 2 0 2 0 00000900 01031127"]
+        directory = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, directory)
+        for name, lines in (("data.verb", data), ("index.verb", index)):
+            with open(os.path.join(directory, name), "w", encoding="ascii") as f:
+                f.write("".join(line + "\n" for line in lines))
+        self.assertEqual(objectless_verbs.naming_verbs(directory), ["call", "dub", "name"])
 
 
 if __name__ == "__main__":

@@ -95,6 +95,18 @@ TEST_F(CorrectionRules, ActionsOnTheirRows) {
        none,
        "*NY*",
        [](in_word** w) { EXPECT_STREQ(w[2]->tran, ""); }},
+      {"English output: has after i becomes have",
+       1,
+       &t1[58],
+       "*RY*",
+       {"", "i", "has"},
+       [](CorrectionRules&, in_word** w) {
+         qx::parser::SetTran(w[1], "Ri");
+         qx::parser::SetTran(w[2], "Yhas");
+       },
+       "*RY*",
+       [](in_word** w) { EXPECT_STREQ(w[2]->tran, "have"); },
+       true},
       {"are for a plural subject",
        1,
        &t1[60],

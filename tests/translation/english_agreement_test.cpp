@@ -133,6 +133,8 @@ class EnglishAgreement : public ParserTest {
       qx::parser::Set(w, classes::kTime);
     } else if (key == "uninflected") {
       qx::parser::Set(w, classes::kUninflected);
+    } else if (key == "past") {
+      w->tense = 1;
     } else {
       ADD_FAILURE() << "no mark " << mark;
     }
@@ -204,9 +206,10 @@ TEST_F(EnglishAgreement, TheSubjectOfEveryKindAndItsNumber) {
       // After a numeral other than one, a base form is a label.
       {"The/T 64/H version/N ^are/X", kEither, kNone},
       {"One/I dog/N ^are/X", kSingular, kMarked},
-      // Names: singular, unless they end in s.
+      // Names: singular, also those that end in s, unless the lexicon
+      // marks them plural.
       {"John/N[name] ^are/X", kSingular, kBare},
-      {"Wales/N[name] ^are/X", kEither, kNone},
+      {"Wales/N[name] ^are/X", kSingular, kBare},
       {"General/A[did=1] Motors/N[base=motor;own=z;did=1] ^build/V", kEither, kNone},
       {"Cygnus/A[did=1] solutions/N[base=solution;own=n;did=1] ^is/X", kEither, kNone},
       {"The/T dogs/N[base=dog;own=n;did=1] ^sleeps/V", kPlural, kMarked},
@@ -302,6 +305,74 @@ TEST_F(EnglishAgreement, TheSubjectOfEveryKindAndItsNumber) {
       // A word before "not" that may be a verb is an auxiliary.
       {"The/T source/A need/N[tran=Vneed/Nneed;own=Z] not/K ^include/V", kEither, kNone},
       {"the/T releaser/N[base=release] ^removes/V", kEither, kNone},
+      // A list of three or more, with or without a comma before "and", and
+      // in capitals; pronouns and names joined by "and".
+      {"Tom/N[did=1] ,/, Anna/N[did=1] and/C Peter/N[did=1] ^is/X", kPlural, kMarked},
+      {"tom/N ,/, anna/N ,/, and/C peter/N ^is/X", kPlural, kMarked},
+      {"TOM/N ,/, ANNA/N AND/C PETER/N ^IS/X", kPlural, kMarked},
+      {"You/R[P] and/C he/R[S] ^is/X", kPlural, kMarked},
+      {"Tom/N[did=1] and/C I/R[S] ^is/X", kPlural, kMarked},
+      // A comma before "and" that ends no list joins two clauses.
+      {"He/R[S] saw/V the/T file/N ,/, and/C the/T dog/N ^are/X", kSingular, kGroup},
+      // After a word that opens a clause, or a conjunction that may be a
+      // preposition, two groups with determiners may be one subject or a
+      // clause and another's subject; a bare group after a verb's object
+      // may be part of that object.
+      {"provided/E the/T notice/N and/C this/O notice/N ^is/X", kEither, kNone},
+      {"as/J[tran=Jas/Pas] a/T[S] command/N and/C all/s output/N ^are/X", kEither, kNone},
+      {"to/P create/V users/N[base=user;own=n] and/C groups/N[base=group;own=n] ^is/X", kEither, kNone},
+      // Groups with determiners of their own after a preposition may be
+      // subjects of their own beside a singular noun before it.
+      {"the/T character/N to/P the/T left/N and/C the/T character/N to/P the/T right/N ^is/X", kEither,
+       kNone},
+      {"The/T name/N of/P each/O[own=s] call/N ,/, its/M arguments/N[base=argument;own=n] and/C its/M "
+       "value/N ^is/X",
+       kEither, kNone},
+      {"the/T names/N[base=name;own=n] in/P the/T header/N and/C the/T line/N ^is/X", kPlural, kMarked},
+      // A gerund with its object is one subject; before nouns without a
+      // determiner the -ing form may be an adjective.
+      {"Reading/G[base=read] the/T books/N[base=book;own=n] and/C the/T papers/N[base=paper;own=n] ^are/X",
+       kSingular, kGroup},
+      {"Putting/G[base=put] inputs/N[base=input;own=n] and/C outputs/N[base=output;own=z] on/P tmpfs/N "
+       "^avoid/V",
+       kEither, kNone},
+      // Quantities before "of" with a number of their own.
+      {"Both/N[own=s] of/P my/M sisters/N[base=sister;own=n] ^is/X", kPlural, kMarked},
+      {"Half/N of/P the/T users/N[base=user;own=n] ^is/X", kPlural, kMarked},
+      {"None/O of/P the/T " DOGS " ^is/X", kEither, kNone},
+      // The pronoun or noun before a relative clause whose verb the rules
+      // read as a noun or an adjective; "that" after a verb in the
+      // imperative opens no relative clause, and the verb of one is no
+      // plural subject ("the only line that matches is").
+      {"Those/O[P;own=S] who/Q fear/A[tran=Nfear/Vfear] change/N[own=Z;tran=Vchange/Nchange] ^is/X", kPlural,
+       kMarked},
+      {"Note/N[own=Z;tran=Vnote/Nnote] that/J loops/N[base=loop;own=z;tran=Vloop/Nloop] ^is/X", kPlural,
+       kMarked},
+      {"The/T only/D line/N that/J matches/N[base=match;own=z;tran=Vmatch/Nmatch] ^are/X", kEither, kNone},
+      // A participle after a noun belongs to it, with its preposition.
+      {"the/T values/N[base=value;own=n] used/E[base=use;past] in/P sorting/N ^is/X", kPlural, kMarked},
+      // A quantifier after "there is/are" with a number of its own, and an
+      // -ing form between nouns; "both ... and" there may take either.
+      {"There/S ^is/X several/s package/V[own=Z;tran=Npackage/Vpackage] specific/A configure/V "
+       "options/N[base=option;own=n]",
+       kPlural, kMarked},
+      {"There/S ^is/X few/s text/N processing/G[base=process] tools/N[base=tool;own=n]", kPlural, kMarked},
+      {"There/S ^are/X both/s a/T[S] function/N and/C an/T object/N", kEither, kNone},
+      {"There/S ^is/X people/N[P;group] using/G[base=use] pip/N", kPlural, kMarked},
+      // Number: an irregular plural, also in a sentence in capitals; a
+      // noun only plural; a word in capitals alone is a name; the plural of
+      // an acronym; a plural of a letter; a name in s that is also a plural
+      // takes either number; a word joined by a hyphen without a
+      // determiner names one thing.
+      {"The/T children/N[base=child;tran=Nchild3children] ^is/X", kPlural, kMarked},
+      {"THE/T CHILDREN/N[base=child;tran=Nchild3children] ^IS/X", kPlural, kMarked},
+      {"The/T file/N LICENSES/N[base=license;own=n] ^have/Y", kEither, kNone},
+      {"The/T people/N[P;group] ^is/X", kPlural, kMarked},
+      {"new/A APIs/N ^has/Y", kPlural, kMarked},
+      {"ps/N[base=p;own=n] ^is/X", kEither, kNone},
+      {"Windows/N[base=window;own=n;S;P;did=1] ^are/X", kEither, kNone},
+      {"If/J max/N +-/- +lines/N[base=line;own=n] ^is/X", kEither, kNone},
+      {"Some/s regexp/N edge/N +-/- +cases/N[base=case;own=n] ^depends/V", kPlural, kMarked},
   };
   for (const SubjectCase& c : cases) {
     const EnglishSubject s = Subject(c.sentence);
@@ -370,6 +441,16 @@ TEST_F(EnglishAgreement, AVerbChangesOnlyWhereItDisagrees) {
        kAsTyped},
       // A verb that another language translates is none of English's.
       {"He/R[S] ^go/V[tran=Vgehen]", kAsTyped},
+      // An irregular plural, and a noun only plural.
+      {"The/T children/N[base=child;tran=Nchild3children] ^is/X[tran=Xis]", kOther},
+      {"The/T women/N[base=woman;tran=Nwoman3women] ^has/Y[tran=Yhas]", kOther},
+      {"The/T people/N[P;group] ^is/X[tran=Xis]", kOther},
+      // A word that the rows read as a present verb but that is the object
+      // of a relative clause's verb, or the end of a preposition's object.
+      {"applications/N[base=application;own=n] which/L use/N[own=Z;tran=Vuse/Nuse] ^grabs/V[base=grab;own=v;"
+       "tran=Vgrab]",
+       kAsTyped},
+      {"a/T[S] library/N in/P your/M UNIX/N ^install/V[tran=Vinstall]", kAsTyped},
   };
   for (const AgreementCase& c : cases) EXPECT_EQ(Agreement(c.sentence), c.expected) << c.sentence;
 }

@@ -80,13 +80,6 @@ const FormCase kForms[] = {
     {"buys", 'V', "buy", "buys", ThirdPerson},
     {"fixes", 'V', "fix", "fixes", ThirdPerson},
     {"is stays", 'V', "is", "is", ThirdPerson},
-    // A form of be or have is inflected already and takes no regular
-    // ending. English output generates one where a row wrote it ("is" after
-    // a plural subject becomes "are").
-    {"are written for is", 'V', "are", "are", [](in_word* w) { Typed(w, "is", 'X'); }},
-    {"has written for have", 'V', "has", "has", [](in_word* w) { Typed(w, "have", 'Y'); }},
-    {"have written for has", 'V', "have", "have", [](in_word* w) { Typed(w, "has", 'Y'); }},
-    {"was", 'V', "was", "was", [](in_word* w) { Typed(w, "was", 'X'); }},
     {"base for the first person", 'V', "go2went3goes", "go", FirstPerson},
     {"went from marker 2", 'V', "go2went3goes4going", "went", Past},
     {"stopped", 'V', "stop", "stopped", Past},
@@ -169,22 +162,11 @@ const FormCase kForms[] = {
     {"be stays", 'G', "be", "be", Past},
     {"no -ing after a preposition", 'G', "make", "make", [](in_word* w) { w->prev_tag = 'P'; }},
     {"no -ing by the code", 'G', "make", "make", [](in_word* w) { SetBit(&w->egram, 1, 18); }},
-    // An -ing form read as a noun, translated by its verb: the -ing form,
-    // never a plural (English output generates one whose prefix the finder
-    // split off, as "relicensing").
+    // An -ing form read as a noun, translated by its verb: the -ing form.
     {"N of a typed -ing form", 'N', "copy", "copying",
      [](in_word* w) {
        std::strcpy(w->text, "copying");
        w->prev_tag = 'G';
-       w->number = 1;
-     }},
-    // One typed as an -ing form was typed singular: it takes no plural of
-    // the rules' agreement either.
-    {"N of a typed -ing noun stays singular", 'N', "building", "building",
-     [](in_word* w) {
-       std::strcpy(w->text, "building");
-       w->prev_tag = 'G';
-       w->number = 1;
      }},
     // Adjectives.
     {"adjective after a verb", 'A', "make", "making", [](in_word* w) { w->prev_tag = 'V'; }},
@@ -224,6 +206,49 @@ TEST_F(GeneratorTest, WordFormsByTag) {
     gen_.InflectWord(w);
     EXPECT_STREQ(w->tran, c.expected) << c.name;
     EXPECT_EQ(w->tran, w->tran_buf) << c.name;
+  }
+}
+
+// A form of be or have is inflected already, and an -ing form typed so was
+// typed singular. English output generates such a word where a row wrote it
+// ("is" after a plural subject becomes "are") or gave it a number (a plural
+// of the rules' agreement: "the children are playing") without a regular
+// ending; any other dictionary gives it the forms its tag asks for, as
+// written.
+TEST_F(GeneratorTest, BeHaveAndTypedIngFormsTakeNoEndingOnlyInEnglishOutput) {
+  struct Case {
+    const char* name;
+    char tag;
+    const char* tran;
+    void (*setup)(in_word*);
+    const char* english;
+    const char* as_written;
+  };
+  const Case kCases[] = {
+      {"are written for is", 'V', "are", [](in_word* w) { Typed(w, "is", 'X'); }, "are", "ares"},
+      {"has written for have", 'V', "has", [](in_word* w) { Typed(w, "have", 'Y'); }, "has", "hases"},
+      {"have written for has", 'V', "have", [](in_word* w) { Typed(w, "has", 'Y'); }, "have", "haves"},
+      {"was read as a verb", 'V', "was", [](in_word* w) { Typed(w, "wasn't", 'X'); }, "was", "wases"},
+      // English output generates a typed -ing word whose prefix the finder
+      // split off ("relicensing"): its translation is no gloss of the text.
+      {"a typed -ing form made plural", 'N', "copy",
+       [](in_word* w) {
+         std::strcpy(w->text, "copying");
+         w->prev_tag = 'G';
+         w->number = 1;
+       },
+       "copying", "copyings"},
+  };
+  for (const bool english : {false, true}) {
+    if (english) UseLexicon("ENEN");
+    for (const Case& c : kCases) {
+      Open();
+      in_word* w = Add(c.tag, c.tran);
+      c.setup(w);
+      Close();
+      gen_.InflectWord(w);
+      EXPECT_STREQ(w->tran, english ? c.english : c.as_written) << c.name;
+    }
   }
 }
 

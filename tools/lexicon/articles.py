@@ -30,10 +30,15 @@ VARIANT_LETTER = {"n": "N", "z": "V", "v": "V", "e": "V", "u": "V", "h": "V", "d
 class ArticleWriter:
     """Writes the articles of a Lexicon's readings and hand-made words."""
 
-    def __init__(self, lexicon, plural_names=frozenset(), sounds=None):
+    def __init__(self, lexicon, plural_names=frozenset(), sounds=None, plural_nouns=frozenset(),
+                 names_in_s=frozenset()):
         self.closed = lexicon.closed
         self.plural_names = plural_names  # names that English treats as plural
         self.plural_names_marked = set()  # those whose article got the plural
+        self.plural_nouns = plural_nouns  # nouns that are only plural
+        self.plural_nouns_marked = set()  # those whose article got the plural
+        self.names_in_s = names_in_s  # names that are also a common noun's plural
+        self.names_in_s_marked = set()  # those whose article got both numbers
         self.sounds = sounds  # the pronunciations (sounds.py), or None
         self.no_plural = lexicon.no_plural
         self.senses = lexicon.senses
@@ -123,10 +128,18 @@ class ArticleWriter:
         extra = ""
         if head in self.proper and primary == "N":
             extra = "N"  # name: the finder writes it with a capital
+        if head in self.names_in_s and head in self.proper and primary in "nz":
+            # The plural of a common noun that is also a name ("windows",
+            # Windows) takes both numbers: the plural's and the name's.
+            extra = "-P"
+            self.names_in_s_marked.add(head)
         if head in self.plural_names and primary == "N":
             extra += "P"  # plural: "the Alps are"
             self.plural_names_marked.add(head)
-        if head in self.no_plural:
+        if head in self.plural_nouns and primary == "N":
+            extra += "P"  # only plural: "the people are"
+            self.plural_nouns_marked.add(head)
+        elif head in self.no_plural:
             extra += "S"  # a noun without a plural: singular only
         base = self.base_of(primary, readings, head)
         code = gramcodes.encode_code(bits, primary, self.sound_mark(head, base) + extra)
@@ -140,6 +153,18 @@ class ArticleWriter:
         plural (after articles()): no headword, or a headword that another
         reading makes no name ("canaries", the birds)."""
         return sorted(self.plural_names - self.plural_names_marked)
+
+    def names_in_s_unmarked(self):
+        """The names of the list of names that are also plurals whose
+        article did not get both numbers (after articles()): no headword,
+        no name in WordNet, or no plural."""
+        return sorted(self.names_in_s - self.names_in_s_marked)
+
+    def plural_nouns_unmarked(self):
+        """The nouns of the list of nouns that are only plural whose article
+        did not get the plural (after articles()): no headword, or one whose
+        letter is no noun's."""
+        return sorted(self.plural_nouns - self.plural_nouns_marked)
 
     @staticmethod
     def variant_letter(letter):

@@ -95,3 +95,8 @@ def kept_out_sequences(name="kept_out.txt"):
 def plural_names(name="plural_names.txt"):
     """The names that English treats as plural: a set of headwords."""
     return {row.fields[0].replace("_", " ") for row in rows(name)}
+
+
+def plural_nouns(name="plural_nouns.txt"):
+    """The nouns that are only plural: a set of headwords."""
+    return words(name)

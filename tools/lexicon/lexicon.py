@@ -9,7 +9,7 @@ import collections
 import re
 
 import word_check
-from inflection import comparison, gen_s
+from inflection import OWN_PLURALS, comparison, gen_s
 from wordnet import HEADWORD_RE, head_of
 
 # The bit of a word that keeps its form (w1 bit 17, code 'i'): a verb
@@ -158,7 +158,8 @@ class Lexicon:
         English word (word_check.py).  A noun whose plural is left out has
         none: its headword goes into no_plural, and its translation loses
         the plural after its marker; unless the headword is a plural itself
-        (of man, ox, datum: "men", "oxen", "data"), whose plural is itself.  A
+        (of man, ox, datum: "men", "oxen", "data"), whose plural is itself,
+        or its usual plural is itself (own_plurals.txt: "sheep").  A
         verb's form article loses the forms left out.  Returns the number of forms left out
         by kind (a key of FORM_KINDS)."""
         pairs = {(head, r.base) for head, rs in self.readings.items() for r in rs if r.kind}
@@ -195,8 +196,9 @@ class Lexicon:
             else:
                 del inflector.forms[(verb, letter)]
         for lemma, plurals in self.plurals.items():
-            # A plural that the rules made is a noun's only one.
-            if not plurals or (head_of(plurals[0]), head_of(lemma)) not in bad:
+            # A plural that the rules made is a noun's only one; a noun whose
+            # usual plural is itself ("sheep") keeps that one.
+            if not plurals or (head_of(plurals[0]), head_of(lemma)) not in bad or lemma in OWN_PLURALS:
                 continue
             head = head_of(lemma)
             gloss = inflector.forms.pop((lemma, "N"), None) or inflector.comb_forms.pop(lemma, None)

@@ -88,11 +88,20 @@ def main():
         left_out = lex.leave_out_non_words(word_list)
     except WordListError as e:
         sys.exit("make_lexicon.py: %s" % e)
-    writer = ArticleWriter(lex, hand_lists.plural_names(), pronunciations)
+    writer = ArticleWriter(lex, hand_lists.plural_names(), pronunciations, hand_lists.plural_nouns(),
+                           hand_lists.words("names_in_s.txt"))
     articles = writer.articles()
     unmarked = writer.plural_names_unmarked()
     if unmarked:
         sys.exit("make_lexicon.py: plural_names.txt: no name article takes the plural of: %s"
+                 % ", ".join(unmarked))
+    unmarked = writer.names_in_s_unmarked()
+    if unmarked:
+        sys.exit("make_lexicon.py: names_in_s.txt: no plural article takes both numbers of: %s"
+                 % ", ".join(unmarked))
+    unmarked = writer.plural_nouns_unmarked()
+    if unmarked:
+        sys.exit("make_lexicon.py: plural_nouns.txt: no noun article takes the plural of: %s"
                  % ", ".join(unmarked))
     n, _ = write_source(os.path.join(args.out, "basedeen.txt"), articles)
     m, _ = write_source(os.path.join(args.out, "baseen.txt"), writer.form_articles())

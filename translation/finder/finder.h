@@ -52,8 +52,9 @@ class QX_EXPORT CFinder : public CEngineBinding {
   virtual char* GetSource(char* text, char** ptr, short keep);
   virtual void SetAccent(short n);
   virtual short GetAccent();
-  // Copies word into out (kFinderBufSize bytes at most) in lookup form;
-  // returns the number of conversions made.
+  // Copies word into out (kFinderBufSize bytes at most) in lookup form,
+  // which is no longer than the word: out may be the word itself. Returns
+  // the number of conversions made.
   virtual short ConvertAccent(const char* word, char* out);
   virtual char* ContrAnalys(char* key, short len, in_word* w);
   virtual char* MorphAnalys(char* key, short len, in_word* w, void* unused);

@@ -217,14 +217,15 @@ inline short CFinder::PrepareKey(in_word* w, char* key) {
   qx::CopyText(key, kFinderKeySize, w->text);
   StrLwr(key);
   SetText2(w, key);
-  {
-    char conv[kFinderBufSize];
-    accent = ConvertAccent(key, conv);
-    qx::CopyText(key, kFinderKeySize, conv);
-  }
+  // The lookup form is as long as the word and is written over it.
+  accent = ConvertAccent(key, key);
   short start_len = std::max<short>(0, w->len);
-  if (static_cast<size_t>(start_len) < std::strlen(key)) key[start_len] = '\0';
-  qx::CopyText(key_buf, kFinderBufSize, key);
+  size_t n = std::strlen(key);
+  if (static_cast<size_t>(start_len) < n) {
+    n = static_cast<size_t>(start_len);
+    key[n] = '\0';
+  }
+  std::memcpy(key_buf, key, n + 1);
   return start_len;
 }
 

@@ -172,7 +172,9 @@ bool IsIndefiniteArticle(const char* text) {
 // A form of be or have (its own letter X or Y: is, are, was, were, has,
 // had): it is inflected already and has no regular forms ("wases",
 // "hases"). English output generates such a word where a row wrote it in
-// place of the typed one ("is" after a plural subject becomes "are").
+// place of the typed one ("is" after a plural subject becomes "are", not
+// "ares"); any other dictionary gives it the forms its tag asks for, as
+// written.
 bool IsBeOrHaveForm(const in_word* w) { return w->egram_code == 'X' || w->egram_code == 'Y'; }
 
 }  // namespace
@@ -537,11 +539,13 @@ class EnInflection {
     // translation is its verb keeps the -ing form typed, without a plural.
     // The verb may have come with its forms ("lie2lay3lies4lying").
     if (CEnGener::IsGerundOfVerb(w_, t_.t)) IngForm();
-    // An -ing form typed so was typed singular: a plural of the rules'
-    // agreement ("the children are playing") would not be the typed word.
-    const bool keeps_singular = CEnGener::IsTypedIngForm(w_) || Bit(r_.w[8], 24) || Bit(r_.w[9], 0) ||
-                                w_->mark == '=' || Bit(e_.w[4], 11) || Bit(e_.w[1], 17) || Bit(r_.w[1], 6) ||
-                                Bit(e_.w[8], 31) || Bit(e_.w[1], 6) || Bit(r_.w[7], 21);
+    // In English output an -ing form typed so was typed singular: a plural
+    // of the rules' agreement ("the children are playing") would not be the
+    // typed word.
+    const bool typed_ing = gener_.EnglishOutput() && CEnGener::IsTypedIngForm(w_);
+    const bool keeps_singular = typed_ing || Bit(r_.w[8], 24) || Bit(r_.w[9], 0) || w_->mark == '=' ||
+                                Bit(e_.w[4], 11) || Bit(e_.w[1], 17) || Bit(r_.w[1], 6) || Bit(e_.w[8], 31) ||
+                                Bit(e_.w[1], 6) || Bit(r_.w[7], 21);
     if ((w_->number == 1 || Bit(e_.w[1], 7)) && !keeps_singular) {
       if (MarkerForm(t_, '3', &f_)) {
         t_ = f_;
@@ -578,7 +582,7 @@ class EnInflection {
     } else if ((w_->gen_flags & kAgreesPlural) != 0) {
       w_->number = 1;
     }
-    if ((IsOrdinaryWord(w_) && w_->prev_tag == 'X') || IsBeOrHaveForm(w_)) return;
+    if ((IsOrdinaryWord(w_) && w_->prev_tag == 'X') || (IsBeOrHaveForm(w_) && gener_.EnglishOutput())) return;
     const bool present_third = w_->tense == 0 && w_->number == 0 && w_->person == 3 && w_->tf == 0;
     if (w_->tag == 'V') {
       FiniteVerb(present_third);

@@ -325,10 +325,14 @@ RuleNext GerundAfterGerundTakingWord(Roles& a) {
   return a.ToE();
 }
 
-// A noun whose lookup read it singular or plural keeps that number: an
-// English noun does not take the number of the noun or pronoun before it
-// ("the list of files", "two brothers and one sister"). Only the number of
-// a form that may be either (number 2) is taken from there.
+// A noun whose lookup read it singular or plural keeps that number: a noun
+// does not take the number of the noun or pronoun before it ("the list of
+// files", "two brothers and one sister"). Only the number of a form that
+// may be either (number 2) is taken from there. This mends a fault of any
+// target language, not only of English output: as written the rows give a
+// noun the number of another noun group, so that the translation of a
+// typed singular or plural says another number than the word typed ("one
+// sister" written as a plural).
 bool KeepsOwnNumber(const in_word* w) { return w->tag == 'N' && w->number < 2; }
 
 // Whether the verb L that the row matched after F takes the form `form`
@@ -486,7 +490,10 @@ RuleNext PluralFromLast(Roles& a) {
 RuleNext HaveHasAgreement(Roles& a) {
   in_word* F = a.F;
   in_word* L = a.L;
-  if (TextIs(F, "i")) return RuleNext::Generic();
+  // As written, "i" before has or have is left to the row's replacement;
+  // English output reads it as the subject of the verb ("I has" is "I
+  // have").
+  if (TextIs(F, "i") && !(EnglishOutput(a.p) && qx::GlossesTypedWord(L))) return RuleNext::Generic();
   if (TextIs(L, "have") && SubjectAsks(a, VerbAgreement::kThirdSingular, 0)) {
     SetTran(L, "has");
   } else if (TextIs(L, "has") && SubjectAsks(a, VerbAgreement::kOther, 1)) {

@@ -8,6 +8,8 @@
 #include "translation/parser/action_kit.h"
 #include "translation/parser/class_bits.h"
 #include "translation/parser/english_subject.h"
+#include "translation/parser/subject_words.h"
+#include "translation/parser/tag_sets.h"
 
 namespace qx::parser {
 
@@ -32,15 +34,16 @@ bool ParticipleIsBase(const in_word* w) {
 // its translation has a verb's reading ("like"), and it is no modal or
 // auxiliary that the rules read as a verb ("will").
 bool IsVerbByLexicon(const in_word* w) {
-  if (w->egram_code != 0 && std::strchr("xUXY", w->egram_code) != nullptr) return false;
-  return (w->egram_code != 0 && std::strchr("VvZzeu", w->egram_code) != nullptr) || kit::TranHas(w, 'V');
+  if (tag_sets::OwnLetterIn(w, tag_sets::kOwnAuxiliaryLetters)) return false;
+  return tag_sets::OwnLetterIn(w, tag_sets::kOwnVerbLetters) || kit::TranHas(w, 'V');
 }
 
 // A word that may be a finite verb: tagged as one, or one that the lexicon
 // reads as a verb and that was typed in its -s form ("works").
 bool MayBeFiniteVerb(const in_word* w) {
-  if (kit::TagIn(w, "VvXxUYEeh")) return true;
-  return kit::TranHas(w, 'V') && (w->egram_code == 'v' || w->egram_code == 'z' || w->prev_tag == 'z');
+  if (kit::TagIn(w, tag_sets::kFiniteVerbs)) return true;
+  return kit::TranHas(w, 'V') &&
+         (tag_sets::OwnLetterIn(w, tag_sets::kOwnThirdPersonLetters) || w->prev_tag == 'z');
 }
 
 // The word at entry `verb`, typed in its base form right after a noun, ends
@@ -50,16 +53,24 @@ bool MayBeFiniteVerb(const in_word* w) {
 // denotes a file", "A policy manifest resource had", "a rebase merge works
 // by"). It is the group's last noun, which takes no verb ending.
 bool EndsNounGroup(in_word* const* words, int count, int verb) {
-  constexpr const char* kNouns = "NnZz#?\211";
-  if (verb < 2 || !kit::TagIn(words[verb - 1], kNouns)) return false;
+  if (verb < 2 || !kit::TagIn(words[verb - 1], tag_sets::kNounsOrUnknown)) return false;
   if (verb + 1 >= count) return true;
   const in_word* next = words[verb + 1];
-  if (next == nullptr || kit::TagIn(next, "*,;:)")) return true;
+  if (next == nullptr || kit::TagIn(next, tag_sets::kClauseEnds)) return true;
   for (int k = verb + 1; k < count && words[k] != nullptr; ++k) {
     if (MayBeFiniteVerb(words[k])) return true;
-    if (!kit::TagIn(words[k], kNouns)) return false;
+    if (!kit::TagIn(words[k], tag_sets::kNounsOrUnknown)) return false;
   }
   return false;
+}
+
+// The word at entry `verb` stands right after the verb of a relative clause
+// ("Applications which use grabs should"): it is that verb's object.
+bool FollowsRelativeVerb(in_word* const* words, int verb) {
+  if (verb < 2 || !TextInList(words[verb - 2], RelativeWords())) return false;
+  const in_word* before = words[verb - 1];
+  return kit::TagIn(before, tag_sets::kVerbs) ||
+         (kit::TagIn(before, tag_sets::kNouns) && kit::TranHas(before, 'V'));
 }
 
 VerbAgreement BeOrHave(const in_word* verb, SubjectNumber subject) {
@@ -84,7 +95,14 @@ VerbAgreement PresentVerb(in_word* const* words, int count, int verb, const Engl
   if (w->tag != 'V' || w->tense != 0 || !IsVerbByLexicon(w)) return VerbAgreement::kAsTyped;
   // A verb with "not" right after it is used as a modal, which takes no -s
   // ("it need not include", "he dare not go").
-  if (verb + 1 < count && TextIs(words[verb + 1], "not")) return VerbAgreement::kAsTyped;
+  const in_word* next = verb + 1 < count ? words[verb + 1] : nullptr;
+  if (TextIs(next, "not")) return VerbAgreement::kAsTyped;
+  // After a noun, a word that the rows read as a verb right after the verb
+  // of a relative clause is its object, and one right after the object of
+  // a preposition may end that object ("a library in your UNIX install").
+  if (subject.evidence != SubjectEvidence::kPronoun &&
+      (FollowsRelativeVerb(words, verb) || subject.across_preposition))
+    return VerbAgreement::kAsTyped;
   // After a noun, the rows' verb reading of a word that may also be a noun,
   // an adjective or a participle is a guess ("the first minor update",
   // "GNU make"); and only a subject whose form or determiner marks its

@@ -13,7 +13,9 @@
 // subject's form or determiner marks its number ("A dog want", "The dogs
 // wants") and the lexicon reads the word as nothing but a verb: the rows'
 // verb reading of a word that may also be a noun, an adjective or a
-// participle ("works", "Free", "overcome") is a guess.
+// participle ("works", "Free", "overcome") is a guess, and so is that of a
+// word before another verb ("a rebase merge works"), after the verb of a
+// relative clause or right after the object of a preposition.
 #pragma once
 
 struct in_word;

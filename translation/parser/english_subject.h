@@ -2,18 +2,26 @@
 // the verb agree with it.
 //
 // The subject is the head of the noun group before the verb, through
-// prepositions ("The terms of this License are"), relative clauses, with or
-// without a relative word ("The car which runs is", "The people the
-// company employs live"), and a gerund's object ("Reading the books is");
-// the noun after "there is/are"; subjects joined by "and", "either ... or"
-// and "neither ... nor". Its number comes from its own words and from what
-// the lexicon says of them: a noun typed in a plural form is plural, one
-// typed in its base form is singular unless the lexicon says it may take
-// either number (no plural, the same word as its plural, a group, a plural
-// name); pronouns and determiners have the number their codes mark; a
-// quantity before "of" ("a number of", "a lot of") takes the number of the
-// noun after it; an amount of money, time or distance ("Ten dollars") and
-// a name ending in s ("Wales", "General Motors") may take either.
+// prepositions ("The terms of this License are"), participles ("the values
+// used in sorting are"), relative clauses, with or without a relative word
+// ("The car which runs is", "Those who fear change are", "The people the
+// company employs live"), and a gerund's object ("Reading the books is",
+// "Putting inputs and outputs on tmpfs avoids"); the noun after "there
+// is/are", or the quantifier before it ("There are few tools"); subjects
+// joined by "and", also in a list with commas ("Tom, Anna and Peter",
+// "You and he"), by "either ... or" and by "neither ... nor". Its number
+// comes from its own words and from what the lexicon says of them: a noun
+// typed in a plural form is plural, a regular or an irregular one
+// ("children"), and so is a noun that the lexicon marks only plural
+// ("people"); one typed in its base form is singular unless the lexicon
+// says it may take either number (no plural, the same word as its plural,
+// a group, a plural name, both numbers); a name is singular, also one in s
+// ("Wales"); pronouns and determiners have the number their codes mark; a
+// quantity before "of" has its own number ("Both of my sisters", "One of
+// the dogs") or takes the number of the noun after it ("A lot of people");
+// an amount of money, time or distance ("Ten dollars") and a name of
+// several words in s ("General Motors") may take either. The word lists it
+// reads are subject_words.h.
 #pragma once
 
 struct in_word;
@@ -39,6 +47,11 @@ enum class SubjectEvidence { kNone, kPronoun, kMarked, kNounGroup, kBareNoun };
 struct EnglishSubject {
   SubjectNumber number = SubjectNumber::kUnknown;
   SubjectEvidence evidence = SubjectEvidence::kNone;
+  // The head lies before a preposition whose object stands right before
+  // the verb ("The terms of this License are", "a library in your UNIX
+  // install"): a word that the rows read as a present verb there may as
+  // well end that object.
+  bool across_preposition = false;
 };
 
 // The subject of the verb at entry `verb` of the word array
