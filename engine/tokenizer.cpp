@@ -477,16 +477,21 @@ inline bool CEngine::QueueToken(TokenRun& run, const TokenSpan& token, short off
   // token's last '.' ends it without the marks before it in the bullet
   // check, which writes nothing and reads the line's tokens as the text
   // counts them. A sentence keeps them ("(big). maybe", "\"notices\". c)"):
-  // dropped there, they were typed characters lost in any language.
-  if (run.mode == '=' && word.n > 0 && token[token.n - 1] == '.' && token.n >= 2 &&
-      !qx::IsDigit(token[token.n - 2]))
-    return true;
+  // dropped there, they were typed characters lost in any language. Each
+  // '.' kept there is a delimiter tagged with its own character, as the
+  // rules know a full stop: the tag of a '.' after a digit ("3.,") is the
+  // unknown word's, and the rules would report it and count it as one.
+  const bool after_mark =
+      word.n > 0 && token[token.n - 1] == '.' && token.n >= 2 && !qx::IsDigit(token[token.n - 2]);
+  if (after_mark && run.mode == '=') return true;
   const size_t trailing_count = trailing.n + (parts.set_aside != '\0' ? 1 : 0);
   for (size_t i = 0; i < trailing_count; ++i) {
     const unsigned char c = i < trailing.n ? trailing[i] : Byte(parts.set_aside);
     if (run.ansi_input && c == 0x1F && HoldBack(run.queue, c)) continue;
     const short pos = static_cast<short>(word_pos + word.n + i);
-    if (MakeDelimiter(run.queue, c, 0, pos, i + 1 == trailing_count) == nullptr) return false;
+    in_word* record = MakeDelimiter(run.queue, c, 0, pos, i + 1 == trailing_count);
+    if (record == nullptr) return false;
+    if (after_mark && c == '.') record->tag = '.';
   }
   return true;
 }

@@ -7,30 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/files.h"
-#include "tests/support/process.h"
+#include "tests/support/generated_text.h"
 
 namespace {
 
-struct QacoreRun {
-  std::string generated;  // the output file
-  std::string answers;    // standard output
-};
-
-// One run from an input file holding text; the generated text goes to the
-// output file while the answers stay on the console.
-QacoreRun RunQacore(const std::string& text, std::vector<std::string> options) {
-  qxtest::ScratchDir dir;
-  EXPECT_TRUE(qxtest::WriteFile(dir / "in.txt", text));
-  qxtest::RunOptions run_options;
-  run_options.args = {"in.txt", "out.txt", "-F"};
-  run_options.args.insert(run_options.args.end(), options.begin(), options.end());
-  run_options.cwd = dir.path();
-  run_options.env = {{"QXBIN", ""}, {"QXLIB", ""}, {"QXTMP", ""}, {"PATH", dir.path()}};
-  qxtest::RunResult run = qxtest::RunProgram(qxtest::BinDir() + "/qacore", run_options);
-  EXPECT_EQ(run.status, 0) << run.err;
-  return QacoreRun{qxtest::ReadFile(dir / "out.txt"), run.out};
-}
+using qxtest::FileRun;
+using qxtest::RunFromFile;
+using qxtest::WordCounts;
 
 std::string Lines(const std::vector<std::string>& lines) {
   std::string text;
@@ -88,7 +71,7 @@ TEST(QacoreLongTokenText, LongTokensComeBackAsTyped) {
       "He said \"" + kAddress + "\" twice.",
       "Is " + kAddress + " a page?",
   };
-  EXPECT_EQ(RunQacore(Lines(lines), {"-SE-", "-R", "3072"}).generated, Lines(lines));
+  EXPECT_EQ(RunFromFile(Lines(lines), {"-SE-", "-R", "3072"}).generated, Lines(lines));
 }
 
 TEST(QacoreLongTokenText, TheLayoutWritesALongTokenAsOneWord) {
@@ -96,17 +79,11 @@ TEST(QacoreLongTokenText, TheLayoutWritesALongTokenAsOneWord) {
   // its own, never broken where its records meet.
   const std::string key = Hex(160);
   EXPECT_EQ(
-      RunQacore("Read more at " + kAddress + " today.\nThe key " + key + " is long.\n", {"-SE-"}).generated,
+      RunFromFile("Read more at " + kAddress + " today.\nThe key " + key + " is long.\n", {"-SE-"}).generated,
       "Read more at\n" + kAddress + "\ntoday.\nThe key\n" + key + "\nis long.\n");
 }
 
 // The statistics line of a run's output: "Lines: ..." up to "Time".
-std::string Counts(const std::string& generated) {
-  const size_t at = generated.find("Words: ");
-  if (at == std::string::npos) return "";
-  return generated.substr(at, generated.find(" Time", at) - at);
-}
-
 TEST(QacoreLongTokenText, ALongTokenChangesNoAnswerAndNoCount) {
   // The finder, the rules and the generator see a long token as the one
   // untranslated word that its first 79 characters make: the answers, the
@@ -122,17 +99,17 @@ TEST(QacoreLongTokenText, ALongTokenChangesNoAnswerAndNoCount) {
   };
   const std::string cut_address = kAddress.substr(kAddress.find("example"), 79);
   const std::string whole_address = kAddress.substr(kAddress.find("example"));
-  const QacoreRun whole = RunQacore(sentences(word, kAddress), {});
-  const QacoreRun cut = RunQacore(sentences(word.substr(0, 79), kAddress.substr(0, 8) + cut_address), {});
+  const FileRun whole = RunFromFile(sentences(word, kAddress), {});
+  const FileRun cut = RunFromFile(sentences(word.substr(0, 79), kAddress.substr(0, 8) + cut_address), {});
   EXPECT_EQ(whole.answers, cut.answers);
   EXPECT_NE(whole.answers.find("Unknown word: " + word.substr(0, 79) + ".\n"), std::string::npos)
       << whole.answers;
   EXPECT_EQ(whole.answers.find(word.substr(79)), std::string::npos) << whole.answers;
-  EXPECT_EQ(Counts(whole.generated), Counts(cut.generated));
+  EXPECT_EQ(WordCounts(whole.generated), WordCounts(cut.generated));
   // The address's first part ("https:") counts as a word; each long word
   // counts once among the words not found (the rules' unknown-word reading),
   // never once for each of its records.
-  EXPECT_EQ(Counts(whole.generated), "Words: 11 Found: 9 (81 %)");
+  EXPECT_EQ(WordCounts(whole.generated), "Words: 11 Found: 9 (81 %)");
   EXPECT_NE(whole.generated.find(word), std::string::npos) << whole.generated;
   EXPECT_NE(whole.generated.find(whole_address), std::string::npos) << whole.generated;
 }

@@ -11,9 +11,12 @@
 namespace {
 
 using qxtest::ExpectedLines;
+using qxtest::FileRun;
 using qxtest::GeneratedFromFile;
 using qxtest::GeneratedLine;
 using qxtest::GeneratedLines;
+using qxtest::RunFromFile;
+using qxtest::WordCounts;
 
 TEST(QacoreMarksLayoutText, EveryTypedMarkComesBackInItsPlace) {
   const GeneratedLine kLines[] = {
@@ -35,6 +38,26 @@ TEST(QacoreMarksLayoutText, EveryTypedMarkComesBackInItsPlace) {
       {"It is big. Is it?", "It is big. Is it?"},
   };
   EXPECT_EQ(GeneratedLines(kLines), ExpectedLines(kLines));
+}
+
+TEST(QacoreMarksLayoutText, AFullStopKeptAfterAMarkIsNoUnknownWord) {
+  // The marks kept before a small letter are delimiters to the answers as
+  // to the text: the full stop among them was reported and counted as an
+  // unknown word ("Unknown word: .."), and it joined the unknown words
+  // around it in a manual page's line (":poke_enter" and the value before
+  // it), which a comma there does not.
+  const std::string text =
+      "It is (big). maybe I missed it.\n"
+      "Read \"keep all notices\". c) Then go home.\n"
+      "Data is in hex (for example :poke_enter=@arg1=0000DEAD0000BEEF). :poke_enter modifies memory.\n";
+  const FileRun run = RunFromFile(text, {"-R", "3072"});
+  EXPECT_EQ(run.answers,
+            "Yes, I also missed.\n"
+            "Unknown word: poke_enter=@arg1=0000DEAD0000BEEF.\n"
+            "Unknown word: poke_enter.\n"
+            "Yes.\n");
+  EXPECT_EQ(WordCounts(run.generated), "Words: 23 Found: 23 (100%)");
+  EXPECT_NE(run.generated.find(text), std::string::npos) << run.generated;
 }
 
 TEST(QacoreMarksLayoutText, HyphensAndCapitalsAsTyped) {

@@ -160,10 +160,12 @@ TEST_F(Tokenizer, AWordSplitAtALineEndIsJoined) {
 
 TEST_F(Tokenizer, TheMarksBeforeATokensLastPeriodAreMade) {
   // A '.' after a bracket, a quote or a slash ends the token with the marks
-  // before it; a '.' after a letter belongs to the word.
-  EXPECT_EQ(Tokens("is (big). so"), (Records{"?is", "D((_", "?big", "D))", "D#.", "?so"}));
-  EXPECT_EQ(Tokens("at /usr/. so"), (Records{"?at", "#/usr", "D//", "D#.", "?so"}));
+  // before it, a full stop to the rules; a '.' after a letter belongs to
+  // the word, and one after a digit takes the unknown word's tag.
+  EXPECT_EQ(Tokens("is (big). so"), (Records{"?is", "D((_", "?big", "D))", "D..", "?so"}));
+  EXPECT_EQ(Tokens("at /usr/. so"), (Records{"?at", "#/usr", "D//", "D..", "?so"}));
   EXPECT_EQ(Tokens("is big. so"), (Records{"?is", "?big.", "?so"}));
+  EXPECT_EQ(Tokens("is 3., so"), (Records{"?is", "H3", "D#.", "D,,", "?so"}));
   // The bullet check reads the line's tokens as the text counts them.
   EXPECT_EQ(Tokens("is (big). so", '='), (Records{"?is", "D((_", "?big", "?so"}));
 }

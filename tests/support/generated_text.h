@@ -21,21 +21,42 @@ struct GeneratedLine {
   const char* output;
 };
 
-// The generated text of one run from an input file holding `input`, with
-// the options after the file names (-F -SE- first); a failed run fails the
-// test.
-inline std::string GeneratedFromFile(const std::string& input,
-                                     const std::vector<std::string>& options_after = {}) {
+// One run from an input file holding `input`, with -F and the options
+// after the file names: the generated text (the output file) and the
+// answers (standard output). A failed run fails the test.
+struct FileRun {
+  std::string generated;
+  std::string answers;
+};
+inline FileRun RunFromFile(const std::string& input, const std::vector<std::string>& options_after) {
   ScratchDir dir;
   EXPECT_TRUE(WriteFile(dir / "in.txt", input));
   RunOptions options;
-  options.args = {"in.txt", "out.txt", "-F", "-SE-"};
+  options.args = {"in.txt", "out.txt", "-F"};
   options.args.insert(options.args.end(), options_after.begin(), options_after.end());
   options.cwd = dir.path();
   options.env = {{"QXBIN", ""}, {"QXLIB", ""}, {"QXTMP", ""}, {"PATH", dir.path()}};
   const RunResult run = RunProgram(BinDir() + "/qacore", options);
   EXPECT_EQ(run.status, 0) << run.err;
-  return ReadFile(dir / "out.txt");
+  return FileRun{ReadFile(dir / "out.txt"), run.out};
+}
+
+// The words and the words found of the statistics at the end of an output
+// file ("Words: 11 Found: 9 (81 %)"); empty when it has no statistics.
+inline std::string WordCounts(const std::string& generated) {
+  const std::size_t at = generated.find("Words: ");
+  if (at == std::string::npos) return "";
+  return generated.substr(at, generated.find(" Time", at) - at);
+}
+
+// The generated text of one run from an input file holding `input`, with
+// the options after the file names (-F -SE- first); a failed run fails the
+// test.
+inline std::string GeneratedFromFile(const std::string& input,
+                                     const std::vector<std::string>& options_after = {}) {
+  std::vector<std::string> options = {"-SE-"};
+  options.insert(options.end(), options_after.begin(), options_after.end());
+  return RunFromFile(input, options).generated;
 }
 
 // The generated text of the lines' inputs, one a line, through one run.
