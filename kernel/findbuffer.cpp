@@ -118,16 +118,17 @@ char* qx_comm_find_word_in_buffer(const char* text, const char* word, short mode
 
 bool qx::BufferWordSet::Contains(const char* text, const char* word) {
   if (text == nullptr || word == nullptr || word[0] == '\0') return false;
-  size_t n = 0;
-  // LF, VT, FF and CR are neighbouring codes: a word with VT or FF also
-  // takes the search of the text, which answers alike.
-  unsigned line_end = 0;
-  for (; word[n] != '\0'; ++n) line_end |= static_cast<unsigned char>(word[n] - '\n') <= '\r' - '\n';
-  if (n + 3 > kSearchKeySize) return false;
+  // The word's length, or where its first line end stands. LF, VT, FF and
+  // CR are neighbouring codes: a word with VT or FF also takes the search
+  // of the text, which answers alike.
+  const size_t n = std::strcspn(word, "\n\v\f\r");
+  const bool line_end = word[n] != '\0';
+  if (!line_end && n + 3 > kSearchKeySize) return false;
+  // A word with a line end in it can match across lines: the text answers
+  // (and answers no for a word too long for its key).
+  if (line_end) return qx_comm_find_word_in_buffer(text, word, 0) != nullptr;
   const bool current = gathered_ && std::strcmp(source_.c_str(), text) == 0;
-  // A word with a line end in it can match across lines: the text answers.
-  if (line_end != 0 || (!current && !Gather(text)))
-    return qx_comm_find_word_in_buffer(text, word, 0) != nullptr;
+  if (!current && !Gather(text)) return qx_comm_find_word_in_buffer(text, word, 0) != nullptr;
   const auto first = static_cast<unsigned char>(word[0]);
   for (uint32_t i = first_begin_[first]; i < first_begin_[first + 1]; ++i) {
     if (words_[i].size() == n && std::memcmp(words_[i].data(), word, n) == 0) return true;
