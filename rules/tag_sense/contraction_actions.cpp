@@ -102,19 +102,20 @@ bool OwnCaseApplies(const in_word* f) {
   return false;
 }
 
-// English output reads a 'd before "be" or "have" as would, as it reads
-// one before any other verb in its base form ("He'd be happy", "I'd have
-// chased the cat"): the rows mark the 'd before a base verb (reading B), but
-// their tables tag these two as auxiliaries, which the mark passes over.
+// English output reads a 'd before "be", "have" or "do" as would, as it
+// reads one before any other verb in its base form ("He'd be happy", "I'd
+// have chased the cat", "I'd do it"): the rows mark the 'd before a base
+// verb (reading B), but their tables tag these three as auxiliaries, which
+// the mark passes over.
 // Adverbs and "not" between them are passed over ("He'd never be"), but not
 // "better" and "best", with which the 'd is had ("You'd better be quick").
-void ReadWouldBeforeBeOrHave(const MatchRoles& r, in_word* f) {
+void ReadWouldBeforeAuxiliary(const MatchRoles& r, in_word* f) {
   if (f == nullptr || HasFlag(f, flags::kReadingB) || !kit::EnglishOutput(r.p)) return;
   if (!Ends(f, "'d") && !Ends(f, "'D")) return;
   for (int k = r.s + 1; k < r.p.count; ++k) {
     const in_word* w = r.W(k);
     if (w == nullptr || TextIn(w, {"better", "best"})) return;
-    if (TextIn(w, {"be", "have"})) {
+    if (TextIn(w, {"be", "have", "do"})) {
       SetFlag(f, flags::kReadingB);
       return;
     }
@@ -125,7 +126,7 @@ void ReadWouldBeforeBeOrHave(const MatchRoles& r, in_word* f) {
 ActionResult ExpandContraction(RuleMatch& m) {
   MatchRoles r(m);
   in_word* f = r.F;
-  ReadWouldBeforeBeOrHave(r, f);
+  ReadWouldBeforeAuxiliary(r, f);
   // A token without a translation (the finder took none, as with the option
   // that leaves out the articles' texts) has nothing to cut: it is written
   // as it was typed, whole. The word inserted after it is still there for

@@ -50,7 +50,7 @@ TEST(QacoreContractionText, EachContractionIsWrittenOutAsTheWordsAfterItRead) {
   EXPECT_EQ(GeneratedLines(kLines), ExpectedLines(kLines));
 }
 
-// "'d" before "be" and "have" in their base form is would, as before any
+// "'d" before "be", "have" and "do" in their base form is would, as before any
 // other base verb, also after an adverb or "not"; "had better" and a
 // participle keep had.
 TEST(QacoreContractionText, ApostropheDBeforeBeOrHaveIsWould) {
@@ -60,6 +60,9 @@ TEST(QacoreContractionText, ApostropheDBeforeBeOrHaveIsWould) {
       {"You'd be well advised to read the manual.", "You would be well advised to read the manual."},
       {"He'd never be late.", "He would never be late."},
       {"She'd not have known.", "She would not have known."},
+      {"I'd do it again.", "I would do it again."},
+      {"He said I'd never do that.", "He said I would never do that."},
+      {"I'd done it.", "I had done it."},
       {"THEY'D BE FINE.", "THEY WOULD BE FINE."},
       {"You'd better be quick.", "You had better be quick."},
       {"I'd had enough.", "I had had enough."},
