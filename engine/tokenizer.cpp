@@ -288,6 +288,8 @@ struct CEngine::TokenRun {
 };
 
 short CEngine::Tokenize(char* text, QUE_HEAD* queue, char mode) {
+  // Nothing writes the not-words text while a sentence is cut into words.
+  const qx::BufferWordSet::Held not_words_held(not_word_set_);
   TokenRun run(*settings, queue, mode, changes);
   CStrLex lexer;
   for (const char* start = lexer.First(text, nullptr, 0); start != nullptr; start = lexer.Next(nullptr, 0)) {

@@ -127,8 +127,10 @@ bool qx::BufferWordSet::Contains(const char* text, const char* word) {
   // A word with a line end in it can match across lines: the text answers
   // (and answers no for a word too long for its key).
   if (line_end) return qx_comm_find_word_in_buffer(text, word, 0) != nullptr;
-  const bool current = gathered_ && std::strcmp(source_.c_str(), text) == 0;
+  const bool current =
+      gathered_ && ((holds_ > 0 && text == held_text_) || std::strcmp(source_.c_str(), text) == 0);
   if (!current && !Gather(text)) return qx_comm_find_word_in_buffer(text, word, 0) != nullptr;
+  if (holds_ > 0) held_text_ = text;
   const auto first = static_cast<unsigned char>(word[0]);
   for (uint32_t i = first_begin_[first]; i < first_begin_[first + 1]; ++i) {
     if (words_[i].size() == n && std::memcmp(words_[i].data(), word, n) == 0) return true;

@@ -103,11 +103,30 @@ class BufferWordSet {
   // The same answer as qx_comm_find_word_in_buffer(text, word, 0) != NULL.
   bool Contains(const char* text, const char* word);
 
+  // While a Held lives, a text found unchanged once is taken as unchanged
+  // at its address: the owner of the text knows that nothing writes it
+  // meanwhile (while one sentence is cut into words), and the whole text
+  // is not compared again at every word. Helds may nest.
+  class Held {
+   public:
+    explicit Held(BufferWordSet& set) : set_(set) { ++set_.holds_; }
+    ~Held() {
+      if (--set_.holds_ == 0) set_.held_text_ = nullptr;
+    }
+    Held(const Held&) = delete;
+    Held& operator=(const Held&) = delete;
+
+   private:
+    BufferWordSet& set_;
+  };
+
  private:
   bool Gather(const char* text);
 
   std::string source_;
   bool gathered_ = false;
+  int holds_ = 0;                     // Helds alive
+  const char* held_text_ = nullptr;   // the text found unchanged under them
   std::vector<std::string_view> words_;      // views into source_, by first byte
   std::array<uint32_t, 257> first_begin_{};  // where each first byte's words begin
 };

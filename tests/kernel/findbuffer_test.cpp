@@ -144,6 +144,29 @@ TEST(BufferWordSetTest, AnswersAsTheSearchOfTheText) {
   EXPECT_FALSE(set.Contains(buffer, nullptr));
 }
 
+// Under a hold a text found unchanged at its address is not compared again;
+// another text is still read as itself, and once the last hold ends a text
+// changed in place is read anew.
+TEST(BufferWordSetTest, AHoldTakesTheTextAsUnchangedUntilItEnds) {
+  qx::BufferWordSet set;
+  char buffer[] = "\r\nold\r\n";
+  char other[] = "\r\nwww\r\n";
+  {
+    const qx::BufferWordSet::Held held(set);
+    {
+      const qx::BufferWordSet::Held inner(set);
+      EXPECT_TRUE(set.Contains(buffer, "old"));
+    }
+    EXPECT_TRUE(set.Contains(other, "www"));
+    EXPECT_FALSE(set.Contains(other, "old"));
+    EXPECT_TRUE(set.Contains(buffer, "old"));
+    EXPECT_FALSE(set.Contains(buffer, "o\nld"));  // a line end: the text answers
+  }
+  std::memcpy(buffer + 2, "new", 3);
+  EXPECT_FALSE(set.Contains(buffer, "old"));
+  EXPECT_TRUE(set.Contains(buffer, "new"));
+}
+
 TEST_F(FindBufferTest, AddCountsTheWholeLineAgainstTheLimit) {
   EXPECT_EQ(buf.Add("apple"), 1);
   EXPECT_EQ(buf.Add("apple"), 1);  // present: nothing appended
