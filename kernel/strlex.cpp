@@ -8,10 +8,6 @@ const char CStrLex::kDefaultPicture[] = " \r\n\t\f\v";
 
 namespace {
 
-// strchr would also find the terminating NUL; the end of the text is never a
-// delimiter.
-bool IsDelimiter(const char* picture, char c) { return c != '\0' && std::strchr(picture, c) != nullptr; }
-
 // The default picture's characters without a search of the picture: most
 // lexers use it, and it is tried at every character of a text. They are
 // the white space of every layer.
@@ -52,8 +48,17 @@ const char* CStrLex::Get(const char* text, char* token, size_t size) {
   if (picture == kDefaultPicture) {
     text = Scan(text, &p, IsDefaultDelimiter);
   } else {
-    const char* pic = picture;
-    text = Scan(text, &p, [pic](char c) { return IsDelimiter(pic, c); });
+    // The picture's bytes as a set, read once for the scan rather than
+    // searched at every character.
+    uint64_t set[4] = {};
+    for (const char* c = picture; *c != '\0'; ++c) {
+      const auto b = static_cast<unsigned char>(*c);
+      set[b >> 6] |= uint64_t{1} << (b & 63);
+    }
+    text = Scan(text, &p, [&set](char c) {
+      const auto b = static_cast<unsigned char>(c);
+      return ((set[b >> 6] >> (b & 63)) & 1) != 0;
+    });
   }
   if (*text == '\0') {
     last_begin = nullptr;

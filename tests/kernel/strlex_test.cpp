@@ -67,6 +67,19 @@ TEST(StrLexTest, DefaultPictureCutsAtItsSixCharactersOnly) {
   }
 }
 
+// A picture of its own, with bytes from every quarter of the byte range:
+// exactly its bytes are delimiters.
+TEST(StrLexTest, AGivenPictureCutsAtItsBytesOnly) {
+  const std::string picture = "\x01;\x7F\x80\xBF\xC0\xFF";
+  CStrLex given(picture.c_str());
+  for (int c = 1; c < 256; ++c) {
+    const char text[] = {'a', static_cast<char>(c), 'b', '\0'};
+    const bool delimiter = picture.find(static_cast<char>(c)) != std::string::npos;
+    const auto expected = delimiter ? std::vector<std::string>{"a", "b"} : std::vector<std::string>{text};
+    EXPECT_EQ(Tokens(given, text), expected) << c;
+  }
+}
+
 TEST(StrLexTest, NullTokenBufferStillMovesOn) {
   CStrLex lex(nullptr);
   const char text[] = "alpha beta";
