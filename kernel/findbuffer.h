@@ -125,8 +125,8 @@ class BufferWordSet {
 
   std::string source_;
   bool gathered_ = false;
-  int holds_ = 0;                     // Helds alive
-  const char* held_text_ = nullptr;   // the text found unchanged under them
+  int holds_ = 0;                            // Helds alive
+  const char* held_text_ = nullptr;          // the text found unchanged under them
   std::vector<std::string_view> words_;      // views into source_, by first byte
   std::array<uint32_t, 257> first_begin_{};  // where each first byte's words begin
 };

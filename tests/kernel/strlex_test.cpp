@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -52,31 +53,24 @@ TEST(StrLexTest, DictionaryListPicture) {
   EXPECT_EQ(Tokens(lex, "a;b c"), (std::vector<std::string>{"a;b", "c"}));
 }
 
-// The default picture and a copy of it given as a picture cut every byte
-// alike: only its six characters are delimiters.
-TEST(StrLexTest, DefaultPictureCutsAtItsSixCharactersOnly) {
+// Every byte between two letters is a delimiter exactly when the picture
+// holds it: the default picture, a copy of it given as a picture, and a
+// picture of its own with bytes from every quarter of the byte range.
+TEST(StrLexTest, APictureCutsAtItsBytesOnly) {
   const std::string copy = CStrLex::kDefaultPicture;
+  const std::string own = "\x01;\x7F\x80\xBF\xC0\xFF";
   CStrLex by_default(nullptr);
-  CStrLex given(copy.c_str());
-  for (int c = 1; c < 256; ++c) {
-    const char text[] = {'a', static_cast<char>(c), 'b', '\0'};
-    const bool delimiter = copy.find(static_cast<char>(c)) != std::string::npos;
-    const auto expected = delimiter ? std::vector<std::string>{"a", "b"} : std::vector<std::string>{text};
-    EXPECT_EQ(Tokens(by_default, text), expected) << c;
-    EXPECT_EQ(Tokens(given, text), expected) << c;
-  }
-}
-
-// A picture of its own, with bytes from every quarter of the byte range:
-// exactly its bytes are delimiters.
-TEST(StrLexTest, AGivenPictureCutsAtItsBytesOnly) {
-  const std::string picture = "\x01;\x7F\x80\xBF\xC0\xFF";
-  CStrLex given(picture.c_str());
-  for (int c = 1; c < 256; ++c) {
-    const char text[] = {'a', static_cast<char>(c), 'b', '\0'};
-    const bool delimiter = picture.find(static_cast<char>(c)) != std::string::npos;
-    const auto expected = delimiter ? std::vector<std::string>{"a", "b"} : std::vector<std::string>{text};
-    EXPECT_EQ(Tokens(given, text), expected) << c;
+  CStrLex given_copy(copy.c_str());
+  CStrLex given_own(own.c_str());
+  const std::pair<CStrLex*, const std::string*> cases[] = {
+      {&by_default, &copy}, {&given_copy, &copy}, {&given_own, &own}};
+  for (const auto& [lex, picture] : cases) {
+    for (int c = 1; c < 256; ++c) {
+      const char text[] = {'a', static_cast<char>(c), 'b', '\0'};
+      const bool delimiter = picture->find(static_cast<char>(c)) != std::string::npos;
+      const auto expected = delimiter ? std::vector<std::string>{"a", "b"} : std::vector<std::string>{text};
+      EXPECT_EQ(Tokens(*lex, text), expected) << "picture of " << picture->size() << " bytes, byte " << c;
+    }
   }
 }
 
