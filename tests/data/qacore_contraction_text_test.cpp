@@ -50,10 +50,10 @@ TEST(QacoreContractionText, EachContractionIsWrittenOutAsTheWordsAfterItRead) {
   EXPECT_EQ(GeneratedLines(kLines), ExpectedLines(kLines));
 }
 
-// "'d" before "be", "have" and "do" in their base form is would, as before any
-// other base verb, also after an adverb or "not"; "had better" and a
+// "'d" before a verb in its base form is would ("be", "have", "do" and
+// "like" among them), also after an adverb or "not"; "had better" and a
 // participle keep had.
-TEST(QacoreContractionText, ApostropheDBeforeBeOrHaveIsWould) {
+TEST(QacoreContractionText, ApostropheDBeforeABaseVerbIsWould) {
   const GeneratedLine kLines[] = {
       {"He'd be happy.", "He would be happy."},
       {"I'd have chased the cat.", "I would have chased the cat."},
@@ -63,6 +63,10 @@ TEST(QacoreContractionText, ApostropheDBeforeBeOrHaveIsWould) {
       {"I'd do it again.", "I would do it again."},
       {"He said I'd never do that.", "He said I would never do that."},
       {"I'd done it.", "I had done it."},
+      {"She'd really like it.", "She would really like it."},
+      {"We'd always walk home.", "We would always walk home."},
+      {"I'd already seen it.", "I had already seen it."},
+      {"She'd really had enough.", "She had really had enough."},
       {"THEY'D BE FINE.", "THEY WOULD BE FINE."},
       {"You'd better be quick.", "You had better be quick."},
       {"I'd had enough.", "I had had enough."},
