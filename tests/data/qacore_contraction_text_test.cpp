@@ -75,9 +75,10 @@ TEST(QacoreContractionText, ApostropheDBeforeABaseVerbIsWould) {
 }
 
 // In a question the "not" of n't goes after a pronoun subject; before any
-// other subject the contraction stays as typed. Outside a question, after
-// its subject, or with no subject after it, n't is written out where it
-// stands.
+// other subject the contraction stays as typed. A question word makes a
+// question without '?'; a sentence that opens with n't and a pronoun but no
+// '?' keeps it as typed. After its subject, or with no subject after it,
+// n't is written out where it stands.
 TEST(QacoreContractionText, NotInAQuestionGoesAfterAPronounSubject) {
   const GeneratedLine kLines[] = {
       {"Don't you know?", "Do you not know?"},
@@ -93,6 +94,12 @@ TEST(QacoreContractionText, NotInAQuestionGoesAfterAPronounSubject) {
       {"Don't include the brackets!", "Do not include the brackets!"},
       {"Did you see that he isn't there?", "Did you see that he is not there?"},
       {"Can't be?", "Can not be?"},
+      {"7. Why don't you use GNU autoconf or libtool or ...",
+       "7. Why do you not use GNU autoconf or libtool or ..."},
+      {"Don't you dare.", "Don't you dare."},
+      {"Please, don't you think so.", "Please, don't you think so."},
+      {"Don't go there.", "Do not go there."},
+      {"That is why I don't know.", "That is why I do not know."},
   };
   EXPECT_EQ(GeneratedLines(kLines), ExpectedLines(kLines));
 }
