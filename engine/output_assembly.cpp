@@ -210,6 +210,10 @@ bool PossessiveSplitOff(const in_word* next) {
 // dictionary writes the source form the lookup left.
 bool AddWord(Appender& output, const in_word* r, const in_word* prev, const in_word* next, const char* tran,
              bool untranslated, bool english, CFindBuffer* changes) {
+  // A record that the rows made without a text or a translation writes
+  // nothing, not even the blank before it: "A "bond0 " interface" had one
+  // before the closing quote.
+  if (untranslated && r->text[0] == '\0' && r->typed[0] == '\0' && r->prefix_tran[0] == '\0') return false;
   if (untranslated) {
     if (r->spacing == 0) output.Add(' ');
     char typed[sizeof r->prefix + sizeof r->typed];

@@ -102,20 +102,22 @@ bool OwnCaseApplies(const in_word* f) {
   return false;
 }
 
-// English output reads a 'd before "be", "have" or "do" as would, as it
-// reads one before any other verb in its base form ("He'd be happy", "I'd
-// have chased the cat", "I'd do it"): the rows mark the 'd before a base
-// verb (reading B), but their tables tag these three as auxiliaries, which
-// the mark passes over.
-// Adverbs and "not" between them are passed over ("He'd never be"), but not
-// "better" and "best", with which the 'd is had ("You'd better be quick").
-void ReadWouldBeforeAuxiliary(const MatchRoles& r, in_word* f) {
+// English output reads a 'd before a verb in its base form as would ("He'd
+// be happy", "I'd have chased the cat", "I'd do it", "We'd like to"). The
+// rows mark the 'd only right before a base verb (reading B), and their
+// tables tag "be", "have" and "do" as auxiliaries and "like" as a
+// preposition, which the mark passes over. Adverbs and "not" between them
+// are passed over ("He'd never be", "She'd really like it", "We'd always
+// walk"), but not "better" and "best", with which the 'd is had ("You'd
+// better be quick"); a participle keeps had ("I'd already seen it").
+void ReadWouldBeforeBaseVerb(const MatchRoles& r, in_word* f) {
   if (f == nullptr || HasFlag(f, flags::kReadingB) || !kit::EnglishOutput(r.p)) return;
   if (!Ends(f, "'d") && !Ends(f, "'D")) return;
   for (int k = r.s + 1; k < r.p.count; ++k) {
     const in_word* w = r.W(k);
     if (w == nullptr || TextIn(w, {"better", "best"})) return;
-    if (TextIn(w, {"be", "have", "do"})) {
+    const bool after_adverb = k > r.s + 1;
+    if (TextIn(w, {"be", "have", "do", "like"}) || (after_adverb && TagIn(w, "VZue") && w->tense == 0)) {
       SetFlag(f, flags::kReadingB);
       return;
     }
@@ -126,7 +128,7 @@ void ReadWouldBeforeAuxiliary(const MatchRoles& r, in_word* f) {
 ActionResult ExpandContraction(RuleMatch& m) {
   MatchRoles r(m);
   in_word* f = r.F;
-  ReadWouldBeforeAuxiliary(r, f);
+  ReadWouldBeforeBaseVerb(r, f);
   // A token without a translation (the finder took none, as with the option
   // that leaves out the articles' texts) has nothing to cut: it is written
   // as it was typed, whole. The word inserted after it is still there for

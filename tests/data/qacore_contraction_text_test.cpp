@@ -50,10 +50,10 @@ TEST(QacoreContractionText, EachContractionIsWrittenOutAsTheWordsAfterItRead) {
   EXPECT_EQ(GeneratedLines(kLines), ExpectedLines(kLines));
 }
 
-// "'d" before "be", "have" and "do" in their base form is would, as before any
-// other base verb, also after an adverb or "not"; "had better" and a
+// "'d" before a verb in its base form is would ("be", "have", "do" and
+// "like" among them), also after an adverb or "not"; "had better" and a
 // participle keep had.
-TEST(QacoreContractionText, ApostropheDBeforeBeOrHaveIsWould) {
+TEST(QacoreContractionText, ApostropheDBeforeABaseVerbIsWould) {
   const GeneratedLine kLines[] = {
       {"He'd be happy.", "He would be happy."},
       {"I'd have chased the cat.", "I would have chased the cat."},
@@ -63,6 +63,10 @@ TEST(QacoreContractionText, ApostropheDBeforeBeOrHaveIsWould) {
       {"I'd do it again.", "I would do it again."},
       {"He said I'd never do that.", "He said I would never do that."},
       {"I'd done it.", "I had done it."},
+      {"She'd really like it.", "She would really like it."},
+      {"We'd always walk home.", "We would always walk home."},
+      {"I'd already seen it.", "I had already seen it."},
+      {"She'd really had enough.", "She had really had enough."},
       {"THEY'D BE FINE.", "THEY WOULD BE FINE."},
       {"You'd better be quick.", "You had better be quick."},
       {"I'd had enough.", "I had had enough."},
@@ -71,9 +75,10 @@ TEST(QacoreContractionText, ApostropheDBeforeBeOrHaveIsWould) {
 }
 
 // In a question the "not" of n't goes after a pronoun subject; before any
-// other subject the contraction stays as typed. Outside a question, after
-// its subject, or with no subject after it, n't is written out where it
-// stands.
+// other subject the contraction stays as typed. A question word makes a
+// question without '?'; a sentence that opens with n't and a pronoun but no
+// '?' keeps it as typed. After its subject, or with no subject after it,
+// n't is written out where it stands.
 TEST(QacoreContractionText, NotInAQuestionGoesAfterAPronounSubject) {
   const GeneratedLine kLines[] = {
       {"Don't you know?", "Do you not know?"},
@@ -89,6 +94,12 @@ TEST(QacoreContractionText, NotInAQuestionGoesAfterAPronounSubject) {
       {"Don't include the brackets!", "Do not include the brackets!"},
       {"Did you see that he isn't there?", "Did you see that he is not there?"},
       {"Can't be?", "Can not be?"},
+      {"7. Why don't you use GNU autoconf or libtool or ...",
+       "7. Why do you not use GNU autoconf or libtool or ..."},
+      {"Don't you dare.", "Don't you dare."},
+      {"Please, don't you think so.", "Please, don't you think so."},
+      {"Don't go there.", "Do not go there."},
+      {"That is why I don't know.", "That is why I do not know."},
   };
   EXPECT_EQ(GeneratedLines(kLines), ExpectedLines(kLines));
 }

@@ -34,6 +34,20 @@ TEST(QacoreMarksLayoutText, EveryTypedMarkComesBackInItsPlace) {
       {"See http://zlib.net/ . It is here.", "See http://zlib.net/ . It is here."},
       {"Run sed '1p; $p' on it, or die ?", "Run sed '1p; $p' on it, or die ?"},
       {"The errors have the form :", "The errors have the form :"},
+      // A comma before a conjunction and a verb or a list's last part
+      // (licences, manual pages).
+      {"It is normally used for personal, family, or household purposes.",
+       "It is normally used for personal, family, or household purposes."},
+      {"Do not create a commit, but show a list.", "Do not create a commit, but show a list."},
+      {"You can read them, or print them.", "You can read them, or print them."},
+      // A word with digits in quotes or before a comma (an info manual, a
+      // README): the closing mark stays attached.
+      {"'bzip2' compresses files using the Burrows-Wheeler algorithm.",
+       "'bzip2' compresses files using the Burrows-Wheeler algorithm."},
+      {"The automatically created \"bond0\" interface does not conflict.",
+       "The automatically created \"bond0\" interface does not conflict."},
+      {"With libjpeg v7 and v8, new features were added.",
+       "With libjpeg v7 and v8, new features were added."},
       // Without a blank the marks stay attached.
       {"It is big. Is it?", "It is big. Is it?"},
   };

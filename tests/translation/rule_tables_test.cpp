@@ -38,7 +38,7 @@ TEST(RuleTables, EveryTableHasItsRowsAndSums) {
 TEST(RuleTables, EnglishReplacementsOnlyKeepWords) {
   EXPECT_EQ(qx::test::CheckEnglishReplacements(std::span(g_correction_rules1)), 6);
   EXPECT_EQ(qx::test::CheckEnglishReplacements(std::span(g_correction_rules2)), 4);
-  EXPECT_EQ(qx::test::CheckEnglishReplacements(std::span(g_correction_rules3)), 6);
+  EXPECT_EQ(qx::test::CheckEnglishReplacements(std::span(g_correction_rules3)), 7);
   EXPECT_EQ(qx::test::CheckEnglishReplacements(std::span(g_final_rules1)), 2);
   EXPECT_EQ(qx::test::CheckEnglishReplacements(std::span(g_final_rules2)), 4);
 }

@@ -51,13 +51,25 @@ void KeepTyped(in_word* token, in_word* negation) {
 }  // namespace
 
 void PlaceQuestionNegations(CParser& p) {
-  if (p.final_char != '?') return;
+  const bool question_mark = p.final_char == '?';
   bool dropped = false;
   for (short i = 2; i + 1 < p.count; ++i) {
     in_word* token = p.words[i - 1];
     in_word* negation = p.words[i];
-    if (!IsWrittenOutNot(negation, token) || !OpensQuestion(p.words[i - 2])) continue;
+    const in_word* before = p.words[i - 2];
+    if (!IsWrittenOutNot(negation, token) || !OpensQuestion(before)) continue;
     const in_word* subject = p.words[i + 1];
+    // Without a question mark only a question word makes a question of it
+    // ("7. Why don't you use autoconf or ..."); first in a sentence the
+    // contraction may open a command ("Don't you dare."), where the "not"
+    // has no place before the pronoun nor after it: it stays as typed.
+    if (!question_mark && !TagIn(before, "QL")) {
+      if (IsSubjectPronoun(subject)) {
+        KeepTyped(token, negation);
+        dropped = true;
+      }
+      continue;
+    }
     const in_word* after = i + 2 < p.count ? p.words[i + 2] : nullptr;
     if (IsSubjectPronoun(subject) && !TagIn(after, kNounTags)) {
       negation->gen_flags |= kWrittenAfterNextWord;
