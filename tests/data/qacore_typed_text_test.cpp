@@ -67,6 +67,11 @@ TEST(QacoreTypedText, SpellingAsTyped) {
       {"The word is misspelled.", "The word is misspelled."},
       {"The offer is unfavourable.", "The offer is unfavourable."},
       {"Sublicensing is not allowed.", "Sublicensing is not allowed."},
+      // A plural noun read as the modifier of the next noun keeps its -s
+      // (it came back "setting").
+      {"The default settings use a block size bigger than the dictionary.",
+       "The default settings use a block size bigger than the dictionary."},
+      {"Run it with the --print-settings parameter.", "Run it with the --print-settings parameter."},
   };
   EXPECT_EQ(GeneratedLines(kLines), ExpectedLines(kLines));
 }

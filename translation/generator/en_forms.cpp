@@ -177,6 +177,21 @@ bool IsIndefiniteArticle(const char* text) {
 // written.
 bool IsBeOrHaveForm(const in_word* w) { return w->egram_code == 'X' || w->egram_code == 'Y'; }
 
+// A plural noun that the rows read as a modifier of the noun after it
+// ("the settings option", "the --print-settings parameter"): its reading is
+// the singular, which the typed word is with a regular -s or -es.
+bool PluralNounAsModifier(const in_word* w) {
+  if (w->tag != 'A') return false;
+  const size_t typed = strnlen(w->text, sizeof w->text);
+  const size_t n = std::strcspn(w->tran, "0123456789/\\");
+  if (n == 0 || typed <= n || typed > n + 2 || stroemnicmp(w->tran, w->text, n) != 0) return false;
+  const char* ending = w->text + n;
+  const auto is = [&](const char* e) {
+    return typed - n == std::strlen(e) && stroemnicmp(ending, e, typed - n) == 0;
+  };
+  return is("s") || is("es");
+}
+
 }  // namespace
 
 bool CEnGener::EnglishOutput() const { return qx::dic::LexiconsTranslateEnglishIntoEnglish(dicsys); }
@@ -188,7 +203,7 @@ bool CEnGener::WritesAsTyped(const in_word* w) const {
   // A word whose prefix the finder split off passes as its text does: the
   // prefix is written as typed in front of it ("Sublicensing").
   if (w->status < 2 || std::strchr("T' ", w->tag) != nullptr) return false;
-  if (!EnglishOutput() || !qx::GlossesTypedWord(w)) return false;
+  if (!EnglishOutput() || !(qx::GlossesTypedWord(w) || PluralNounAsModifier(w))) return false;
   // A contraction in "'s" ("it's", "that's") that the rules expanded is
   // written as the words they made of it, not as typed.
   const in_word* split = WordSplitOff(w);
