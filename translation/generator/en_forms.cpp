@@ -191,7 +191,9 @@ bool TypedAsPluralOfReading(const in_word* w) {
   size_t t = 0;
   size_t r = 0;
   bool plural = false;
-  while (t < typed.size() || r < reading.size()) {
+  for (;;) {
+    // One side has words left that the other has not.
+    if (t >= typed.size() || r >= reading.size()) return false;
     const size_t t_end = std::min(typed.find(' ', t), typed.size());
     const size_t r_end = std::min(reading.find(' ', r), reading.size());
     const std::string_view tw = typed.substr(t, t_end - t);
@@ -205,10 +207,11 @@ bool TypedAsPluralOfReading(const in_word* w) {
       if (!s_end) return false;
       plural = true;
     }
+    if (t_end == typed.size() || r_end == reading.size())
+      return plural && t_end == typed.size() && r_end == reading.size();
     t = t_end + 1;
     r = r_end + 1;
   }
-  return plural;
 }
 
 }  // namespace
