@@ -486,12 +486,16 @@ inline bool CEngine::QueueToken(TokenRun& run, const TokenSpan& token, short off
   const bool after_mark =
       word.n > 0 && token[token.n - 1] == '.' && token.n >= 2 && !qx::IsDigit(token[token.n - 2]);
   if (after_mark && run.mode == '=') return true;
+  // A token of these marks alone ("find . -name", "implied . and ..")
+  // keeps the blank typed before it, as leading marks do.
   const size_t trailing_count = trailing.n + (parts.set_aside != '\0' ? 1 : 0);
+  const bool marks_only = lead == 0 && word.n == 0;
   for (size_t i = 0; i < trailing_count; ++i) {
     const unsigned char c = i < trailing.n ? trailing[i] : Byte(parts.set_aside);
     if (run.ansi_input && c == 0x1F && HoldBack(run.queue, c)) continue;
     const short pos = static_cast<short>(word_pos + word.n + i);
-    in_word* record = MakeDelimiter(run.queue, c, 0, pos, i + 1 == trailing_count);
+    const unsigned char spacing = marks_only && i == 0 ? ' ' : 0;
+    in_word* record = MakeDelimiter(run.queue, c, spacing, pos, i + 1 == trailing_count);
     if (record == nullptr) return false;
     if (after_mark && c == '.') record->tag = '.';
   }

@@ -48,6 +48,10 @@ TEST(QacoreMarksLayoutText, EveryTypedMarkComesBackInItsPlace) {
        "The automatically created \"bond0\" interface does not conflict."},
       {"With libjpeg v7 and v8, new features were added.",
        "With libjpeg v7 and v8, new features were added."},
+      // Marks typed alone between blanks keep the blank before them.
+      {"Run find . -name foo now.", "Run find . -name foo now."},
+      {"Do not list implied . and .. here.", "Do not list implied . and .. here."},
+      {"The error message will be full of ??? entries.", "The error message will be full of ??? entries."},
       // Without a blank the marks stay attached.
       {"It is big. Is it?", "It is big. Is it?"},
   };

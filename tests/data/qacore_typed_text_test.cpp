@@ -67,6 +67,15 @@ TEST(QacoreTypedText, SpellingAsTyped) {
       {"The word is misspelled.", "The word is misspelled."},
       {"The offer is unfavourable.", "The offer is unfavourable."},
       {"Sublicensing is not allowed.", "Sublicensing is not allowed."},
+      // A plural noun that the rows read as a modifier, as a verb or in a
+      // group of words keeps its -s (it came back "setting", "other than").
+      {"The default settings use a block size bigger than the dictionary.",
+       "The default settings use a block size bigger than the dictionary."},
+      {"Run it with the --print-settings parameter.", "Run it with the --print-settings parameter."},
+      {"It overrides the general settings for individual packages.",
+       "It overrides the general settings for individual packages."},
+      {"It is reserved for changes by others than the maintainers.",
+       "It is reserved for changes by others than the maintainers."},
   };
   EXPECT_EQ(GeneratedLines(kLines), ExpectedLines(kLines));
 }

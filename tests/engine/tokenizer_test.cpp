@@ -87,7 +87,7 @@ TEST_F(Tokenizer, TagsOfNumbersMixedAndPlainWords) {
       {"\"quoted\"", {"D\"\"_", "?quoted", "D\"\""}, 1},
       {"'quoted'", {"D''_", "?quoted", "D''"}, 1},
       {"don't", {"?don't"}, 1},
-      {"?!", {"D??", "D!!"}, 0},
+      {"?!", {"D??_", "D!!"}, 0},  // marks alone keep the blank before them
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Tokens(c.text), c.records) << c.text;

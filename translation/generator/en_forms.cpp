@@ -5,6 +5,7 @@
 //
 // Every form is built in a buffer of the translation buffer's size and cut
 // there, then written back into the word's own translation buffer.
+#include <algorithm>
 #include <cstring>
 #include <string_view>
 
@@ -177,6 +178,42 @@ bool IsIndefiniteArticle(const char* text) {
 // written.
 bool IsBeOrHaveForm(const in_word* w) { return w->egram_code == 'X' || w->egram_code == 'Y'; }
 
+// A word typed as the plural of the reading the rows chose for it, where
+// that reading is no form the generator makes the plural of: a plural noun
+// read as the modifier of the next noun ("the settings option"), or as a
+// verb ("the general settings for"), or a group of words whose reading is
+// the singular ("by others than"). Each typed word is its reading's word
+// or that word with a regular -s or -es.
+bool TypedAsPluralOfReading(const in_word* w) {
+  const std::string_view typed(w->text, strnlen(w->text, sizeof w->text));
+  const std::string_view reading(w->tran, std::strcspn(w->tran, "0123456789/\\"));
+  if (reading.size() < 3 || typed.size() <= reading.size()) return false;
+  size_t t = 0;
+  size_t r = 0;
+  bool plural = false;
+  for (;;) {
+    // One side has words left that the other has not.
+    if (t >= typed.size() || r >= reading.size()) return false;
+    const size_t t_end = std::min(typed.find(' ', t), typed.size());
+    const size_t r_end = std::min(reading.find(' ', r), reading.size());
+    const std::string_view tw = typed.substr(t, t_end - t);
+    const std::string_view rw = reading.substr(r, r_end - r);
+    if (rw.empty() || tw.size() < rw.size() || stroemnicmp(tw.data(), rw.data(), rw.size()) != 0)
+      return false;
+    const std::string_view ending = tw.substr(rw.size());
+    if (!ending.empty()) {
+      const bool s_end = (ending.size() == 1 && (ending[0] == 's' || ending[0] == 'S')) ||
+                         (ending.size() == 2 && stroemnicmp(ending.data(), "es", 2) == 0);
+      if (!s_end) return false;
+      plural = true;
+    }
+    if (t_end == typed.size() || r_end == reading.size())
+      return plural && t_end == typed.size() && r_end == reading.size();
+    t = t_end + 1;
+    r = r_end + 1;
+  }
+}
+
 }  // namespace
 
 bool CEnGener::EnglishOutput() const { return qx::dic::LexiconsTranslateEnglishIntoEnglish(dicsys); }
@@ -188,7 +225,7 @@ bool CEnGener::WritesAsTyped(const in_word* w) const {
   // A word whose prefix the finder split off passes as its text does: the
   // prefix is written as typed in front of it ("Sublicensing").
   if (w->status < 2 || std::strchr("T' ", w->tag) != nullptr) return false;
-  if (!EnglishOutput() || !qx::GlossesTypedWord(w)) return false;
+  if (!EnglishOutput() || !(qx::GlossesTypedWord(w) || TypedAsPluralOfReading(w))) return false;
   // A contraction in "'s" ("it's", "that's") that the rules expanded is
   // written as the words they made of it, not as typed.
   const in_word* split = WordSplitOff(w);
