@@ -154,7 +154,7 @@ bool IsOwnPlural(const in_word* w) {
 bool TypedAsMarkedPlural(const in_word* w) {
   const std::string_view typed = TextOf(w);
   return AnyPluralMarker(w, [typed](std::string_view base, std::string_view plural) {
-    return base != plural && !plural.empty() && SameWord(typed, std::string(plural));
+    return base != plural && !plural.empty() && SameWord(typed, plural);
   });
 }
 
@@ -525,7 +525,6 @@ Step JoinedStep(const Words& s, int first, int head) {
   // A comma before "and" that ends no list joins two clauses ("the PPU
   // file, and the compiler tries").
   if (noun_at != first - 2 && g.count < 3) return GoOnAt(-1);
-  const EnglishSubject plural = kPluralSubject;
   int opener_at = g.first - 1;
   // "No other tools and", "Only the dog and": an adverb before the first
   // subject leaves it a subject.
@@ -547,7 +546,7 @@ Step JoinedStep(const Words& s, int first, int head) {
         q != nullptr && TagIn(owner, sets::kQuantityHeads)) {
       if (!Words::BeginsClause(s.at(s.GroupStart(owner_at) - 1))) return Done(kNoReading);
       const bool a_plural = g.first_plural || GroupReading(s, first, head).number == SubjectNumber::kPlural;
-      return AcrossPreposition(Done(QuantityReading(*q, a_plural ? plural : kNoReading)));
+      return AcrossPreposition(Done(QuantityReading(*q, a_plural ? kPluralSubject : kNoReading)));
     }
     if (!TagIn(owner, sets::kNouns) || !IsSubjectHead(owner)) return Done(kNoReading);
     // Groups with determiners of their own may as well be subjects of
@@ -590,7 +589,7 @@ Step JoinedStep(const Words& s, int first, int head) {
   // first typed in a plural form ("tools and library"). Under one
   // determiner a plural after a singular may still be one thing ("Their
   // syntax and contents is").
-  return Done(g.count > 2 || g.own_determiners || g.names || g.first_plural ? plural : kNoReading);
+  return Done(g.count > 2 || g.own_determiners || g.names || g.first_plural ? kPluralSubject : kNoReading);
 }
 
 // "Either the dog or the cats are": the nearer subject tells; a bare "or"
