@@ -359,10 +359,13 @@ TEST_F(BulletCheck, GivesWhatTheDetectionGivesOnTheWholeLine) {
           // detection reads.
           if (cut_) {
             EXPECT_EQ(indent_limit, 0) << line;
-            if (cut_count_ != 0) {
+            if (cut_count_ == 0) {
+              // Nothing read: the line begins with a word, which makes a record.
+              EXPECT_GT(whole.token_count, 0) << line;
+            } else {
               EXPECT_GE(cut_count_, article_text_off == 'S' ? 1 : 5) << line;
+              EXPECT_LT(cut_count_, whole.token_count) << line;
             }
-            EXPECT_LE(cut_count_, whole.token_count) << line;
           }
         }
       }
