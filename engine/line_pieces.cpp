@@ -52,17 +52,42 @@ LinePieces::Piece LinePieces::Read(std::FILE* in, char* buffer, size_t size, boo
     buffer[n++] = c == '\0' ? ' ' : static_cast<char>(c);
     return false;
   };
-  while (n < text_room) {
-    const int c = Next(in);
-    if (c == EOF) {
-      piece.input_ended = true;
-      break;
-    }
+  // Takes a byte read; true when the piece is done. A line feed right after
+  // a CR that ended the last line is passed over.
+  auto take = [&](int c) {
     if (lf_pending_) {
       lf_pending_ = false;
-      if (c == '\n') continue;
+      if (c == '\n') return false;
     }
-    if (store(c)) break;
+    return store(c);
+  };
+  // The bytes read ahead first, then the stream.
+  bool done = false;
+  while (!done && n < text_room && ahead_pos_ < ahead_.size())
+    done = take(static_cast<unsigned char>(ahead_[ahead_pos_++]));
+  if (!done && n < text_room) {
+    ahead_.clear();
+    ahead_pos_ = 0;
+    // The stream byte by byte, the passed-over line feed kept in a local:
+    // the stores into the buffer would make the compiler read the object's
+    // state back at every byte. Only this thread reads the input: the stream
+    // is not locked for every byte.
+    bool skip_lf = lf_pending_;
+    lf_pending_ = false;
+    while (n < text_room) {
+      const int c = getc_unlocked(in);
+      if (c == EOF) {
+        piece.input_ended = true;
+        break;
+      }
+      if (skip_lf) {
+        skip_lf = false;
+        if (c == '\n') continue;
+      }
+      if (store(c)) break;
+    }
+    // The input ended before any byte came: a CR still waits for its line feed.
+    if (skip_lf) lf_pending_ = true;
   }
   if (n == text_room && !piece.line_ended && !piece.input_ended) {
     // The piece is full: the next byte tells whether the line ends here, a
