@@ -127,11 +127,15 @@ short CEngine::HandleLine(char* line, short length, short mode) {
       // Only the new line's text up to its first sentence end joins the
       // sentence text; its rest begins the next sentence. So a long line
       // (handed on in pieces) finishes the sentence that the piece before it
-      // began instead of cutting it in two.
-      char end_text[kPrefixBufferSize];
-      const char* end = FindSentenceEnd(line + line_table[line_count].current, end_text);
-      const size_t part = end != nullptr ? static_cast<size_t>(end - line) : std::strlen(line);
-      if (joined + part >= kTextBufferSize) append = false;
+      // began instead of cutting it in two. That part is looked for only
+      // when the whole line would not fit.
+      const size_t whole = std::strlen(line);
+      if (joined + whole >= kTextBufferSize) {
+        char end_text[kPrefixBufferSize];
+        const char* end = FindSentenceEnd(line + line_table[line_count].current, end_text);
+        const size_t part = end != nullptr ? static_cast<size_t>(end - line) : whole;
+        if (joined + part >= kTextBufferSize) append = false;
+      }
     }
   }
 

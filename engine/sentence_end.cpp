@@ -17,18 +17,22 @@ unsigned char At(const char* p) { return static_cast<unsigned char>(*p); }
 using qx::IsDigit;
 using qx::IsLineEnd;
 
-// The first sentence-end character at or after p, or NULL. The sixth member
-// of the set is TAB while TAB ends sentences (set by SetTabEndsSentence or
-// by the option); its NUL never matches.
-char* NextCandidate(char* p, bool tab) {
-  for (; *p != '\0'; ++p) {
+// The sentence-end characters as a set for strpbrk: the members of the set
+// before its sixth, and TAB while TAB ends sentences (set by
+// SetTabEndsSentence or by the option). A NUL member never matches.
+struct EndSet {
+  char chars[kSentenceEndTabIndex + 2];
+  explicit EndSet(bool tab) {
+    size_t n = 0;
     for (int i = 0; i < kSentenceEndTabIndex; ++i) {
-      if (*p == g_sentence_ends[i]) return p;
+      if (g_sentence_ends[i] != '\0') chars[n++] = g_sentence_ends[i];
     }
-    if (*p == '\t' && (tab || g_sentence_ends[kSentenceEndTabIndex] == '\t')) return p;
+    if (tab || g_sentence_ends[kSentenceEndTabIndex] == '\t') chars[n++] = '\t';
+    chars[n] = '\0';
   }
-  return nullptr;
-}
+  // The first sentence-end character at or after p, or NULL.
+  char* Next(char* p) const { return std::strpbrk(p, chars); }
+};
 
 const char* SkipWhite(const char* p) {
   while (*p != '\0' && IsWhite(At(p))) ++p;
@@ -77,10 +81,11 @@ char* CEngine::FindSentenceEnd(char* text, char* end_text) {
     gap_text.assign(s.gap_text, strnlen(s.gap_text, sizeof(s.gap_text) - 1));
     if (!gap_text.empty()) gap = std::strstr(text, gap_text.c_str());
   }
+  const EndSet ends(s.tab_ends_sentence != 0);
   std::string end;
   char* pos = text;
   for (;;) {
-    pos = NextCandidate(pos, s.tab_ends_sentence != 0);
+    pos = ends.Next(pos);
     if (gap != nullptr && (pos == nullptr || gap < pos)) {
       engine::CopyText(end_text, kPrefixBufferSize, gap_text.c_str());
       return gap;
