@@ -102,6 +102,8 @@ class BufferWordSet {
  public:
   // The same answer as qx_comm_find_word_in_buffer(text, word, 0) != NULL.
   bool Contains(const char* text, const char* word);
+  // The same for the first n bytes of word, which hold no NUL.
+  bool Contains(const char* text, const char* word, size_t n);
 
   // While a Held lives, a text found unchanged once is taken as unchanged
   // at its address: the owner of the text knows that nothing writes it
