@@ -135,6 +135,14 @@ bool qx::BufferWordSet::Contains(const char* text, const char* word) {
 
 bool qx::BufferWordSet::Contains(const char* text, const char* word, size_t n) {
   if (text == nullptr || word == nullptr || n == 0) return false;
+  const bool current =
+      gathered_ && ((holds_ > 0 && text == held_text_) || std::strcmp(source_.c_str(), text) == 0);
+  if (!current && !Gather(text)) return TextHolds(text, word, n);
+  if (holds_ > 0) held_text_ = text;
+  // Both the set and the search of the text find a word only behind a LF:
+  // most words begin with a byte that follows none.
+  const auto first = static_cast<unsigned char>(word[0]);
+  if (!after_line_feed_[first]) return false;
   // A word with a line end in it can match across lines: the text answers.
   // LF, VT, FF and CR are neighbouring codes: a word with VT or FF also
   // takes the search of the text, which answers alike.
@@ -142,11 +150,6 @@ bool qx::BufferWordSet::Contains(const char* text, const char* word, size_t n) {
     if (static_cast<unsigned char>(word[i] - '\n') <= '\r' - '\n') return TextHolds(text, word, n);
   }
   if (n + 3 > kSearchKeySize) return false;
-  const bool current =
-      gathered_ && ((holds_ > 0 && text == held_text_) || std::strcmp(source_.c_str(), text) == 0);
-  if (!current && !Gather(text)) return TextHolds(text, word, n);
-  if (holds_ > 0) held_text_ = text;
-  const auto first = static_cast<unsigned char>(word[0]);
   for (uint32_t i = first_begin_[first]; i < first_begin_[first + 1]; ++i) {
     if (words_[i].size() == n && std::memcmp(words_[i].data(), word, n) == 0) return true;
   }
@@ -160,7 +163,9 @@ bool qx::BufferWordSet::Gather(const char* text) {
     source_ = text;
     const char* s = source_.c_str();
     std::vector<std::string_view> found;
+    after_line_feed_.reset();
     for (const char* p = std::strchr(s, '\n'); p != nullptr;) {
+      after_line_feed_.set(static_cast<unsigned char>(p[1]));
       const char* q = p + 1;
       while (*q != '\0' && *q != '\r' && *q != '\n') ++q;
       if (*q == '\r' && q > p + 1) found.emplace_back(p + 1, static_cast<size_t>(q - p - 1));

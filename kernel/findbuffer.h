@@ -8,6 +8,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -131,6 +132,7 @@ class BufferWordSet {
   const char* held_text_ = nullptr;          // the text found unchanged under them
   std::vector<std::string_view> words_;      // views into source_, by first byte
   std::array<uint32_t, 257> first_begin_{};  // where each first byte's words begin
+  std::bitset<256> after_line_feed_;         // the bytes that follow a LF in the text
 };
 }  // namespace qx
 // Copies text into output (size bytes, always terminated), replacing every
