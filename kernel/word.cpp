@@ -40,7 +40,13 @@ class BlockStock {
 
   static void* TakeZeroed() {
     void* block = Take();
-    if (block != nullptr) std::memset(block, 0, kBlockSize);
+    if (block != nullptr) {
+      // The size is read as a variable: the library's vector fill takes a
+      // fraction of the instructions of the string store that the compiler
+      // writes in place of a fill of known size.
+      const volatile size_t size = kBlockSize;
+      std::memset(block, 0, size);
+    }
     return block;
   }
 
