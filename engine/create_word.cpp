@@ -2,7 +2,6 @@
 // dictionary lookup, untranslated words, and words split at separators.
 #include <algorithm>
 #include <cstring>
-#include <string>
 
 #include "engine/engine.h"
 #include "kernel/byte_class.h"
@@ -25,6 +24,15 @@ struct PartCounts {
   bool OnlyLatin() const { return latin > 0 && digits == 0 && russian == 0 && other == 0; }
 };
 
+// Digits, '.' and ',' alone.
+bool IsNumber(const char* text, size_t length) {
+  for (size_t i = 0; i < length; ++i) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if (!IsDigit(c) && c != '.' && c != ',') return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 in_word* CEngine::MakeTextRecords(QUE_HEAD* queue, const char* text, size_t length, uint8_t tag, short pos,
@@ -33,7 +41,6 @@ in_word* CEngine::MakeTextRecords(QUE_HEAD* queue, const char* text, size_t leng
   constexpr size_t kPiece = sizeof(in_word::text) - 1;
   in_word* last = nullptr;
   *first = nullptr;
-  std::string piece;
   for (size_t offset = 0; offset == 0 || offset < length; offset += kPiece) {
     const size_t n = std::min(kPiece, length - offset);
     in_word* record = nullptr;
@@ -41,13 +48,7 @@ in_word* CEngine::MakeTextRecords(QUE_HEAD* queue, const char* text, size_t leng
       // enque_word makes a word too long for its record an untranslated one.
       record = CountRecord('W', offset > 0 || n >= kPiece ? '#' : tag);
     } else {
-      // A part that runs to the end of the word is terminated already.
-      const char* part = text + offset;
-      if (part[n] != '\0') {
-        piece.assign(part, n);
-        part = piece.c_str();
-      }
-      record = enque_word(queue, offset == 0 ? tag : '#', part);
+      record = qx::enque_word_part(queue, offset == 0 ? tag : '#', text + offset, n);
       if (record == nullptr) return nullptr;
     }
     record->pos = static_cast<short>(pos + offset);
@@ -85,17 +86,20 @@ in_word* CEngine::MakeWordPart(QUE_HEAD* queue, const char* text, size_t length,
 }
 
 in_word* CEngine::CreateWord(QUE_HEAD* queue, char* text, short* word_count, short pos) {
+  return CreateWord(queue, text, std::strlen(text), word_count, pos);
+}
+
+in_word* CEngine::CreateWord(QUE_HEAD* queue, const char* text, size_t length, short* word_count, short pos) {
   const ENGINE_SETTINGS& s = *settings;
-  const size_t length = std::strlen(text);
-  const unsigned char first = static_cast<unsigned char>(text[0]);
+  const unsigned char first = length > 0 ? static_cast<unsigned char>(text[0]) : 0;
 
   // A number: digits with '.' and ','.
-  if (IsDigit(first) && std::strspn(text, "0123456789.,") == length) {
+  if (IsDigit(first) && IsNumber(text, length)) {
     return MakeWordPart(queue, text, length, 'H', 0, pos);
   }
   // Untranslated: a leading '.', '#', '_' or '?', or a word of the not-words
   // buffer; '_' words go to the lookup whole.
-  if (first == '.' || first == '#' || first == '_' || first == '?' || IsNotWord(text)) {
+  if (first == '.' || first == '#' || first == '_' || first == '?' || IsNotWord(text, length)) {
     in_word* record = MakeWordPart(queue, text, length, first == '_' ? '?' : '#', 0, pos);
     if (record != nullptr) {
       record->gender = 1;
@@ -146,7 +150,7 @@ in_word* CEngine::CreateWord(QUE_HEAD* queue, char* text, short* word_count, sho
     if (c == 0x02 || c == 0x1F || c == '.' || (classes[c] & qx::kSourceApostrophe) != 0) continue;
     const bool dash = (classes[c] & qx::kSourceDash) != 0;
     const bool comma = (classes[c] & qx::kSourceComma) != 0;
-    const unsigned char next = static_cast<unsigned char>(text[i + 1]);
+    const unsigned char next = i + 1 < length ? static_cast<unsigned char>(text[i + 1]) : 0;
     if (dash || c == '(' || c == '[' || c == '/' || (comma && next != '\0' && !IsDigit(next))) {
       char tag = tag_of(counts);
       // Hyphenated and slashed words of Latin letters stay whole.

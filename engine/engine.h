@@ -148,6 +148,8 @@ class CEngine : public CKernelEngine {
   CFindBuffer* GetChangesBuffer() const { return changes; }
   void SetNotWordsText(char* text) { not_words_text = text; }
   short IsNotWord(const char* word);
+  // The same for the first length bytes of word, which hold no NUL.
+  short IsNotWord(const char* word, size_t length);
 
   // Line handling and sentence assembly (line_handling.cpp, sentence_end.cpp).
   short HandleLine(char* line, short length, short mode);
@@ -171,6 +173,8 @@ class CEngine : public CKernelEngine {
   short TranslateSentence(char* text, QUE_HEAD* queue, char final_char, short mode);
   short Tokenize(char* text, QUE_HEAD* queue, char mode);
   in_word* CreateWord(QUE_HEAD* queue, char* text, short* word_count, short pos);
+  // The same for the first length bytes of text, which hold no NUL.
+  in_word* CreateWord(QUE_HEAD* queue, const char* text, size_t length, short* word_count, short pos);
   // A token beginning with c, then next (0 at the token's end).
   bool StartsWithPunct(unsigned char c, unsigned char next);
   // Judges c at the end of a word; before is the character before it.

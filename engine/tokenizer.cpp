@@ -282,7 +282,6 @@ struct CEngine::TokenRun {
   char copied[kMaxChangedToken + 1];
   char umlauts[kMaxChangedToken + 1];
   char changed[kTextBufferSize];
-  std::string word_text;
   // The token as typed, while the changes buffer has respelt it.
   TokenSpan typed{nullptr, 0};
 };
@@ -333,7 +332,7 @@ short CEngine::Tokenize(char* text, QUE_HEAD* queue, char mode) {
     if (!QueueToken(run, token, offset, ends_line)) return run.words;
   }
   // A split word at the very end of the text keeps its dash.
-  if (run.carry_pending) CreateWord(queue, run.carry.data(), &run.words, run.carry_pos);
+  if (run.carry_pending) CreateWord(queue, run.carry.data(), run.carry.size(), &run.words, run.carry_pos);
   return run.words;
 }
 
@@ -569,11 +568,10 @@ inline bool CEngine::QueueWordPart(TokenRun& run, const TokenSpan& word, TokenSp
     }
     run.carry.clear();
     run.carry_pending = false;
-    return CreateWord(run.queue, joined.data(), &run.words, run.carry_pos) != nullptr;
+    return CreateWord(run.queue, joined.data(), joined.size(), &run.words, run.carry_pos) != nullptr;
   }
   if (word.n == 0) return true;
-  run.word_text.assign(word.p, word.n);
-  in_word* last = CreateWord(run.queue, run.word_text.data(), &run.words, word_pos);
+  in_word* last = CreateWord(run.queue, word.p, word.n, &run.words, word_pos);
   KeepTypedSpelling(run, word, last);
   return last != nullptr;
 }

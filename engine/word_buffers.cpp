@@ -1,5 +1,6 @@
 // The engine's two word buffers: the not-words buffer and the changes
 // buffer.
+#include <cstring>
 #include <new>
 #include <string>
 
@@ -40,8 +41,13 @@ void CEngine::DeleteWordBuffers() {
 }
 
 short CEngine::IsNotWord(const char* word) {
-  if (word == nullptr || word[0] == '\0') return 0;
+  if (word == nullptr) return 0;
+  return IsNotWord(word, std::strlen(word));
+}
+
+short CEngine::IsNotWord(const char* word, size_t length) {
+  if (word == nullptr || length == 0) return 0;
   const char* text = not_words_text;
   if (text == nullptr && not_words != nullptr) text = not_words->GetBuffer();
-  return not_word_set_.Contains(text, word) ? 1 : 0;
+  return not_word_set_.Contains(text, word, length) ? 1 : 0;
 }

@@ -116,22 +116,40 @@ char* qx_comm_find_word_in_buffer(const char* text, const char* word, short mode
   return hit ? const_cast<char*>(hit + 1) : nullptr;
 }
 
+namespace {
+
+// The search of the text for the first n bytes of word, as a whole word.
+bool TextHolds(const char* text, const char* word, size_t n) {
+  if (n + 3 > kSearchKeySize) return false;  // longer than any key
+  char whole[kSearchKeySize];
+  std::memcpy(whole, word, n);
+  whole[n] = '\0';
+  return qx_comm_find_word_in_buffer(text, whole, 0) != nullptr;
+}
+
+}  // namespace
+
 bool qx::BufferWordSet::Contains(const char* text, const char* word) {
-  if (text == nullptr || word == nullptr || word[0] == '\0') return false;
-  // The word's length, or where its first line end stands. LF, VT, FF and
-  // CR are neighbouring codes: a word with VT or FF also takes the search
-  // of the text, which answers alike.
-  const size_t n = std::strcspn(word, "\n\v\f\r");
-  const bool line_end = word[n] != '\0';
-  if (!line_end && n + 3 > kSearchKeySize) return false;
-  // A word with a line end in it can match across lines: the text answers
-  // (and answers no for a word too long for its key).
-  if (line_end) return qx_comm_find_word_in_buffer(text, word, 0) != nullptr;
+  return word != nullptr && Contains(text, word, std::strlen(word));
+}
+
+bool qx::BufferWordSet::Contains(const char* text, const char* word, size_t n) {
+  if (text == nullptr || word == nullptr || n == 0) return false;
   const bool current =
       gathered_ && ((holds_ > 0 && text == held_text_) || std::strcmp(source_.c_str(), text) == 0);
-  if (!current && !Gather(text)) return qx_comm_find_word_in_buffer(text, word, 0) != nullptr;
+  if (!current && !Gather(text)) return TextHolds(text, word, n);
   if (holds_ > 0) held_text_ = text;
+  // Both the set and the search of the text find a word only behind a LF:
+  // most words begin with a byte that follows none.
   const auto first = static_cast<unsigned char>(word[0]);
+  if (!after_line_feed_[first]) return false;
+  // A word with a line end in it can match across lines: the text answers.
+  // LF, VT, FF and CR are neighbouring codes: a word with VT or FF also
+  // takes the search of the text, which answers alike.
+  for (size_t i = 0; i < n; ++i) {
+    if (static_cast<unsigned char>(word[i] - '\n') <= '\r' - '\n') return TextHolds(text, word, n);
+  }
+  if (n + 3 > kSearchKeySize) return false;
   for (uint32_t i = first_begin_[first]; i < first_begin_[first + 1]; ++i) {
     if (words_[i].size() == n && std::memcmp(words_[i].data(), word, n) == 0) return true;
   }
@@ -145,7 +163,9 @@ bool qx::BufferWordSet::Gather(const char* text) {
     source_ = text;
     const char* s = source_.c_str();
     std::vector<std::string_view> found;
+    after_line_feed_.reset();
     for (const char* p = std::strchr(s, '\n'); p != nullptr;) {
+      after_line_feed_.set(static_cast<unsigned char>(p[1]));
       const char* q = p + 1;
       while (*q != '\0' && *q != '\r' && *q != '\n') ++q;
       if (*q == '\r' && q > p + 1) found.emplace_back(p + 1, static_cast<size_t>(q - p - 1));

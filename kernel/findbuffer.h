@@ -8,6 +8,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -102,6 +103,8 @@ class BufferWordSet {
  public:
   // The same answer as qx_comm_find_word_in_buffer(text, word, 0) != NULL.
   bool Contains(const char* text, const char* word);
+  // The same for the first n bytes of word, which hold no NUL.
+  bool Contains(const char* text, const char* word, size_t n);
 
   // While a Held lives, a text found unchanged once is taken as unchanged
   // at its address: the owner of the text knows that nothing writes it
@@ -129,6 +132,7 @@ class BufferWordSet {
   const char* held_text_ = nullptr;          // the text found unchanged under them
   std::vector<std::string_view> words_;      // views into source_, by first byte
   std::array<uint32_t, 257> first_begin_{};  // where each first byte's words begin
+  std::bitset<256> after_line_feed_;         // the bytes that follow a LF in the text
 };
 }  // namespace qx
 // Copies text into output (size bytes, always terminated), replacing every

@@ -10,7 +10,6 @@
 
 #include "kernel/engine_settings.h"
 #include "kernel/kernel_globals.h"
-#include "kernel/text_copy.h"
 
 short g_max_words = kMaxWords;
 
@@ -41,7 +40,13 @@ class BlockStock {
 
   static void* TakeZeroed() {
     void* block = Take();
-    if (block != nullptr) std::memset(block, 0, kBlockSize);
+    if (block != nullptr) {
+      // The size is read as a variable: the library's vector fill takes a
+      // fraction of the instructions of the string store that the compiler
+      // writes in place of a fill of known size.
+      const volatile size_t size = kBlockSize;
+      std::memset(block, 0, size);
+    }
     return block;
   }
 
@@ -179,12 +184,8 @@ bool KeepUnknown(const CKernelEngine* engine) {
   return engine != nullptr && engine->settings != nullptr && engine->settings->keep_unknown != 0;
 }
 
-// The formatted texts are at most 87 characters.
-constexpr size_t kNewWordText = 88;
-
-}  // namespace
-
-in_word* enque_word(QUE_HEAD* q, int letter, const char* text) {
+// A zeroed word record with its tag and nothing else set.
+in_word* NewWordRecord(int letter) {
   in_word* w = NewZeroedRecord();
   if (w == nullptr) return nullptr;
   w->kind = 'W';
@@ -192,12 +193,27 @@ in_word* enque_word(QUE_HEAD* q, int letter, const char* text) {
   w->syntax[0] = static_cast<char>(letter);
   w->hash_num = -1;
   w->tran = w->tran_buf;
-  if (text == nullptr) return w;
-  size_t n = std::strlen(text);
+  return w;
+}
+
+// The formatted texts are at most 87 characters.
+constexpr size_t kNewWordText = 88;
+
+}  // namespace
+
+in_word* enque_word(QUE_HEAD* q, int letter, const char* text) {
+  if (text == nullptr) return NewWordRecord(letter);
+  return qx::enque_word_part(q, letter, text, std::strlen(text));
+}
+
+in_word* qx::enque_word_part(QUE_HEAD* q, int letter, const char* text, size_t n) {
+  in_word* w = NewWordRecord(letter);
+  if (w == nullptr) return nullptr;
   w->len = Len16(n);
+  // The record is zeroed: a copy cut to fit is terminated already.
   bool own_text = w->tag == '#' || w->tag == '?' || w->tag == 'H';
   if (own_text) {
-    qx::CopyText(w->text, kTextSize, text);
+    std::memcpy(w->text, text, n < kTextSize - 1 ? n : kTextSize - 1);
     std::memcpy(w->typed, w->text, kTextSize);
     if (n >= kTextSize - 1) {
       // Too long for a word: kept as an untranslated token of 79 characters.
@@ -206,7 +222,7 @@ in_word* enque_word(QUE_HEAD* q, int letter, const char* text) {
     }
   }
   if (q != nullptr) enque(q, &w->que);
-  if (!own_text) qx::CopyText(w->tran_buf, kTranSize, text);
+  if (!own_text) std::memcpy(w->tran_buf, text, n < kTranSize - 1 ? n : kTranSize - 1);
   return w;
 }
 

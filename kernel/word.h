@@ -153,6 +153,9 @@ QX_API void clrque(QUE_HEAD* q);   // free() every node, then empty
 QX_API void clrtrans(QUE_HEAD* q);
 
 namespace qx {
+// The record enque_word(q, letter, T) makes for T, the first n bytes of
+// text (which hold no NUL): the text need not be terminated.
+in_word* enque_word_part(QUE_HEAD* q, int letter, const char* text, size_t n);
 // Releases a word record that is out of every queue: what it owns, the
 // members hanging on it while it heads a segment group (their only owner),
 // and the record itself.

@@ -128,12 +128,20 @@ TEST(BufferWordSetTest, AnswersAsTheSearchOfTheText) {
         SCOPED_TRACE(testing::Message() << "text \"" << text << "\" word \"" << word << '"');
         const bool found = qx_comm_find_word_in_buffer(copy.c_str(), word, 0) != nullptr;
         EXPECT_EQ(set.Contains(copy.c_str(), word), found);
+        // The word as the first bytes of a longer text answers alike.
+        const std::string longer = std::string(word) + "w\r\nx";
+        EXPECT_EQ(set.Contains(copy.c_str(), longer.c_str(), std::strlen(word)), found);
       }
     }
   }
   std::string text = "\r\n" + long_word + "\r\n";
   EXPECT_EQ(set.Contains(text.c_str(), long_word.c_str()),
             qx_comm_find_word_in_buffer(text.c_str(), long_word.c_str(), 0) != nullptr);
+  // Too long for a key, with a line end or without one.
+  for (const std::string& word : {long_word, long_word + "\n"}) {
+    EXPECT_EQ(set.Contains(text.c_str(), word.c_str(), word.size()),
+              qx_comm_find_word_in_buffer(text.c_str(), word.c_str(), 0) != nullptr);
+  }
   // A text changed in place is gathered again.
   char buffer[] = "\r\nold\r\n";
   EXPECT_TRUE(set.Contains(buffer, "old"));

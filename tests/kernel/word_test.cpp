@@ -113,6 +113,28 @@ TEST(WordTest, Creation) {
   EXPECT_EQ(q.tail, que_head_as_node(&q));
 }
 
+// A record made of the first n bytes of a longer text is the record that
+// text cut to n bytes makes, byte for byte, at the bounds of both buffers.
+TEST(WordTest, RecordOfAPartIsTheRecordOfThePartAlone) {
+  const std::string source = std::string(300, 'q') + "tail";
+  const size_t lengths[] = {0, 1, 5, 78, 79, 80, 253, 254, 255, 300};
+  for (int letter : {'?', '#', 'H', 'N'}) {
+    for (size_t n : lengths) {
+      SCOPED_TRACE(testing::Message() << "letter " << static_cast<char>(letter) << " length " << n);
+      const std::string part = source.substr(0, n);
+      in_word* whole = enque_word(nullptr, letter, part.c_str());
+      in_word* cut = qx::enque_word_part(nullptr, letter, source.c_str(), n);
+      ASSERT_NE(whole, nullptr);
+      ASSERT_NE(cut, nullptr);
+      EXPECT_EQ(cut->tran, cut->tran_buf);
+      cut->tran = whole->tran;  // each points into its own record
+      EXPECT_EQ(std::memcmp(whole, cut, sizeof(in_word)), 0);
+      std::free(whole);
+      std::free(cut);
+    }
+  }
+}
+
 // Released records and variant slots are used again for new ones: a new
 // record starts cleared whatever the released one held, also when more
 // records are released than are kept for reuse, and blocks released with
