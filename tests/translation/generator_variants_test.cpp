@@ -553,3 +553,43 @@ TEST(GeneratorBase, TheBaseClassChoosesAndInflectsNothing) {
 }
 
 }  // namespace
+
+// The choice looks for labels' ')', meanings' ';' and '{', a grammar code's
+// '[', a tail's blank and form digits in the text of the chosen variant: the
+// same whether such a character stands in it, in a group, only in another
+// variant, or comes with the forms.
+TEST_F(GeneratorTest, TheCharactersTheChoiceLooksForCountOnlyWhereTheyStand) {
+  LoadForms("go*Vgo2went out3goes\n");
+  settings_->tag_filter_on = 1;
+  struct {
+    char tag;
+    const char* tran;
+    bool no_parse;
+    const char* chosen;
+    int meanings;
+    Strings alternatives;
+  } cases[] = {
+      {'N', "Nbook/Vab)go;run", false, "book", 0, {}},
+      {'V', "Nbook/Vab)go;run", false, "go", 1, {}},
+      {'V', "Nbook/Vgo (x)", false, "go (x)", 0, {}},
+      {'N', "N{a;b}box/Vx", false, "box", 0, {}},
+      {'N', "Nbox [x]/Vpack;wrap", false, "box ", 0, {}},
+      {'N', "Nbox;[x]case", false, "box", 1, {}},
+      {'N', "Nbox;/Vgo", false, "box", 1, {}},  // only the last '/' goes
+      {'N', "Npiece of cake/V2x", true, "piece of cake", 0, {"x"}},
+      {'V', "Ngo3x/Vgo 4", true, "go 4", 0, {"go3x"}},
+      {'E', "Vgo", false, "go2went out3goes", 0, {}},
+      {'E', "Vgo", true, "go;went out;goes", 0, {}},
+  };
+  for (const auto& c : cases) {
+    settings_->no_parse = c.no_parse ? 1 : 0;
+    Open();
+    in_word* w = Add(c.tag, c.tran);
+    w->tense = c.tag == 'E' ? 1 : 0;
+    Close();
+    gen_.Generate(0);
+    EXPECT_STREQ(w->tran, c.chosen) << c.tran;
+    EXPECT_EQ(w->var_count, c.meanings) << c.tran;
+    EXPECT_EQ(Alternatives(w), c.alternatives) << c.tran;
+  }
+}

@@ -94,10 +94,18 @@ void CGener::Generate(short m) {
       if (w->prev_tag == '?' || w->tran == nullptr || w->tran[0] == '\0') w->status = 0;
     }
     if (w->tran == nullptr) w->tran = w->tran_buf;
-    if (w->label[0] == '\0') w->tran = qx::gener::SkipCyrillicLabels(engine, w->tran, &w->label_mask, 0);
-    if (IsChosen(w)) {
-      has_alternatives = std::strpbrk(w->tran, "{;") != nullptr ? 1 : 0;
+    // Most translations of the words split below hold none of '{', ';' and
+    // ')': one scan tells, and spares the label skips and the test for
+    // further meanings.
+    const bool chosen = IsChosen(w);
+    const bool plain = chosen && w->tran[std::strcspn(w->tran, "{;)")] == '\0';
+    if (w->label[0] == '\0' && !plain)
+      w->tran = qx::gener::SkipCyrillicLabels(engine, w->tran, &w->label_mask, 0);
+    if (chosen) {
+      has_alternatives = !plain && std::strpbrk(w->tran, "{;") != nullptr ? 1 : 0;
+      plain_text_ = plain ? w->tran : nullptr;
       SplitVariants(w, mode);
+      plain_text_ = nullptr;
     }
   }
 

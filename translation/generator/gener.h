@@ -52,6 +52,11 @@ class QX_EXPORT CGener : public CEngineBinding {
   short has_alternatives = 0;
   char code[5] = " .";
   char spare[3] = "  ";
+
+ protected:
+  // While Generate hands a word to SplitVariants: its translation when
+  // Generate found none of '{', ';' and ')' in it, else NULL.
+  const char* plain_text_ = nullptr;
 };
 
 class QX_EXPORT CEnGener : public CGener {
@@ -101,4 +106,17 @@ class QX_EXPORT CEnGener : public CGener {
   void SetWordLetter(in_word* word, bool split);
   void AddVariantAlternatives(in_word* word);
   short SelectMeaning(in_word* word, const char* label);
+  // ChooseVariant after the copy of the chosen variant: the meaning by label,
+  // sub-code or topic, the leading letter, the meanings and alternatives.
+  void ChooseMeaning(in_word* word);
+
+  // While ChooseVariant works on a word whose translation buffer it has just
+  // filled, the classes of the characters in that buffer (text_classes.h):
+  // the word, and the classes. The buffer only loses characters until the
+  // translation is set anew, which forgets them.
+  const in_word* classified_ = nullptr;
+  uint8_t classes_ = 0;
+  // Whether the word's translation surely holds none of the classes.
+  bool Lacks(const in_word* word, uint8_t classes) const;
+  void Forget() { classified_ = nullptr; }
 };

@@ -20,6 +20,7 @@
 #include "translation/generator/en_forms_tables.h"
 #include "translation/generator/gener.h"
 #include "translation/generator/label_skip.h"
+#include "translation/generator/text_classes.h"
 
 namespace {
 
@@ -34,9 +35,8 @@ bool IsUpperLatin(uchar c) { return c >= 'A' && c <= 'Z'; }
 using qx::IsDigit;
 // '#' or an upper-case letter begins a variant.
 bool IsVariantStart(uchar c) { return c == '#' || IsUpperLatin(c); }
-bool IsIn(uchar c, const char* set) { return c != 0 && std::strchr(set, c) != nullptr; }
-// The same for a set written in the code: its letters are compared one by
-// one, which costs less than a call to strchr.
+// Whether c is one of the characters of a set written in the code (never
+// the NUL): the letters are compared one by one.
 template <size_t N>
 bool InLetters(uchar c, const char (&set)[N]) {
   for (size_t i = 0; i + 1 < N; ++i)
@@ -93,7 +93,7 @@ void ChainAlternative(in_word* w, in_word* alt) {
 
 }  // namespace
 
-void CEnGener::SetWordLetter(in_word* w, bool split) {
+inline void CEnGener::SetWordLetter(in_word* w, bool split) {
   uchar c = w->tag;
   if (c == kNotInDictionary) {
     c = w->prev_tag;
@@ -121,6 +121,7 @@ void CEnGener::SetWordLetter(in_word* w, bool split) {
 short CEnGener::SplitVariants(in_word* w, short) {
   if (w == nullptr) return 1;
   if (w->tran == nullptr) w->tran = w->tran_buf;
+  const bool plain = plain_text_ != nullptr && plain_text_ == w->tran;
   SetWordLetter(w, true);
   const auto letter = static_cast<uchar>(code[0]);
 
@@ -146,6 +147,14 @@ short CEnGener::SplitVariants(in_word* w, short) {
   }
 
   char* p = w->tran;
+  // A label ends in ')': without one in the text no variant leads with one.
+  const bool may_label = !plain && std::strchr(p, ')') != nullptr;
+  // The length of each variant parsed here and the classes of its
+  // characters (all of them where a group or a combination part was passed
+  // over unread).
+  size_t lengths[kMaxVariants];
+  uint8_t classes[kMaxVariants];
+  int parsed = 0;
   for (int i = 0; i < kMaxVariants && *p != '\0'; ++i) {
     TRANSLATION_VARIANT& v = w->variants[i];
     v.code = 0;
@@ -159,20 +168,26 @@ short CEnGener::SplitVariants(in_word* w, short) {
       if (*p != '\0') v.code = static_cast<uint8_t>(*p++);
     }
     if (*p == '.') ++p;
-    p = qx::gener::SkipLatinLabels(engine, p, &v.label_mask, i == 0 ? 0 : has_alternatives);
+    if (may_label) p = qx::gener::SkipLatinLabels(engine, p, &v.label_mask, i == 0 ? 0 : has_alternatives);
     char* start = p;
-    while (*p != '\0') {
-      if (*p == '{' || *p == '[') {
+    uint8_t seen = 0;
+    for (;;) {
+      const uint8_t k = qx::gener::ClassOf(static_cast<uchar>(*p));
+      if ((k & qx::gener::kVariantStop) == 0) {
+        seen |= k;
+        ++p;
+      } else if (*p == '{' || *p == '[') {
+        seen |= qx::gener::kAnyClass;
         p = SkipGroup(p);
       } else if (*p == 'W') {
         // A combination part runs to the next '/'.
+        seen |= qx::gener::kAnyClass;
         char* slash = std::strchr(p, '/');
         p = slash != nullptr ? slash + 1 : p + std::strlen(p);
         break;
-      } else if (IsVariantStart(static_cast<uchar>(*p)) || *p == '\\') {
-        break;
       } else {
-        ++p;
+        // The end, or the next variant's '#', letter or '\'.
+        break;
       }
     }
     size_t n = static_cast<size_t>(p - start);
@@ -184,6 +199,9 @@ short CEnGener::SplitVariants(in_word* w, short) {
       v.text[n] = '\0';
     }
     v.used = v.text != nullptr ? 1 : 0;
+    lengths[i] = n;
+    classes[i] = seen & qx::gener::kAnyClass;
+    parsed = i + 1;
     if (*p == '\\') break;
   }
 
@@ -202,12 +220,23 @@ short CEnGener::SplitVariants(in_word* w, short) {
   }
   const TRANSLATION_VARIANT& v = w->variants[chosen];
   w->var_index = static_cast<uint8_t>(chosen);
-  SetTranslation(w, v.text != nullptr ? v.text : "");
+  // A text parsed here has its length and classes at hand.
+  const bool known = chosen < parsed && v.text != nullptr;
+  if (known) {
+    const size_t n = lengths[chosen] < kTranSize ? lengths[chosen] : kTranSize - 1;
+    std::memcpy(w->tran_buf, v.text, n);
+    w->tran_buf[n] = '\0';
+    w->tran = w->tran_buf;
+  } else {
+    SetTranslation(w, v.text != nullptr ? v.text : "");
+  }
   w->label_mask = v.label_mask;
   if (v.w_flag != 0) w->gen_flags |= 2;
 
   // The labels of the further meanings count for the sentence's subject.
-  if (settings != nullptr && settings->use_labels && std::strpbrk(w->tran, "{;") != nullptr) {
+  const bool meanings =
+      known ? (classes[chosen] & (qx::gener::kHasBrace | qx::gener::kHasSemicolon)) != 0 : true;
+  if (settings != nullptr && settings->use_labels && meanings && std::strpbrk(w->tran, "{;") != nullptr) {
     for (char* s = w->tran; *s != '\0';) {
       if (*s == '{') {
         s = SkipGroup(s);
@@ -222,13 +251,20 @@ short CEnGener::SplitVariants(in_word* w, short) {
   return 1;
 }
 
+bool CEnGener::Lacks(const in_word* w, uint8_t classes) const {
+  const auto offset = reinterpret_cast<uintptr_t>(w->tran) - reinterpret_cast<uintptr_t>(w->tran_buf);
+  return (classes_ & classes) == 0 && classified_ == w && offset < sizeof w->tran_buf;
+}
+
 // Moves the word's translation to the meaning labelled name (with the
 // meanings as alternatives, the translation is rebuilt without the label).
 // 0 when no meaning carries the label.
 short CEnGener::SelectMeaning(in_word* w, const char* name) {
+  if (Lacks(w, qx::gener::kHasClose)) return 0;
   char* at = std::strstr(w->tran, name);
   if (at == nullptr) return 0;
   if (settings != nullptr && settings->multi_meanings && at != w->tran) {
+    Forget();
     char before[kTranSize];
     qx::CopyText(before, sizeof before, w->tran, static_cast<size_t>(at - w->tran));
     char meaning[kTranSize];
@@ -245,9 +281,19 @@ short CEnGener::ChooseVariant(in_word* w, uint32_t) {
   if (w == nullptr) return 1;
   if (w->tran == nullptr) w->tran = w->tran_buf;
   SetWordLetter(w, false);
+  Forget();
   if (w->variants != nullptr && w->variants[w->var_index].text != nullptr) {
-    SetTranslation(w, w->variants[w->var_index].text);
+    // The copy notes which characters the text holds: the steps below ask.
+    classes_ = qx::gener::CopyClassified(w->tran_buf, sizeof w->tran_buf, w->variants[w->var_index].text);
+    w->tran = w->tran_buf;
+    classified_ = w;
   }
+  ChooseMeaning(w);
+  Forget();
+  return 1;
+}
+
+void CEnGener::ChooseMeaning(in_word* w) {
   const bool use_labels = settings != nullptr && settings->use_labels != 0;
 
   // The meaning of a label, a sub-code or a topic.
@@ -270,8 +316,10 @@ short CEnGener::ChooseVariant(in_word* w, uint32_t) {
       }
     }
   } else if (use_labels) {
-    if (InLetters(w->tag, "VEFGNA")) w->tran = sem_parse(w->tran);
-  } else if (w->mark != 'w' && engine != nullptr && engine->topic_list != nullptr) {
+    // Every label ends in ')'.
+    if (InLetters(w->tag, "VEFGNA") && !Lacks(w, qx::gener::kHasClose)) w->tran = sem_parse(w->tran);
+  } else if (w->mark != 'w' && engine != nullptr && engine->topic_list != nullptr &&
+             !Lacks(w, qx::gener::kHasClose)) {
     for (int i = 0; i < kTopicEntries - 1; ++i) {
       const char* topic = engine->topic_list + i * sizeof(TOPIC_ENTRY);
       if (topic[0] == '\0') break;
@@ -283,7 +331,7 @@ short CEnGener::ChooseVariant(in_word* w, uint32_t) {
   }
 
   // The leading letter of the translation.
-  qx::gener::SkipWordLabels(engine, w);
+  if (!Lacks(w, qx::gener::kHasClose)) qx::gener::SkipWordLabels(engine, w);
   short leading = 0;
   short w_flag = 0;
   char* p = w->tran;
@@ -301,7 +349,7 @@ short CEnGener::ChooseVariant(in_word* w, uint32_t) {
   // Meanings: the first stays with the word, each further one becomes an
   // alternative word when meanings are shown.
   const bool multi = settings != nullptr && settings->multi_meanings != 0;
-  if (std::strpbrk(w->tran, "{;") == nullptr) {
+  if (Lacks(w, qx::gener::kHasBrace | qx::gener::kHasSemicolon) || std::strpbrk(w->tran, "{;") == nullptr) {
     ChooseByGramCode(w, w, no_match, leading, w_flag, w->subcode);
   } else {
     in_word* cur = w;
@@ -352,15 +400,17 @@ short CEnGener::ChooseVariant(in_word* w, uint32_t) {
   if (settings != nullptr && settings->no_parse) {
     for (in_word* v = w; v != nullptr; v = v->alts) {
       // Only digits are rewritten.
-      if (std::strpbrk(v->tran, "0123456789") == nullptr) continue;
+      if (Lacks(v, qx::gener::kHasDigit) || std::strpbrk(v->tran, "0123456789") == nullptr) continue;
       char text[kTranSize];
       qx::CopyText(text, v->tran);
       FormsAsMeanings(text, false);
-      if (std::strcmp(text, v->tran) != 0) SetTranslation(v, text);
+      if (std::strcmp(text, v->tran) != 0) {
+        if (v == w) Forget();
+        SetTranslation(v, text);
+      }
     }
   }
   AddVariantAlternatives(w);
-  return 1;
 }
 
 void CEnGener::AddVariantAlternatives(in_word* w) {
@@ -369,7 +419,8 @@ void CEnGener::AddVariantAlternatives(in_word* w) {
   const char* filter = settings->tag_filter;
   const bool filter_on = settings->tag_filter_on != 0;
   auto passes = [&](uchar letter) {
-    const bool listed = IsIn(letter, filter);
+    bool listed = false;
+    for (const char* f = filter; *f != '\0' && !listed; ++f) listed = static_cast<uchar>(*f) == letter;
     if (filter_on) return listed || filter[0] == '\0';
     return filter[0] != '\0' && !listed;
   };
@@ -379,9 +430,12 @@ void CEnGener::AddVariantAlternatives(in_word* w) {
   if (!passes(static_cast<uchar>(code[0]))) return;
   if (w->tag == 'w' || w->mark == 'w' || w->mark == 'W') return;
 
+  // Making an alternative changes neither the variants nor the index.
+  const TRANSLATION_VARIANT* variants = w->variants;
+  const int own = w->var_index;
   for (int i = 0; i < kMaxVariants; ++i) {
-    const TRANSLATION_VARIANT& v = w->variants[i];
-    if (i == w->var_index || !v.used || v.text == nullptr || !passes(v.code)) continue;
+    const TRANSLATION_VARIANT& v = variants[i];
+    if (!v.used || i == own || v.text == nullptr || !passes(v.code)) continue;
     char text[kTranSize];
     qx::CopyText(text, v.text);
     char* p = text;
@@ -416,12 +470,13 @@ short CEnGener::ChooseByGramCode(in_word* w, in_word* cur, short no_match, short
                                  short) {
   if (w == nullptr || cur == nullptr) return 0;
   code[0] = static_cast<char>(cur->tag);
-  qx::gener::SkipWordLabels(engine, cur);
+  if (!Lacks(cur, qx::gener::kHasClose)) qx::gener::SkipWordLabels(engine, cur);
   // A combination's translation is split into word records linked after
   // the word. An alternative is in no queue: records linked after it would
   // belong to nothing, so its translation stays whole.
   const bool combination = (cur == w && cur->tran[0] == 'W') || leading == 'W' || w_flag != 0;
   if (combination && cur == w) {
+    Forget();
     const short letter = get_tran_wcr(nullptr, cur);
     if (letter == 0) return 0;
     code[0] = static_cast<char>(letter);
@@ -482,7 +537,7 @@ short CEnGener::ChooseByGramCode(in_word* w, in_word* cur, short no_match, short
   if (InLetters(letter, "GFEeZvh")) letter = 'V';
   code[0] = static_cast<char>(letter);
 
-  if (char* bracket = std::strchr(cur->tran, '[')) {
+  if (char* bracket = Lacks(cur, qx::gener::kHasBracket) ? nullptr : std::strchr(cur->tran, '[')) {
     // A grammar code in the translation: it is read, and not shown.
     char gram[kTranSize];
     qx::CopyText(gram, bracket);
@@ -499,13 +554,14 @@ short CEnGener::ChooseByGramCode(in_word* w, in_word* cur, short no_match, short
   char tail[kTranSize];
   tail[0] = '\0';
   bool held = false;
-  if (char* blank = qx::gener::TailBlank(cur->tran, letter)) {
+  const bool no_blank = Lacks(cur, qx::gener::kHasBlank);
+  if (char* blank = no_blank ? nullptr : qx::gener::TailBlank(cur->tran, letter)) {
     qx::CopyText(tail, blank);
     *blank = '\0';
     held = true;
   }
   const char* key = cur->tran;
-  if (!held && letter == 'N') {
+  if (!held && letter == 'N' && !no_blank) {
     if (const char* last = std::strrchr(cur->tran, ' ')) key = last + 1;
   }
   if (look_up && key[0] != '\0' && qx_dict_is_valid_en_word_begin(cur->tran) && dicsys != nullptr) {
@@ -537,6 +593,7 @@ short CEnGener::ChooseByGramCode(in_word* w, in_word* cur, short no_match, short
           char text[kTranSize];
           qx::CopyText(text, forms);
           if (settings != nullptr && settings->no_parse) FormsAsMeanings(text, true);
+          if (cur == classified_) Forget();
           SetTranslation(cur, text);
         }
       }
@@ -547,6 +604,7 @@ short CEnGener::ChooseByGramCode(in_word* w, in_word* cur, short no_match, short
   char text[kTranSize];
   qx::CopyText(text, cur->tran);
   qx::AppendText(text, tail);
+  if (cur == classified_) Forget();
   SetTranslation(cur, text);
   return 1;
 }
