@@ -15,6 +15,18 @@ namespace {
 
 bool OneOf(uint8_t c, const char* set) { return c != 0 && std::strchr(set, c) != nullptr; }
 
+// What isflex gives for a word of len bytes (its length measured already)
+// and an ending: the ending's length when the word ends with it, else 0.
+short EndingCut(const char* word, size_t len, const char* ending) {
+  size_t n = 0;
+  while (ending[n] != '\0') ++n;  // the endings are a few letters
+  if (n == 0 || n > len) return 0;
+  const char* tail = word + len - n;
+  for (size_t i = 0; i < n; ++i)
+    if (tail[i] != ending[i]) return 0;
+  return static_cast<short>(n);
+}
+
 }  // namespace
 
 char* CDeFinder::MorphAnalys(char* key, short n, in_word* w, void*) {
@@ -63,8 +75,11 @@ char* CDeFinder::MorphAnalys(char* key, short n, in_word* w, void*) {
   // than the possessive, it would be read as another one and lose its own
   // letters ("NYS" as the plural of "NY", "AWS" as that of "AWN").
   const bool abbreviation = qx::text::TypedInCapitals(w->text);
+  // Each record is tried as isflex tries it, on the key's first n bytes up
+  // to a NUL; their length is measured once for all of them.
+  const size_t len = n > 0 ? strnlen(key, static_cast<size_t>(n)) : 0;
   for (const qx::finder::SuffixRecord& s : qx::finder::SuffixTable()) {
-    short cut = isflex(key, n, s.ending);
+    const short cut = EndingCut(key, len, s.ending);
     if (cut == 0) continue;
     if (abbreviation && std::strcmp(s.ending, "'s") != 0) break;
     w->tag = static_cast<uint8_t>(s.tags[0]);
