@@ -134,6 +134,12 @@ TEST_F(FinderTest, EndingListsAndTheGrammarLetterDecideAStem) {
   EXPECT_EQ(f.WordMorphFlexFound('z', "$x", "", "cat"), -1);  // a model entry
   EXPECT_EQ(f.WordMorphFlexFound('E', "V[]", "", "walke"), 0);
   EXPECT_EQ(f.WordMorphFlexFound('D', "A[]", "x", "quick"), -1);
+  // The longest endings match, and a rest longer than every ending matches
+  // none.
+  EXPECT_EQ(f.WordMorphFlexFound('d', "A[]", "ned", "ope"), 3);
+  EXPECT_EQ(f.WordMorphFlexFound('g', "V[]", "ing", "walk"), 3);
+  EXPECT_EQ(f.WordMorphFlexFound('d', "A[]", "ened", "op"), -1);
+  EXPECT_EQ(f.WordMorphFlexFound('z', "N[]", "ness", "dark"), -1);
   // After the possessive "'s" only the headword equal to the stem is taken
   // ("dog's" is dog, not doge); after "et", whose list is the same, the
   // stem with an ending still is.
