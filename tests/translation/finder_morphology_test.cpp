@@ -2,6 +2,7 @@
 #include <cstring>
 #include <string>
 
+#include "kernel/utils.h"
 #include "tests/translation/finder_fixture.h"
 #include "translation/finder/morphology_tables.h"
 
@@ -98,6 +99,33 @@ TEST_F(FinderTest, SuffixTableFirstMatchWins) {
   EXPECT_EQ(w.tag, '?');
 }
 
+// The suffix records are tried on the key's first n bytes (all of it when
+// n is beyond it or negative) as isflex tries an ending: the cut is that of
+// the first record isflex finds, also at the edges (a word that is only an
+// ending, a length that ends inside the word or is 0).
+TEST_F(FinderTest, SuffixCutIsTheFirstThatIsflexFinds) {
+  struct Case {
+    const char* word;
+    short n;
+  };
+  const Case cases[] = {{"walks", 5}, {"walks", 4}, {"walks", 3},  {"s", 1},    {"'s", 2},
+                        {"ally", 4},  {"ly", 1},    {"est", 0},    {"est", -1}, {"boxes", 1000},
+                        {"xing", 4},  {"xing", 2},  {"bullet", 6}, {"d", 1},    {"nothing", 7}};
+  for (const Case& c : cases) {
+    const auto len = static_cast<short>(std::strlen(c.word));
+    const short n = c.n < 0 || c.n > len ? len : c.n;
+    short want = 0;
+    for (const qx::finder::SuffixRecord& r : qx::finder::SuffixTable())
+      if ((want = isflex(c.word, n, r.ending)) != 0) break;
+    CDeFinder f;
+    in_word w{};
+    char key[32];
+    std::strcpy(key, c.word);
+    f.MorphAnalys(key, c.n, &w, nullptr);
+    EXPECT_EQ(f.ending_len, want) << c.word << ' ' << c.n;
+  }
+}
+
 TEST_F(FinderTest, EndingListsAndTheGrammarLetterDecideAStem) {
   CDeFinder f;
   EXPECT_EQ(f.WordMorphFlexFound('g', "V[]", "e", "mak"), 3);
@@ -106,6 +134,12 @@ TEST_F(FinderTest, EndingListsAndTheGrammarLetterDecideAStem) {
   EXPECT_EQ(f.WordMorphFlexFound('z', "$x", "", "cat"), -1);  // a model entry
   EXPECT_EQ(f.WordMorphFlexFound('E', "V[]", "", "walke"), 0);
   EXPECT_EQ(f.WordMorphFlexFound('D', "A[]", "x", "quick"), -1);
+  // The longest endings match, and a rest longer than every ending matches
+  // none.
+  EXPECT_EQ(f.WordMorphFlexFound('d', "A[]", "ned", "ope"), 3);
+  EXPECT_EQ(f.WordMorphFlexFound('g', "V[]", "ing", "walk"), 3);
+  EXPECT_EQ(f.WordMorphFlexFound('d', "A[]", "ened", "op"), -1);
+  EXPECT_EQ(f.WordMorphFlexFound('z', "N[]", "ness", "dark"), -1);
   // After the possessive "'s" only the headword equal to the stem is taken
   // ("dog's" is dog, not doge); after "et", whose list is the same, the
   // stem with an ending still is.

@@ -15,6 +15,25 @@ namespace {
 
 bool OneOf(uint8_t c, const char* set) { return c != 0 && std::strchr(set, c) != nullptr; }
 
+// Whether the text has exactly n characters; nothing past its NUL is read.
+bool HasLength(const char* text, size_t n) {
+  for (size_t i = 0; i < n; ++i)
+    if (text[i] == '\0') return false;
+  return text[n] == '\0';
+}
+
+// What isflex gives for a word of len bytes (its length measured already)
+// and an ending: the ending's length when the word ends with it, else 0.
+short EndingCut(const char* word, size_t len, const char* ending) {
+  size_t n = 0;
+  while (ending[n] != '\0') ++n;  // the endings are a few letters
+  if (n == 0 || n > len) return 0;
+  const char* tail = word + len - n;
+  for (size_t i = 0; i < n; ++i)
+    if (tail[i] != ending[i]) return 0;
+  return static_cast<short>(n);
+}
+
 }  // namespace
 
 char* CDeFinder::MorphAnalys(char* key, short n, in_word* w, void*) {
@@ -63,8 +82,11 @@ char* CDeFinder::MorphAnalys(char* key, short n, in_word* w, void*) {
   // than the possessive, it would be read as another one and lose its own
   // letters ("NYS" as the plural of "NY", "AWS" as that of "AWN").
   const bool abbreviation = qx::text::TypedInCapitals(w->text);
+  // Each record is tried as isflex tries it, on the key's first n bytes up
+  // to a NUL; their length is measured once for all of them.
+  const size_t len = n > 0 ? strnlen(key, static_cast<size_t>(n)) : 0;
   for (const qx::finder::SuffixRecord& s : qx::finder::SuffixTable()) {
-    short cut = isflex(key, n, s.ending);
+    const short cut = EndingCut(key, len, s.ending);
     if (cut == 0) continue;
     if (abbreviation && std::strcmp(s.ending, "'s") != 0) break;
     w->tag = static_cast<uint8_t>(s.tags[0]);
@@ -96,10 +118,11 @@ short CDeFinder::WordMorphFlexFound(uint8_t tag, const char* gram, const char* r
   auto list = qx::finder::EndingList(tag);
   if (list.empty()) return rest[0] == '\0' ? 0 : -1;
   // Only an ending of the rest's length can match it: the others are not
-  // compared.
-  size_t rest_len = std::strlen(rest);
+  // compared, and a rest longer than every ending matches none.
+  const size_t rest_len = std::strlen(rest);
+  if (rest_len > qx::finder::kLongestEnding) return -1;
   for (const char* ending : list) {
-    if (rest_len == std::strlen(ending) && lexcmp(rest, ending, GetDeVowel()) == 1) {
+    if (HasLength(ending, rest_len) && lexcmp(rest, ending, GetDeVowel()) == 1) {
       found_ending = ending;
       return ending[0] == '\0' ? 2 : 3;
     }

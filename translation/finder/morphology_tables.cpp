@@ -25,6 +25,18 @@ constexpr std::array<const char*, 3> kEndingsA = {"", "e", "en"};
 constexpr std::array<const char*, 9> kEndingsD = {"", "et", "st", "est", "t", "en", "ned", "n", "er"};
 constexpr std::array<const char*, 3> kEndingsZ = {"", "en", "n"};
 
+template <size_t N>
+constexpr bool NoneLonger(const std::array<const char*, N>& endings, size_t longest) {
+  for (const char* ending : endings) {
+    size_t n = 0;
+    while (ending[n] != '\0') ++n;
+    if (n > longest) return false;
+  }
+  return true;
+}
+static_assert(NoneLonger(kEndingsG, kLongestEnding) && NoneLonger(kEndingsA, kLongestEnding) &&
+              NoneLonger(kEndingsD, kLongestEnding) && NoneLonger(kEndingsZ, kLongestEnding));
+
 }  // namespace
 
 std::span<const SuffixRecord> SuffixTable() { return kSuffixes; }

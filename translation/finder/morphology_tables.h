@@ -3,6 +3,7 @@
 // follow a stem in a dictionary headword.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -20,5 +21,7 @@ std::span<const SuffixRecord> SuffixTable();
 // The endings allowed after a stem for a stripped tag; empty for a tag
 // without a list (only a headword equal to the stem is accepted then).
 std::span<const char* const> EndingList(uint8_t tag);
+// No ending of the lists is longer.
+constexpr size_t kLongestEnding = 3;
 
 }  // namespace qx::finder

@@ -134,9 +134,10 @@ in_word* CFinder::ScanStemArticles(char* art, DIC_HANDLE* dic, in_word* w, in_wo
 
 // Checks the article art against the ending cut off the word: its headword
 // is left in s->head (cut at the first blank; *spaced_head tells whether
-// there was one) and s->full_head, the check in s->result. An accepted
-// headword goes into comb_buf, and an accepted one-word headword fixes
-// the article buffer. False for a line without a grammar part.
+// there was one), the check in s->result, and an accepted headword whole in
+// s->full_head. An accepted headword goes into comb_buf, and an accepted
+// one-word headword fixes the article buffer. False for a line without a
+// grammar part.
 bool CFinder::CheckStemArticle(const char* art, StemScan* s, bool* spaced_head) {
   // The article counts as far as the buffer would hold it: a longer one is
   // read from a copy cut there, any other in place.
@@ -148,17 +149,18 @@ bool CFinder::CheckStemArticle(const char* art, StemScan* s, bool* spaced_head) 
   }
   const auto* star = static_cast<const char*>(memrchr(text, '*', len));
   if (star == nullptr) return false;
-  char* a = s->head;
+  // The headword's first word is copied to be checked; the whole headword
+  // only when the check accepts it, as only then is it read.
   const auto head_len = static_cast<size_t>(star - text);
-  std::memcpy(a, text, head_len);
-  a[head_len] = '\0';
-  std::memcpy(s->full_head, a, head_len + 1);
+  const auto* blank = static_cast<const char*>(std::memchr(text, ' ', head_len));
+  const size_t word_len = blank != nullptr ? static_cast<size_t>(blank - text) : head_len;
+  char* a = s->head;
+  std::memcpy(a, text, word_len);
+  a[word_len] = '\0';
   const char* gram = star + 1;
   auto letter = static_cast<uint8_t>(gram[0]);
-  char* blank = std::strchr(a, ' ');
-  if (blank != nullptr) *blank = '\0';
   *spaced_head = blank != nullptr;
-  const char* after = std::strlen(a) >= s->stem_len ? a + s->stem_len : "";
+  const char* after = word_len >= s->stem_len ? a + s->stem_len : "";
   // The grammar part follows the grammar letter.
   const char* gram_part = gram[0] != '\0' ? gram + 1 : gram;
   if (blank == nullptr)
@@ -167,6 +169,8 @@ bool CFinder::CheckStemArticle(const char* art, StemScan* s, bool* spaced_head) 
     s->result = WordMorphFlexFound(s->tag, gram_part, after, key_buf);
 
   if (s->result != -1) {
+    std::memcpy(s->full_head, text, head_len);
+    s->full_head[head_len] = '\0';
     if (blank != nullptr && s->buffer == -1) s->spaced = 1;
     if (blank == nullptr) {
       s->found = 1;
