@@ -1,7 +1,11 @@
 // List files (the prefix lists) and word-buffer files (not-words and
 // changes): loaded from the same bytes, searched, walked, and the changes
 // applied to a text made of the file's own words.
+#include <algorithm>
+#include <cstdlib>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "kernel/findbuffer.h"
 #include "kernel/listfile.h"
@@ -36,11 +40,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CFindBuffer buffer(tag);
     if (buffer.Load(path.c_str()) != 0) continue;
     std::string text = "the colour xyz ";
+    // The words asked of the buffer's word set: the fixed ones, the file's
+    // own and pieces of its bytes, line ends included.
+    std::vector<std::string> asked(std::begin(kWords), std::end(kWords));
     int n = 0;
     for (char* w = buffer.First(out, sizeof(out)); w != nullptr && n < 2000;
          w = buffer.Next(out, sizeof(out))) {
-      if (n < 50) text += std::string(out) + " ";
+      if (n < 50) {
+        text += std::string(out) + " ";
+        asked.emplace_back(out);
+      }
       ++n;
+    }
+    for (size_t i = 0; i < size && i < 64; i += 8) {
+      const std::string piece(reinterpret_cast<const char*>(data) + i, std::min<size_t>(12, size - i));
+      asked.push_back(piece.substr(0, piece.find('\0')));
+    }
+    qx::BufferWordSet set;
+    const char* lines = buffer.GetBuffer();
+    for (const std::string& w : asked) {
+      const bool found = qx_comm_find_word_in_buffer(lines, w.c_str(), 0) != nullptr;
+      const std::string longer = w + "\rz";
+      if (set.Contains(lines, w.c_str()) != found || set.Contains(lines, longer.c_str(), w.size()) != found)
+        std::abort();
     }
     for (const char* w : kWords) {
       buffer.Find(w, 0);
