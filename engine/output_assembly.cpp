@@ -24,7 +24,11 @@ class Appender {
   // As many Add(char) calls, one for each character, with one copy.
   void Add(const char* text) {
     if (text == nullptr || *text == '\0') return;
-    size_t n = std::strlen(text);
+    Add(text, std::strlen(text));
+  }
+  // The n characters at text (no NUL among them).
+  void Add(const char* text, size_t n) {
+    if (n == 0) return;
     if (overflow_ == nullptr || overflow_->empty()) {
       const size_t room = used_ + 1 < size_ ? size_ - 1 - used_ : 0;
       const size_t fits = n < room ? n : room;
@@ -114,12 +118,12 @@ std::string ModelText(const char* text) {
 // blank before the word after it. The text is one character but for the
 // "--" that the lookup splits a word at, which is written whole.
 void AddDelimiter(Appender& output, const in_word* r, in_word* next) {
-  const std::string text(r->text, strnlen(r->text, sizeof r->text));
+  const size_t n = strnlen(r->text, sizeof r->text);
   if (r->spacing == ' ') {
     output.Add(' ');
-    output.Add(text.c_str());
+    output.Add(r->text, n);
   } else if (r->spacing != '*' && r->spacing != '^' && r->spacing != '|') {
-    output.Add(text.c_str());
+    output.Add(r->text, n);
   }
   if (r->mark != 0 && next != nullptr && next->kind == 'W') next->spacing = ' ';
 }

@@ -1,5 +1,6 @@
 #include "kernel/strlex.h"
 
+#include <array>
 #include <cstring>
 
 #include "kernel/byte_class.h"
@@ -12,6 +13,23 @@ namespace {
 // lexers use it, and it is tried at every character of a text. They are
 // the white space of every layer.
 bool IsDefaultDelimiter(char c) { return qx::IsWhite(static_cast<unsigned char>(c)); }
+
+// The bytes that end a token under the default picture, the terminator
+// among them: one look-up a character.
+constexpr std::array<bool, 256> kDefaultTokenEnds = [] {
+  std::array<bool, 256> ends{};
+  for (unsigned c = 0; c < 256; ++c) ends[c] = c == 0 || qx::IsWhite(static_cast<unsigned char>(c));
+  return ends;
+}();
+
+// The default picture's scan: the delimiters at text, then the token.
+const char* ScanDefault(const char* text, const char** end) {
+  while (IsDefaultDelimiter(*text)) ++text;
+  const char* p = text;
+  while (!kDefaultTokenEnds[static_cast<unsigned char>(*p)]) ++p;
+  *end = p;
+  return text;
+}
 
 // Skips the delimiters at text, then the token; returns the token's start
 // and sets end to the character after it.
@@ -46,7 +64,7 @@ const char* CStrLex::Get(const char* text, char* token, size_t size) {
   }
   const char* p = nullptr;
   if (picture == kDefaultPicture) {
-    text = Scan(text, &p, IsDefaultDelimiter);
+    text = ScanDefault(text, &p);
   } else {
     // The picture's bytes as a set, read once for the scan rather than
     // searched at every character.
