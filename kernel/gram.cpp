@@ -181,7 +181,8 @@ const char* ParseSemantics(const char* text, uint32_t* sem) {
 const char* ParseGramCode(const char* text, unsigned char* out_letter, GRAM_RECORD* record, uint32_t* sem,
                           int letter, char* label) {
   if (text == nullptr) return nullptr;
-  GRAM_RECORD scratch{};
+  GRAM_RECORD scratch;
+  if (record == nullptr) scratch = GRAM_RECORD{};
   ParseState st{record != nullptr ? record : &scratch};
   uchar cur = static_cast<uchar>(letter);
   GramGroup group = GramGroupOf(cur);

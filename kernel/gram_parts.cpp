@@ -178,7 +178,7 @@ using namespace qx::gram;
 
 const char* GetExtSyn(const char* text, in_word* word) {
   if (text == nullptr || word == nullptr) return text;
-  if (strnlen(text, 3) == 3 && text[1] != 'W' && text[2] == 'W') return text;
+  if (text[0] != '\0' && text[1] != '\0' && text[1] != 'W' && text[2] == 'W') return text;
   const unsigned char* p = reinterpret_cast<const unsigned char*>(text);
   int n = 0;
   for (; n <= kMaxExtSyntax && !IsSyntaxStop(*p); ++n, ++p) word->syntax[1 + n] = static_cast<char>(*p);

@@ -350,6 +350,8 @@ TEST(GetExtSyn, TakesAtMostSixCharacters) {
       {"aXW[x]", "old", 0},  // third 'W', second not: nothing taken
       {"WW[x]", "WW", 2},
       {"aWW[x]", "aWW", 3},
+      {"aW", "aW", 2},  // shorter than three: taken as it is
+      {"a", "a", 1},
       {"ab c", "ab", 3},     // one blank stepped over
       {"ab\241c", "ab", 2},  // Cyrillic lower-case letter stops
       {"", "", 0},

@@ -44,6 +44,21 @@ uint32_t HeadwordWord(const char** p) {
   return h;
 }
 
+// The hash of a key of 1 to CombinationRuns::kKeyMax characters, taken
+// eight bytes at a time (the table's place of a run; Mix spreads it).
+uint64_t KeyHash(const char* key, size_t n) {
+  static_assert(CombinationRuns::kKeyMax <= 32, "a key fits in four words");
+  unsigned char bytes[32] = {};
+  std::memcpy(bytes, key, n);
+  uint64_t h = n;
+  for (size_t i = 0; i < n; i += 8) {
+    uint64_t word;
+    std::memcpy(&word, bytes + i, sizeof word);
+    h = (h ^ word) * 0x9E3779B97F4A7C15ull;
+  }
+  return h;
+}
+
 uint64_t PairHash(uint32_t first, uint32_t second) { return static_cast<uint64_t>(first) << 32 | second; }
 
 // Filter keys of the two kinds a run holds: a word after the key, and that
@@ -138,9 +153,7 @@ void CombinationRuns::StartAfresh() {
 }
 
 size_t CombinationRuns::Place(uint64_t serial, const char* key, size_t n) const {
-  uint32_t h = qx::kFnvBasis;
-  for (size_t i = 0; i < n; ++i) h = qx::FnvStep(h, static_cast<unsigned char>(key[i]));
-  for (size_t at = Mix(serial ^ (uint64_t{h} << 16)) & (kSlots - 1);; at = (at + 1) & (kSlots - 1)) {
+  for (size_t at = Mix(serial ^ KeyHash(key, n)) & (kSlots - 1);; at = (at + 1) & (kSlots - 1)) {
     if (index_[at] == 0) return at;
     const Run& run = RunAt(index_[at] - 1u);
     if (run.len == n && run.serial == serial && std::memcmp(run.key, key, n) == 0) return at;

@@ -168,7 +168,13 @@ void CFinder::ReadRun(char* art, DIC_HANDLE* dic, CombWalk* cw) {
   }
   const in_word* next = NextWord(cw->w);
   using Reading = qx::finder::CombinationRuns::Reading;
-  Reading reading = runs_.MayGoOn(dic->serial, cw->key, cw->klen, next);
+  Reading reading;
+  if (dic == asked_dic_) {
+    reading = asked_reading_;
+    asked_dic_ = nullptr;
+  } else {
+    reading = runs_.MayGoOn(dic->serial, cw->key, cw->klen, next);
+  }
   if (reading == Reading::kUnknown) {
     // A run met for the first time is read through once; a run read in
     // order is then walked from its first article again.

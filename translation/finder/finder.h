@@ -125,6 +125,11 @@ class QX_EXPORT CFinder : public CEngineBinding {
   // What the combination search has learnt of the runs of combination
   // articles it met, asked before a run is read.
   qx::finder::CombinationRuns runs_;
+  // What runs_ answered for the run under key_buf in asked_dic_, when the
+  // word's combination search asked it just before reading the run: the
+  // walk's first ReadRun in that dictionary takes it instead of asking again.
+  const DIC_HANDLE* asked_dic_ = nullptr;
+  qx::finder::CombinationRuns::Reading asked_reading_ = qx::finder::CombinationRuns::Reading::kUnknown;
   // The article begins with the n characters of key, as the combination
   // walk compares them (qx::finder::SameStart in the finder's language).
   bool SameStart(const char* art, const char* key, size_t n) const;

@@ -87,7 +87,9 @@ in_word* CFinder::SearchCombinations(in_word* w, in_word** prev, DIC_HANDLE* hit
   const bool one_dictionary = ListHasOneDictionary();
   using Reading = qx::finder::CombinationRuns::Reading;
   in_word* r = nullptr;
-  if (!one_dictionary || runs_.MayGoOn(hit->serial, key_buf, n + 1, NextWord(w)) != Reading::kNothing) {
+  const Reading reading =
+      one_dictionary ? runs_.MayGoOn(hit->serial, key_buf, n + 1, NextWord(w)) : Reading::kUnknown;
+  if (reading != Reading::kNothing) {
     char* article;
     if (one_dictionary || flag == 1) {
       article = ReadPastHeadword(hit, key_buf, n);
@@ -97,8 +99,15 @@ in_word* CFinder::SearchCombinations(in_word* w, in_word** prev, DIC_HANDLE* hit
     }
     // With one dictionary, an article that does not begin with the word
     // and a blank says that no combination does.
-    if (article != nullptr && (!one_dictionary || SameStart(article, key_buf, n + 1)))
+    if (article != nullptr && (!one_dictionary || SameStart(article, key_buf, n + 1))) {
+      // The walk starts in hit with the same key and the same next word.
+      if (one_dictionary) {
+        asked_dic_ = hit;
+        asked_reading_ = reading;
+      }
       r = FindWordComb(article, key_buf, static_cast<short>(n + 1), art_bufs[0], w, prev, flag);
+      asked_dic_ = nullptr;
+    }
   }
   if (r != nullptr) return r;
   SetListHit(hit);
