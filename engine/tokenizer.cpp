@@ -126,6 +126,19 @@ struct CEngine::TokenSpan {
 
 namespace {
 
+// The Latin letters of no punctuation class at the start of a token. A
+// token of these alone is its own word part: SplitToken cuts nothing off.
+size_t PlainLetters(const unsigned char* token, size_t n) {
+  const unsigned char* classes = qx::SourceClasses();
+  size_t letters = 0;
+  while (letters < n) {
+    const unsigned char c = token[letters];
+    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) || classes[c] != 0) break;
+    ++letters;
+  }
+  return letters;
+}
+
 // The records that a plain token makes, known without making them: Latin
 // letters alone make one word (an untranslated one when the not-words
 // buffer holds it); letters and a '.' make one word with its period;
@@ -134,12 +147,7 @@ namespace {
 // 79 characters of it. 0 for every other token.
 short PlainTokenRecords(const unsigned char* token, size_t n) {
   const unsigned char* classes = qx::SourceClasses();
-  size_t letters = 0;
-  while (letters < n) {
-    const unsigned char c = token[letters];
-    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) || classes[c] != 0) break;
-    ++letters;
-  }
+  const size_t letters = PlainLetters(token, n);
   auto word_records = [](size_t length) {
     constexpr size_t kPiece = sizeof(in_word::text) - 1;
     return static_cast<short>((length + kPiece - 1) / kPiece);
@@ -328,6 +336,15 @@ short CEngine::Tokenize(char* text, QUE_HEAD* queue, char mode) {
         counting_.counted += records;
         continue;
       }
+    }
+    if (!counting_.on && !run.carry_pending &&
+        PlainLetters(reinterpret_cast<const unsigned char*>(token.p), token.n) == token.n) {
+      // Plain letters alone: no punctuation to cut off and no dash to hold
+      // over a line end; the whole token is the word part.
+      in_word* last = CreateWord(queue, token.p, token.n, &run.words, offset);
+      if (last == nullptr) return run.words;
+      KeepTypedSpelling(run, token, last);
+      continue;
     }
     if (!QueueToken(run, token, offset, ends_line)) return run.words;
   }
