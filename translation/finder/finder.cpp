@@ -193,38 +193,10 @@ short CFinder::lexcmp(const char* word, const char* pattern, const char* set) {
 
 // --- dictionary list cursor -------------------------------------------------
 
-DIC_HANDLE* CFinder::ListHit() const {
-  if (dicsys == nullptr || dic_list == nullptr) return nullptr;
-  return DicCursorOf(dicsys, dic_list)->hit;
-}
-
-void CFinder::ForgetListHit() {
-  if (dicsys == nullptr || dic_list == nullptr) return;
-  DIC_CURSOR* c = DicCursorOf(dicsys, dic_list);
-  c->hit = nullptr;
-  c->next = nullptr;
-}
-
-void CFinder::SetListHit(DIC_HANDLE* dic) {
-  if (dicsys == nullptr || dic_list == nullptr) return;
-  DIC_CURSOR* c = DicCursorOf(dicsys, dic_list);
-  c->hit = dic;
-  c->next =
-      dic != nullptr && dic->que.next != nullptr ? reinterpret_cast<DIC_HANDLE*>(dic->que.next) : nullptr;
-}
-
-bool CFinder::ListHasOneDictionary() const {
-  return dic_list != nullptr && dic_list->head != nullptr && dic_list->head->next == nullptr;
-}
-
 char* CFinder::ReadPastHeadword(DIC_HANDLE* dic, const char* head, size_t n) {
   char* art = dicnext(dic);
   while (art != nullptr && std::strncmp(art, head, n) == 0 && art[n] == '*') art = dicnext(dic);
   return art;
-}
-
-DIC_HANDLE* CFinder::ListFirst() const {
-  return dic_list != nullptr ? reinterpret_cast<DIC_HANDLE*>(dic_list->head) : nullptr;
 }
 
 // --- queue edits ------------------------------------------------------------
@@ -282,5 +254,3 @@ void CFinder::SetText2(in_word* w, const char* text) {
   qx::free_word_text(w->text2);
   w->text2 = copy;
 }
-
-bool CFinder::IsClosing(const in_word* w) { return w == nullptr || w->spacing == '*'; }

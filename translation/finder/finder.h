@@ -10,10 +10,12 @@
 #include <cstdint>
 #include <memory>
 
+#include "kernel/dic_system.h"
 #include "kernel/engine_binding.h"
 #include "kernel/queue.h"
 #include "kernel/qx_export.h"
 #include "kernel/strlex.h"
+#include "kernel/word.h"
 #include "translation/finder/combination_runs.h"
 
 class CKernelEngine;
@@ -190,3 +192,35 @@ class QX_EXPORT CFinder : public CEngineBinding {
   void WalkNarrowly(DIC_HANDLE* dic, const in_word* next, CombWalk* walk);
   in_word* TakeCombination(CombWalk* walk, char* t, in_word** prev, short flag, DIC_HANDLE* dic);
 };
+
+// The search cursor of dic_list and the list's dictionaries: asked for every
+// word, so defined here where the lookup inlines them.
+inline DIC_HANDLE* CFinder::ListHit() const {
+  if (dicsys == nullptr || dic_list == nullptr) return nullptr;
+  return DicCursorOf(dicsys, dic_list)->hit;
+}
+
+inline void CFinder::ForgetListHit() {
+  if (dicsys == nullptr || dic_list == nullptr) return;
+  DIC_CURSOR* c = DicCursorOf(dicsys, dic_list);
+  c->hit = nullptr;
+  c->next = nullptr;
+}
+
+inline void CFinder::SetListHit(DIC_HANDLE* dic) {
+  if (dicsys == nullptr || dic_list == nullptr) return;
+  DIC_CURSOR* c = DicCursorOf(dicsys, dic_list);
+  c->hit = dic;
+  c->next =
+      dic != nullptr && dic->que.next != nullptr ? reinterpret_cast<DIC_HANDLE*>(dic->que.next) : nullptr;
+}
+
+inline bool CFinder::ListHasOneDictionary() const {
+  return dic_list != nullptr && dic_list->head != nullptr && dic_list->head->next == nullptr;
+}
+
+inline DIC_HANDLE* CFinder::ListFirst() const {
+  return dic_list != nullptr ? reinterpret_cast<DIC_HANDLE*>(dic_list->head) : nullptr;
+}
+
+inline bool CFinder::IsClosing(const in_word* w) { return w == nullptr || w->spacing == '*'; }
