@@ -85,10 +85,6 @@ in_word* CEngine::MakeWordPart(QUE_HEAD* queue, const char* text, size_t length,
   return last;
 }
 
-in_word* CEngine::CreateWord(QUE_HEAD* queue, char* text, short* word_count, short pos) {
-  return CreateWord(queue, text, std::strlen(text), word_count, pos);
-}
-
 in_word* CEngine::CreateWord(QUE_HEAD* queue, const char* text, size_t length, short* word_count, short pos) {
   const ENGINE_SETTINGS& s = *settings;
   const unsigned char first = length > 0 ? static_cast<unsigned char>(text[0]) : 0;

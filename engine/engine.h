@@ -172,8 +172,7 @@ class CEngine : public CKernelEngine {
   // Sentence translation and the tokenizer (tokenizer.cpp, create_word.cpp).
   short TranslateSentence(char* text, QUE_HEAD* queue, char final_char, short mode);
   short Tokenize(char* text, QUE_HEAD* queue, char mode);
-  in_word* CreateWord(QUE_HEAD* queue, char* text, short* word_count, short pos);
-  // The same for the first length bytes of text, which hold no NUL.
+  // The records of a word: the first length bytes of text, which hold no NUL.
   in_word* CreateWord(QUE_HEAD* queue, const char* text, size_t length, short* word_count, short pos);
   // A token beginning with c, then next (0 at the token's end).
   bool StartsWithPunct(unsigned char c, unsigned char next);

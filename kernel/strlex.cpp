@@ -22,22 +22,14 @@ constexpr std::array<bool, 256> kDefaultTokenEnds = [] {
   return ends;
 }();
 
-// The default picture's scan: the delimiters at text, then the token.
-const char* ScanDefault(const char* text, const char** end) {
-  while (IsDefaultDelimiter(*text)) ++text;
-  const char* p = text;
-  while (!kDefaultTokenEnds[static_cast<unsigned char>(*p)]) ++p;
-  *end = p;
-  return text;
-}
-
-// Skips the delimiters at text, then the token; returns the token's start
-// and sets end to the character after it.
-template <typename Delimiter>
-const char* Scan(const char* text, const char** end, Delimiter is_delimiter) {
+// Skips the delimiters at text, then the token up to the first byte that
+// ends it (the terminator or a delimiter); returns the token's start and
+// sets end to the character after it.
+template <typename Delimiter, typename TokenEnd>
+const char* Scan(const char* text, const char** end, Delimiter is_delimiter, TokenEnd ends_token) {
   while (is_delimiter(*text)) ++text;
   const char* p = text;
-  while (*p != '\0' && !is_delimiter(*p)) ++p;
+  while (!ends_token(*p)) ++p;
   *end = p;
   return text;
 }
@@ -64,7 +56,8 @@ const char* CStrLex::Get(const char* text, char* token, size_t size) {
   }
   const char* p = nullptr;
   if (picture == kDefaultPicture) {
-    text = ScanDefault(text, &p);
+    text = Scan(text, &p, IsDefaultDelimiter,
+                [](char c) { return kDefaultTokenEnds[static_cast<unsigned char>(c)]; });
   } else {
     // The picture's bytes as a set, read once for the scan rather than
     // searched at every character.
@@ -73,10 +66,11 @@ const char* CStrLex::Get(const char* text, char* token, size_t size) {
       const auto b = static_cast<unsigned char>(*c);
       set[b >> 6] |= uint64_t{1} << (b & 63);
     }
-    text = Scan(text, &p, [&set](char c) {
+    auto in_picture = [&set](char c) {
       const auto b = static_cast<unsigned char>(c);
       return ((set[b >> 6] >> (b & 63)) & 1) != 0;
-    });
+    };
+    text = Scan(text, &p, in_picture, [&in_picture](char c) { return c == '\0' || in_picture(c); });
   }
   if (*text == '\0') {
     last_begin = nullptr;

@@ -197,10 +197,7 @@ char* init_header(char* out, const char* first, const char* second) {
 
 short isflex(const char* word, short length, const char* ending) {
   if (word == nullptr || ending == nullptr || length <= 0) return 0;
-  size_t len = strnlen(word, static_cast<size_t>(length));
-  size_t n = std::strlen(ending);
-  if (n == 0 || n > len) return 0;
-  return std::memcmp(word + len - n, ending, n) == 0 ? static_cast<short>(n) : 0;
+  return qx::EndingLength(word, strnlen(word, static_cast<size_t>(length)), ending);
 }
 
 short isiflex(const char* word, short length, const char* ending) {

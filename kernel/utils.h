@@ -53,6 +53,18 @@ QX_API char* init_header(char* out, const char* first, const char* second);
 // Word endings: the length of ending when the first length characters of
 // word end with it, else 0.
 QX_API short isflex(const char* word, short length, const char* ending);
+namespace qx {
+// The same for a word of exactly len characters (its length measured
+// already), for callers that try many short endings on one word.
+inline short EndingLength(const char* word, size_t len, const char* ending) {
+  size_t n = 0;
+  while (ending[n] != '\0') ++n;
+  if (n == 0 || n > len) return 0;
+  for (size_t i = 0; i < n; ++i)
+    if (word[len - n + i] != ending[i]) return 0;
+  return static_cast<short>(n);
+}
+}  // namespace qx
 QX_API short isiflex(const char* word, short length, const char* ending);
 
 // Puts prefix in front of text in place; text holds size bytes and the result

@@ -22,18 +22,6 @@ bool HasLength(const char* text, size_t n) {
   return text[n] == '\0';
 }
 
-// What isflex gives for a word of len bytes (its length measured already)
-// and an ending: the ending's length when the word ends with it, else 0.
-short EndingCut(const char* word, size_t len, const char* ending) {
-  size_t n = 0;
-  while (ending[n] != '\0') ++n;  // the endings are a few letters
-  if (n == 0 || n > len) return 0;
-  const char* tail = word + len - n;
-  for (size_t i = 0; i < n; ++i)
-    if (tail[i] != ending[i]) return 0;
-  return static_cast<short>(n);
-}
-
 }  // namespace
 
 char* CDeFinder::MorphAnalys(char* key, short n, in_word* w, void*) {
@@ -86,7 +74,7 @@ char* CDeFinder::MorphAnalys(char* key, short n, in_word* w, void*) {
   // to a NUL; their length is measured once for all of them.
   const size_t len = n > 0 ? strnlen(key, static_cast<size_t>(n)) : 0;
   for (const qx::finder::SuffixRecord& s : qx::finder::SuffixTable()) {
-    const short cut = EndingCut(key, len, s.ending);
+    const short cut = qx::EndingLength(key, len, s.ending);
     if (cut == 0) continue;
     if (abbreviation && std::strcmp(s.ending, "'s") != 0) break;
     w->tag = static_cast<uint8_t>(s.tags[0]);
