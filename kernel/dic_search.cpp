@@ -29,6 +29,7 @@ short g_dic_buf_size = 2048;
 namespace {
 
 using qx::dic::CheckHeader;
+using qx::dic::ExactIndex;
 using qx::dic::IndexEntries;
 using Cell = qx::dic::LetterIndexCache::Cell;
 using Outcome = qx::dic::RememberedSearches::Outcome;
@@ -542,11 +543,23 @@ char* FindIndexed(DIC_HANDLE* dic, const RememberedSearch& search, const SearchG
     later[key_len - 1] = ' ';
   }
   bool later_absent = false;
-  const int64_t target =
-      path.by_halves ? qx::dic::FirstMatchByHalves(
-                           dic->data, static_cast<size_t>(dic->data_size), group.offset, path.end, key,
-                           key_len, ask_later ? later : nullptr, key_len, ask_later ? &later_absent : nullptr)
-                     : aids.groups.FirstMatch(group.offset, path.end, key, key_len);
+  // The index of exact searches answers for the search by halves where it
+  // can: a word it does not hold begins no line with '*' or a blank after
+  // it.
+  int64_t target = -2;
+  auto answer = ExactIndex::Answer::kUnknown;
+  if (path.by_halves && search.mode == 0 && aids.exact.IsOpen())
+    answer = aids.exact.Find(search.word, search.len, search.hash, group.offset, path.end, &target);
+  if (answer == ExactIndex::Answer::kAbsent) {
+    target = -1;
+    later_absent = ask_later;
+  } else if (answer == ExactIndex::Answer::kUnknown) {
+    target = path.by_halves
+                 ? qx::dic::FirstMatchByHalves(dic->data, static_cast<size_t>(dic->data_size), group.offset,
+                                               path.end, key, key_len, ask_later ? later : nullptr, key_len,
+                                               ask_later ? &later_absent : nullptr)
+                 : aids.groups.FirstMatch(group.offset, path.end, key, key_len);
+  }
   if (target == -1) {
     dic->remaining = 0;
     dic->current = dic->scan = nullptr;
@@ -606,6 +619,10 @@ DIC_HANDLE* dicopen(const char* path, short mode) {
     dic->in_headword_order = HasOrderMark(dic->fd, size, used, header) ? 1 : 0;
     // Without its search aids a dictionary still searches, by scanning.
     dic->search_aids = new (std::nothrow) qx::dic::SearchAids(dic->data, static_cast<size_t>(dic->data_size));
+    // Only a dictionary in headword order is searched by halves.
+    if (dic->search_aids && dic->in_headword_order)
+      dic->search_aids->exact.Open(path, dic->data, static_cast<size_t>(dic->data_size), size,
+                                   header.article_offset, header.index_offset);
   }
   dic->mode = static_cast<uint8_t>(mode);
   return dic;
@@ -807,3 +824,47 @@ short qx_dict_is_valid_ru_word_begin(const char* word) {
   const auto c = static_cast<unsigned char>(word[0]);
   return (isruoemalpha(c) || (c >= '0' && c <= '9')) ? 1 : 0;
 }
+
+namespace qx::dic {
+
+bool ExactSearchRange(DIC_HANDLE* dic, const char* word, int32_t* begin, int32_t* end) {
+  if (!dic || !word || dic->in_memory || !dic->search_aids || !dic->in_headword_order) return false;
+  SearchGroup group;
+  group.offset = dic->article_offset;
+  size_t word_len = 0;
+  if (!LocateGroup(dic, word, 0, &word_len, &group)) return false;
+  if (group.offset < dic->article_offset || group.offset >= dic->index_offset) return false;
+  if (!PrepareWindow(dic, word, 0, group)) return false;
+  char key[kSearchKeySize];
+  const size_t key_len = MakeSearchKey(key, word, word_len, 0);
+  const IndexedPath path = ChooseIndexedPath(dic, group, key, key_len);
+  *begin = group.offset;
+  *end = path.end;
+  return path.by_halves;
+}
+
+bool BuildExactIndexOf(const char* dic_path, std::string* image) {
+  struct stat st;
+  if (!dic_path || ::stat(dic_path, &st) != 0) return false;
+  DIC_HANDLE* dic = dicopen(dic_path, 2);
+  if (!dic) return false;
+  std::string word;
+  const bool built =
+      dic->search_aids && dic->in_headword_order &&
+      BuildExactIndex(
+          dic->data, static_cast<size_t>(dic->data_size), st.st_size, dic->article_offset, dic->index_offset,
+          [&](const char* w, size_t len, int32_t* begin, int32_t* end, int64_t* found) {
+            word = '\n';
+            word.append(w, len);
+            if (!ExactSearchRange(dic, word.c_str() + 1, begin, end)) return false;
+            word += '*';
+            *found = FirstMatchByHalves(dic->data, static_cast<size_t>(dic->data_size), *begin, *end,
+                                        word.data(), word.size());
+            return true;
+          },
+          image);
+  dicclose(dic);
+  return built;
+}
+
+}  // namespace qx::dic

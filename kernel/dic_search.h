@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "kernel/dic_format.h"
 #include "kernel/queue.h"
@@ -108,3 +109,16 @@ QX_API short qx_dict_is_valid_char(unsigned char c);
 QX_API short qx_dict_is_valid_char1(unsigned char c);
 QX_API short qx_dict_is_valid_en_word_begin(const char* word);
 QX_API short qx_dict_is_valid_ru_word_begin(const char* word);
+
+namespace qx::dic {
+
+// Whether an exact search of word (mode 0) in the open dictionary is made
+// by halves; if so, [*begin, *end) is the range of the file it searches.
+bool ExactSearchRange(DIC_HANDLE* dic, const char* word, int32_t* begin, int32_t* end);
+
+// Builds the image of the index of exact searches for the dictionary file
+// at dic_path (dic_exact_index.h); false when the dictionary cannot be
+// opened, is not in headword order or is too large for the index.
+bool BuildExactIndexOf(const char* dic_path, std::string* image);
+
+}  // namespace qx::dic

@@ -1,4 +1,5 @@
 target_sources(kernel_dict PRIVATE
+  dic_exact_index.cpp
   dic_format.cpp
   dic_group_index.cpp
   dic_letter_index_cache.cpp

@@ -71,14 +71,16 @@ class QacoreRun : public ::testing::Test {
     return qxtest::RunQacore(dir_.path(), std::move(args), input);
   }
 
-  // The files in the scratch directory besides the fixture's own, by name,
-  // with their contents (a directory reads as empty).
+  // The files in the scratch directory besides the fixture's own (the data
+  // files and the dictionaries' indexes), by name, with their contents (a
+  // directory reads as empty).
   std::map<std::string, std::string> FileContents() const {
     std::map<std::string, std::string> files;
     for (const auto& entry : std::filesystem::directory_iterator(dir_.path())) {
       std::string name = entry.path().filename().string();
       if (name != "zurozaro.hlp" && name != "prefde.pre" && name != "words.not" && name != "changes.cha" &&
-          name != "basedeen.dic" && name != "baseen.dig")
+          name != "basedeen.dic" && name != "baseen.dig" && name != "basedeen.dic.idx" &&
+          name != "baseen.dig.idx")
         files[name] = entry.is_regular_file() ? qxtest::ReadFile(entry.path()) : "";
     }
     return files;

@@ -1,4 +1,5 @@
 qx_add_test(kernel_dict_tests
+  dic_exact_index_test.cpp
   dic_format_test.cpp
   dic_group_index_test.cpp
   dic_letter_index_cache_test.cpp

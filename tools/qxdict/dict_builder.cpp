@@ -10,6 +10,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "kernel/dic_exact_index.h"
 #include "kernel/dic_format.h"
 #include "kernel/dic_search.h"
 
@@ -247,7 +248,19 @@ int CompileFile(const std::string& source, const std::string& output, DictOption
   const std::vector<ArticleLine> lines = SplitSourceLines(text);
   std::string image;
   if (!BuildDictionary(lines, options, source, &image, error)) return 1;
-  return WriteFileAtomically(output, image, error) ? 0 : 1;
+  if (!WriteFileAtomically(output, image, error)) return 1;
+  return WriteExactIndex(output, error) ? 0 : 1;
+}
+
+bool WriteExactIndex(const std::string& dic_path, std::string* error) {
+  const std::string path = qx::dic::ExactIndexPath(dic_path);
+  std::string image;
+  if (qx::dic::BuildExactIndexOf(dic_path.c_str(), &image)) return WriteFileAtomically(path, image, error);
+  // A dictionary without an index is searched as well; an index left from
+  // an earlier dictionary of the name would be ignored, and goes.
+  if (::unlink(path.c_str()) == 0 || errno == ENOENT) return true;
+  *error = path + ": cannot remove: " + std::strerror(errno);
+  return false;
 }
 
 }  // namespace qxdict

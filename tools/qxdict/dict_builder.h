@@ -23,7 +23,12 @@ bool BuildDictionary(const std::vector<ArticleLine>& lines, const DictOptions& o
 // temporary file beside it, then a rename.
 bool WriteFileAtomically(const std::string& path, const std::string& data, std::string* error);
 
-// Reads SOURCE, builds the dictionary and writes OUTPUT. 0 on success, 1
+// Writes the index of exact searches beside the dictionary file at
+// dic_path, or removes an old one when the dictionary has none. False with
+// a message in error when a file cannot be written or removed.
+bool WriteExactIndex(const std::string& dic_path, std::string* error);
+
+// Reads SOURCE, builds the dictionary and writes OUTPUT and its index. 0 on success, 1
 // with a message in error otherwise.
 int CompileFile(const std::string& source, const std::string& output, DictOptions options,
                 std::string* error);

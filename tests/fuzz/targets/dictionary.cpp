@@ -1,11 +1,14 @@
 // A dictionary file through the loader, in file and memory mode, and the
 // search: exact and prefix searches of fixed words and of headwords read
 // from the file, and walks with dicnext; each search is done twice and must
-// give the same lines.
+// give the same lines. The index of exact searches the compiler would write
+// beside the file must change none of them.
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "kernel/dic_exact_index.h"
 #include "kernel/dic_format.h"
 #include "kernel/dic_search.h"
 #include "tests/fuzz/fuzz_support.h"
@@ -41,13 +44,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size > 1 << 20) return 0;
   const std::string path = qxfuzz::ScratchPath("fuzz.dic");
   if (!qxfuzz::WriteFile(path, data, size)) return 0;
+  const std::string index_path = qx::dic::ExactIndexPath(path);
+  std::remove(index_path.c_str());
   DIC_HEADER header;
   dic_open_file_header(path.c_str(), &header, nullptr);
+  std::vector<std::string> heads;
   for (short mode : {0, 1}) {
     DIC_HANDLE* dic = dicopen(path.c_str(), mode);
     if (dic == nullptr) continue;
     // Headwords from the file's first lines.
-    std::vector<std::string> heads;
+    heads.clear();
     const char* line = dicfind(dic, nullptr, 0);
     for (int n = 0; line != nullptr && *line != '\0' && n < 200; ++n) {
       if (n % 20 == 0) {
@@ -63,6 +69,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       LetterNumberX(dic, static_cast<unsigned char>(c));
     }
     dicclose(dic);
+  }
+  std::string image;
+  if (qx::dic::BuildExactIndexOf(path.c_str(), &image)) {
+    DIC_HANDLE* plain = dicopen(path.c_str(), 0);
+    if (qxfuzz::WriteFile(index_path, image)) {
+      DIC_HANDLE* indexed = dicopen(path.c_str(), 0);
+      if (plain != nullptr && indexed != nullptr) {
+        for (const char* word : kWords)
+          if (Search(plain, word) != Search(indexed, word)) __builtin_trap();
+        for (const std::string& word : heads)
+          for (const std::string& probe : {word, word + " ", word.substr(0, word.size() / 2)})
+            if (Search(plain, probe.c_str()) != Search(indexed, probe.c_str())) __builtin_trap();
+      }
+      dicclose(indexed);
+    }
+    dicclose(plain);
+    std::remove(index_path.c_str());
   }
   return 0;
 }
