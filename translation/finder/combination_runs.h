@@ -74,14 +74,16 @@ class CombinationRuns {
   };
   static_assert(sizeof(Run) == 64, "a run fills one cache line");
 
-  // The store: a table of kSlots numbers finds the runs, of which at most
-  // kMaxKept are kept (then it starts afresh), and kFilterWords words for
-  // the filters of the runs read narrowly (when they are used up, it
-  // starts afresh too). A text of prose meets a few hundred runs again and
-  // again, a word list thousands once each: a small store keeps the first
-  // whole and costs the second only runs it would not meet again. The runs
-  // stand one after another in blocks, in the order they were met, so the
-  // pages a text touches stay as few as the runs it keeps.
+  // The store: a table of kSlots entries (a run's number and bits of its
+  // hash, so that a probe reads only a run that may match) finds the runs,
+  // of which at most kMaxKept are kept (then it starts afresh), and
+  // kFilterWords words for the filters of the runs read narrowly (when
+  // they are used up, it starts afresh too). A text of prose meets a few
+  // hundred runs again and again, a word list thousands once each: a small
+  // store keeps the first whole and costs the second only runs it would
+  // not meet again. The runs stand one after another in blocks, in the
+  // order they were met, so the pages a text touches stay as few as the
+  // runs it keeps.
   static constexpr size_t kSlots = size_t{1} << 12;
   static constexpr size_t kMaxKept = kSlots / 2;
   static constexpr size_t kFilterWords = size_t{1} << 14;
