@@ -1,6 +1,7 @@
 // Endings, stems, prefixes and the "zu" split.
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "kernel/utils.h"
 #include "tests/translation/finder_fixture.h"
@@ -374,6 +375,116 @@ TEST_F(FinderTest, StemWithSeveralArticlesOfOneHeadwordEndsItsSearch) {
   Lookup();
   ASSERT_EQ(Words().size(), 1u);
   EXPECT_STREQ(Word(0)->text, "walk out");
+}
+
+// A finder that asks the dictionary for every stem and checks every article
+// it walks in full, and one that may answer a stem from the word's own
+// searches and shows whether it would.
+class AskingFinder : public CDeFinder {
+ public:
+  int LongestStemRest(uint8_t) override { return -1; }
+};
+class AnsweringFinder : public CDeFinder {
+ public:
+  using CFinder::StemHasNoArticleOfItsOwn;
+};
+
+std::string Record(const in_word* w) {
+  return std::string(w->text) + "|" + (w->text2 != nullptr ? w->text2 : "") + "|" +
+         (w->tran != nullptr ? w->tran : "") + "|" + std::to_string(w->tag) + "," +
+         std::to_string(w->prev_tag) + "," + std::to_string(w->egram_code) + "," + std::to_string(w->number) +
+         "," + std::to_string(w->person) + "," + std::to_string(w->tense) + "," + std::to_string(w->status) +
+         "," + std::to_string(w->mark) + "," + std::to_string(w->verb_flags);
+}
+
+class StemShortcutTest : public FinderTest {
+ protected:
+  // Each sentence looked up by the finder under test and by one that asks
+  // and checks everything gives the same records.
+  void ExpectAsAsking(const std::vector<std::vector<std::string>>& sentences) {
+    AskingFinder asking;
+    ASSERT_EQ(asking.OpenFinder(&engine_), 1);
+    for (const auto& tokens : sentences) {
+      std::vector<std::string> records[2];
+      CDeFinder* finders[2] = {&answering_, &asking};
+      for (int i = 0; i < 2; ++i) {
+        Sentence(tokens);
+        finders[i]->FindWords(0, nullptr);
+        for (in_word* w : Words()) records[i].push_back(Record(w));
+      }
+      EXPECT_EQ(records[0], records[1]) << tokens[0];
+    }
+  }
+
+  AnsweringFinder answering_;
+};
+
+// A word without an ending is its own stem, and only a headword whose first
+// word is the word itself is taken for it. When the word's exact search and
+// the search of the word and a blank both missed, no such headword is there
+// and the stem is not searched: the records are those of a finder that
+// searches every stem, and every stem answered so has no line that begins
+// with it and a blank or '*'.
+TEST_F(StemShortcutTest, StemAnsweredFromTheWordsSearchesIsOneThatFindsNothing) {
+  Open(
+      {"cranberry*N[]Ncranberry\n"
+       "crane*N[]Ncrane\n"
+       "crank up*V[]Vcrank\n"
+       "spam*N[]Nspam\n"
+       "tom cat*N[]Ntomcat\n"
+       "tomato*N[]Ntomato\n"
+       "tomb*N[]Ntomb\n"});
+  ASSERT_EQ(answering_.OpenFinder(&engine_), 1);
+  ExpectAsAsking({{"cran", "tom", "zorbax"},
+                  {"tom", "cat", "crank", "up"},
+                  {"crank", "down", "tomb", "spamx"},
+                  {"Cran", "cranb", "cranberry"}});
+
+  struct Case {
+    const char* word;
+    bool answered;
+  };
+  // "tom" and "crank" begin a headword of several words; "tomb" is found
+  // itself; "cran" and "cranb" only begin longer headwords.
+  const Case cases[] = {{"cran", true}, {"cranb", true},  {"zorbax", true}, {"spamx", true},
+                        {"tom", false}, {"crank", false}, {"tomb", false}};
+  QUE_HEAD* list = &engine_.dic_system->kind_c;
+  for (const Case& c : cases) {
+    Sentence({c.word});
+    answering_.FindWords(0, nullptr);
+    EXPECT_EQ(answering_.StemHasNoArticleOfItsOwn(c.word, std::strlen(c.word)), c.answered) << c.word;
+    if (!c.answered) continue;
+    const std::string key = c.word;
+    EXPECT_EQ(dic_find(engine_.dic_system, list, key.c_str(), 0), nullptr) << key;
+    EXPECT_EQ(dic_find(engine_.dic_system, list, (key + " ").c_str(), 1), nullptr) << key;
+  }
+}
+
+// The stem search reads an article whose first word runs past the stem and
+// the longest ending only as far as its first '*': first words of every
+// length around that bound, with and without a blank, give the records of
+// a full check of each article.
+TEST_F(StemShortcutTest, LongFirstWordsAreRefusedAsAFullCheckRefusesThem) {
+  Open(
+      {"be*V[]Vbe\n"
+       "be off*V[]Vgo\n"
+       "beat*V[]Vbeat\n"
+       "bedroom*N[]Nbedroom\n"
+       "bee*N[]Nbee\n"
+       "bet*V[]Vbet\n"
+       "beta*N[]Nbeta\n"
+       "betray*V[]Vbetray\n"
+       "betrayal*N[]Nbetrayal\n"
+       "betrayer pal*N[]Ntraitor\n"
+       "better*A[]Abetter\n"
+       "bettern*A[]Abettern\n"
+       "betting*N[]Nbetting\n"
+       "bettor*N[]Nbettor\n"
+       "bettorsxx y*N[]Nbettors\n"});
+  ASSERT_EQ(answering_.OpenFinder(&engine_), 1);
+  ExpectAsAsking({{"bed", "bets", "betters", "beds", "bee", "betas"},
+                  {"betted", "bettest", "betrayals", "betrayers", "pal", "bettors"},
+                  {"bettored", "bettorsxxing", "bettering", "betrays", "beoffs"}});
 }
 
 }  // namespace

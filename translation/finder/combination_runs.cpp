@@ -146,16 +146,30 @@ void CombinationRuns::Clear() {
 
 void CombinationRuns::StartAfresh() {
   // The memory is kept: its pages are in use already.
-  if (index_) std::fill_n(index_.get(), kSlots, uint16_t{0});
+  if (index_) std::fill_n(index_.get(), kSlots, uint32_t{0});
   kept_ = 0;
   filters_used_ = 0;
   current_ = nullptr;
 }
 
-size_t CombinationRuns::Place(uint64_t serial, const char* key, size_t n) const {
-  for (size_t at = Mix(serial ^ KeyHash(key, n)) & (kSlots - 1);; at = (at + 1) & (kSlots - 1)) {
-    if (index_[at] == 0) return at;
-    const Run& run = RunAt(index_[at] - 1u);
+inline uint64_t CombinationRuns::RunHash(uint64_t serial, const char* key, size_t n) {
+  return Mix(serial ^ KeyHash(key, n));
+}
+
+inline uint32_t CombinationRuns::Entry(uint64_t hash, size_t number) {
+  static_assert(kMaxKept < 0xFFFF, "a run's number plus one fits in 16 bits");
+  return static_cast<uint32_t>(hash >> 48) << 16 | static_cast<uint32_t>(number + 1);
+}
+
+inline size_t CombinationRuns::Place(uint64_t hash, uint64_t serial, const char* key, size_t n) const {
+  // The entry's upper half is compared first: a run of another key is read
+  // only when its hash agrees there too (about one probe in 65536).
+  const uint32_t tag = Entry(hash, 0) & 0xFFFF0000u;
+  for (size_t at = hash & (kSlots - 1);; at = (at + 1) & (kSlots - 1)) {
+    const uint32_t e = index_[at];
+    if (e == 0) return at;
+    if ((e & 0xFFFF0000u) != tag) continue;
+    const Run& run = RunAt((e & 0xFFFFu) - 1u);
     if (run.len == n && run.serial == serial && std::memcmp(run.key, key, n) == 0) return at;
   }
 }
@@ -180,20 +194,21 @@ CombinationRuns::Run* CombinationRuns::Slot(uint64_t serial, const char* key, si
   if (!index_) {
     if (!make) return nullptr;
     // Zeroed by calloc.
-    index_.reset(static_cast<uint16_t*>(std::calloc(kSlots, sizeof(uint16_t))));
+    index_.reset(static_cast<uint32_t*>(std::calloc(kSlots, sizeof(uint32_t))));
     if (!index_) return nullptr;
   }
-  size_t at = Place(serial, key, n);
-  if (index_[at] != 0) return &RunAt(index_[at] - 1u);
+  const uint64_t hash = RunHash(serial, key, n);
+  size_t at = Place(hash, serial, key, n);
+  if (index_[at] != 0) return &RunAt((index_[at] & 0xFFFFu) - 1u);
   if (!make) return nullptr;
   if (kept_ >= kMaxKept) {
     // Full: the store starts afresh, and the run is its first.
     StartAfresh();
-    at = Place(serial, key, n);
+    at = Place(hash, serial, key, n);
   }
   Run* run = NewRun();
   if (run == nullptr) return nullptr;
-  index_[at] = static_cast<uint16_t>(kept_);
+  index_[at] = Entry(hash, kept_ - 1);
   run->serial = serial;
   run->len = static_cast<uint8_t>(n);
   std::memcpy(run->key, key, n);

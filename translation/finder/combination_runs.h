@@ -74,14 +74,16 @@ class CombinationRuns {
   };
   static_assert(sizeof(Run) == 64, "a run fills one cache line");
 
-  // The store: a table of kSlots numbers finds the runs, of which at most
-  // kMaxKept are kept (then it starts afresh), and kFilterWords words for
-  // the filters of the runs read narrowly (when they are used up, it
-  // starts afresh too). A text of prose meets a few hundred runs again and
-  // again, a word list thousands once each: a small store keeps the first
-  // whole and costs the second only runs it would not meet again. The runs
-  // stand one after another in blocks, in the order they were met, so the
-  // pages a text touches stay as few as the runs it keeps.
+  // The store: a table of kSlots entries (a run's number and bits of its
+  // hash, so that a probe reads only a run that may match) finds the runs,
+  // of which at most kMaxKept are kept (then it starts afresh), and
+  // kFilterWords words for the filters of the runs read narrowly (when
+  // they are used up, it starts afresh too). A text of prose meets a few
+  // hundred runs again and again, a word list thousands once each: a small
+  // store keeps the first whole and costs the second only runs it would
+  // not meet again. The runs stand one after another in blocks, in the
+  // order they were met, so the pages a text touches stay as few as the
+  // runs it keeps.
   static constexpr size_t kSlots = size_t{1} << 12;
   static constexpr size_t kMaxKept = kSlots / 2;
   static constexpr size_t kFilterWords = size_t{1} << 14;
@@ -95,8 +97,14 @@ class CombinationRuns {
   // or without memory).
   Run* Slot(uint64_t serial, const char* key, size_t n, bool make);
   // The entry of the table that holds the number of the run under key in
-  // the dictionary of serial, or the empty entry where it would go.
-  size_t Place(uint64_t serial, const char* key, size_t n) const;
+  // the dictionary of serial, or the empty entry where it would go; hash is
+  // RunHash of them.
+  size_t Place(uint64_t hash, uint64_t serial, const char* key, size_t n) const;
+  static uint64_t RunHash(uint64_t serial, const char* key, size_t n);
+  // A table entry: the number of a run plus one in the low 16 bits, and
+  // above them 16 bits of its RunHash, so that a probe reads a run only
+  // when those agree.
+  static uint32_t Entry(uint64_t hash, size_t number);
   // A cleared run after the ones kept, counted kept; NULL without memory.
   Run* NewRun();
   const Run& RunAt(size_t number) const { return blocks_[number / kBlock][number % kBlock]; }
@@ -113,8 +121,8 @@ class CombinationRuns {
   bool FilterMayHave(const Run& run, uint64_t key) const;
   bool PairMayGoOn(const Run& run, uint32_t first, const in_word* after) const;
 
-  // The table: each entry holds the number of a run plus one, or 0.
-  std::unique_ptr<uint16_t[], FreeWithFree> index_;  // zeroed from calloc, made on first use
+  // The table: each entry is an Entry, or 0.
+  std::unique_ptr<uint32_t[], FreeWithFree> index_;  // zeroed from calloc, made on first use
   std::vector<std::unique_ptr<Run[], FreeWithFree>> blocks_;
   std::unique_ptr<uint64_t[], FreeWithFree> filters_;  // likewise
   size_t kept_ = 0;

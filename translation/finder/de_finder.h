@@ -34,6 +34,7 @@ class QX_EXPORT CDeFinder : public CFinder {
   uint8_t WcMorphCorr(uint8_t letter, in_word* w, uint8_t letter2, uint8_t number2) override;
   short IsSynMorphOk(uint8_t dic_letter, uint8_t tag) override;
   short WordMorphFlexFound(uint8_t tag, const char* gram, const char* rest, const char* key) override;
+  int LongestStemRest(uint8_t tag) override;
   void XLiterate(const char* text, char* out, size_t size, const char* word) override;
   const char* GetGram(const char* p, in_word* w, uint8_t letter, short flag) override;
   in_word* HandleWc(char* t, in_word* w, in_word** prev, in_word* last, in_word* key_word,

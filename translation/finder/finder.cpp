@@ -105,6 +105,8 @@ short CFinder::IsSynMorphOk(uint8_t, uint8_t) { return 1; }
 
 short CFinder::WordMorphFlexFound(uint8_t, const char*, const char*, const char*) { return -1; }
 
+int CFinder::LongestStemRest(uint8_t) { return -1; }
+
 void CFinder::PrefAnalysCorr(const char*, in_word*) {}
 
 void CFinder::XLiterate(const char* text, char* out, size_t size, const char*) {

@@ -66,6 +66,10 @@ class QX_EXPORT CFinder : public CEngineBinding {
   virtual uint8_t WcMorphCorr(uint8_t letter, in_word* w, uint8_t letter2, uint8_t number2);
   virtual short IsSynMorphOk(uint8_t dic_letter, uint8_t tag);
   virtual short WordMorphFlexFound(uint8_t tag, const char* gram, const char* rest, const char* key);
+  // The longest rest after the stem (in a headword's first word) that
+  // WordMorphFlexFound may accept for a word with this tag after the ending
+  // analysis: it gives -1 for every longer rest. -1 says nothing.
+  virtual int LongestStemRest(uint8_t tag);
   virtual void PrefAnalysCorr(const char* prefix, in_word* w);
   virtual const char* PrefAnalys(char* key, in_word* w);
   // No-translate entries: text starting with '=' is written into out
@@ -135,6 +139,20 @@ class QX_EXPORT CFinder : public CEngineBinding {
   // The article begins with the n characters of key, as the combination
   // walk compares them (qx::finder::SameStart in the finder's language).
   bool SameStart(const char* art, const char* key, size_t n) const;
+  // The last word whose exact search missed in the list's one dictionary
+  // (serial), and whether a search then showed that no line of it begins
+  // with the word and a blank either. len 0: none.
+  struct WordMiss {
+    uint64_t serial = 0;
+    bool no_blank_line = false;
+    size_t len = 0;
+    char word[kFinderKeySize] = {};
+  };
+  WordMiss miss_;
+  void NoteExactMiss(const char* key);
+  void NoteBlankMiss(const char* key, size_t n);
+  // No line of the list begins with the stem and a blank or '*'.
+  bool StemHasNoArticleOfItsOwn(const char* stem, size_t n) const;
   // Search cursor of dic_list.
   DIC_HANDLE* ListHit() const;
   void ForgetListHit();

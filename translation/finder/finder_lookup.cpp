@@ -260,6 +260,7 @@ inline in_word* CFinder::LookUpWhole(in_word* w, in_word** prev, char* key, shor
     // begins with the word and a blank: then no combination does.
     const bool may_open =
         article != nullptr || !ListHasOneDictionary() || ListFirst()->miss_without_blank_line == 0;
+    if (article == nullptr) NoteExactMiss(key);
     bool no_entry = false;
     in_word* r = ReadWordArticles(article, w, prev, key, start_len, &st, &no_entry, done);
     if (*done) return r;
@@ -367,6 +368,7 @@ inline in_word* CFinder::SearchKeyCombinations(in_word* w, in_word** prev, char*
   key[n + 1] = '\0';
   ForgetListHit();
   char* comb = dic_find(dicsys, dic_list, key, 1);
+  if (comb == nullptr) NoteBlankMiss(key, n);
   if (comb != nullptr) {
     if (in_word* r = FindWordComb(comb, key, static_cast<short>(n + 1), art_bufs[0], w, prev, 0)) return r;
   }

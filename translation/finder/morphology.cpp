@@ -118,6 +118,13 @@ short CDeFinder::WordMorphFlexFound(uint8_t tag, const char* gram, const char* r
   return -1;
 }
 
+// Without an ending list WordMorphFlexFound takes only an empty rest, and
+// with one no rest longer than its longest ending; after the possessive
+// only an empty one.
+int CDeFinder::LongestStemRest(uint8_t tag) {
+  return qx::finder::EndingList(tag).empty() ? 0 : static_cast<int>(qx::finder::kLongestEnding);
+}
+
 bool CDeFinder::IsPossessiveEnding() const {
   return ending_len != 0 && ending_buf != nullptr && std::strcmp(ending_buf, "'s") == 0;
 }

@@ -2,6 +2,7 @@
 // the stem are checked against the ending lists and the grammar letters; the
 // accepted article is read into the word, and headwords of several words that
 // begin with the stem are tried as combinations.
+#include <cstdint>
 #include <cstring>
 
 #include "kernel/dic_search.h"
@@ -29,6 +30,10 @@ struct CFinder::StemScan {
   size_t stem_len = 0;
   bool try_comb = true;  // combinations are still searched
   int hops = 0;          // references followed
+  // LongestStemRest of the tag, and the longest first word of a headword
+  // that the ending check may accept (SIZE_MAX: any).
+  int longest_rest = -1;
+  size_t word_bound = SIZE_MAX;
   // Per dictionary: -1 or what the last accepted article gave.
   int found = -1;   // 1 once a one-word headword was accepted
   int result = -1;  // the ending check of the last article
@@ -42,11 +47,49 @@ struct CFinder::StemScan {
   char full_head[kArticleBufSize];
   char cut[kArticleBufSize];
 
+  void SetWordBound() {
+    word_bound = longest_rest >= 0 ? stem_len + static_cast<size_t>(longest_rest) : SIZE_MAX;
+  }
+
   void ForgetResults() {
     found = result = buffer = spaced = -1;
     chosen[0] = '\0';
   }
 };
+
+// What a missed exact search of a word showed of the list's one
+// dictionary: no line begins with the word and '*'; and, when the
+// dictionary says so, none with the word and a blank either. Only words
+// whose every search key fits (the word, a blank and '*' within the longest
+// searchable word) and that have three characters (so that the word, the
+// word and a blank, and a prefix search of the word fall in one group of
+// the letter index) are noted.
+void CFinder::NoteExactMiss(const char* key) {
+  miss_.len = 0;
+  const size_t n = std::strlen(key);
+  if (!ListHasOneDictionary() || n < 3 || n + 1 > static_cast<size_t>(kDicMaxWord)) return;
+  std::memcpy(miss_.word, key, n + 1);
+  miss_.serial = ListFirst()->serial;
+  miss_.no_blank_line = ListFirst()->miss_without_blank_line != 0;
+  miss_.len = n;
+}
+
+// A prefix search of the noted word and a blank (key, n characters before
+// the blank) found nothing.
+void CFinder::NoteBlankMiss(const char* key, size_t n) {
+  if (miss_.len == n && ListHasOneDictionary() && ListFirst()->serial == miss_.serial &&
+      std::memcmp(miss_.word, key, n) == 0)
+    miss_.no_blank_line = true;
+}
+
+// The stem is the noted word, and neither a line that begins with it and
+// '*' nor one that begins with it and a blank is in the list's one
+// dictionary. A stem with a blank or '*' of its own is never answered: its
+// headwords' first words are not cut where the stem ends.
+bool CFinder::StemHasNoArticleOfItsOwn(const char* stem, size_t n) const {
+  return miss_.no_blank_line && miss_.len == n && std::memcmp(miss_.word, stem, n) == 0 &&
+         ListHasOneDictionary() && ListFirst()->serial == miss_.serial && std::strpbrk(stem, " *") == nullptr;
+}
 
 in_word* CFinder::StemSearch(in_word* w, in_word** prev, short* start_len, bool split, bool* done) {
   *done = false;
@@ -56,6 +99,12 @@ in_word* CFinder::StemSearch(in_word* w, in_word** prev, short* start_len, bool 
   s.stem_len = std::strlen(s.stem);
   s.smode = s.stem_len == 2 ? 2 : SetDicMode();
   ForgetListHit();
+  s.longest_rest = LongestStemRest(s.tag);
+  s.SetWordBound();
+  // A stem whose articles are taken only when their headword begins with
+  // the stem and a blank or '*' finds nothing to take when the word's own
+  // searches showed that no such line is there: the search is not made.
+  if (s.longest_rest == 0 && StemHasNoArticleOfItsOwn(s.stem, s.stem_len)) return nullptr;
   char* art = dic_find(dicsys, dic_list, s.stem, s.smode);
 
   // The dictionaries of the list in turn, from the first that has a
@@ -139,6 +188,23 @@ in_word* CFinder::ScanStemArticles(char* art, DIC_HANDLE* dic, in_word* w, in_wo
 // one-word headword fixes the article buffer. False for a line without a
 // grammar part.
 bool CFinder::CheckStemArticle(const char* art, StemScan* s, bool* spaced_head) {
+  // Most headwords that begin with a short stem run on far past it. When
+  // no blank or '*' comes within word_bound + 1 characters, the first word
+  // (which ends at the first blank before the last '*', or at that '*') is
+  // longer than the ending check accepts: the check gives -1, and only
+  // whether the article has a '*' within the buffer's size is read. Those
+  // articles are not taken, so *spaced_head is not read after them.
+  if (s->word_bound < sizeof s->cut - 1) {
+    size_t i = 0;
+    while (i <= s->word_bound && art[i] != ' ' && art[i] != '*' && art[i] != '\0') ++i;
+    if (i > s->word_bound) {
+      while (i < sizeof s->cut - 1 && art[i] != '*' && art[i] != '\0') ++i;
+      if (i == sizeof s->cut - 1 || art[i] != '*') return false;
+      *spaced_head = false;
+      s->result = -1;
+      return true;
+    }
+  }
   // The article counts as far as the buffer would hold it: a longer one is
   // read from a copy cut there, any other in place.
   const size_t len = strnlen(art, sizeof s->cut - 1);
@@ -196,6 +262,7 @@ bool CFinder::FollowStemReference(const char* target_line, in_word* w, short* st
   s->try_comb = true;
   qx::CopyText(s->stem, sizeof s->stem, key_buf);
   s->stem_len = std::strlen(s->stem);
+  s->SetWordBound();
   s->ForgetResults();
   return true;
 }
