@@ -126,16 +126,20 @@ struct CEngine::TokenSpan {
 
 namespace {
 
-// The Latin letters of no punctuation class at the start of a token. A
-// token of these alone is its own word part: SplitToken cuts nothing off.
-size_t PlainLetters(const unsigned char* token, size_t n) {
+// The Latin letters of no punctuation class at the start of a token, and
+// the capitals among them in *upper. A token of these alone is its own
+// word part: SplitToken cuts nothing off.
+size_t PlainLetters(const unsigned char* token, size_t n, short* upper = nullptr) {
   const unsigned char* classes = qx::SourceClasses();
   size_t letters = 0;
+  short capitals = 0;
   while (letters < n) {
     const unsigned char c = token[letters];
     if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) || classes[c] != 0) break;
+    if (c <= 'Z') ++capitals;
     ++letters;
   }
+  if (upper != nullptr) *upper = capitals;
   return letters;
 }
 
@@ -337,11 +341,12 @@ short CEngine::Tokenize(char* text, QUE_HEAD* queue, char mode) {
         continue;
       }
     }
+    short upper = 0;
     if (!counting_.on && !run.carry_pending &&
-        PlainLetters(reinterpret_cast<const unsigned char*>(token.p), token.n) == token.n) {
+        PlainLetters(reinterpret_cast<const unsigned char*>(token.p), token.n, &upper) == token.n) {
       // Plain letters alone: no punctuation to cut off and no dash to hold
       // over a line end; the whole token is the word part.
-      in_word* last = CreateWord(queue, token.p, token.n, &run.words, offset);
+      in_word* last = CreatePlainWord(queue, token.p, token.n, upper, &run.words, offset);
       if (last == nullptr) return run.words;
       KeepTypedSpelling(run, token, last);
       continue;
