@@ -1,8 +1,5 @@
 #include "engine/line_pieces.h"
 
-#include <cstring>
-#include <new>
-
 #include "kernel/byte_class.h"
 
 namespace engine {
@@ -18,7 +15,6 @@ void LinePieces::Reset() {
   ahead_pos_ = 0;
   lf_pending_ = false;
   line_open_ = false;
-  block_pos_ = block_end_ = 0;
 }
 
 int LinePieces::Next(std::FILE* in) {
@@ -27,48 +23,9 @@ int LinePieces::Next(std::FILE* in) {
     ahead_.clear();
     ahead_pos_ = 0;
   }
-  return NextOfStream(in);
-}
-
-int LinePieces::NextOfStream(std::FILE* in) {
-  if (in_blocks_ && (block_pos_ < block_end_ || Refill(in)))
-    return static_cast<unsigned char>(block_[block_pos_++]);
-  if (in_blocks_) return EOF;
   // Only this thread reads the input: the stream is not locked for every
   // byte.
   return getc_unlocked(in);
-}
-
-bool LinePieces::Refill(std::FILE* in) {
-  if (block_ == nullptr) {
-    block_.reset(new (std::nothrow) char[kBlockSize]);
-    // Without the memory for a block the stream is read byte by byte.
-    if (block_ == nullptr) {
-      in_blocks_ = false;
-      return false;
-    }
-  }
-  block_pos_ = 0;
-  block_end_ = std::fread(block_.get(), 1, kBlockSize, in);
-  return block_end_ > 0;
-}
-
-void LinePieces::CopyPlainRun(std::FILE* in, char* buffer, size_t& n, size_t text_room, bool cr_ends) {
-  if (block_pos_ == block_end_ && !Refill(in)) return;
-  const char* from = block_.get() + block_pos_;
-  const size_t room = text_room - n;
-  size_t k = block_end_ - block_pos_ < room ? block_end_ - block_pos_ : room;
-  // The run ends before the first line feed, CR (when it ends lines) or NUL.
-  auto stop_at = [from, &k](char c) {
-    if (const void* hit = std::memchr(from, c, k))
-      k = static_cast<size_t>(static_cast<const char*>(hit) - from);
-  };
-  stop_at('\n');
-  if (cr_ends) stop_at('\r');
-  stop_at('\0');
-  std::memcpy(buffer + n, from, k);
-  n += k;
-  block_pos_ += k;
 }
 
 void LinePieces::Unread(const char* bytes, size_t n, char c) {
@@ -113,16 +70,12 @@ LinePieces::Piece LinePieces::Read(std::FILE* in, char* buffer, size_t size, boo
     ahead_pos_ = 0;
     // The stream byte by byte, the passed-over line feed kept in a local:
     // the stores into the buffer would make the compiler read the object's
-    // state back at every byte. Read in blocks, the bytes up to the next
-    // one that needs a look of its own are copied at once.
+    // state back at every byte. Only this thread reads the input: the stream
+    // is not locked for every byte.
     bool skip_lf = lf_pending_;
     lf_pending_ = false;
     while (n < text_room) {
-      if (in_blocks_ && !skip_lf) {
-        CopyPlainRun(in, buffer, n, text_room, cr_ends);
-        if (n == text_room) break;
-      }
-      const int c = NextOfStream(in);
+      const int c = getc_unlocked(in);
       if (c == EOF) {
         piece.input_ended = true;
         break;

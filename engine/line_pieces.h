@@ -6,19 +6,12 @@
 
 #include <cstddef>
 #include <cstdio>
-#include <memory>
 #include <string>
 
 namespace engine {
 
 class LinePieces {
  public:
-  // in_blocks: the stream is a regular file, read in large blocks instead
-  // of byte by byte; the pieces are the same. A stream that can wait for
-  // input (a terminal, a pipe) is read byte by byte: a block read would
-  // wait until the block is full.
-  explicit LinePieces(bool in_blocks = false) : in_blocks_(in_blocks) {}
-
   // What one read stored.
   struct Piece {
     size_t length = 0;         // bytes stored; 0 when the input had ended
@@ -54,13 +47,6 @@ class LinePieces {
  private:
   // The next byte: what was read ahead first, then the stream.
   int Next(std::FILE* in);
-  // The next byte of the stream itself, or EOF.
-  int NextOfStream(std::FILE* in);
-  // Reads the next block of the stream; false at its end.
-  bool Refill(std::FILE* in);
-  // Stores the bytes of the current block up to the first that needs a
-  // look of its own (a line end, a CR, a NUL) or until the piece is full.
-  void CopyPlainRun(std::FILE* in, char* buffer, size_t& n, size_t text_room, bool cr_ends);
   // Puts bytes (and then the byte c) back in front of what is read next.
   void Unread(const char* bytes, size_t n, char c);
 
@@ -68,13 +54,6 @@ class LinePieces {
   size_t ahead_pos_ = 0;
   bool lf_pending_ = false;  // the last line ended at a CR
   bool line_open_ = false;
-
-  // Read in blocks: the bytes of the stream read but not yet taken.
-  static constexpr size_t kBlockSize = 64 * 1024;
-  bool in_blocks_ = false;
-  std::unique_ptr<char[]> block_;
-  size_t block_pos_ = 0;
-  size_t block_end_ = 0;
 };
 
 }  // namespace engine

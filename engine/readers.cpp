@@ -8,7 +8,6 @@
 #include "engine/text_util.h"
 #include "kernel/utils.h"
 #include "platform/console.h"
-#include "platform/paths.h"
 #include "rules/answers/answer_output.h"
 
 namespace {
@@ -184,9 +183,8 @@ short CEngine::ReadInputFile(short mode) {
   std::fseek(f, start, SEEK_SET);
 
   // A piece keeps room for a '\n' added after it and the NUL; a longer file
-  // line is handed on in pieces, each as a line of its own. A regular file
-  // is read in blocks.
-  engine::LinePieces pieces(platform::RegularFileId(f, nullptr));
+  // line is handed on in pieces, each as a line of its own.
+  engine::LinePieces pieces;
   // A run whose output is lost reads no further.
   while (!end_of_input && write_error == 0) {
     const engine::LinePieces::Piece piece = pieces.Read(f, line_buffer, kTextBufferSize - 1, true);

@@ -16,14 +16,13 @@ struct Read {
   bool line_ended;
 };
 
-// Every piece of input, read with buffers of size bytes, byte by byte or
-// in blocks.
-std::vector<Read> Pieces(const std::string& input, size_t size, bool cr_ends = true, bool in_blocks = false) {
+// Every piece of input, read with buffers of size bytes.
+std::vector<Read> Pieces(const std::string& input, size_t size, bool cr_ends = true) {
   std::vector<Read> pieces;
   std::string copy = input;
   std::FILE* in = fmemopen(copy.data(), copy.size(), "rb");
   if (in == nullptr) return pieces;
-  engine::LinePieces reader(in_blocks);
+  engine::LinePieces reader;
   std::vector<char> buffer(size, '#');
   for (;;) {
     const engine::LinePieces::Piece piece = reader.Read(in, buffer.data(), size, cr_ends);
@@ -43,13 +42,7 @@ std::string Joined(const std::vector<Read>& pieces) {
   return text;
 }
 
-// Both ways of reading the stream give the same pieces.
-class LinePiecesRead : public testing::TestWithParam<bool> {};
-
-INSTANTIATE_TEST_SUITE_P(ByteByByteAndInBlocks, LinePiecesRead, testing::Bool());
-
-TEST_P(LinePiecesRead, LineEndsNulBytesAndPiecesThatEndAfterABlank) {
-  const bool in_blocks = GetParam();
+TEST(LinePieces, LineEndsNulBytesAndPiecesThatEndAfterABlank) {
   struct Case {
     const char* name;
     std::string input;
@@ -69,10 +62,10 @@ TEST_P(LinePiecesRead, LineEndsNulBytesAndPiecesThatEndAfterABlank) {
       {"a tab is a blank", "ab\tcdefg\n", 8, "ab\t|cdefg\n|"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(Joined(Pieces(c.input, c.size, true, in_blocks)), c.pieces) << c.name;
+    EXPECT_EQ(Joined(Pieces(c.input, c.size)), c.pieces) << c.name;
   }
   // At a terminal a CR is no line end: it stays in the line.
-  EXPECT_EQ(Joined(Pieces("a\rb\n", 80, false, in_blocks)), "a\rb\n|");
+  EXPECT_EQ(Joined(Pieces("a\rb\n", 80, false)), "a\rb\n|");
 }
 
 // Texts of words of many lengths with blanks, tabs and line ends of every
@@ -80,7 +73,7 @@ TEST_P(LinePiecesRead, LineEndsNulBytesAndPiecesThatEndAfterABlank) {
 // every byte in order, each line end is the end of a piece, and a piece
 // that leaves its line unfinished ends after a blank that follows a word,
 // unless it is full and holds no such blank (a word longer than a piece).
-TEST_P(LinePiecesRead, NoByteIsLostAndOnlyAWordLongerThanAPieceIsCut) {
+TEST(LinePieces, NoByteIsLostAndOnlyAWordLongerThanAPieceIsCut) {
   unsigned seed = 12345;
   auto next = [&seed](unsigned n) {
     seed = seed * 1103515245u + 12345u;
@@ -115,7 +108,7 @@ TEST_P(LinePiecesRead, NoByteIsLostAndOnlyAWordLongerThanAPieceIsCut) {
       }
     }
     for (size_t size = 3; size <= 24; ++size) {
-      const std::vector<Read> pieces = Pieces(input, size, true, GetParam());
+      const std::vector<Read> pieces = Pieces(input, size);
       std::string joined;
       for (size_t i = 0; i < pieces.size(); ++i) {
         const std::string& piece = pieces[i].text;
@@ -138,42 +131,6 @@ TEST_P(LinePiecesRead, NoByteIsLostAndOnlyAWordLongerThanAPieceIsCut) {
         }
       }
       ASSERT_EQ(joined, expected) << "size " << size;
-    }
-  }
-}
-
-// A text longer than several blocks, with every byte that needs a look of
-// its own (line ends of each kind, a CR LF across a block's end, NUL bytes,
-// lines longer than a piece): read in blocks, it gives the pieces that the
-// byte-by-byte reading gives, with a CR ending lines or not.
-TEST(LinePieces, BlocksGiveThePiecesOfTheByteByByteReading) {
-  unsigned seed = 777;
-  auto next = [&seed](unsigned n) {
-    seed = seed * 1103515245u + 12345u;
-    return (seed >> 16) % n;
-  };
-  const char kBytes[] = {'a', 'b', ' ', '\t', '\n', '\r', '\0', 'z', 'y', ' '};
-  std::string input;
-  while (input.size() < 300 * 1024) {
-    const unsigned kind = next(40);
-    if (kind == 0) {
-      input.append(3000 + next(3000), 'w');  // longer than the line buffer
-    } else {
-      input += kBytes[next(sizeof kBytes)];
-    }
-  }
-  // A CR LF that the first block's end splits.
-  input[64 * 1024 - 1] = '\r';
-  input[64 * 1024] = '\n';
-  for (const bool cr_ends : {true, false}) {
-    for (const size_t size : {size_t{3}, size_t{80}, size_t{2048}}) {
-      const std::vector<Read> bytes = Pieces(input, size, cr_ends, false);
-      const std::vector<Read> blocks = Pieces(input, size, cr_ends, true);
-      ASSERT_EQ(bytes.size(), blocks.size()) << "size " << size << " cr_ends " << cr_ends;
-      for (size_t i = 0; i < bytes.size(); ++i) {
-        ASSERT_EQ(bytes[i].text, blocks[i].text) << "piece " << i << " size " << size;
-        ASSERT_EQ(bytes[i].line_ended, blocks[i].line_ended) << "piece " << i << " size " << size;
-      }
     }
   }
 }
