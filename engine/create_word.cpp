@@ -33,6 +33,13 @@ bool IsNumber(const char* text, size_t length) {
   return true;
 }
 
+// The opening bound carries the capitals of the sentence's first word.
+void MarkFirstWord(QUE_HEAD* queue, short word_count, char tag, short upper) {
+  if (word_count != 1 || tag != '?' || queue->head == nullptr) return;
+  in_word* bound = wrd_from_que(queue->head);
+  if (bound->kind == 'D' && bound->tag == '*') bound->que.did = upper;
+}
+
 }  // namespace
 
 in_word* CEngine::MakeTextRecords(QUE_HEAD* queue, const char* text, size_t length, uint8_t tag, short pos,
@@ -85,6 +92,36 @@ in_word* CEngine::MakeWordPart(QUE_HEAD* queue, const char* text, size_t length,
   return last;
 }
 
+in_word* CEngine::MakeUntranslatedWord(QUE_HEAD* queue, const char* text, size_t length, char tag,
+                                       short pos) {
+  in_word* record = MakeWordPart(queue, text, length, tag, 0, pos);
+  if (record != nullptr) {
+    record->gender = 1;
+    record->person = 3;
+  }
+  return record;
+}
+
+in_word* CEngine::MakeLastWordPart(QUE_HEAD* queue, const char* text, size_t length, char tag, short upper,
+                                   short* word_count, short pos) {
+  in_word* record = MakeWordPart(queue, text, length, tag, upper, pos);
+  if (record == nullptr) return nullptr;
+  if (record->tag == '?') {
+    ++*word_count;
+    MarkFirstWord(queue, *word_count, '?', upper);
+  }
+  return record;
+}
+
+in_word* CEngine::CreatePlainWord(QUE_HEAD* queue, const char* text, size_t length, short upper,
+                                  short* word_count, short pos) {
+  // Letters alone are no number and begin with no mark; they hold no
+  // separator, and their tag is that of Latin letters.
+  if (IsNotWord(text, length)) return MakeUntranslatedWord(queue, text, length, '#', pos);
+  const char tag = settings->caps_untranslated && upper > 1 ? '#' : '?';
+  return MakeLastWordPart(queue, text, length, tag, upper, word_count, pos);
+}
+
 in_word* CEngine::CreateWord(QUE_HEAD* queue, const char* text, size_t length, short* word_count, short pos) {
   const ENGINE_SETTINGS& s = *settings;
   const unsigned char first = length > 0 ? static_cast<unsigned char>(text[0]) : 0;
@@ -96,12 +133,7 @@ in_word* CEngine::CreateWord(QUE_HEAD* queue, const char* text, size_t length, s
   // Untranslated: a leading '.', '#', '_' or '?', or a word of the not-words
   // buffer; '_' words go to the lookup whole.
   if (first == '.' || first == '#' || first == '_' || first == '?' || IsNotWord(text, length)) {
-    in_word* record = MakeWordPart(queue, text, length, first == '_' ? '?' : '#', 0, pos);
-    if (record != nullptr) {
-      record->gender = 1;
-      record->person = 3;
-    }
-    return record;
+    return MakeUntranslatedWord(queue, text, length, first == '_' ? '?' : '#', pos);
   }
 
   // Asked only at the first byte above ASCII.
@@ -115,12 +147,6 @@ in_word* CEngine::CreateWord(QUE_HEAD* queue, const char* text, size_t length, s
       return '#';
     }
     return c.digits > 0 && c.latin == 0 ? 'H' : '?';
-  };
-  // The opening bound carries the capitals of the sentence's first word.
-  auto mark_first_word = [queue, word_count](char tag, short upper) {
-    if (*word_count != 1 || tag != '?' || queue->head == nullptr) return;
-    in_word* bound = wrd_from_que(queue->head);
-    if (bound->kind == 'D' && bound->tag == '*') bound->que.did = upper;
   };
 
   PartCounts counts;
@@ -156,7 +182,7 @@ in_word* CEngine::CreateWord(QUE_HEAD* queue, const char* text, size_t length, s
                             static_cast<short>(pos + part_start));
         if (last == nullptr) return nullptr;
         ++*word_count;
-        mark_first_word(tag, counts.upper);
+        MarkFirstWord(queue, *word_count, tag, counts.upper);
       }
       in_word* separator = NewDelimiterRecord(queue, c, 0);
       if (separator == nullptr) return nullptr;
@@ -185,13 +211,6 @@ in_word* CEngine::CreateWord(QUE_HEAD* queue, const char* text, size_t length, s
     }
   }
   if (part_start >= length) return last;
-  char tag = tag_of(counts);
-  in_word* record = MakeWordPart(queue, text + part_start, length - part_start, tag, counts.upper,
-                                 static_cast<short>(pos + part_start));
-  if (record == nullptr) return nullptr;
-  if (record->tag == '?') {
-    ++*word_count;
-    mark_first_word('?', counts.upper);
-  }
-  return record;
+  return MakeLastWordPart(queue, text + part_start, length - part_start, tag_of(counts), counts.upper,
+                          word_count, static_cast<short>(pos + part_start));
 }

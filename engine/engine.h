@@ -504,6 +504,16 @@ class CEngine : public CKernelEngine {
   void TakeHeldBack(in_word* record);
   in_word* MakeDelimiter(QUE_HEAD* queue, unsigned char c, unsigned char spacing, short pos, bool edge);
   in_word* MakeWordPart(QUE_HEAD* queue, const char* text, size_t length, char tag, short upper, short pos);
+  // CreateWord for a word of Latin letters of no punctuation class alone,
+  // of which upper are capitals: the scan by classes is spared.
+  in_word* CreatePlainWord(QUE_HEAD* queue, const char* text, size_t length, short upper, short* word_count,
+                           short pos);
+  // CreateWord's untranslated word (tag '#', or '?' for a leading '_').
+  in_word* MakeUntranslatedWord(QUE_HEAD* queue, const char* text, size_t length, char tag, short pos);
+  // CreateWord's last part of a word, tagged tag, with upper capitals: a
+  // '?' record counts as a word.
+  in_word* MakeLastWordPart(QUE_HEAD* queue, const char* text, size_t length, char tag, short upper,
+                            short* word_count, short pos);
   // The records of one token's text, or of one part of it, with their
   // positions (made with enque_word, or counted while the bullet check
   // counts). A text longer than a record's text field is not cut: its first

@@ -1,6 +1,7 @@
 // Sentence translation: the tokenizer turns a sentence text into the word
 // queue between two '*' bounds, the translation engine works on it, and the
 // output text is assembled before the records are freed.
+#include <array>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -22,6 +23,19 @@ namespace {
 constexpr size_t kMaxChangedToken = 79;  // longer tokens skip umlauts and changes
 
 unsigned char Byte(char c) { return static_cast<unsigned char>(c); }
+
+// The lexer's default delimiters, and the bytes that end a token: the
+// delimiters and the terminator. One look-up a byte.
+constexpr std::array<bool, 256> kBlank = [] {
+  std::array<bool, 256> blank{};
+  for (unsigned c = 0; c < 256; ++c) blank[c] = qx::IsWhite(static_cast<unsigned char>(c));
+  return blank;
+}();
+constexpr std::array<bool, 256> kTokenEnd = [] {
+  std::array<bool, 256> ends = kBlank;
+  ends[0] = true;
+  return ends;
+}();
 
 // Whether the queue holds n records that a word array keeps: records tagged
 // ' ' are left out when the array is built.
@@ -126,16 +140,20 @@ struct CEngine::TokenSpan {
 
 namespace {
 
-// The Latin letters of no punctuation class at the start of a token. A
-// token of these alone is its own word part: SplitToken cuts nothing off.
-size_t PlainLetters(const unsigned char* token, size_t n) {
+// The Latin letters of no punctuation class at the start of a token, and
+// the capitals among them in *upper. A token of these alone is its own
+// word part: SplitToken cuts nothing off.
+size_t PlainLetters(const unsigned char* token, size_t n, short* upper = nullptr) {
   const unsigned char* classes = qx::SourceClasses();
   size_t letters = 0;
+  short capitals = 0;
   while (letters < n) {
     const unsigned char c = token[letters];
     if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) || classes[c] != 0) break;
+    if (c <= 'Z') ++capitals;
     ++letters;
   }
+  if (upper != nullptr) *upper = capitals;
   return letters;
 }
 
@@ -298,12 +316,18 @@ short CEngine::Tokenize(char* text, QUE_HEAD* queue, char mode) {
   // Nothing writes the not-words text while a sentence is cut into words.
   const qx::BufferWordSet::Held not_words_held(not_word_set_);
   TokenRun run(*settings, queue, mode, changes);
-  CStrLex lexer;
-  for (const char* start = lexer.First(text, nullptr, 0); start != nullptr; start = lexer.Next(nullptr, 0)) {
-    const char* stop = lexer.LastEnd();
-    const size_t length = stop != nullptr ? static_cast<size_t>(stop - start) : std::strlen(start);
+  // The tokens are cut at the lexer's default delimiters (blank, CR, LF,
+  // TAB, FF, VT), each scanned when its turn comes, as the lexer does, in
+  // place.
+  const char* scan = text;
+  for (;;) {
+    while (kBlank[Byte(*scan)]) ++scan;
+    if (*scan == '\0') break;
+    const char* start = scan;
+    while (!kTokenEnd[Byte(*scan)]) ++scan;
+    const size_t length = static_cast<size_t>(scan - start);
     const short offset = static_cast<short>(start - text);
-    const bool ends_line = stop != nullptr && (*stop == '\r' || *stop == '\n');
+    const bool ends_line = *scan == '\r' || *scan == '\n';
     TokenSpan token{start, length};
 
     if (mode == '=') {
@@ -337,11 +361,12 @@ short CEngine::Tokenize(char* text, QUE_HEAD* queue, char mode) {
         continue;
       }
     }
+    short upper = 0;
     if (!counting_.on && !run.carry_pending &&
-        PlainLetters(reinterpret_cast<const unsigned char*>(token.p), token.n) == token.n) {
+        PlainLetters(reinterpret_cast<const unsigned char*>(token.p), token.n, &upper) == token.n) {
       // Plain letters alone: no punctuation to cut off and no dash to hold
       // over a line end; the whole token is the word part.
-      in_word* last = CreateWord(queue, token.p, token.n, &run.words, offset);
+      in_word* last = CreatePlainWord(queue, token.p, token.n, upper, &run.words, offset);
       if (last == nullptr) return run.words;
       KeepTypedSpelling(run, token, last);
       continue;

@@ -54,11 +54,19 @@ bool RestMatches(const char* text, const char* key, size_t key_len) {
 }  // namespace
 
 bool ChangeTable::MayChange(const char* text, size_t n) const {
+  const char* base = source_.c_str();
   for (size_t i = 0; i < n; ++i) {
     // The byte after the last is the terminator Apply sees there.
     const unsigned next = i + 1 < n ? static_cast<unsigned char>(text[i + 1]) : 0u;
     const unsigned pair = static_cast<unsigned>(static_cast<unsigned char>(text[i])) << 8 | next;
-    if ((pairs_[pair / 64] >> (pair % 64) & 1) != 0) return true;
+    if ((pairs_[pair / 64] >> (pair % 64) & 1) == 0) continue;
+    // A key that begins like this one: Apply tries every position, so a
+    // text in which no key matches whole is copied as it is.
+    const auto c = static_cast<unsigned char>(text[i]);
+    for (uint32_t k = first_begin_[c]; k < first_begin_[c + 1]; ++k) {
+      const Key& key = keys_[by_first_[k]];
+      if (key.key_len <= n - i && RestMatches(text + i, base + key.key, key.key_len)) return true;
+    }
   }
   return false;
 }

@@ -28,8 +28,8 @@ class ChangeTable {
   // lines are tried at the new position.
   char* Apply(const char* text, char* output, size_t size) const;
 
-  // Whether a key can begin anywhere in the n bytes at text (no NUL among
-  // them). When none can, Apply copies them as they are.
+  // Whether a key stands anywhere in the n bytes at text (no NUL among
+  // them), whole. When none does, Apply copies them as they are.
   bool MayChange(const char* text, size_t n) const;
 
  private:

@@ -242,7 +242,8 @@ in_word* enque_dlm(QUE_HEAD* q, int ch, int spacing) {
 
 void free_wrd(in_word* w) {
   if (w == nullptr) return;
-  FreeAlternatives(w);
+  // Most records have no alternatives: the call is spared.
+  if (w->alts != nullptr) FreeAlternatives(w);
   clrwque(w);
   FreeOwned(w->alt_text);
   w->alt_text = nullptr;
@@ -253,7 +254,7 @@ void free_wrd(in_word* w) {
 
 void free_mm(in_word* w) {
   if (w == nullptr) return;
-  FreeAlternatives(w);
+  if (w->alts != nullptr) FreeAlternatives(w);
   FreeOwned(w->alt_text);
   w->alt_text = nullptr;
 }
@@ -270,7 +271,9 @@ void clrwque(in_word* w) {
     std::free(m);
     m = next;
   }
-  initque(&w->marks);
+  // Emptied as initque empties it, without a call for every record.
+  w->marks.head = nullptr;
+  w->marks.tail = que_head_as_node(&w->marks);
   qx::free_word_text(w->text2);
   w->text2 = nullptr;
 }

@@ -305,6 +305,49 @@ TEST_F(Tokenizer, AnsiControlCharactersAreHeldForTheNextRecord) {
   EXPECT_EQ(Tokens("\x1fword"), (Records{"D\x1f\x1f_", "?word"}));
 }
 
+// A token of plain letters takes a shorter way to its record: it gives the
+// records, the word count and the opening bound's capitals that the word
+// scan by classes gives the same text.
+TEST_F(Tokenizer, APlainWordGivesTheRecordsOfTheFullScan) {
+  const std::string words[] = {"cat",
+                               "Cat",
+                               "CAT",
+                               "NASA",
+                               "xyz",
+                               "Xyz",
+                               std::string(79, 'q'),
+                               std::string(80, 'Q'),
+                               "qQ" + std::string(170, 'r') + "Zz"};
+  auto fields = [](const in_word* w) {
+    return std::string(1, static_cast<char>(w->kind)) + static_cast<char>(w->tag) +
+           static_cast<char>(w->spacing) + w->text + "|" + w->typed + "|" + std::to_string(w->que.did) + " " +
+           std::to_string(w->pos) + " " + std::to_string(w->len) + " " + std::to_string(w->gender) + " " +
+           std::to_string(w->person);
+  };
+  auto records = [&](const QUE_HEAD& q) {
+    std::vector<std::string> out;
+    for (QUE* p = q.head; p != nullptr; p = p->next) out.push_back(fields(wrd_from_que(p)));
+    return out;
+  };
+  for (const char caps : {'\0', 'Y'}) {
+    settings().caps_untranslated = caps;
+    for (const std::string& word : words) {
+      QUE_HEAD plain{nullptr, reinterpret_cast<QUE*>(&plain)};
+      QUE_HEAD scanned{nullptr, reinterpret_cast<QUE*>(&scanned)};
+      enque_dlm(&plain, '*', '*');
+      enque_dlm(&scanned, '*', '*');
+      std::string text = word;
+      const short plain_words = engine().Tokenize(text.data(), &plain, '\n');
+      short scanned_words = 0;
+      ASSERT_NE(engine().CreateWord(&scanned, word.data(), word.size(), &scanned_words, 0), nullptr);
+      EXPECT_EQ(records(plain), records(scanned)) << word << " caps " << caps;
+      EXPECT_EQ(plain_words, scanned_words) << word;
+      clrtrans(&plain);
+      clrtrans(&scanned);
+    }
+  }
+}
+
 TEST_F(Tokenizer, TranslateSentenceCountsAndFreesTheRecords) {
   std::string text = "zorbs blick flumen";
   EXPECT_EQ(engine().TranslateSentence(text.data(), &engine().word_queue, '.', 0), 2);

@@ -287,9 +287,9 @@ TEST_F(FindBufferTest, ChangeWord) {
   }
 }
 
-// The quick test for a text that no key of the changes can touch: when it
-// says none can begin, the changes leave the text as it is.
-TEST(ChangeTableTest, MayChangeIsFalseOnlyWhereNothingChanges) {
+// The quick test for a text that no key of the changes can touch: true
+// exactly where the changes rewrite the text or drop a part of it.
+TEST(ChangeTableTest, MayChangeIsTrueExactlyWhereSomethingChanges) {
   struct Case {
     const char* lines;
     const char* text;
@@ -297,7 +297,11 @@ TEST(ChangeTableTest, MayChangeIsFalseOnlyWhereNothingChanges) {
   } cases[] = {
       {"colour=color", "the colour red", true},
       {"colour=color", "the red car", false},
-      {"colour=color", "co", true},  // begins like a key: the full search decides
+      {"colour=color", "co", false},  // begins like a key that does not go on
+      {"colour=color", "colou", false},
+      {"ab=X\r\nb=Z", "acb", true},  // a key of one character after a false start
+      {"ab=X\r\nabc=Y", "acab", true},
+      {"colour=colour", "colour", true},  // replaced by itself: the text is the same
       {"a=X", "bbb", false},
       {"a=X", "ba", true},  // a key of one character at the end
       {"ab=X", "ba", false},
@@ -318,6 +322,35 @@ TEST(ChangeTableTest, MayChangeIsFalseOnlyWhereNothingChanges) {
       EXPECT_TRUE(c.may_change) << c.lines << " / " << c.text;
     }
   }
+  // Only the n bytes given are the text: a key that goes on past them is
+  // not in it.
+  const qx::ChangeTable table("colour=color\r\n");
+  EXPECT_FALSE(table.MayChange("colours", 5));
+  EXPECT_TRUE(table.MayChange("colours", 6));
+}
+
+// Texts of the keys' letters, short and long: where MayChange says no key
+// stands, Apply copies the text as it is, with keys that replace, keys that
+// drop and keys of one character.
+TEST(ChangeTableTest, ApplyLeavesAlikeEveryTextThatMayChangeClears) {
+  const qx::ChangeTable table("ab=X\r\nabc\r\nba=\r\nc=cc\r\nbab=b\r\n");
+  unsigned seed = 99;
+  int cleared = 0;
+  for (int t = 0; t < 5000; ++t) {
+    std::string text;
+    seed = seed * 1103515245u + 12345u;
+    const size_t n = 1 + (seed >> 16) % 8;
+    for (size_t i = 0; i < n; ++i) {
+      seed = seed * 1103515245u + 12345u;
+      text += "abbd"[(seed >> 16) % 4];
+    }
+    if (table.MayChange(text.data(), text.size())) continue;
+    ++cleared;
+    char out[64];
+    table.Apply(text.c_str(), out, sizeof out);
+    ASSERT_EQ(out, text);
+  }
+  EXPECT_GT(cleared, 100);
 }
 
 TEST_F(FindBufferTest, ChangeWordFollowsTextWrittenStraightIntoTheBuffer) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "kernel/change_table.h"
 #include "kernel/findbuffer.h"
 #include "kernel/listfile.h"
 #include "tests/fuzz/fuzz_support.h"
@@ -72,6 +73,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     std::string changed(4 * text.size() + 64, '\0');
     ChangeWord(&buffer, text.c_str(), changed.data(), changed.size());
+    // Where the quick test finds no key whole, the changes leave each word
+    // (and pieces of the file's bytes) as it is.
+    if (const qx::ChangeTable* table = buffer.CompiledChanges()) {
+      for (const std::string& w : asked) {
+        if (w.empty() || table->MayChange(w.data(), w.size())) continue;
+        table->Apply(w.c_str(), out, sizeof(out));
+        if (w.size() < sizeof(out) && w != out) std::abort();
+      }
+    }
     qx_comm_find_word_in_buffer(buffer.GetBuffer(), "xyz", 0);
     buffer.Add("added");
     buffer.Add("from", "to");
