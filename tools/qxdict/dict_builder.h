@@ -28,8 +28,8 @@ bool WriteFileAtomically(const std::string& path, const std::string& data, std::
 // a message in error when a file cannot be written or removed.
 bool WriteExactIndex(const std::string& dic_path, std::string* error);
 
-// Reads SOURCE, builds the dictionary and writes OUTPUT and its index. 0 on success, 1
-// with a message in error otherwise.
+// Reads SOURCE, builds the dictionary and writes OUTPUT and its index. 0
+// on success, 1 with a message in error otherwise.
 int CompileFile(const std::string& source, const std::string& output, DictOptions options,
                 std::string* error);
 

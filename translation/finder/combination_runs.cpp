@@ -161,6 +161,11 @@ inline uint32_t CombinationRuns::Entry(uint64_t hash, size_t number) {
   return static_cast<uint32_t>(hash >> 48) << 16 | static_cast<uint32_t>(number + 1);
 }
 
+namespace {
+// The number of the run a table entry names.
+size_t NumberOfEntry(uint32_t entry) { return (entry & 0xFFFFu) - 1u; }
+}  // namespace
+
 inline size_t CombinationRuns::Place(uint64_t hash, uint64_t serial, const char* key, size_t n) const {
   // The entry's upper half is compared first: a run of another key is read
   // only when its hash agrees there too (about one probe in 65536).
@@ -169,7 +174,7 @@ inline size_t CombinationRuns::Place(uint64_t hash, uint64_t serial, const char*
     const uint32_t e = index_[at];
     if (e == 0) return at;
     if ((e & 0xFFFF0000u) != tag) continue;
-    const Run& run = RunAt((e & 0xFFFFu) - 1u);
+    const Run& run = RunAt(NumberOfEntry(e));
     if (run.len == n && run.serial == serial && std::memcmp(run.key, key, n) == 0) return at;
   }
 }
@@ -199,7 +204,7 @@ CombinationRuns::Run* CombinationRuns::Slot(uint64_t serial, const char* key, si
   }
   const uint64_t hash = RunHash(serial, key, n);
   size_t at = Place(hash, serial, key, n);
-  if (index_[at] != 0) return &RunAt((index_[at] & 0xFFFFu) - 1u);
+  if (index_[at] != 0) return &RunAt(NumberOfEntry(index_[at]));
   if (!make) return nullptr;
   if (kept_ >= kMaxKept) {
     // Full: the store starts afresh, and the run is its first.
