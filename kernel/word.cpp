@@ -213,8 +213,11 @@ in_word* qx::enque_word_part(QUE_HEAD* q, int letter, const char* text, size_t n
   // The record is zeroed: a copy cut to fit is terminated already.
   bool own_text = w->tag == '#' || w->tag == '?' || w->tag == 'H';
   if (own_text) {
-    std::memcpy(w->text, text, n < kTextSize - 1 ? n : kTextSize - 1);
-    std::memcpy(w->typed, w->text, kTextSize);
+    // Both copies come from the source: reading the text back right after
+    // its bytes were stored would wait for the stores to reach the cache.
+    const size_t kept = n < kTextSize - 1 ? n : kTextSize - 1;
+    std::memcpy(w->text, text, kept);
+    std::memcpy(w->typed, text, kept);
     if (n >= kTextSize - 1) {
       // Too long for a word: kept as an untranslated token of 79 characters.
       w->tag = '#';
