@@ -1,5 +1,11 @@
 #include "engine/line_pieces.h"
 
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "kernel/byte_class.h"
 
 namespace engine {
@@ -7,6 +13,30 @@ namespace engine {
 namespace {
 
 bool IsBlank(char c) { return qx::IsWhite(static_cast<unsigned char>(c)); }
+
+// The bytes at text up to the first LF, CR or NUL among the n there: the
+// bytes a piece stores as they are. A CR stops the run even where it is no
+// line end; the byte-by-byte path stores it then.
+size_t PlainRun(const char* text, size_t n) {
+  size_t i = 0;
+#if defined(__SSE2__)
+  const __m128i lf = _mm_set1_epi8('\n');
+  const __m128i cr = _mm_set1_epi8('\r');
+  const __m128i nul = _mm_setzero_si128();
+  for (; i + 16 <= n; i += 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
+    const __m128i hits = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, lf), _mm_cmpeq_epi8(bytes, cr)),
+                                      _mm_cmpeq_epi8(bytes, nul));
+    const int mask = _mm_movemask_epi8(hits);
+    if (mask != 0) return i + static_cast<size_t>(__builtin_ctz(static_cast<unsigned>(mask)));
+  }
+#endif
+  for (; i < n; ++i) {
+    const char c = text[i];
+    if (c == '\n' || c == '\r' || c == '\0') break;
+  }
+  return i;
+}
 
 }  // namespace
 
@@ -75,6 +105,22 @@ LinePieces::Piece LinePieces::Read(std::FILE* in, char* buffer, size_t size, boo
     bool skip_lf = lf_pending_;
     lf_pending_ = false;
     while (n < text_room) {
+#if defined(__GLIBC__)
+      // The plain bytes that the stream holds in its buffer go over in one
+      // copy; a line end, a NUL, a CR and a buffer to refill take the path
+      // below, byte by byte.
+      if (!skip_lf) {
+        const char* from = in->_IO_read_ptr;
+        const size_t held = in->_IO_read_end > from ? static_cast<size_t>(in->_IO_read_end - from) : 0;
+        const size_t run = PlainRun(from, held < text_room - n ? held : text_room - n);
+        if (run > 0) {
+          std::memcpy(buffer + n, from, run);
+          n += run;
+          in->_IO_read_ptr += run;
+          if (n == text_room) break;
+        }
+      }
+#endif
       const int c = getc_unlocked(in);
       if (c == EOF) {
         piece.input_ended = true;

@@ -60,6 +60,14 @@ TEST(LinePieces, LineEndsNulBytesAndPiecesThatEndAfterABlank) {
       {"blanks before a long word are no piece of their own", "  abcdefgh\n", 8, "  abcd|efgh\n|"},
       {"the last byte without a line end", "the letter X", 6, "the |lett|er X|"},
       {"a tab is a blank", "ab\tcdefg\n", 8, "ab\t|cdefg\n|"},
+      // Long runs of plain bytes go over in blocks; what ends a run lies
+      // inside a block, at its first byte, or past the piece.
+      {"a NUL and a CR inside long runs", std::string("abcdefghijklmnopqrst\0uvwxyz0123456789\rnext\n", 43),
+       80, "abcdefghijklmnopqrst uvwxyz0123456789\n|next\n|"},
+      {"a line end at the first byte of a block", "0123456789abcdef\n0123456789abcdef\r\n", 80,
+       "0123456789abcdef\n|0123456789abcdef\n|"},
+      {"a long run cut by the piece", "0123456789abcdefghijklmnopqrstuv\n", 20,
+       "0123456789abcdefgh|ijklmnopqrstuv\n|"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Joined(Pieces(c.input, c.size)), c.pieces) << c.name;
