@@ -23,6 +23,7 @@ ChangeTable::ChangeTable(const char* text) : source_(text != nullptr ? text : ""
     line = *line_end == '\r' ? line_end + 1 : line_end;
     if (*line == '\n') ++line;
   }
+  for (const Key& k : keys_) shortest_ = k.key_len < shortest_ ? k.key_len : shortest_;
   // Grouped by first character, in line order inside each.
   by_first_ = GroupByByte(
       keys_.size(), [&](std::size_t n) { return base[keys_[n].key]; }, first_begin_);
@@ -55,7 +56,10 @@ bool RestMatches(const char* text, const char* key, size_t key_len) {
 
 bool ChangeTable::MayChange(const char* text, size_t n) const {
   const char* base = source_.c_str();
-  for (size_t i = 0; i < n; ++i) {
+  // No key fits in fewer bytes than the shortest one: the positions closer
+  // to the end than that, and words shorter than it, are passed over.
+  if (n < shortest_) return false;
+  for (size_t i = 0; i <= n - shortest_; ++i) {
     // The byte after the last is the terminator Apply sees there.
     const unsigned next = i + 1 < n ? static_cast<unsigned char>(text[i + 1]) : 0u;
     const unsigned pair = static_cast<unsigned>(static_cast<unsigned char>(text[i])) << 8 | next;

@@ -42,6 +42,7 @@ class ChangeTable {
   };
   std::string source_;
   std::vector<Key> keys_;                  // in line order, empty keys left out
+  size_t shortest_ = SIZE_MAX;             // the length of the shortest key
   std::vector<uint32_t> by_first_;         // key numbers grouped by first character, rising
   std::array<uint32_t, 257> first_begin_;  // where each character's numbers begin in by_first_
   // Bit (first << 8 | second) is set when a key can begin with these two

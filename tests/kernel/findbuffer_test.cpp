@@ -308,6 +308,12 @@ TEST(ChangeTableTest, MayChangeIsTrueExactlyWhereSomethingChanges) {
       {"ab=X", "xab", true},
       {"colour", "colourless", true},
       {"ab=X\r\nc", "bbc", true},
+      // The shortest key bounds where a key may begin: at the last position
+      // it fits, and nowhere in a shorter text.
+      {"colour=color", "acolour", true},
+      {"colour=color\r\nzz=Y", "colozz", true},
+      {"colour=color\r\nzz=Y", "z", false},
+      {"colour=color\r\nzz=Y", "colou", false},
   };
   for (const Case& c : cases) {
     const qx::ChangeTable table((std::string(c.lines) + "\r\n").c_str());
