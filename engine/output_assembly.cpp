@@ -58,9 +58,15 @@ class Appender {
 
 unsigned char Byte(const char* text, size_t i = 0) { return static_cast<unsigned char>(text[i]); }
 
+// isoemupper, without a call for the ASCII bytes: of those, the letters A
+// to Z alone are capitals in the internal code. Every word is asked.
+bool IsCapital(unsigned char c) {
+  return c < 0x80 ? static_cast<unsigned>(c - 'A') < 26u : isoemupper(c) != 0;
+}
+
 short UpperCount(const char* text) {
   short n = 0;
-  for (; *text != '\0'; ++text) n += isoemupper(static_cast<unsigned char>(*text)) ? 1 : 0;
+  for (; *text != '\0'; ++text) n += IsCapital(static_cast<unsigned char>(*text)) ? 1 : 0;
   return n;
 }
 
@@ -87,7 +93,7 @@ void CapitaliseWords(char* tran, const char* text) {
     const short n = UpperCount(word.c_str());
     const char kept = *tran_end;
     *tran_end = '\0';
-    if (n >= 2 || (n == 1 && isoemupper(Byte(word.c_str())))) Capitalise(tran, n);
+    if (n >= 2 || (n == 1 && IsCapital(Byte(word.c_str())))) Capitalise(tran, n);
     *tran_end = kept;
     tran = tran_end;
     text += word.size();
@@ -135,7 +141,7 @@ void CapitaliseTranslation(in_word* r, const in_word* prev, char* tran, short ca
                            bool* first_word_pending) {
   if (r->tag == '?' || (tran[0] == '\0' && r->prefix_tran[0] == '\0')) return;
   const bool keep_counts =
-      !((r->mark == '=' || r->mark == '%') && !(isoemupper(Byte(r->text)) && !isoemupper(Byte(tran))));
+      !((r->mark == '=' || r->mark == '%') && !(IsCapital(Byte(r->text)) && !IsCapital(Byte(tran))));
   // Words of one word-by-word combination pass their capitals on. A record
   // that holds a whole merged combination is a word of its own, so a
   // capital of "Thank you" does not spill onto "very much" after it.
@@ -146,7 +152,7 @@ void CapitaliseTranslation(in_word* r, const in_word* prev, char* tran, short ca
   const bool merged = keep_counts && std::strchr(r->text, ' ') != nullptr;
   if (combined) {
     const char* prev_tran = prev->tran != nullptr ? prev->tran : prev->tran_buf;
-    if (isoemupper(Byte(prev_tran)) || isoemupper(Byte(r->text))) {
+    if (IsCapital(Byte(prev_tran)) || IsCapital(Byte(r->text))) {
       Capitalise(tran, UpperCount(prev->text));
     }
   } else if (*first_word_pending && capitals > 0) {
@@ -166,19 +172,19 @@ void CapitaliseTranslation(in_word* r, const in_word* prev, char* tran, short ca
       if (*p == ',') ++p;
       if (*p == ' ') ++p;
       UpperFirst(p);
-    } else if (!merged && tran[0] != '\0' && isoemupper(Byte(r->text))) {
+    } else if (!merged && tran[0] != '\0' && IsCapital(Byte(r->text))) {
       // The text in front is a word the rules moved there ("Hello Anna."
       // writes "hello" before "Anna"): it takes the sentence's capital, and
       // the word keeps the capitals it was typed with.
       Capitalise(tran, keep_counts ? UpperCount(r->text) : 0);
     }
   } else {
-    if (r->prefix_tran[0] != '\0' && isoemupper(Byte(r->prefix))) {
+    if (r->prefix_tran[0] != '\0' && IsCapital(Byte(r->prefix))) {
       Capitalise(r->prefix_tran, keep_counts ? UpperCount(r->prefix) : 0);
     }
     if (tran[0] != '\0' && merged) {
       CapitaliseWords(tran, r->text);
-    } else if (tran[0] != '\0' && isoemupper(Byte(r->text))) {
+    } else if (tran[0] != '\0' && IsCapital(Byte(r->text))) {
       Capitalise(tran, keep_counts ? UpperCount(r->text) : 0);
     }
   }
@@ -267,8 +273,8 @@ void AddAlternatives(Appender& output, const in_word* r, const char* tran, const
     const char* alt_tran = alt->tran != nullptr ? alt->tran : alt->tran_buf;
     const char* source = alt->alt_text != nullptr ? alt->alt_text : alt_tran;
     std::string shown = source[0] == 'W' ? ModelText(source) : std::string(source);
-    if (!shown.empty() && isoemupper(Byte(tran))) {
-      if (tran[0] != '\0' && isoemupper(Byte(tran, 1))) {
+    if (!shown.empty() && IsCapital(Byte(tran))) {
+      if (tran[0] != '\0' && IsCapital(Byte(tran, 1))) {
         stroemupr(shown.data());
       } else {
         UpperFirst(shown.data());

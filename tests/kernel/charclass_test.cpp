@@ -139,6 +139,14 @@ TEST(CharClassTest, LatinCaseMapsEveryPairBothWays) {
   EXPECT_STREQ(ascii, "mixed \x84 case");
 }
 
+// Callers that test capitals in every word of a sentence answer the ASCII
+// bytes themselves: there, the capitals are A to Z alone.
+TEST(CharClassTest, TheAsciiCapitalsAreAToZAlone) {
+  for (unsigned c = 0; c < 0x80; ++c) {
+    EXPECT_EQ(isoemupper(static_cast<unsigned char>(c)) != 0, c >= 'A' && c <= 'Z') << c;
+  }
+}
+
 // 0x8C is both i-circumflex (lower column) and the oe row's capital (upper
 // column). Read as the oe capital, lower-casing turned every i-circumflex
 // into oe and made it count as a capital.
