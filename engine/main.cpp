@@ -14,9 +14,16 @@
 #include "engine/option_values.h"
 #include "kernel/kernel_globals.h"
 #include "platform/console.h"
+#include "platform/memory_advice.h"
 #include "platform/paths.h"
 
 namespace {
+
+// Runs before every constructor of the program, and so before its first
+// allocation: the heap is laid out once, while nothing lives on it yet.
+void PrepareProcess(int, char**, char**) { platform::PlaceHeapOnHugePage(); }
+
+[[gnu::used, gnu::section(".preinit_array")]] void (*g_prepare_process)(int, char**, char**) = PrepareProcess;
 
 // The start-up, the run and the end; *running is set once the run began.
 int RunQacore(int argc, char** argv, bool* running) {
