@@ -44,18 +44,33 @@ uint32_t HeadwordWord(const char** p) {
   return h;
 }
 
+// The 1 to 7 bytes at p as a word, byte i at bits 8i and the rest zero;
+// reads no byte past them.
+uint64_t TailWord(const char* key, size_t m) {
+  const auto* p = reinterpret_cast<const unsigned char*>(key);
+  auto load32 = [](const unsigned char* q) {
+    uint32_t v;
+    std::memcpy(&v, q, sizeof v);
+    return uint64_t{v};
+  };
+  if (m >= 4) return load32(p) | load32(p + m - 4) << (8 * (m - 4));
+  return uint64_t{p[0]} | uint64_t{p[m / 2]} << (8 * (m / 2)) | uint64_t{p[m - 1]} << (8 * (m - 1));
+}
+
 // The hash of a key of 1 to CombinationRuns::kKeyMax characters, taken
 // eight bytes at a time (the table's place of a run; Mix spreads it).
+// The bytes are read from the key itself, never past its n characters: a
+// copy into a padded buffer, read back at once, stalled every probe until
+// the copy's stores were done.
 uint64_t KeyHash(const char* key, size_t n) {
-  static_assert(CombinationRuns::kKeyMax <= 32, "a key fits in four words");
-  unsigned char bytes[32] = {};
-  std::memcpy(bytes, key, n);
   uint64_t h = n;
-  for (size_t i = 0; i < n; i += 8) {
+  size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
     uint64_t word;
-    std::memcpy(&word, bytes + i, sizeof word);
+    std::memcpy(&word, key + i, sizeof word);
     h = (h ^ word) * 0x9E3779B97F4A7C15ull;
   }
+  if (i < n) h = (h ^ TailWord(key + i, n - i)) * 0x9E3779B97F4A7C15ull;
   return h;
 }
 
