@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <new>
 
 #include "kernel/charclass.h"
@@ -152,6 +153,7 @@ CombinationRuns::~CombinationRuns() = default;
 
 void CombinationRuns::Clear() {
   index_.reset();
+  std::fill(std::begin(presence_), std::end(presence_), uint64_t{0});
   blocks_.clear();
   kept_ = 0;
   filters_.reset();
@@ -162,6 +164,7 @@ void CombinationRuns::Clear() {
 void CombinationRuns::StartAfresh() {
   // The memory is kept: its pages are in use already.
   if (index_) std::fill_n(index_.get(), kSlots, uint32_t{0});
+  std::fill(std::begin(presence_), std::end(presence_), uint64_t{0});
   kept_ = 0;
   filters_used_ = 0;
   current_ = nullptr;
@@ -218,6 +221,7 @@ CombinationRuns::Run* CombinationRuns::Slot(uint64_t serial, const char* key, si
     if (!index_) return nullptr;
   }
   const uint64_t hash = RunHash(serial, key, n);
+  if (!make && !MayBeKept(hash)) return nullptr;
   size_t at = Place(hash, serial, key, n);
   if (index_[at] != 0) return &RunAt(NumberOfEntry(index_[at]));
   if (!make) return nullptr;
@@ -229,6 +233,8 @@ CombinationRuns::Run* CombinationRuns::Slot(uint64_t serial, const char* key, si
   Run* run = NewRun();
   if (run == nullptr) return nullptr;
   index_[at] = Entry(hash, kept_ - 1);
+  const size_t bit = PresenceBit(hash);
+  presence_[bit / 64] |= uint64_t{1} << (bit % 64);
   run->serial = serial;
   run->len = static_cast<uint8_t>(n);
   std::memcpy(run->key, key, n);
