@@ -79,13 +79,21 @@ TEST_F(CombinationRunsTest, RunWithOneNextWordIsReadInOrderWhateverFollows) {
 TEST_F(CombinationRunsTest, FullStoreStartsAfreshAndClearForgetsEverything) {
   Sentence({"cream", "cone"});
   ASSERT_EQ(Learn("ice "), Reading::kNarrowly);
-  for (size_t i = 1; i < CombinationRuns::kMaxKept; ++i) Learn(("w" + std::to_string(i) + " ").c_str());
+  auto w_key = [](size_t i) { return "w" + std::to_string(i) + " "; };
+  for (size_t i = 1; i < CombinationRuns::kMaxKept; ++i) Learn(w_key(i).c_str());
   EXPECT_EQ(runs_.Kept(), CombinationRuns::kMaxKept);
   EXPECT_EQ(Ask("ice "), Reading::kNarrowly);
+  // Every run kept is found again, however full the store; keys never
+  // learnt are not.
+  for (size_t i = 1; i < CombinationRuns::kMaxKept; ++i)
+    EXPECT_EQ(Ask(w_key(i).c_str()), Reading::kInOrder) << i;
+  for (size_t i = CombinationRuns::kMaxKept; i < 2 * CombinationRuns::kMaxKept; ++i)
+    EXPECT_EQ(Ask(w_key(i).c_str()), Reading::kUnknown) << i;
   // One more: the store starts afresh with it.
   EXPECT_EQ(Learn("cat "), Reading::kInOrder);
   EXPECT_EQ(runs_.Kept(), 1u);
   EXPECT_EQ(Ask("ice "), Reading::kUnknown);
+  EXPECT_EQ(Ask(w_key(1).c_str()), Reading::kUnknown);
   EXPECT_EQ(Ask("cat "), Reading::kInOrder);
   // The run is read again as before.
   EXPECT_EQ(Learn("ice "), Reading::kNarrowly);

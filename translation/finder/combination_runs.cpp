@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <new>
 
 #include "kernel/charclass.h"
@@ -44,18 +45,33 @@ uint32_t HeadwordWord(const char** p) {
   return h;
 }
 
+// The 1 to 7 bytes at p as a word, byte i at bits 8i and the rest zero;
+// reads no byte past them.
+uint64_t TailWord(const char* key, size_t m) {
+  const auto* p = reinterpret_cast<const unsigned char*>(key);
+  auto load32 = [](const unsigned char* q) {
+    uint32_t v;
+    std::memcpy(&v, q, sizeof v);
+    return uint64_t{v};
+  };
+  if (m >= 4) return load32(p) | load32(p + m - 4) << (8 * (m - 4));
+  return uint64_t{p[0]} | uint64_t{p[m / 2]} << (8 * (m / 2)) | uint64_t{p[m - 1]} << (8 * (m - 1));
+}
+
 // The hash of a key of 1 to CombinationRuns::kKeyMax characters, taken
 // eight bytes at a time (the table's place of a run; Mix spreads it).
+// The bytes are read from the key itself, never past its n characters: a
+// copy into a padded buffer, read back at once, stalled every probe until
+// the copy's stores were done.
 uint64_t KeyHash(const char* key, size_t n) {
-  static_assert(CombinationRuns::kKeyMax <= 32, "a key fits in four words");
-  unsigned char bytes[32] = {};
-  std::memcpy(bytes, key, n);
   uint64_t h = n;
-  for (size_t i = 0; i < n; i += 8) {
+  size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
     uint64_t word;
-    std::memcpy(&word, bytes + i, sizeof word);
+    std::memcpy(&word, key + i, sizeof word);
     h = (h ^ word) * 0x9E3779B97F4A7C15ull;
   }
+  if (i < n) h = (h ^ TailWord(key + i, n - i)) * 0x9E3779B97F4A7C15ull;
   return h;
 }
 
@@ -137,6 +153,7 @@ CombinationRuns::~CombinationRuns() = default;
 
 void CombinationRuns::Clear() {
   index_.reset();
+  std::fill(std::begin(presence_), std::end(presence_), uint64_t{0});
   blocks_.clear();
   kept_ = 0;
   filters_.reset();
@@ -147,6 +164,7 @@ void CombinationRuns::Clear() {
 void CombinationRuns::StartAfresh() {
   // The memory is kept: its pages are in use already.
   if (index_) std::fill_n(index_.get(), kSlots, uint32_t{0});
+  std::fill(std::begin(presence_), std::end(presence_), uint64_t{0});
   kept_ = 0;
   filters_used_ = 0;
   current_ = nullptr;
@@ -203,6 +221,7 @@ CombinationRuns::Run* CombinationRuns::Slot(uint64_t serial, const char* key, si
     if (!index_) return nullptr;
   }
   const uint64_t hash = RunHash(serial, key, n);
+  if (!make && !MayBeKept(hash)) return nullptr;
   size_t at = Place(hash, serial, key, n);
   if (index_[at] != 0) return &RunAt(NumberOfEntry(index_[at]));
   if (!make) return nullptr;
@@ -214,6 +233,8 @@ CombinationRuns::Run* CombinationRuns::Slot(uint64_t serial, const char* key, si
   Run* run = NewRun();
   if (run == nullptr) return nullptr;
   index_[at] = Entry(hash, kept_ - 1);
+  const size_t bit = PresenceBit(hash);
+  presence_[bit / 64] |= uint64_t{1} << (bit % 64);
   run->serial = serial;
   run->len = static_cast<uint8_t>(n);
   std::memcpy(run->key, key, n);

@@ -121,10 +121,23 @@ class CombinationRuns {
   bool FilterMayHave(const Run& run, uint64_t key) const;
   bool PairMayGoOn(const Run& run, uint32_t first, const in_word* after) const;
 
+  // Whether a run whose RunHash has the given bits may be kept: its bit of
+  // presence_ is set. A probe for a run never kept (most words open no
+  // combination) is answered here, from a kilobyte that stays in the
+  // cache, and does not read the table, whose entries the word loop's
+  // other data push out.
+  static constexpr size_t kPresenceBits = kSlots * 2;
+  static size_t PresenceBit(uint64_t hash) { return (hash >> 16) & (kPresenceBits - 1); }
+  bool MayBeKept(uint64_t hash) const {
+    const size_t bit = PresenceBit(hash);
+    return ((presence_[bit / 64] >> (bit % 64)) & 1) != 0;
+  }
+
   // The table: each entry is an Entry, or 0.
   std::unique_ptr<uint32_t[], FreeWithFree> index_;  // zeroed from calloc, made on first use
   std::vector<std::unique_ptr<Run[], FreeWithFree>> blocks_;
   std::unique_ptr<uint64_t[], FreeWithFree> filters_;  // likewise
+  uint64_t presence_[kPresenceBits / 64] = {};         // one bit for each run kept
   size_t kept_ = 0;
   size_t filters_used_ = 0;
   const Run* current_ = nullptr;  // the run MayGoOn or Learn answered last
