@@ -82,6 +82,10 @@ in_word* ReusePart(in_word* prev, int k, uchar letter, const char* text) {
     if (char* copy = qx::copy_word_text(text)) {
       qx::free_word_text(next->variants[next->var_index].text);
       next->variants[next->var_index].text = copy;
+      next->variants[next->var_index].text_block = 1;
+      next->variants[next->var_index].lacks = 0;
+      next->variants[next->var_index].length = 0;
+      extend_variants(next->variants, next->var_index);
     }
   }
   return next;

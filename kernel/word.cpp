@@ -112,12 +112,20 @@ void FreeOwned(void* block) {
 
 int16_t Len16(size_t n) { return static_cast<int16_t>(n > INT16_MAX ? INT16_MAX : n); }
 
+// The slots go back whole: nothing reads them before the next taker zeroes
+// them. A text known to be a block of new_word_text joins its stock without
+// asking the allocator for its size.
 void FreeVariants(in_word* w) {
   if (w->variants == nullptr) return;
-  for (int k = 0; k < kMaxVariants; ++k) {
-    if (w->variants[k].text == nullptr) continue;
-    qx::free_word_text(w->variants[k].text);
-    w->variants[k].text = nullptr;
+  const int extent = variant_extent(w->variants);
+  for (int k = 0; k < extent; ++k) {
+    char* text = w->variants[k].text;
+    if (text == nullptr) continue;
+    if (w->variants[k].text_block != 0) {
+      WordTextStock::Give(text);
+    } else {
+      qx::free_word_text(text);
+    }
   }
   VariantStock::Give(w->variants);
   w->variants = nullptr;

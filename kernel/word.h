@@ -28,15 +28,39 @@ constexpr int kMaxWordModels = 30;
 
 // One variant of a word's translation, introduced by a grammar letter.
 struct TRANSLATION_VARIANT {
-  uint8_t used;         // 1 when text is set
-  uint8_t code;         // the variant's grammar letter ('#' or upper case)
-  uint8_t w_flag;       // 2 when the letter was preceded by 'W'
+  uint8_t used;        // 1 when text is set
+  uint8_t code;        // the variant's grammar letter ('#' or upper case)
+  uint8_t w_flag;      // 2 when the letter was preceded by 'W'
+  uint8_t text_block;  // 1 when text is a block of qx::new_word_text
+  // Where the generator's split made text: the classes of characters
+  // (translation/generator/text_classes.h) it surely lacks, and its length
+  // plus 1. 0 and 0 when not known.
+  uint8_t lacks;
+  uint8_t length;
   char* text;           // owned copy of the variant's text
   uint32_t label_mask;  // OR of the masks of the variant's leading labels
 };
 
 constexpr int kMaxVariants = 10;   // variants used
 constexpr int kVariantSlots = 11;  // slots allocated (zeroed)
+static_assert(kVariantSlots > kMaxVariants);
+
+// The slot after the kMaxVariants that hold variants holds none: its `used`
+// counts the leading slots that may hold one, so that walks over the slots
+// stop there (0: not counted, every slot may hold one). Whoever fills a slot
+// at or past the count raises it.
+inline int variant_extent(const TRANSLATION_VARIANT* v) {
+  const int n = v[kMaxVariants].used;
+  return n != 0 && n < kMaxVariants ? n : kMaxVariants;
+}
+inline void set_variant_extent(TRANSLATION_VARIANT* v, int n) {
+  v[kMaxVariants].used = static_cast<uint8_t>(n > 0 && n < kMaxVariants ? n : 0);
+}
+// Counts slot k in, where a count stands.
+inline void extend_variants(TRANSLATION_VARIANT* v, int k) {
+  const int n = v[kMaxVariants].used;
+  if (n != 0 && k >= n) set_variant_extent(v, k + 1);
+}
 
 // A model mark taken from a dictionary article: the node, the mark's
 // character and an owned copy of the whole entry text. Allocated with

@@ -469,6 +469,40 @@ TEST(GetTranWcr, SinglePartAddsNothing) {
   EXPECT_STREQ(w->tran, "house");
 }
 
+// A part record reused by a later split takes the new text as its chosen
+// variant's too: the notes the generator kept of the old text go, and the
+// slot counts among those filled (a slot past the count would never be read
+// or released).
+TEST(GetTranWc, AReusedPartsVariantTextDropsTheOldNotes) {
+  Word w("x", 'N');
+  std::strcpy(w->tran_buf, "\240P\242\243");
+  get_tran_wc(nullptr, w.w);
+  auto first = Following(w.w);
+  ASSERT_EQ(first.size(), 1u);
+  in_word* part = first[0];
+  part->variants = qx::new_variant_slots();
+  ASSERT_NE(part->variants, nullptr);
+  part->variants[0].text = qx::copy_word_text("\242\243");
+  part->variants[0].used = 1;
+  part->variants[0].length = 3;
+  set_variant_extent(part->variants, 1);
+  part->var_index = 3;
+  for (const char* tran : {"\240P\244", "\240P\245\246"}) {
+    std::strcpy(w->tran_buf, tran);
+    w->tran = w->tran_buf;
+    get_tran_wc(nullptr, w.w);
+    auto second = Following(w.w);
+    ASSERT_EQ(second.size(), 1u);
+    ASSERT_EQ(second[0], part);
+    EXPECT_STREQ(part->variants[3].text, tran + 2);
+    EXPECT_EQ(part->variants[3].length, 0);
+    EXPECT_EQ(part->variants[3].lacks, 0);
+    EXPECT_EQ(variant_extent(part->variants), 4);
+  }
+  EXPECT_STREQ(part->variants[0].text, "\242\243");
+  FreeFollowing(w.w);
+}
+
 TEST(GetTranWc, ReusesAndRemovesPartsOfAnEarlierSplit) {
   Word w("x", 'N');
   std::strcpy(w->tran_buf, "\240\241P\242\243P\244");

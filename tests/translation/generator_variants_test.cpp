@@ -593,3 +593,54 @@ TEST_F(GeneratorTest, TheCharactersTheChoiceLooksForCountOnlyWhereTheyStand) {
     EXPECT_EQ(Alternatives(w), c.alternatives) << c.tran;
   }
 }
+
+// The split notes, for each variant text it makes, its length, the classes
+// of characters it lacks and how many slots it filled; the choice reads the
+// notes in place of the text. Without them (slots filled by other means) it
+// reads the text: both give the same choice, meanings and alternatives.
+TEST_F(GeneratorTest, TheSplitsNotesAnswerAsTheTextDoes) {
+  const char* trans[] = {
+      "Nbook",
+      "Nbook/Vreserve",
+      "Nbox;case/Vpack",
+      "Nbox {a;b} x;y/Vgo",
+      "Nab)book;cd)tome",
+      "Nchild3children",
+      "Nroom 101/Vx",
+      "Nmouse[n];rat",
+      "Npiece of cake",
+      "Ngo;Vgo/Ago",
+      "N",
+      "Nbox;/Vgo;run/Ared;+",
+      "Nx\\Vnever/Aafter",
+  };
+  const char tags[] = {'N', 'V', 'A'};
+  for (const char* tran : trans) {
+    for (const char tag : tags) {
+      for (int setting = 0; setting < 4; ++setting) {
+        settings_->no_parse = setting & 1;
+        settings_->multi_meanings = (setting >> 1) & 1;
+        settings_->mark_alternatives = 1;
+        settings_->tag_filter_on = 1;
+        settings_->tag_filter[0] = '\0';
+        std::string got[2];
+        for (int forget = 0; forget < 2; ++forget) {
+          Open();
+          in_word* w = Add(tag, tran);
+          Close();
+          gen_.SplitVariants(w, 0);
+          ASSERT_NE(w->variants, nullptr);
+          if (forget != 0) {
+            for (int i = 0; i < kVariantSlots; ++i) w->variants[i].lacks = w->variants[i].length = 0;
+            set_variant_extent(w->variants, 0);
+          }
+          gen_.ChooseVariant(w, 0);
+          got[forget] = std::string(w->tran) + "|" + std::to_string(w->var_count) + "|" +
+                        std::to_string(w->status) + "|" + std::to_string(w->egram_code);
+          for (const std::string& a : Alternatives(w)) got[forget] += "|" + a;
+        }
+        EXPECT_EQ(got[0], got[1]) << tran << " " << tag << " " << setting;
+      }
+    }
+  }
+}

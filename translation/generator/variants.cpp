@@ -125,7 +125,9 @@ short CEnGener::SplitVariants(in_word* w, short) {
   SetWordLetter(w, true);
   const auto letter = static_cast<uchar>(code[0]);
 
-  if (w->variants == nullptr) {
+  // Slots taken here are empty past the ones parsed below.
+  const bool fresh = w->variants == nullptr;
+  if (fresh) {
     w->variants = qx::new_variant_slots();
   }
   if (w->variants == nullptr) {
@@ -192,8 +194,9 @@ short CEnGener::SplitVariants(in_word* w, short) {
     }
     size_t n = static_cast<size_t>(p - start);
     if (n > 0 && InLetters(static_cast<uchar>(start[n - 1]), ";+/")) --n;
-    qx::free_word_text(v.text);
+    if (v.text != nullptr) qx::free_word_text(v.text);
     v.text = qx::new_word_text(n);
+    v.text_block = 1;
     if (v.text != nullptr) {
       std::memcpy(v.text, start, n);
       v.text[n] = '\0';
@@ -201,12 +204,17 @@ short CEnGener::SplitVariants(in_word* w, short) {
     v.used = v.text != nullptr ? 1 : 0;
     lengths[i] = n;
     classes[i] = seen & qx::gener::kAnyClass;
+    v.lacks = static_cast<uint8_t>(~seen & qx::gener::kAnyClass);
+    v.length = static_cast<uint8_t>(n < kTranSize - 1 ? n + 1 : 0);
     parsed = i + 1;
     if (*p == '\\') break;
   }
 
+  // Slots kept from an earlier split may hold variants past the ones parsed.
+  set_variant_extent(w->variants, fresh ? parsed : 0);
   int chosen = -1;
-  for (int i = 0; i < kMaxVariants; ++i) {
+  const int extent = variant_extent(w->variants);
+  for (int i = 0; i < extent; ++i) {
     if (w->variants[i].used && w->variants[i].code == letter) {
       chosen = i;
       break;
@@ -284,7 +292,16 @@ short CEnGener::ChooseVariant(in_word* w, uint32_t) {
   Forget();
   if (w->variants != nullptr && w->variants[w->var_index].text != nullptr) {
     // The copy notes which characters the text holds: the steps below ask.
-    classes_ = qx::gener::CopyClassified(w->tran_buf, sizeof w->tran_buf, w->variants[w->var_index].text);
+    // The split knows them, and the length, for the texts it made.
+    const TRANSLATION_VARIANT& v = w->variants[w->var_index];
+    if (v.length != 0) {
+      const size_t n = v.length - 1u;
+      std::memcpy(w->tran_buf, v.text, n);
+      w->tran_buf[n] = '\0';
+      classes_ = static_cast<uint8_t>(~v.lacks & qx::gener::kAnyClass);
+    } else {
+      classes_ = qx::gener::CopyClassified(w->tran_buf, sizeof w->tran_buf, v.text);
+    }
     w->tran = w->tran_buf;
     classified_ = w;
   }
@@ -427,13 +444,16 @@ void CEnGener::AddVariantAlternatives(in_word* w) {
   char* saved = w->tran;
   SetWordLetter(w, false);
   w->tran = saved;
-  if (!passes(static_cast<uchar>(code[0]))) return;
-  if (w->tag == 'w' || w->mark == 'w' || w->mark == 'W') return;
-
   // Making an alternative changes neither the variants nor the index.
   const TRANSLATION_VARIANT* variants = w->variants;
   const int own = w->var_index;
-  for (int i = 0; i < kMaxVariants; ++i) {
+  const int extent = variant_extent(variants);
+  // Most words have no variant but their own: nothing below would pass.
+  if (extent == 1 && own == 0) return;
+  if (!passes(static_cast<uchar>(code[0]))) return;
+  if (w->tag == 'w' || w->mark == 'w' || w->mark == 'W') return;
+
+  for (int i = 0; i < extent; ++i) {
     const TRANSLATION_VARIANT& v = variants[i];
     if (!v.used || i == own || v.text == nullptr || !passes(v.code)) continue;
     char text[kTranSize];
