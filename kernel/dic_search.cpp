@@ -194,6 +194,7 @@ struct SearchGroup {
   int32_t offset = 0;
   short i = 0, j = 0, k = 0;
   bool whole_row = false;
+  Cell* cell = nullptr;  // the kept cell of the group, when the group is its own
 };
 
 // A search key: line feed, word and, for an exact search, '*'.
@@ -217,6 +218,7 @@ void FillCell(DIC_HANDLE* dic, const char* word, Cell* cell) {
   cell->third = letters[2] != 0;
   cell->offset = -1;
   cell->i = cell->j = cell->k = 0;
+  cell->has_length = false;
   if (cell->is_key && !dic->in_memory) {
     const char prepared[3] = {static_cast<char>(letters[0]), static_cast<char>(letters[1]),
                               static_cast<char>(letters[2])};
@@ -250,6 +252,7 @@ bool LocateGroup(DIC_HANDLE* dic, const char* word, short mode, size_t* word_len
   group->i = cell->i;
   group->j = cell->j;
   group->k = cell->k;
+  if (cell != &local && !group->whole_row) group->cell = cell;
   // A two-letter key that spans its whole row starts at the row's first
   // non-empty group, even when no word consists of the two letters alone.
   if (offset == -1 && group->whole_row && group->i >= 0 && group->i < dic->alphabet_size) {
@@ -267,10 +270,18 @@ bool LocateGroup(DIC_HANDLE* dic, const char* word, short mode, size_t* word_len
 // buffer. False, with the error set, when no buffer can be had.
 bool PrepareWindow(DIC_HANDLE* dic, const char* word, short mode, const SearchGroup& group) {
   int32_t length;
-  if (word && mode != -1)
-    length = GroupLength(dic, group.i, group.j, group.whole_row ? -1 : group.k, group.offset);
-  else
+  if (!word || mode == -1) {
     length = dic->index_offset - group.offset;
+  } else if (group.cell && group.cell->has_length) {
+    length = group.cell->length;
+  } else {
+    length = GroupLength(dic, group.i, group.j, group.whole_row ? -1 : group.k, group.offset);
+    // All the words of the cell search this group.
+    if (group.cell) {
+      group.cell->length = length;
+      group.cell->has_length = true;
+    }
+  }
   dic->remaining = length > 0 ? length : dic->buffer_size;
   if (dic->remaining > dic->index_offset - group.offset) dic->remaining = dic->index_offset - group.offset;
   if (!dic->buffer) {
