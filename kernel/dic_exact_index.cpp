@@ -21,8 +21,9 @@ namespace qx::dic {
 
 namespace {
 
-constexpr char kMark[8] = {'Q', 'X', 'D', 'I', 'X', '2', '\0', '\0'};
-constexpr size_t kHeaderSize = 32;
+constexpr char kMark[8] = {'Q', 'X', 'D', 'I', 'X', '3', '\0', '\0'};
+constexpr size_t kHeaderSize = 40;
+constexpr size_t kRegionWords = 4;
 constexpr uint32_t kOffsetBits = 0x00FFFFFFu;
 constexpr uint32_t kMustSearch = 0x01000000u;
 constexpr uint32_t kTagBits = 0xFE000000u;
@@ -35,6 +36,8 @@ struct Header {
   uint32_t sample;
   uint32_t slots;
   uint32_t regions;
+  int32_t window;
+  uint32_t windows;
 };
 static_assert(sizeof(Header) == kHeaderSize);
 
@@ -78,8 +81,14 @@ ExactIndex::~ExactIndex() {
 
 std::string ExactIndexPath(const std::string& dic_path) { return dic_path + ".idx"; }
 
+int32_t NextWindowStart(const char* data, int32_t start, int32_t window) {
+  const char* first = data + start;
+  const auto* lf = static_cast<const char*>(memrchr(first, '\n', static_cast<size_t>(window)));
+  return lf && lf > first ? static_cast<int32_t>(lf - data) : start + window;
+}
+
 bool ExactIndex::Open(const char* dic_path, const char* data, size_t data_size, int64_t file_size,
-                      int32_t article_offset, int32_t index_offset) {
+                      int32_t article_offset, int32_t index_offset, int32_t window) {
   if (map_ != nullptr || dic_path == nullptr || data == nullptr) return false;
   const int fd = ::open(ExactIndexPath(dic_path).c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;
@@ -93,20 +102,26 @@ bool ExactIndex::Open(const char* dic_path, const char* data, size_t data_size, 
   Header header;
   std::memcpy(&header, map, sizeof header);
   const auto* regions = reinterpret_cast<const uint32_t*>(static_cast<const char*>(map) + kHeaderSize);
-  const size_t region_words = (size_t{header.regions} + 1) * 3;
-  bool belongs =
-      std::memcmp(header.mark, kMark, sizeof kMark) == 0 &&
-      static_cast<int64_t>(header.file_size) == file_size && header.article_offset == article_offset &&
-      header.index_offset == index_offset && article_offset > 0 && index_offset > article_offset &&
-      static_cast<size_t>(index_offset) <= data_size && header.regions < header.slots &&
-      size == kHeaderSize + (region_words + header.slots) * 4 && header.sample == SampleHash(data, data_size);
-  // The regions stand in the order of their ranges, each one with slots,
-  // and the last ends with the slots.
-  auto range_of = [regions](uint32_t n) { return std::pair(regions[3 * n], regions[3 * n + 1]); };
-  auto first_slot = [regions](uint32_t n) { return regions[3 * n + 2]; };
+  const size_t region_words = (size_t{header.regions} + 1) * kRegionWords;
+  bool belongs = std::memcmp(header.mark, kMark, sizeof kMark) == 0 &&
+                 static_cast<int64_t>(header.file_size) == file_size &&
+                 header.article_offset == article_offset && header.index_offset == index_offset &&
+                 article_offset > 0 && index_offset > article_offset &&
+                 static_cast<size_t>(index_offset) <= data_size && header.regions < header.slots &&
+                 size == kHeaderSize + (region_words + size_t{header.slots} + header.windows) * 4 &&
+                 header.sample == SampleHash(data, data_size);
+  // The regions stand in the order of their ranges, each one with slots
+  // and windows, and the last ends with the slots and the windows.
+  auto range_of = [regions](uint32_t n) {
+    return std::pair(regions[kRegionWords * n], regions[kRegionWords * n + 1]);
+  };
+  auto first_slot = [regions](uint32_t n) { return regions[kRegionWords * n + 2]; };
+  auto first_window = [regions](uint32_t n) { return regions[kRegionWords * n + 3]; };
   for (uint32_t n = 0; belongs && n < header.regions; ++n)
-    belongs = first_slot(n) < first_slot(n + 1) && (n == 0 || range_of(n - 1) < range_of(n));
-  belongs = belongs && first_slot(0) == 0 && first_slot(header.regions) == header.slots;
+    belongs = first_slot(n) < first_slot(n + 1) && first_window(n) < first_window(n + 1) &&
+              (n == 0 || range_of(n - 1) < range_of(n));
+  belongs = belongs && first_slot(0) == 0 && first_slot(header.regions) == header.slots &&
+            first_window(0) == 0 && first_window(header.regions) == header.windows;
   if (!belongs) {
     ::munmap(map, size);
     return false;
@@ -116,43 +131,59 @@ bool ExactIndex::Open(const char* dic_path, const char* data, size_t data_size, 
   regions_ = regions;
   region_count_ = header.regions;
   slots_ = regions + region_words;
+  // Windows of another size start elsewhere.
+  windows_ = header.window == window ? slots_ + header.slots : nullptr;
+  window_ = window;
   data_ = data;
   article_offset_ = article_offset;
   index_offset_ = index_offset;
   return true;
 }
 
-bool ExactIndex::RegionOf(int32_t begin, int32_t end, uint32_t* from, uint32_t* to) {
+bool ExactIndex::RegionOf(int32_t begin, int32_t end, Region* region) {
   if (begin != last_begin_ || end != last_end_) {
     // The last region whose range is not above [begin, end).
     const std::pair<uint32_t, uint32_t> range(begin, end);
+    auto range_of = [this](uint32_t n) {
+      return std::pair(regions_[kRegionWords * n], regions_[kRegionWords * n + 1]);
+    };
     uint32_t low = 0, high = region_count_;
     while (low < high) {
       const uint32_t mid = low + (high - low) / 2;
-      if (std::pair(regions_[3 * mid], regions_[3 * mid + 1]) <= range)
+      if (range_of(mid) <= range)
         low = mid + 1;
       else
         high = mid;
     }
-    if (low == 0 || std::pair(regions_[3 * (low - 1)], regions_[3 * (low - 1) + 1]) != range) return false;
+    if (low == 0 || range_of(low - 1) != range) return false;
     last_begin_ = begin;
     last_end_ = end;
-    last_from_ = regions_[3 * (low - 1) + 2];
-    last_to_ = regions_[3 * low + 2];
+    const uint32_t* at = regions_ + kRegionWords * (low - 1);
+    last_ = {at[2], at[kRegionWords + 2], at[3], at[kRegionWords + 3]};
   }
-  *from = last_from_;
-  *to = last_to_;
+  *region = last_;
   return true;
 }
 
+int32_t ExactIndex::WindowOf(const Region& region, int64_t key_end) const {
+  if (windows_ == nullptr) return -1;
+  // The windows start one after another: the first that reaches key_end.
+  const uint32_t* const first = windows_ + region.window_from;
+  const uint32_t* const last = windows_ + region.window_to;
+  const uint32_t* at = std::partition_point(
+      first, last, [&](uint32_t start) { return static_cast<int64_t>(start) + window_ < key_end; });
+  return at == last ? -1 : static_cast<int32_t>(*at);
+}
+
 ExactIndex::Answer ExactIndex::Find(const char* word, size_t len, uint32_t hash, int32_t begin, int32_t end,
-                                    int64_t* offset) {
+                                    int64_t* offset, int32_t* window) {
   if (slots_ == nullptr || begin < article_offset_ || end > index_offset_ || begin >= end ||
       !Indexable(word, len))
     return Answer::kUnknown;
   // A range without a region holds none of the words.
-  uint32_t from, to;
-  if (!RegionOf(begin, end, &from, &to)) return Answer::kAbsent;
+  Region region;
+  if (!RegionOf(begin, end, &region)) return Answer::kAbsent;
+  const uint32_t from = region.from, to = region.to;
   const uint32_t tag = TagOf(hash);
   uint32_t at = HomeOf(hash, from, to);
   // Every word of the region stands between its home slot and the next
@@ -171,6 +202,7 @@ ExactIndex::Answer ExactIndex::Find(const char* word, size_t len, uint32_t hash,
           if ((slot & kMustSearch) != 0 || lf < begin || lf + static_cast<int64_t>(len) + 2 > end)
             return Answer::kUnknown;
           *offset = lf;
+          *window = WindowOf(region, lf + static_cast<int64_t>(len) + 2);
           return Answer::kFound;
         }
         if (EndsWord(after)) return Answer::kUnknown;
@@ -182,8 +214,8 @@ ExactIndex::Answer ExactIndex::Find(const char* word, size_t len, uint32_t hash,
 }
 
 bool BuildExactIndex(const char* data, size_t data_size, int64_t file_size, int32_t article_offset,
-                     int32_t index_offset, const ExactSearch& search, std::string* image) {
-  if (article_offset <= 0 || index_offset <= article_offset ||
+                     int32_t index_offset, int32_t window, const ExactSearch& search, std::string* image) {
+  if (window <= 0 || article_offset <= 0 || index_offset <= article_offset ||
       static_cast<size_t>(index_offset) > data_size || index_offset > static_cast<int32_t>(kOffsetBits) ||
       file_size > UINT32_MAX)
     return false;
@@ -222,15 +254,23 @@ bool BuildExactIndex(const char* data, size_t data_size, int64_t file_size, int3
     ranges[{begin, end}].emplace_back(hash, lf | TagOf(hash) | (answered ? 0 : kMustSearch));
   }
   std::string regions;
-  std::vector<uint32_t> slots;
-  auto put_region = [&](uint32_t begin, uint32_t end, uint32_t from) {
-    for (const uint32_t n : {begin, end, from}) regions.append(reinterpret_cast<const char*>(&n), 4);
+  std::vector<uint32_t> slots, windows;
+  auto put_region = [&](uint32_t begin, uint32_t end, uint32_t from, uint32_t window_from) {
+    for (const uint32_t n : {begin, end, from, window_from})
+      regions.append(reinterpret_cast<const char*>(&n), 4);
   };
   for (const auto& [range, entries] : ranges) {
     // About four slots in five are used, and one at least is empty.
     const auto from = static_cast<uint32_t>(slots.size());
     const auto to = static_cast<uint32_t>(from + entries.size() + entries.size() / 4 + 1);
-    put_region(static_cast<uint32_t>(range.first), static_cast<uint32_t>(range.second), from);
+    put_region(static_cast<uint32_t>(range.first), static_cast<uint32_t>(range.second), from,
+               static_cast<uint32_t>(windows.size()));
+    // The windows of a reading of the range, up to the first that reaches
+    // its end; a reading of the whole group goes on past a shorter range.
+    for (int32_t start = range.first;; start = NextWindowStart(data, start, window)) {
+      windows.push_back(static_cast<uint32_t>(start));
+      if (static_cast<int64_t>(start) + window >= range.second) break;
+    }
     slots.resize(to, 0);
     for (const auto& [hash, slot] : entries) {
       uint32_t at = HomeOf(hash, from, to);
@@ -238,7 +278,8 @@ bool BuildExactIndex(const char* data, size_t data_size, int64_t file_size, int3
       slots[at] = slot;
     }
   }
-  put_region(UINT32_MAX, UINT32_MAX, static_cast<uint32_t>(slots.size()));
+  put_region(UINT32_MAX, UINT32_MAX, static_cast<uint32_t>(slots.size()),
+             static_cast<uint32_t>(windows.size()));
   Header header{};
   std::memcpy(header.mark, kMark, sizeof kMark);
   header.file_size = static_cast<uint32_t>(file_size);
@@ -247,9 +288,12 @@ bool BuildExactIndex(const char* data, size_t data_size, int64_t file_size, int3
   header.sample = SampleHash(data, data_size);
   header.slots = static_cast<uint32_t>(slots.size());
   header.regions = static_cast<uint32_t>(ranges.size());
+  header.window = window;
+  header.windows = static_cast<uint32_t>(windows.size());
   image->assign(reinterpret_cast<const char*>(&header), sizeof header);
   *image += regions;
   image->append(reinterpret_cast<const char*>(slots.data()), slots.size() * 4);
+  image->append(reinterpret_cast<const char*>(windows.data()), windows.size() * 4);
   return true;
 }
 

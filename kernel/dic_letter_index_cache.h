@@ -30,8 +30,10 @@ class LetterIndexCache {
     bool known;       // false until the caller has filled the cell
     bool is_key;      // the bytes can begin a key
     bool third;       // the key has a third index letter
+    bool has_length;  // length is worked out
     int32_t offset;   // the group's offset, -1 for none
     int16_t i, j, k;  // the group's cell
+    int32_t length;   // the group's length as the letter index gives it
   };
   // The cell kept for head: a known one, or one for the caller to fill
   // (known false). NULL when no table can be had.

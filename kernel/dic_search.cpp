@@ -194,6 +194,7 @@ struct SearchGroup {
   int32_t offset = 0;
   short i = 0, j = 0, k = 0;
   bool whole_row = false;
+  Cell* cell = nullptr;  // the kept cell of the group, when the group is its own
 };
 
 // A search key: line feed, word and, for an exact search, '*'.
@@ -217,6 +218,7 @@ void FillCell(DIC_HANDLE* dic, const char* word, Cell* cell) {
   cell->third = letters[2] != 0;
   cell->offset = -1;
   cell->i = cell->j = cell->k = 0;
+  cell->has_length = false;
   if (cell->is_key && !dic->in_memory) {
     const char prepared[3] = {static_cast<char>(letters[0]), static_cast<char>(letters[1]),
                               static_cast<char>(letters[2])};
@@ -250,6 +252,7 @@ bool LocateGroup(DIC_HANDLE* dic, const char* word, short mode, size_t* word_len
   group->i = cell->i;
   group->j = cell->j;
   group->k = cell->k;
+  if (cell != &local && !group->whole_row) group->cell = cell;
   // A two-letter key that spans its whole row starts at the row's first
   // non-empty group, even when no word consists of the two letters alone.
   if (offset == -1 && group->whole_row && group->i >= 0 && group->i < dic->alphabet_size) {
@@ -267,10 +270,18 @@ bool LocateGroup(DIC_HANDLE* dic, const char* word, short mode, size_t* word_len
 // buffer. False, with the error set, when no buffer can be had.
 bool PrepareWindow(DIC_HANDLE* dic, const char* word, short mode, const SearchGroup& group) {
   int32_t length;
-  if (word && mode != -1)
-    length = GroupLength(dic, group.i, group.j, group.whole_row ? -1 : group.k, group.offset);
-  else
+  if (!word || mode == -1) {
     length = dic->index_offset - group.offset;
+  } else if (group.cell && group.cell->has_length) {
+    length = group.cell->length;
+  } else {
+    length = GroupLength(dic, group.i, group.j, group.whole_row ? -1 : group.k, group.offset);
+    // All the words of the cell search this group.
+    if (group.cell) {
+      group.cell->length = length;
+      group.cell->has_length = true;
+    }
+  }
   dic->remaining = length > 0 ? length : dic->buffer_size;
   if (dic->remaining > dic->index_offset - group.offset) dic->remaining = dic->index_offset - group.offset;
   if (!dic->buffer) {
@@ -357,6 +368,17 @@ char* TakeLine(DIC_HANDLE* dic, int32_t start, int32_t skip, int32_t total) {
   return dic->current = dicnext(dic);
 }
 
+// Takes the line whose line feed stands at skip in the window of total
+// bytes at file offset start as a search's find, and writes the window and
+// the reading state after it to outcome when given.
+char* TakeFoundLine(DIC_HANDLE* dic, int32_t start, int32_t skip, int32_t total, Outcome* outcome) {
+  if (outcome && total <= UINT16_MAX) {
+    *outcome = {start, dic->remaining, static_cast<uint16_t>(skip), static_cast<uint16_t>(total),
+                true,  false};
+  }
+  return TakeLine(dic, start, skip, total);
+}
+
 // Reads the group from offset on in windows of the buffer's size until the
 // window that holds the line: the one starting at target when that is known
 // (target >= 0), else the first that contains the key. Returns that line;
@@ -393,23 +415,30 @@ char* ReadToLine(DIC_HANDLE* dic, int32_t offset, int64_t target, const char* ke
       // crosses the window end is still found. A window that holds a
       // single unfinished line is dropped: its start was searched already,
       // and carrying it whole would make no progress.
-      carry = 0;
-      if (total == window) {
-        const char* first = dic->data + start;
-        auto* lf = static_cast<const char*>(memrchr(first, '\n', static_cast<size_t>(total)));
-        if (lf && lf > first) carry = static_cast<int32_t>(first + total - lf);
-      }
+      carry = total == window ? start + total - qx::dic::NextWindowStart(dic->data, start, window) : 0;
       continue;
     }
-    const auto skip = static_cast<int32_t>(p - dic->buffer);
-    if (outcome && total <= UINT16_MAX) {
-      *outcome = {start, dic->remaining, static_cast<uint16_t>(skip), static_cast<uint16_t>(total),
-                  true,  false};
-    }
-    return TakeLine(dic, start, skip, total);
+    return TakeFoundLine(dic, start, static_cast<int32_t>(p - dic->buffer), total, outcome);
   }
   dic->current = dic->scan = nullptr;
   return nullptr;
+}
+
+// Reads the group from offset on straight from the window that starts at
+// window_start, which the index of exact searches gives as the first window
+// of the reading that holds the key at target: the same line and reading
+// state as ReadToLine, without the windows before it. A window that cannot
+// hold the key there sends the search to ReadToLine.
+char* ReadFromWindow(DIC_HANDLE* dic, int32_t offset, int32_t window_start, int64_t target, const char* key,
+                     size_t key_len, Outcome* outcome) {
+  const int32_t group_end = offset + dic->remaining;
+  const int32_t total = std::min(dic->buffer_size, group_end - window_start);
+  if (window_start < offset || target < window_start ||
+      target + static_cast<int64_t>(key_len) > window_start + total)
+    return ReadToLine(dic, offset, target, key, key_len, outcome);
+  dic->read_pos = window_start + total;
+  dic->remaining = group_end - dic->read_pos;
+  return TakeFoundLine(dic, window_start, static_cast<int32_t>(target - window_start), total, outcome);
 }
 
 // Ends a search of a file-mode dictionary as the remembered search ended:
@@ -547,9 +576,11 @@ char* FindIndexed(DIC_HANDLE* dic, const RememberedSearch& search, const SearchG
   // can: a word it does not hold begins no line with '*' or a blank after
   // it.
   int64_t target = -2;
+  int32_t window_start = -1;
   auto answer = ExactIndex::Answer::kUnknown;
   if (path.by_halves && search.mode == 0 && aids.exact.IsOpen())
-    answer = aids.exact.Find(search.word, search.len, search.hash, group.offset, path.end, &target);
+    answer =
+        aids.exact.Find(search.word, search.len, search.hash, group.offset, path.end, &target, &window_start);
   if (answer == ExactIndex::Answer::kAbsent) {
     target = -1;
     later_absent = ask_later;
@@ -571,7 +602,9 @@ char* FindIndexed(DIC_HANDLE* dic, const RememberedSearch& search, const SearchG
   }
   if (target < 0) return ReadToLine(dic, group.offset, -1, key, key_len);
   Outcome outcome{};
-  char* line = ReadToLine(dic, group.offset, target, key, key_len, &outcome);
+  char* line = window_start >= 0
+                   ? ReadFromWindow(dic, group.offset, window_start, target, key, key_len, &outcome)
+                   : ReadToLine(dic, group.offset, target, key, key_len, &outcome);
   if (outcome.found) aids.remembered.Remember(search, outcome);
   return line;
 }
@@ -622,7 +655,7 @@ DIC_HANDLE* dicopen(const char* path, short mode) {
     // Only a dictionary in headword order is searched by halves.
     if (dic->search_aids && dic->in_headword_order)
       dic->search_aids->exact.Open(path, dic->data, static_cast<size_t>(dic->data_size), size,
-                                   header.article_offset, header.index_offset);
+                                   header.article_offset, header.index_offset, dic->buffer_size);
   }
   dic->mode = static_cast<uint8_t>(mode);
   return dic;
@@ -849,20 +882,20 @@ bool BuildExactIndexOf(const char* dic_path, std::string* image) {
   DIC_HANDLE* dic = dicopen(dic_path, 2);
   if (!dic) return false;
   std::string word;
-  const bool built =
-      dic->search_aids && dic->in_headword_order &&
-      BuildExactIndex(
-          dic->data, static_cast<size_t>(dic->data_size), st.st_size, dic->article_offset, dic->index_offset,
-          [&](const char* w, size_t len, int32_t* begin, int32_t* end, int64_t* found) {
-            word = '\n';
-            word.append(w, len);
-            if (!ExactSearchRange(dic, word.c_str() + 1, begin, end)) return false;
-            word += '*';
-            *found = FirstMatchByHalves(dic->data, static_cast<size_t>(dic->data_size), *begin, *end,
-                                        word.data(), word.size());
-            return true;
-          },
-          image);
+  const bool built = dic->search_aids && dic->in_headword_order &&
+                     BuildExactIndex(
+                         dic->data, static_cast<size_t>(dic->data_size), st.st_size, dic->article_offset,
+                         dic->index_offset, dic->buffer_size,
+                         [&](const char* w, size_t len, int32_t* begin, int32_t* end, int64_t* found) {
+                           word = '\n';
+                           word.append(w, len);
+                           if (!ExactSearchRange(dic, word.c_str() + 1, begin, end)) return false;
+                           word += '*';
+                           *found = FirstMatchByHalves(dic->data, static_cast<size_t>(dic->data_size), *begin,
+                                                       *end, word.data(), word.size());
+                           return true;
+                         },
+                         image);
   dicclose(dic);
   return built;
 }

@@ -54,12 +54,17 @@ std::vector<std::string> Queries() {
   return {words.begin(), words.end()};
 }
 
-// What dicfind and two dicnext calls give, and whether a miss showed that
-// no line begins with the word and a blank.
+// What dicfind and two dicnext calls give, whether a miss showed that no
+// line begins with the word and a blank, and where the search left the
+// reading: the window, the line in it and what is still to be read.
 std::string Lookup(DIC_HANDLE* dic, const std::string& word) {
   std::string seen;
   const char* line = dicfind(dic, word.c_str(), 0);
   seen += dic->miss_without_blank_line ? "[no blank]" : "";
+  if (line)
+    seen += "@" + std::to_string(line - dic->buffer) + "/" + std::to_string(dic->read_pos) + "/" +
+            std::to_string(dic->remaining) + "/" + std::to_string(dic->rest_start) + "/" +
+            std::to_string(dic->rest_from) + "/" + std::to_string(dic->rest_to) + " ";
   for (int n = 0; n < 3 && line; ++n, line = dicnext(dic)) seen += std::string(line) + "|";
   return seen;
 }
@@ -101,10 +106,12 @@ TEST(ExactIndex, AnswersWhatTheSearchByHalvesFinds) {
             qx::dic::FirstMatchByHalves(with->data, static_cast<size_t>(with->data_size), begin, end,
                                         key.data(), key.size(), later.data(), later.size(), &later_absent);
         int64_t offset = -5;
+        int32_t window = -5;
         const uint32_t hash = qx::dic::RememberedSearches::Of(word.data(), word.size(), 0).hash;
-        switch (index.Find(word.data(), word.size(), hash, begin, end, &offset)) {
+        switch (index.Find(word.data(), word.size(), hash, begin, end, &offset, &window)) {
           case ExactIndex::Answer::kFound:
             EXPECT_EQ(offset, want);
+            EXPECT_EQ(window, begin);  // every group fits one window
             ++found;
             break;
           case ExactIndex::Answer::kAbsent:
@@ -124,6 +131,58 @@ TEST(ExactIndex, AnswersWhatTheSearchByHalvesFinds) {
   }
 }
 
+// Groups longer than a window, with lines of many lengths: the index names
+// the window a search reads its line in, and the search leaves the same
+// window and reading state as without the index, also when the windows
+// are not of the size the index was made for.
+TEST(ExactIndex, WindowsAreThoseOfTheReading) {
+  std::vector<std::string> lines;
+  for (int n = 0; n < 300; ++n) {
+    const std::string number = std::to_string(1000 + n);
+    lines.push_back("ice" + number + "*N" + std::string(static_cast<size_t>(n * 37 % 90), 'x'));
+    if (n % 7 == 0) lines.push_back("ice" + number + " age*N");
+    if (n % 3 == 0)
+      lines.push_back("ice" + number + "*Vsecond" + std::string(static_cast<size_t>(n % 50), 'y'));
+  }
+  lines.push_back("icf*N");
+  ScratchDir dir;
+  const std::string with = qxtest::MakeDic(dir, "with.dic", lines, DicOptions(3, "EN", 'C', 26));
+  const std::string without = qxtest::MakeDic(dir, "without.dic", lines, DicOptions(3, "EN", 'C', 26));
+  std::string error;
+  ASSERT_TRUE(qxdict::WriteExactIndex(with, &error)) << error;
+  const short made_for = g_dic_buf_size;
+  for (short window : {made_for, short{700}}) {
+    SCOPED_TRACE(window);
+    g_dic_buf_size = window;
+    DicPtr indexed(dicopen(with.c_str(), 0));
+    DicPtr scanned(dicopen(without.c_str(), 0));
+    g_dic_buf_size = made_for;
+    ASSERT_TRUE(indexed && scanned);
+    ASSERT_TRUE(indexed->search_aids->exact.IsOpen());
+    int later_windows = 0;
+    for (int n = 0; n < 300; ++n) {
+      const std::string word = "ice" + std::to_string(1000 + n);
+      int32_t begin = 0, end = 0;
+      ASSERT_TRUE(qx::dic::ExactSearchRange(indexed.get(), word.c_str(), &begin, &end));
+      int64_t offset = -1;
+      int32_t start = -1;
+      const uint32_t hash = qx::dic::RememberedSearches::Of(word.data(), word.size(), 0).hash;
+      if (indexed->search_aids->exact.Find(word.data(), word.size(), hash, begin, end, &offset, &start) ==
+              ExactIndex::Answer::kFound &&
+          start > begin)
+        ++later_windows;
+      EXPECT_EQ(Lookup(indexed.get(), word), Lookup(scanned.get(), word)) << word;
+      // Found again, from the remembered search.
+      EXPECT_EQ(Lookup(indexed.get(), word), Lookup(scanned.get(), word)) << word;
+    }
+    // Windows of another size are not taken from the index.
+    if (window == made_for)
+      EXPECT_GT(later_windows, 200);
+    else
+      EXPECT_EQ(later_windows, 0);
+  }
+}
+
 // An index that is missing, cut short or left from another dictionary of
 // the name is not used, and the searches find what they find without it;
 // a dictionary without an index has an old one removed.
@@ -137,7 +196,7 @@ TEST(ExactIndex, MissingShortOrStaleIndexIsIgnored) {
   other[3] = "abc*Nlonger than before";
   const std::vector<std::pair<const char*, std::string>> cases = {
       {"short", image.substr(0, image.size() - 4)},
-      {"header only", image.substr(0, 32)},
+      {"header only", image.substr(0, 40)},
       {"empty", ""},
       {"other dictionary", image},
   };

@@ -111,6 +111,13 @@ TEST(DicSearch, SmallRoundTripBothIndexDepths) {
     EXPECT_EQ(dic->in_memory, 0);
     SCOPED_TRACE(depth);
     ExpectRoundTrip(dic.get(), lines);
+    // After an exact search has read the group of "ab" alone, a prefix
+    // search in mode 2 still reads the whole row.
+    EXPECT_STREQ(dicfind(dic.get(), "ab", 0), "ab*Nab");
+    std::vector<std::string> row;
+    for (const char* line = dicfind(dic.get(), "ab", 2); line && *line; line = dicnext(dic.get()))
+      row.push_back(line);
+    EXPECT_EQ(row, (std::vector<std::string>{"ab*Nab", "abc*Nabc", "about*Dabout"}));
     EXPECT_EQ(dicfind(dic.get(), "abd", 0), nullptr);
     EXPECT_EQ(dicfind(dic.get(), "2", 0), nullptr);
     EXPECT_EQ(g_dic_errno, 0);

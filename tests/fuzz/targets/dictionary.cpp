@@ -18,11 +18,16 @@ namespace {
 const char* const kWords[] = {"a",     "ab",  "abc", "about", "be",  "cat",      "cats",  "the",   "zz",
                               "zebra", "1st", "12",  "x-ray", "a b", "\240\241", "\205b", "word*", ""};
 
-// The lines a search of word and its walk give, in each mode.
+// The lines a search of word and its walk give, in each mode, and where a
+// file-mode search left the reading: the line's place in the window and
+// what is still to be read.
 std::vector<std::string> Search(DIC_HANDLE* dic, const char* word) {
   std::vector<std::string> lines;
   for (short mode : {0, 1, 2, -1}) {
     const char* line = dicfind(dic, word, mode);
+    if (line != nullptr && !dic->in_memory)
+      lines.push_back(std::to_string(line - dic->buffer) + "/" + std::to_string(dic->read_pos) + "/" +
+                      std::to_string(dic->remaining));
     for (int n = 0; line != nullptr && *line != '\0' && n < 12; ++n) {
       lines.emplace_back(line);
       line = dicnext(dic);
