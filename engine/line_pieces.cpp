@@ -98,7 +98,7 @@ LinePieces::Piece LinePieces::Read(std::FILE* in, char* buffer, size_t size, boo
   if (!done && n < text_room) {
     ahead_.clear();
     ahead_pos_ = 0;
-    // The stream byte by byte, the passed-over line feed kept in a local:
+    // The stream, the passed-over line feed kept in a local:
     // the stores into the buffer would make the compiler read the object's
     // state back at every byte. Only this thread reads the input: the stream
     // is not locked for every byte.
