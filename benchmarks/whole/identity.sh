@@ -15,6 +15,8 @@
 # The time answer prints the present time, which is left out of the
 # comparison (in every file, each line that is a date and time alone).
 # Usage: identity.sh REFERENCE_BIN NEW_BIN [WORK_DIR]
+# QX_IDENTITY_KINDS names the kinds of text to run (default: "benchmark
+# licence prose case"; tools/check.sh runs "prose case").
 # Each BIN holds qacore and its data files (a build's bin/). The texts and
 # the runs of the last text that differed stay in WORK_DIR (a fresh
 # temporary folder by default). QX_JOBS sets the number of runs at a time
@@ -39,27 +41,36 @@ mkdir -p "$work/texts/case" "$work/runs"
 list="$work/texts.list"
 : >"$list"
 add() { printf '%s\t%s\t%s\n' "$1" "$2" "$3" >>"$list"; }
-"$here/make_texts.sh" "$work/texts/benchmark"
-for text in licence words enus; do
-  [ -f "$work/texts/benchmark/$text.txt" ] && add "benchmark $text" file "$work/texts/benchmark/$text.txt"
-done
-for text in /usr/share/common-licenses/*; do
-  if [ -f "$text" ] && [ ! -L "$text" ]; then add licence file "$text"; fi
-done
-add prose file "$root/benchmarks/roundtrip/everyday.txt"
-for prose_list in "$root"/benchmarks/roundtrip/prose_*.list; do
-  while read -r text; do add prose file "$text"; done < <(
-    "$root/benchmarks/roundtrip/prose_texts.sh" "$prose_list" "$work/texts/$(basename "$prose_list" .list)")
-done
-for case_dir in "$root"/tests/rules/data/*/; do
-  for text in "$case_dir"*.in; do [ -f "$text" ] && add case piped "$text"; done
-  for cases in "$case_dir"*.cases; do
-    [ -f "$cases" ] || continue
-    asked="$work/texts/case/$(basename "$cases" .cases).txt"
-    sed -n 's/^ask //p' "$cases" >"$asked"
-    [ -s "$asked" ] && add case piped "$asked"
+wanted=" ${QX_IDENTITY_KINDS:-benchmark licence prose case} "
+if [[ $wanted == *" benchmark "* ]]; then
+  "$here/make_texts.sh" "$work/texts/benchmark"
+  for text in licence words enus; do
+    [ -f "$work/texts/benchmark/$text.txt" ] && add "benchmark $text" file "$work/texts/benchmark/$text.txt"
   done
-done
+fi
+if [[ $wanted == *" licence "* ]]; then
+  for text in /usr/share/common-licenses/*; do
+    if [ -f "$text" ] && [ ! -L "$text" ]; then add licence file "$text"; fi
+  done
+fi
+if [[ $wanted == *" prose "* ]]; then
+  add prose file "$root/benchmarks/roundtrip/everyday.txt"
+  for prose_list in "$root"/benchmarks/roundtrip/prose_*.list; do
+    while read -r text; do add prose file "$text"; done < <(
+      "$root/benchmarks/roundtrip/prose_texts.sh" "$prose_list" "$work/texts/$(basename "$prose_list" .list)")
+  done
+fi
+if [[ $wanted == *" case "* ]]; then
+  for case_dir in "$root"/tests/rules/data/*/; do
+    for text in "$case_dir"*.in; do [ -f "$text" ] && add case piped "$text"; done
+    for cases in "$case_dir"*.cases; do
+      [ -f "$cases" ] || continue
+      asked="$work/texts/case/$(basename "$cases" .cases).txt"
+      sed -n 's/^ask //p' "$cases" >"$asked"
+      [ -s "$asked" ] && add case piped "$asked"
+    done
+  done
+fi
 
 # The voice opener does nothing; no key is waited for.
 mkdir -p "$work/path"
