@@ -16,12 +16,14 @@
 # The layering test (tools/check_layers.sh) holds the order of the layers.
 
 option(QX_WERROR "Treat compiler warnings as errors" OFF)
+set(QX_INCLUDE_ROOT ${PROJECT_BINARY_DIR}/qx_include CACHE PATH "Where the include links are made (internal)")
+mark_as_advanced(QX_INCLUDE_ROOT)
 
 # Publishes dir (a directory below the source root, as "translation/finder")
 # as an include root of target.
 function(qx_publish_headers target dir)
   string(REPLACE "/" "_" root_name "${dir}")
-  set(root ${PROJECT_BINARY_DIR}/qx_include/${root_name})
+  set(root ${QX_INCLUDE_ROOT}/${root_name})
   get_filename_component(parent ${root}/${dir} DIRECTORY)
   file(MAKE_DIRECTORY ${parent})
   if(NOT EXISTS ${root}/${dir})
@@ -56,6 +58,9 @@ function(qx_target_defaults target)
     return()
   endif()
   target_compile_options(${target} PRIVATE -Wall -Wextra)
+  if(NOT test_code)
+    qx_profile_target(${target})
+  endif()
   if(QX_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()

@@ -3,6 +3,9 @@
 # compilers, warnings as errors, and runs every test in both builds:
 #   build/       g++, RelWithDebInfo: the programs, the tests and the
 #                benchmarks (compiled, not run);
+#   build-release/  g++, Release, optimized with a profile of its own runs:
+#                qacore and its data, whose output on the case files must be
+#                that of build/'s qacore byte for byte;
 #   build-fuzz/  clang with AddressSanitizer and UndefinedBehaviorSanitizer,
 #                instrumented for libFuzzer (the build of tools/fuzz.sh): the
 #                programs, the tests and the fuzz targets; here a rebuild of
@@ -44,6 +47,13 @@ for variant in gcc clang; do
   cmake --build "$dir" -j "$jobs"
   step "$variant tests ($dir)"
   ctest --test-dir "$dir" --output-on-failure -j "$jobs" --timeout 300
+  if [ "$variant" = gcc ]; then
+    step "release build (build-release)"
+    cmake -S . -B build-release -G Ninja -DQX_WERROR=ON -DCMAKE_BUILD_TYPE=Release -DQX_BENCHMARKS=ON >/dev/null
+    cmake --build build-release -j "$jobs" --target qacore qx_data
+    step "release output against build/"
+    QX_JOBS=$jobs QX_IDENTITY_KINDS=case benchmarks/whole/identity.sh build/bin build-release/bin build-release/identity
+  fi
 done
 step "fuzzing"
 FUZZ_JOBS=${FUZZ_JOBS:-$jobs} FUZZ_BUILD_JOBS=$jobs tools/fuzz.sh "${FUZZ_SECONDS:-20}"
