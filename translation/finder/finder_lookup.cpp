@@ -49,7 +49,10 @@ char* CFinder::GetSource(char* text, char** ptr, short keep) {
 }
 
 void CFinder::ApplyAccentVariant(char* rest, in_word* w) {
-  char* v = std::strstr(rest, "|^");
+  // The first "|^": most articles have one '|' at most, so the bars are
+  // looked for and the character after each is read.
+  char* v = std::strchr(rest, '|');
+  while (v != nullptr && v[1] != '^') v = std::strchr(v + 1, '|');
   if (accent != 0) {
     if (v != nullptr)
       std::memmove(rest, v + 2, std::strlen(v + 2) + 1);
