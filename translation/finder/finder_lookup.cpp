@@ -351,7 +351,8 @@ struct CFinder::WordLookup {
     if (st->state != ':') {
       *done = true;
       if (source == nullptr || source[0] == '\0') {
-        SetText2(w, src_ptr);
+        // The headword ends where the star stood.
+        SetText2(w, src_ptr, src_ptr == a ? static_cast<size_t>(star - a) : std::strlen(src_ptr));
         return Finish(w, prev);
       }
       bool base_done = false;
