@@ -335,8 +335,9 @@ char* qx::new_word_text(size_t n) {
   return static_cast<char*>(n < kWordTextSize ? WordTextStock::Take() : std::malloc(n + 1));
 }
 
-char* qx::copy_word_text(const char* text) {
-  const size_t n = std::strlen(text);
+char* qx::copy_word_text(const char* text) { return copy_word_text(text, std::strlen(text)); }
+
+char* qx::copy_word_text(const char* text, size_t n) {
   char* copy = new_word_text(n);
   if (copy != nullptr) std::memcpy(copy, text, n + 1);
   return copy;

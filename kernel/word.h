@@ -199,6 +199,8 @@ char* new_word_text(size_t n);
 // A copy of text in such a block (strdup for the texts a word owns); NULL
 // when there is no memory.
 char* copy_word_text(const char* text);
+// The same for text of n bytes (its terminator follows them).
+char* copy_word_text(const char* text, size_t n);
 // Releases a text a word owns (NULL does nothing). Any malloc block may be
 // given: one large enough joins the stock, others are freed.
 void free_word_text(char* text);

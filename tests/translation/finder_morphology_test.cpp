@@ -334,8 +334,8 @@ TEST_F(FinderTest, ZuInfinitiveIsSplitBehindAListedPrefix) {
 }
 
 TEST_F(FinderTest, AccentedLetterIsLookedUpPlain) {
-  Open({"cafe*N[]Ncafe\nresume*V[]Vresume|^N[]Nresume\n"});
-  Sentence({"caf\202", "resum\202", "resume"});
+  Open({"cafe*N[]Ncafe\nresume*V[]Vresume|^N[]Nresume\nsoiree*V[]Vsoiree|x|^N[]Nsoiree\n"});
+  Sentence({"caf\202", "resum\202", "resume", "soir\202e", "soiree"});
   Lookup();
   EXPECT_EQ(Word(0)->tag, 'N');
   EXPECT_EQ(Word(0)->subcode, '^');  // no accent variant in the article
@@ -345,6 +345,11 @@ TEST_F(FinderTest, AccentedLetterIsLookedUpPlain) {
   EXPECT_EQ(Word(1)->subcode, 0);
   EXPECT_EQ(Word(2)->tag, 'V');
   EXPECT_STREQ(Word(2)->tran, "Vresume");
+  // A bar that does not open the variant stays in the text before it.
+  EXPECT_EQ(Word(3)->tag, 'N');
+  EXPECT_STREQ(Word(3)->tran, "Nsoiree");
+  EXPECT_EQ(Word(4)->tag, 'V');
+  EXPECT_STREQ(Word(4)->tran, "Vsoiree|x");
 }
 
 TEST_F(FinderTest, ArticleWhoseGrammarPartStartsWithDollarTakesNoEnding) {

@@ -243,16 +243,22 @@ void CFinder::MergeInto(in_word* w, in_word* before, in_word* end, in_word** key
 }
 
 void CFinder::SetText2(in_word* w, const char* text) {
-  // A base form that fits the one the word owns is written over it.
-  if (text != nullptr && w->text2 != nullptr) {
-    const size_t n = std::strlen(text);
-    if (n <= std::strlen(w->text2)) {
-      std::memmove(w->text2, text, n + 1);
-      return;
-    }
+  if (text == nullptr) {
+    qx::free_word_text(w->text2);
+    w->text2 = nullptr;
+    return;
   }
-  char* copy = text != nullptr ? qx::copy_word_text(text) : nullptr;
-  if (text != nullptr && copy == nullptr) return;  // keep the old base form
+  SetText2(w, text, std::strlen(text));
+}
+
+void CFinder::SetText2(in_word* w, const char* text, size_t n) {
+  // A base form that fits the one the word owns is written over it.
+  if (w->text2 != nullptr && n <= std::strlen(w->text2)) {
+    std::memmove(w->text2, text, n + 1);
+    return;
+  }
+  char* copy = qx::copy_word_text(text, n);
+  if (copy == nullptr) return;  // keep the old base form
   qx::free_word_text(w->text2);
   w->text2 = copy;
 }

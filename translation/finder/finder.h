@@ -55,7 +55,7 @@ class QX_EXPORT CFinder : public CEngineBinding {
   virtual void SetAccent(short n);
   virtual short GetAccent();
   // Copies word into out (kFinderBufSize bytes at most) in lookup form,
-  // which is no longer than the word: out may be the word itself. Returns
+  // which is as long as the word: out may be the word itself. Returns
   // the number of conversions made.
   virtual short ConvertAccent(const char* word, char* out);
   virtual char* ContrAnalys(char* key, short len, in_word* w);
@@ -171,6 +171,8 @@ class QX_EXPORT CFinder : public CEngineBinding {
   // is cleared when it is merged.
   void MergeInto(in_word* w, in_word* before, in_word* end, in_word** key_word);
   static void SetText2(in_word* w, const char* text);
+  // The same for text of n bytes (its terminator follows them).
+  static void SetText2(in_word* w, const char* text, size_t n);
   static bool IsClosing(const in_word* w);
 
   // FindWord pieces.
@@ -189,7 +191,8 @@ class QX_EXPORT CFinder : public CEngineBinding {
   char* SkipHeadwordArticles(DIC_HANDLE* dic, size_t cl, const StemScan* s);
   in_word* TakeStemArticle(in_word* w, in_word** prev, StemScan* s, bool split, bool* done);
   in_word* SplitWord(in_word* w, char* key, bool* split);
-  // The hot lookup steps, defined inline where FindWord is.
+  // The hot lookup steps, defined inline where FindWord is (and kept in it:
+  // out of line, each word's lookup pays for the calls).
   inline short PrepareKey(in_word* w, char* key);
   struct WordLookup;
   inline in_word* LookUpWhole(in_word* w, in_word** prev, char* key, short* start_len, bool* contraction_done,

@@ -49,7 +49,10 @@ char* CFinder::GetSource(char* text, char** ptr, short keep) {
 }
 
 void CFinder::ApplyAccentVariant(char* rest, in_word* w) {
-  char* v = std::strstr(rest, "|^");
+  // The first "|^": most articles have one '|' at most, so the bars are
+  // looked for and the character after each is read.
+  char* v = std::strchr(rest, '|');
+  while (v != nullptr && v[1] != '^') v = std::strchr(v + 1, '|');
   if (accent != 0) {
     if (v != nullptr)
       std::memmove(rest, v + 2, std::strlen(v + 2) + 1);
@@ -144,9 +147,10 @@ in_word* CFinder::FollowBaseForm(in_word* w, in_word** prev, char* source, bool 
   char* field = GetSource(rest, nullptr, 1);
   if (field != nullptr) {
     char text[kArticleBufSize];
-    size_t n = std::strcspn(field, "\\");
-    qx::CopyText(text, std::min(sizeof text, n + 1), field);
-    SetText2(w, text);
+    const size_t n = std::min(std::strcspn(field, "\\"), sizeof text - 1);
+    std::memcpy(text, field, n);
+    text[n] = '\0';
+    SetText2(w, text, n);
   } else {
     SetText2(w, source);
   }
@@ -223,13 +227,17 @@ in_word* CFinder::FindWord(short m, in_word* w, in_word** prev) {
 inline short CFinder::PrepareKey(in_word* w, char* key) {
   SetDicQue();
   ForgetListHit();
-  qx::CopyText(key, kFinderKeySize, w->text);
+  // The word is measured once: lower case and the lookup form keep its
+  // length.
+  size_t n = std::strlen(w->text);
+  if (n >= kFinderKeySize) n = kFinderKeySize - 1;
+  std::memcpy(key, w->text, n);
+  key[n] = '\0';
   StrLwr(key);
-  SetText2(w, key);
+  SetText2(w, key, n);
   // The lookup form is as long as the word and is written over it.
   accent = ConvertAccent(key, key);
   short start_len = std::max<short>(0, w->len);
-  size_t n = std::strlen(key);
   if (static_cast<size_t>(start_len) < n) {
     n = static_cast<size_t>(start_len);
     key[n] = '\0';
@@ -250,8 +258,9 @@ struct CFinder::WordLookup {
 // Looks the word in key up as it stands: its articles, then the
 // combinations that begin with it, then (once per word) the word read as a
 // contraction. Sets *done when one of them took the word.
-inline in_word* CFinder::LookUpWhole(in_word* w, in_word** prev, char* key, short* start_len,
-                                     bool* contraction_done, bool* done) {
+[[gnu::always_inline]] inline in_word* CFinder::LookUpWhole(in_word* w, in_word** prev, char* key,
+                                                            short* start_len, bool* contraction_done,
+                                                            bool* done) {
   WordLookup st;
   const uint8_t tag = w->tag, prev_tag = w->prev_tag, egram_code = w->egram_code;
   char* article = dic_find(dicsys, dic_list, key, 0);
@@ -291,8 +300,9 @@ inline in_word* CFinder::LookUpWhole(in_word* w, in_word** prev, char* key, shor
 // references, and searches the combinations that begin with it. Sets *done
 // when the word is taken; sets *no_entry when a combination-only entry
 // stands for the word and no later dictionary has the word itself.
-inline in_word* CFinder::ReadWordArticles(char* article, in_word* w, in_word** prev, char* key,
-                                          short* start_len, WordLookup* st, bool* no_entry, bool* done) {
+[[gnu::always_inline]] inline in_word* CFinder::ReadWordArticles(char* article, in_word* w, in_word** prev,
+                                                                 char* key, short* start_len, WordLookup* st,
+                                                                 bool* no_entry, bool* done) {
   while (article != nullptr) {
     cur_dic = ListHit();
     char* a = art_bufs[2];
@@ -341,7 +351,8 @@ inline in_word* CFinder::ReadWordArticles(char* article, in_word* w, in_word** p
     if (st->state != ':') {
       *done = true;
       if (source == nullptr || source[0] == '\0') {
-        SetText2(w, src_ptr);
+        // The headword ends where the star stood.
+        SetText2(w, src_ptr, src_ptr == a ? static_cast<size_t>(star - a) : std::strlen(src_ptr));
         return Finish(w, prev);
       }
       bool base_done = false;

@@ -158,10 +158,12 @@ in_word* CFinder::ScanStemArticles(char* art, DIC_HANDLE* dic, in_word* w, in_wo
     if (s->try_comb) s->try_comb = DefineFindWc(1) != 0;
 
     in_word* next = NextWord(w);
-    size_t cl = std::strlen(comb_buf);
-    // Combinations are searched from a headword that was accepted here.
-    if (!s->try_comb || s->result == -1 || (s->found != 1 && s->spaced != 1) || next == nullptr ||
-        IsClosing(next) || cl + 2 > kFinderBufSize) {
+    // Combinations are searched from a headword that was accepted here;
+    // only then is its length read.
+    const bool may_comb = s->try_comb && s->result != -1 && (s->found == 1 || s->spaced == 1) &&
+                          next != nullptr && !IsClosing(next);
+    const size_t cl = may_comb ? std::strlen(comb_buf) : 0;
+    if (!may_comb || cl + 2 > kFinderBufSize) {
       art = dicnext(dic);
       if ((s->buffer == 2 && s->result == 3) || !StartsWith(art, s->stem, s->stem_len)) break;
       continue;
