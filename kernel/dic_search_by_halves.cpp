@@ -20,10 +20,21 @@ int64_t FirstMatchByHalves(const char* data, size_t size, int32_t begin, int32_t
   // Every line feed before lo begins a line whose key is below low, every
   // one from hi on a line whose key is not; each step halves [lo, hi) at
   // the last line feed before its middle.
+  // Each step reads a line far from the one before, most often a cache
+  // miss: the places the next two steps may read, with the bytes before
+  // them that the search for the line feed may read, are asked for at
+  // once, so that their loads overlap.
   constexpr ptrdiff_t kLinear = 256;
   const char* lo = data + begin;
   const char* hi = stop;
   while (hi - lo > kLinear) {
+    const ptrdiff_t span = hi - lo;
+    for (ptrdiff_t eighth = 1; eighth < 8; ++eighth) {
+      if (eighth == 4) continue;  // the middle, read now
+      const ptrdiff_t at = span * eighth / 8;
+      __builtin_prefetch(lo + at);
+      if (at >= 64) __builtin_prefetch(lo + at - 64);
+    }
     const char* mid = lo + (hi - lo) / 2;
     const auto* lf = static_cast<const char*>(memrchr(lo, '\n', static_cast<size_t>(mid - lo) + 1));
     if (lf == nullptr)
@@ -33,6 +44,9 @@ int64_t FirstMatchByHalves(const char* data, size_t size, int32_t begin, int32_t
     else
       hi = lf;
   }
+  // The walk below reads on from lo.
+  for (ptrdiff_t ahead = 0; ahead <= kLinear && ahead < stop - lo; ahead += 64)
+    __builtin_prefetch(lo + ahead);
   // The lines that may match later: from its range on, up to the first
   // line above it. Those the walk below meets are compared; the rest stand
   // after the line it stops at, none when that line is above the range.
