@@ -72,7 +72,10 @@ elseif(QX_PROFILE_GUIDED)
     CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=${CMAKE_CXX_COMPILER} ${launcher}
                -DQX_TESTS=OFF -DQX_PROFILE_GUIDED=OFF -DQX_PROFILE_GENERATE=${qx_profile_dir}/counts
                -DQX_INCLUDE_ROOT=${QX_INCLUDE_ROOT}
-    BUILD_COMMAND ${CMAKE_COMMAND} --build <BINARY_DIR> --target qacore qx_data
+    # The dictionary compiler, instrumented too, runs while the data are
+    # built: its counts go aside, not among the program's.
+    BUILD_COMMAND ${CMAKE_COMMAND} -E env GCOV_PREFIX=${qx_profile_dir}/compiler-counts
+                  ${CMAKE_COMMAND} --build <BINARY_DIR> --target qacore qx_data
     BUILD_ALWAYS ON
     BUILD_BYPRODUCTS ${qx_profile_dir}/build/bin/qacore
     INSTALL_COMMAND "")
