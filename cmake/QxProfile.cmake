@@ -26,6 +26,13 @@
 
 include(CheckIPOSupported)
 
+# Release code calls the C library's functions (the string functions above
+# all, millions of calls a run) through its table of their addresses rather
+# than through a jump stub each.
+if(CMAKE_BUILD_TYPE STREQUAL "Release")
+  add_compile_options(-fno-plt)
+endif()
+
 set(profile_default OFF)
 if(CMAKE_BUILD_TYPE STREQUAL "Release" AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU"
    AND NOT QX_SANITIZE AND NOT QX_FUZZ AND NOT QX_PROFILE_GENERATE)
