@@ -20,6 +20,12 @@ cat "$root/README.md" "$root/benchmarks/roundtrip/everyday.txt" "$root/tests/dat
 # ending in a full stop: mostly different words, as in a word list.
 awk -F'*' 'NR % 4 == 0 { printf "%s%s", $1, (++n % 10 == 0 ? ".\n" : " ") } END { print "." }' \
   "$root/data/lexicon/basedeen.txt" >words.txt
+# The answers' voice files go to an opener that does nothing: a build
+# starts no player.
+mkdir -p path
+printf '#!/bin/sh\nexit 0\n' >path/xdg-open
+chmod +x path/xdg-open
+export PATH="$PWD/path:$PATH"
 for text in prose words; do
   "$bin/qacore" $text.txt $text.G.txt -G- </dev/null >/dev/null
 done

@@ -16,7 +16,7 @@
 # comparison (in every file, each line that is a date and time alone).
 # Usage: identity.sh REFERENCE_BIN NEW_BIN [WORK_DIR]
 # QX_IDENTITY_KINDS names the kinds of text to run (default: "benchmark
-# licence prose case"; tools/check.sh runs "prose case").
+# licence prose case"; tools/check.sh runs "case").
 # Each BIN holds qacore and its data files (a build's bin/). The texts and
 # the runs of the last text that differed stay in WORK_DIR (a fresh
 # temporary folder by default). QX_JOBS sets the number of runs at a time
