@@ -23,6 +23,12 @@ short g_max_words = kMaxWords;
 
 namespace {
 
+// The library's vector fill, called through a pointer that the optimizer
+// does not follow. Given a block's size (or, in a profile-guided build, the
+// size a profile saw), g++ writes a fill in place as a string store, which
+// takes several times as long for blocks of a few hundred bytes.
+void* (*const volatile g_fill)(void*, int, size_t) = std::memset;
+
 // Word records and their variant slots are made and freed by the dozen for
 // every sentence. Freed blocks wait in a small per-thread stock for the next
 // ones instead of going back to the allocator, whose cache holds only a few
@@ -40,13 +46,7 @@ class BlockStock {
 
   static void* TakeZeroed() {
     void* block = Take();
-    if (block != nullptr) {
-      // The size is read as a variable: the library's vector fill takes a
-      // fraction of the instructions of the string store that the compiler
-      // writes in place of a fill of known size.
-      const volatile size_t size = kBlockSize;
-      std::memset(block, 0, size);
-    }
+    if (block != nullptr) g_fill(block, 0, kBlockSize);
     return block;
   }
 
