@@ -80,8 +80,10 @@ elseif(QX_PROFILE_GUIDED)
                -DQX_TESTS=OFF -DQX_PROFILE_GUIDED=OFF -DQX_PROFILE_GENERATE=${qx_profile_dir}/counts
                -DQX_INCLUDE_ROOT=${QX_INCLUDE_ROOT}
     # The dictionary compiler, instrumented too, runs while the data are
-    # built: its counts go aside, not among the program's.
-    BUILD_COMMAND ${CMAKE_COMMAND} -E env GCOV_PREFIX=${qx_profile_dir}/compiler-counts
+    # built: its counts go aside, not among the program's. Those of an
+    # earlier compiler are dropped first, or libgcov reports their checksums.
+    BUILD_COMMAND ${CMAKE_COMMAND} -E rm -rf ${qx_profile_dir}/compiler-counts
+          COMMAND ${CMAKE_COMMAND} -E env GCOV_PREFIX=${qx_profile_dir}/compiler-counts
                   ${CMAKE_COMMAND} --build <BINARY_DIR> --target qacore qx_data
     BUILD_ALWAYS ON
     BUILD_BYPRODUCTS ${qx_profile_dir}/build/bin/qacore
